@@ -1,0 +1,3 @@
+#include "Pack.h"
+
+void pack::packSound(Job&) {}
