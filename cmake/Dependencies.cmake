@@ -13,6 +13,7 @@ function(import_libraries name)
     pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
     get_target_property(options PkgConfig::${name} INTERFACE_COMPILE_OPTIONS)
     list(FILTER options INCLUDE REGEX "^-D")
+    list(FILTER options EXCLUDE REGEX "^-D_")
     set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
 endfunction()
 
