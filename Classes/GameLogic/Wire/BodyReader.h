@@ -15,7 +15,7 @@ public:
     BodyReader(const char* body, size_t length) : m_rest(body, length) {}
     explicit BodyReader(std::string_view body) : m_rest(body) {}
 
-    /// A value, a `Counted` list or a message with `WIRE_FIELDS`.
+    /// A value, or any of the kinds of Message.h.
     template <class T>
     T read() {
         T value{};
@@ -65,9 +65,17 @@ private:
         entries = counted<typename List::CountType, typename List::value_type>();
     }
 
+    template <class Head, class Entry, class Count>
+    void readInto(Listed<Head, Entry, Count>& message) {
+        BodyReader lookahead = *this;
+        static_cast<Head&>(message) = lookahead.read<Head>();
+        skip(sizeof(Head) - sizeof(Count));
+        message.entries = counted<Count, Entry>();
+    }
+
     template <WireMessage Message>
     void readInto(Message& message) {
-        std::apply([this](auto&... fields) { (readInto(fields), ...); }, message.fields());
+        std::apply([this](auto&... fields) { (this->readInto(fields), ...); }, message.fields());
     }
 
     std::string_view m_rest;

@@ -9,7 +9,7 @@
 
 class BodyWriter {
 public:
-    /// Values, `Counted` lists and messages with `WIRE_FIELDS`, in order.
+    /// Values, and any of the kinds of Message.h, in order.
     template <class... Fields>
     BodyWriter& put(const Fields&... fields) {
         (append(fields), ...);
@@ -48,9 +48,16 @@ private:
         counted<typename List::CountType>(entries);
     }
 
+    template <class Head, class Entry, class Count>
+    void append(const Listed<Head, Entry, Count>& message) {
+        append(static_cast<const Head&>(message));
+        m_bytes.resize(m_bytes.size() - sizeof(Count));
+        counted<Count>(message.entries);
+    }
+
     template <WireMessage Message>
     void append(const Message& message) {
-        std::apply([this](const auto&... fields) { put(fields...); }, message.fields());
+        std::apply([this](const auto&... fields) { this->put(fields...); }, message.fields());
     }
 
     std::string m_bytes;

@@ -217,8 +217,8 @@ enum class Cmd : uint16_t {
     // Contest
     ContestRankList = 0x30a0,
     EnterContest = 0x30a3,
-    GetContesters = 0x30a4,
-    RefreshContesters = 0x30a5,
+    FirstContesters = 0x30a4,
+    SecondContesters = 0x30a5,
     StartContest = 0x30a6,
     ContestReward = 0x30a7,  // push
     ContestBuyCount = 0x30a8,
@@ -229,7 +229,7 @@ enum class Cmd : uint16_t {
     AdoptChild = 0x1812,
     KeepChild = 0x1813,
     FeedChildList = 0x1814,
-    ChildNotify = 0x1816,  // one-way
+    DismissFortuneGirl = 0x1816,  // one-way
 
     // Garden
     FlowerOpenSlot = 0x1820,

@@ -21,6 +21,12 @@ struct Counted : std::vector<Entry> {
     Counted(std::vector<Entry> entries) : std::vector<Entry>(std::move(entries)) {}
 };
 
+/// A record whose last field counts the entries that follow it. Writing takes that count from `entries`.
+template <class Head, class Entry, class Count = decltype(Head::count)>
+struct Listed : Head {
+    std::vector<Entry> entries;
+};
+
 /// Names a message's members in the order in which they travel.
 #define WIRE_FIELDS(...)              \
     auto fields() {                   \

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Packed.h"
+#include "Message.h"
 
 using RoleName = FixedText<46>;
 
@@ -52,6 +52,8 @@ WIRE_RECORD common_reward {
     uint8_t count;
 };
 WIRE_SIZE(common_reward, 18);
+using CommonReward = Listed<common_reward, one_prop_reward>;
+using RewardList = Counted<uint8_t, one_prop_reward>;
 
 WIRE_RECORD package_meta {
     uint32_t card_id;
@@ -98,6 +100,7 @@ WIRE_RECORD card_uplevel_info {
     uint8_t count;
 };
 WIRE_SIZE(card_uplevel_info, 5);
+using CardFeeding = Listed<card_uplevel_info, uint32_t>;
 
 WIRE_RECORD res_card_uplevel_info {
     uint32_t card_id;
@@ -227,6 +230,7 @@ WIRE_RECORD res_opponent_list {
     uint8_t count;
 };
 WIRE_SIZE(res_opponent_list, 9);
+using OpponentList = Listed<res_opponent_list, opponent_brief_info>;
 
 // ---- Fights ----
 
@@ -268,6 +272,7 @@ WIRE_RECORD opponent_info {
     uint8_t slave_count;
 };
 WIRE_SIZE(opponent_info, 158);
+using OpponentFight = Listed<opponent_info, uint32_t, uint8_t>;
 
 WIRE_RECORD fight_monster_out {
     uint8_t verdict;
