@@ -1,0 +1,10 @@
+// Hears which way of paying the player chose.
+#pragma once
+
+class QXSelfPayDialogDelegate {
+public:
+    virtual void onPayChoose(int /*payType*/) {}
+
+protected:
+    ~QXSelfPayDialogDelegate() = default;
+};

@@ -1,0 +1,13 @@
+// Values that are configured with the build: see cmake/Settings.cmake.
+#pragma once
+
+namespace Settings {
+
+/// Scheme and host of the web server that is asked when the configured update address fails.
+extern const char* const kFallbackServer;
+/// Follows the advertising id in its signature.
+extern const char* const kStatisticsSalt;
+/// Stands in the login request's token field; the player's own credential follows it.
+extern const char* const kChannelToken;
+
+}  // namespace Settings

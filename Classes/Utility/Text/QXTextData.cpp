@@ -1,0 +1,140 @@
+#include "QXTextData.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Format.h"
+#include "TextList.h"
+
+namespace Utility {
+namespace {
+
+const std::string& Clamped(const TextList& texts, int64_t index) {
+    return texts[std::clamp<int64_t>(index, 0, std::ssize(texts) - 1)];
+}
+
+const std::string& ForSkill(const TextList& texts, unsigned kind) {
+    constexpr int64_t kFirstKind = 1;
+    return Clamped(texts, kind - kFirstKind);
+}
+
+}  // namespace
+
+const std::string& QXTextData::GetMsgType(unsigned channel) {
+    static const TextList texts = {
+        "<label color='#FF55FF11'>[世界]</label>", "<label color='#FFFF5511'>[系统]</label>",
+        "<label color='#FF55FF11'>[集团]</label>", "<label color='#FF55FF11'>[私聊]</label>",
+        "<label color='#FFFF5511'>[系统]</label>",
+    };
+    constexpr unsigned kSystemChannel = 1;
+    return texts[channel < texts.size() ? channel : kSystemChannel];
+}
+
+const std::string& QXTextData::GetStarCertifyName(int star) {
+    static const TextList texts = {
+        "无地自容", "自备手纸", "寻妹新手", "情场屌丝", "逆袭成帅", "花丛老手",
+        "坐拥女神", "妻妾成群", "全民情敌", "情怀四海", "蓦然回首", "独孤情圣",
+    };
+    return TextAt(texts, star);
+}
+
+const std::string& QXTextData::GetValueName(int type) {
+    static const TextList texts = {
+        "NULL", "金币", "经验", "钻石", "体力", "能量", "魅力", "返利卷", "刷新次数",
+    };
+    return TextAt(texts, type);
+}
+
+const std::string& QXTextData::GetSlaveCardTipString(int number) {
+    static const TextList texts = {
+        "此卡只有在活动中才能获得，要去［集卡福利］活动看看吗？",
+        "去用金币购买卡牌吧！",
+        "传说商城宝箱会掉落此神装，要去看看吗？",
+        "你的星级认证不够，要获得［%d星认证］才能掉落此卡！快去拯救更多的女神来证明你的实力吧！",
+        "你的角色等级不够，要［%d级］才能掉落此卡！",
+        "你的建筑等级不够，你还有建筑未升级，快去升级吧！",
+        "你可以参加抢绣球，获得卡牌碎片来兑换此卡牌！",
+        "参加抢绣球可以获得此卡碎片，商城宝箱也会掉落此神装，要去看看吗？",
+        "［%d星认证］才能掉落此卡，商城宝箱也会掉落此卡，要去看看吗？",
+        "角色［%d级］才能掉落此卡，商城宝箱也会掉落此卡，要去看看吗？",
+    };
+    return Clamped(texts, number);
+}
+
+const std::string& QXTextData::GetGlamTip(int charm) {
+    static const TextList texts = {
+        "你的魅力值为:%d \n勾引妹子的成功率仅有:%d%% \n你的整个人生都被绿了，还在想什么，赶快去挽回失去的尊严吧！",
+        "你的魅力值为:%d \n勾引妹子的成功率仅有:%d%% \n这是要被绿的节奏，加把劲摆脱这悲剧的人生吧！",
+        "你的魅力值为:%d \n勾引妹子的成功率有:%d%% \n再去加把劲，多勾搭几个妹子来成为真正的男神吧！",
+        "你的魅力值为:%d \n勾引妹子的成功率有:%d%% \n走在路上都迷倒一大片啊，不过也不能放松警惕哦！",
+    };
+    constexpr int64_t kLowestCharm = -99;
+    constexpr int64_t kCharmPerText = 50;
+    return Clamped(texts, (charm - kLowestCharm) / kCharmPerText);
+}
+
+const std::string& QXTextData::GetSkillName(unsigned kind) {
+    static const TextList texts = {
+        "眩晕", "加攻", "反弹", "减攻", "加血", "反伤", "爆炸", "治疗",
+    };
+    return ForSkill(texts, kind);
+}
+
+const std::string& QXTextData::GetSkillIcon(unsigned kind) {
+    static const TextList texts = {
+        "Common.plist:cmSkillIcon1.png",  "Common.plist:cmSkillIcon2.png",  "Common.plist:cmSkillIcon3.png",
+        "Common.plist:cmSkillIcon4.png",  "Common.plist:cmSkillIcon5.png",  "Common2.plist:cmSkillIcon6.png",
+        "Common2.plist:cmSkillIcon7.png", "Common2.plist:cmSkillIcon8.png",
+    };
+    return ForSkill(texts, kind);
+}
+
+const std::string& QXTextData::GetSkillEffectTip(int scoreDifference) {
+    static const TextList texts = {
+        "完全被克(%d)", "劣势明显(%d)", "略显下风(%d)", "平分秋色(%d)", "略占上风(%d)", "小有优势(%d)", "完克对手(%d)",
+    };
+    // An even score has the middle text to itself; from there on, each text covers two points.
+    const int64_t even = std::ssize(texts) / 2;
+    const int64_t steps = (std::abs(int64_t{scoreDifference}) + 1) / 2;
+    return Clamped(texts, scoreDifference < 0 ? even - steps : even + steps);
+}
+
+const std::string& QXTextData::GetServerStateTip(int state) {
+    static const TextList texts = {
+        "", "最近登录", "繁忙", "火爆", "新服",
+    };
+    return Clamped(texts, state);
+}
+
+const std::string& QXTextData::GetFightFailTip(unsigned number) {
+    static const TextList texts = {
+        "试着去升级或升星一些有潜力的卡牌吧！",     "卡牌经验是可以继承的，去强化装备试试！",
+        "你可以替换掉一些卡牌来强大自己!",          "你有卡牌没有装备，赶快去装上吧！",
+        "你还可以上阵一个孩子，快去生个吧！",       "你还可以上阵一个女神，快去征服一个吧！",
+        "你还有未激活的女神技能，快去激活他们吧！", "你还有未激活的女神技能，快去激活他们吧！",
+        "你还有未激活的女神技能，快去激活他们吧！", "你还有未激活的女神技能，快去激活他们吧！",
+        "女神技能释放顺序也很重要，去布阵试试！",   "这次或许能够战胜对手了，去试试吧！",
+        "小助手很笨的，自己探索强化装备才是关键！",
+    };
+    // The first and the last are general advice, and the last can only be drawn.
+    constexpr long kOddsOfLast = 3;
+    if (number == 0 && lrand48() % kOddsOfLast == 0) return texts.back();
+    return number < texts.size() - 1 ? texts[number] : texts.front();
+}
+
+std::string QXTextData::GetBigNumberBrief(unsigned value) {
+    constexpr unsigned kShortenFrom = 100000;
+    constexpr unsigned kWan = 10000;
+    return value < kShortenFrom ? Format("%d", value) : Format("%d万", value / kWan);
+}
+
+const std::string& QXTextData::GetFlirtMeString(int flirted, int robbed, int arenaLosses, int pointsLost) {
+    static std::string report;
+    report = "你不在的这段时间里:\n";
+    if (flirted != 0) report += Format("    你的女神被调戏了%d次,\n", flirted);
+    if (robbed != 0) report += Format("    你被人抢了%d次礼物,\n", robbed);
+    if (arenaLosses != 0) report += Format("    在竞技场中,被人打败%d次,损失了%d积分。\n", arenaLosses, pointsLost);
+    return report;
+}
+
+}  // namespace Utility

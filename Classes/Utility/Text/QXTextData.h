@@ -1,0 +1,41 @@
+// The texts that are compiled in, by number. Many are formats (see Format.h) and some are rich-text mark-up.
+#pragma once
+
+#include <string>
+
+namespace Utility {
+
+/// Getters that neither clamp nor fall back log the assertion line and give "" for a number that they lack.
+class QXTextData {
+public:
+    QXTextData() = delete;
+
+    static constexpr int kStringCount = 72;
+    static constexpr int kString2Count = 498;
+
+    static const std::string& GetString(int number);
+    static const std::string& GetString2(int number);
+
+    /// The mark-up in front of a chat line.
+    static const std::string& GetMsgType(unsigned channel);
+    static const std::string& GetStarCertifyName(int star);
+    static const std::string& GetValueName(int type);
+    /// Where a missing card can be had.
+    static const std::string& GetSlaveCardTipString(int number);
+    /// A format for the charm and the chance of success.
+    static const std::string& GetGlamTip(int charm);
+    static const std::string& GetSkillName(unsigned kind);
+    static const std::string& GetSkillIcon(unsigned kind);
+    /// A format for the difference, which is the own score less the opponent's.
+    static const std::string& GetSkillEffectTip(int scoreDifference);
+    static const std::string& GetServerStateTip(int state);
+    /// Advice after a lost fight; 0 draws a general one.
+    static const std::string& GetFightFailTip(unsigned number);
+
+    /// From 100000 on, in whole ten thousands.
+    static std::string GetBigNumberBrief(unsigned value);
+    /// What happened while the player was away. Valid until the next call.
+    static const std::string& GetFlirtMeString(int flirted, int robbed, int arenaLosses, int pointsLost);
+};
+
+}  // namespace Utility
