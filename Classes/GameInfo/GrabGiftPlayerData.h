@@ -1,0 +1,43 @@
+// The gifts that a girl wants, and the players from whom one of them can be grabbed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "OpponentSupport.h"
+
+namespace QXGame {
+
+enum EGiftPlayerState { kGiftPlayerNotFought, kGiftPlayerBeaten, kGiftPlayerFought };
+
+struct SGiftPlayerInfo {
+    void UpdatePlayers(const res_opponent_list& list);
+    void Release() { ReleasePlayers(players); }
+    EGiftPlayerState GetPlayerState(int index) const;
+    void SetPlayerState(int index, EGiftPlayerState state);
+    /// Every player is beaten.
+    bool IsAllFight() const;
+
+    HeldPlayers players;
+};
+
+class GrabGiftPlayerData : public AutoFightState {
+public:
+    void SetNeedsByMainCard(uint32_t girlTemplateId);
+    /// Makes the wanted gift at that index the current one and asks who holds it. True when the request was sent.
+    bool RequestOpponentForGift(int index, bool refresh);
+    /// Null unless that is the current gift.
+    SGiftPlayerInfo* GetOpponentInfoForGift(uint32_t giftId);
+    void UpdateData(const res_opponent_list& list) { m_opponents.UpdatePlayers(list); }
+    void Clean();
+
+    uint32_t mainCard = 0;
+    std::vector<card_num_info> wantedGifts;
+    uint32_t currentGift = 0;
+    uint32_t extraRewardCard = 0;  ///< Won on top of the gift; 0 for none.
+
+private:
+    SGiftPlayerInfo m_opponents;
+};
+
+}  // namespace QXGame

@@ -1,0 +1,36 @@
+// The girls whom the player has met, with their countdowns.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "GirlRecords.h"
+
+namespace QXGame {
+
+class MeetGirlData {
+public:
+    static constexpr size_t kMostGirls = 26;
+
+    /// An empty list changes nothing.
+    void loadMeetGirls(std::span<const mgirl_info> received);
+    /// One second passes.
+    void updateTimeStamp();
+    int getExpireNum() const { return static_cast<int>(expiredGirls.size()); }
+    mgirl_info* getMGirlInfoPtr(uint32_t girlId);
+    void deleteGirl(uint32_t girlId);
+    /// Another player took her gifts: she is no longer being adopted.
+    void rebackGirl(uint32_t girlId);
+    /// Counts the gifts that this girl wants as given.
+    void addGiveGift(uint32_t girlTemplateId);
+    void ResetData() { *this = {}; }
+
+    std::map<uint32_t, int> givenGifts;  ///< Counts by gift id.
+    std::vector<mgirl_info> metGirls;    ///< By state, then by the time left.
+    std::vector<mgirl_info> goneGirls;   ///< To be announced once.
+    std::vector<uint32_t> expiredGirls;  ///< Ids whose stay ran out since the screens last looked.
+};
+
+}  // namespace QXGame
