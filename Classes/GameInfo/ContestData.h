@@ -13,7 +13,7 @@ class ContestData {
 public:
     static constexpr uint32_t kRunning = 2;
 
-    void UpdateData(const res_opponent_list& list);
+    void UpdateData(const OpponentList& list);
     void UpdateRank(std::span<const opponent_brief_info> players);
     /// Seconds until the next free refresh.
     uint32_t GetRefreshTime() const;

@@ -12,7 +12,7 @@ namespace QXGame {
 struct SFlirtPlayerInfo {
     static constexpr size_t kSlotCount = 8;
 
-    void AddPlayers(const res_opponent_list& list, bool releaseFirst);
+    void AddPlayers(const OpponentList& list, bool releaseFirst);
     void FillFull();
     void ReplaceFightingPlayer(int slot);
     bool IsNeedUpdate() const { return waiting.empty() && needUpdate; }
@@ -30,7 +30,7 @@ public:
 
     /// Asks for more players when the list has run dry or `force` is set. True when the request was sent.
     bool CheckAndRequestNewPlayer(bool wantStrangers, bool force);
-    void UpdateNewPlayer(const res_opponent_list& list, bool areStrangers);
+    void UpdateNewPlayer(const OpponentList& list, bool areStrangers);
     void ReplacePlayer(int slot, bool isStranger) { Players(isStranger).ReplaceFightingPlayer(slot); }
     /// Counts the refresh countdown down to now.
     void UpdateTime();

@@ -11,7 +11,7 @@ namespace QXGame {
 enum EGiftPlayerState { kGiftPlayerNotFought, kGiftPlayerBeaten, kGiftPlayerFought };
 
 struct SGiftPlayerInfo {
-    void UpdatePlayers(const res_opponent_list& list);
+    void UpdatePlayers(const OpponentList& list);
     void Release() { ReleasePlayers(players); }
     EGiftPlayerState GetPlayerState(int index) const;
     void SetPlayerState(int index, EGiftPlayerState state);
@@ -28,7 +28,7 @@ public:
     bool RequestOpponentForGift(int index, bool refresh);
     /// Null unless that is the current gift.
     SGiftPlayerInfo* GetOpponentInfoForGift(uint32_t giftId);
-    void UpdateData(const res_opponent_list& list) { m_opponents.UpdatePlayers(list); }
+    void UpdateData(const OpponentList& list) { m_opponents.UpdatePlayers(list); }
     void Clean();
 
     uint32_t mainCard = 0;

@@ -43,12 +43,12 @@ WIRE_RECORD house_taken_notify {
 };
 WIRE_SIZE(house_taken_notify, 57);
 
-/// Followed by the `fight.slave_count` u32 slave ids. With an owner id of 0 the house was empty and nobody fights.
-WIRE_RECORD switch_house_res {
+/// With an owner id of 0 the house was empty and nobody fights.
+struct switch_house_res {
     opponent_brief_info owner;
-    opponent_info fight;
+    OpponentFight fight;
+    WIRE_FIELDS(owner, fight)
 };
-WIRE_SIZE(switch_house_res, 241);
 
 // ---- The timed events on the map ----
 
