@@ -1,0 +1,68 @@
+// The titles that a set of slots has earned by putting cards together, and the bonuses that they give.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+/// Bonuses in ten-thousandths; 0 is neutral.
+struct IncFactor {
+    int32_t aAll = 0;
+    int32_t aMax = 0;
+    int32_t aMin = 0;
+    int32_t bAll = 0;
+    int32_t bMax = 0;
+    int32_t bMin = 0;
+};
+
+enum class SlotType { Household = 1, Girl = 2 };
+
+/// Title ids up to the first bound are earned within one slot; the others by the main cards of all slots.
+inline constexpr uint32_t kLastSlotTitle = 10000;
+inline constexpr uint32_t kLastHouseholdTitle = 20000;
+
+/// Slots are named by location; slot 0 stands for the set as a whole.
+class TitleProxy {
+public:
+    static constexpr int kSlotCount = 20;
+    static constexpr int kGlobal = 0;
+
+    explicit TitleProxy(SlotType type) : m_type(type) {}
+
+    /// `displaced` is the template that the card replaces, or 0.
+    void equipCard(uint32_t templateId, int32_t type, uint32_t displaced, int slot, uint8_t reincarnationCount);
+    void unequipCard(uint32_t templateId, int32_t type, int slot);
+
+    IncFactor getFactor(int slot) const;
+    std::vector<uint32_t> getTitles(int slot) const;
+    /// Those of each slot in turn, then the global ones.
+    std::vector<uint32_t> getTitles() const;
+
+private:
+    struct Earned {
+        std::vector<uint32_t> titles;
+        IncFactor factor;
+    };
+
+    struct SlotInfo : Earned {
+        std::vector<uint32_t> templates;
+        uint8_t reincarnationCount = 0;
+
+        void calcAttribute();
+    };
+
+    struct GlobalInfo : Earned {
+        std::vector<uint32_t> mainTemplates = std::vector<uint32_t>(kSlotCount);
+
+        void calcAttribute(SlotType type);
+    };
+
+    /// -1 for a slot that earns no titles.
+    int indexOf(int slot) const;
+    const Earned* earnedBy(int slot) const;
+    void setMainCard(int index, uint32_t templateId);
+
+    SlotType m_type;
+    std::array<SlotInfo, kSlotCount> m_slots;
+    GlobalInfo m_global;
+};
