@@ -1,0 +1,104 @@
+// Textures, the frames cut out of them, and the cache of both.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Lifetime.h"
+
+namespace engine {
+
+/// Pixels, top row first, four bytes each: red, green and blue multiplied by alpha, then alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    Color colorAt(int x, int y) const;
+    uint8_t alphaAt(int x, int y) const;
+    bool savePng(const std::string& path) const;
+};
+
+/// A picture for the GPU. It gets there when it is first drawn, and again after the context was lost.
+class Texture {
+public:
+    explicit Texture(Image image);
+    /// The file is decoded when it is first drawn.
+    Texture(std::string path, int width, int height);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// In pixels.
+    int width() const { return m_image.width; }
+    int height() const { return m_image.height; }
+
+private:
+    friend class Canvas;
+    friend class GlyphAtlas;
+
+    /// Uploads it if need be.
+    unsigned handle();
+
+    std::string m_path;
+    Image m_image;
+    unsigned m_handle = 0;
+    unsigned m_context = 0;
+    bool m_opaque = false;
+};
+
+/// A part of a texture. An empty frame draws nothing.
+struct Frame {
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    Frame() = default;
+    /// The whole texture.
+    explicit Frame(Ref<Texture> texture);
+    Frame(Ref<Texture> texture, Rect pixels) : texture(std::move(texture)), pixels(pixels) {}
+
+    explicit operator bool() const { return texture != nullptr; }
+    bool operator==(const Frame& other) const { return texture == other.texture && pixels == other.pixels; }
+
+    /// In points.
+    Size size() const;
+    /// A part of this frame, given in pixels from its top left corner.
+    Frame part(Rect area) const { return {texture, {pixels.x + area.x, pixels.y + area.y, area.width, area.height}}; }
+
+    Ref<Texture> texture;
+    /// Measured from the texture's top left corner.
+    Rect pixels;
+    /// The border, in pixels, that keeps its size when the frame is stretched.
+    Insets slice;
+};
+
+class Pictures {
+public:
+    /// "Sheet.plist:frame.png", a file name or a full path. What is missing or damaged is empty, and logged once.
+    Frame frame(std::string_view name);
+    Ref<Texture> texture(std::string_view file);
+
+    /// Makes the next look-up read this file again.
+    void forget(std::string_view file);
+    /// Forgets all sheets, and the textures that nothing shows.
+    void purge();
+
+    /// Pixels to a point in picture files.
+    float scale() const { return m_scale; }
+    void setScale(float scale) { m_scale = scale; }
+
+private:
+    using Sheet = std::map<std::string, Frame, std::less<>>;
+    Sheet& sheet(std::string_view file);
+
+    std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    std::map<std::string, Sheet, std::less<>> m_sheets;
+    float m_scale = 2;
+};
+
+Pictures& pictures();
+
+}  // namespace engine
