@@ -10,7 +10,7 @@
 #include "RoleDelegate.h"
 #include "SFightInfo.h"
 
-class CardRecord;
+struct CardRecord;
 struct ModelRecord;
 struct TitleRecord;
 

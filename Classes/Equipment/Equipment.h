@@ -6,7 +6,7 @@
 #include "RepGlmInfo.h"
 #include "SharedRecords.h"
 
-class CardRecord;
+struct CardRecord;
 
 struct UplevelInfo {
     uint32_t coinCost = 0;

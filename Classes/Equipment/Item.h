@@ -5,7 +5,7 @@
 #include "QXCardType.h"
 #include "SharedRecords.h"
 
-class CardRecord;
+struct CardRecord;
 class Role;
 
 class Item final : public Card {

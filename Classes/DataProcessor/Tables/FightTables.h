@@ -1,0 +1,119 @@
+// Skills, kinds of fight, what fighters shout, and the monsters and bad men to be fought.
+#pragma once
+
+#include <array>
+
+#include "DataBase.h"
+#include "SharedRecords.h"
+
+struct SkillRecord {
+    static constexpr size_t kCards = 4;
+
+    uint32_t id = 0;
+    uint16_t type = 0;    ///< the effect, 1 to 8
+    uint32_t value = 0;   ///< a chance or a share, in ten-thousandths
+    int damageBonus = 0;  ///< in ten-thousandths
+    std::string name;
+    std::array<uint32_t, kCards> cardIds{};  ///< the equipment that it needs; 0 for none
+    std::string description;
+    std::array<std::string, kCards> cardNames;
+
+    /// Copies names from the card table, which must be loaded first.
+    bool load(TableRow& row);
+};
+class QXFightMagicTable : public Table<QXFightMagicTable, uint32_t, SkillRecord> {};
+
+struct FightTypeRecord {
+    uint32_t id = 0;
+    uint8_t mode = 0;      ///< 1 plain, 2 mirrored, 3 normal
+    uint32_t sceneId = 0;  ///< in QXTileSceneTable
+    int firstStrike = 0;   ///< 0: the attacker; else the side with more health
+
+    bool load(TableRow& row);
+};
+class QXFightTypeTable : public Table<QXFightTypeTable, uint32_t, FightTypeRecord> {};
+
+struct FightWordRecord {
+    uint32_t id = 0;
+    std::array<std::string, 9> lines;
+
+    bool load(TableRow& row);
+};
+class QXFightScriptTable : public Table<QXFightScriptTable, uint32_t, FightWordRecord> {
+public:
+    static constexpr uint32_t kAnyScript = 0;
+
+    /// `kAnyScript` draws one of the common scripts anew on each call.
+    std::string getShoutWord(uint32_t scriptId, unsigned line) const;
+};
+
+struct MonsterRecord {
+    struct Reward {
+        uint32_t experience = 0;
+        uint32_t coins = 0;
+
+        bool load(TableRow& row);
+    };
+    struct Drop {
+        uint32_t ruleId = 0;
+        uint8_t count = 0;
+    };
+
+    uint32_t id = 0;
+    uint8_t level = 0;
+    fight_info fight{};  ///< with the skill ids as the table has them, before FixSkill
+    Reward win;
+    Reward loss;
+    std::array<Drop, 4> drops{};
+
+    bool load(TableRow& row);
+};
+class QXMonsterTable : public Table<QXMonsterTable, uint32_t, MonsterRecord> {};
+
+/// How the monster of the same id looks.
+struct NPCShowRecord {
+    uint32_t id = 0;
+    std::string name;
+    uint8_t level = 0;
+    uint32_t scriptId = 0;  ///< in QXFightScriptTable
+    uint32_t modelId = 0;
+    std::vector<uint32_t> cardIds;
+    std::string girlName;
+    uint16_t girlLevel = 0;
+    uint32_t girlModelId = 0;
+    std::vector<uint32_t> attachedCardIds;
+
+    bool load(TableRow& row);
+};
+class QXMonsterShowTable : public Table<QXMonsterShowTable, uint32_t, NPCShowRecord> {};
+
+struct MonsterReincarnateRecord {
+    uint8_t id = 0;  ///< the hundreds digit of a skill id, plus one
+    uint8_t level = 0;
+
+    bool load(TableRow& row);
+    uint8_t getId() const { return id; }
+};
+class QXMonsterReincarnateTable : public Table<QXMonsterReincarnateTable, uint8_t, MonsterReincarnateRecord> {
+public:
+    /// The reincarnated form of a monster's skill, if there is one.
+    uint32_t FixSkill(uint32_t skillId) const;
+    void FixSkill(uint32_t* skillIds, size_t count) const;
+    void FixSkill(skill_pair* skills, size_t count) const;
+};
+
+/// A rung of the bad-man ladder.
+struct RogueRecord {
+    uint16_t id = 0;
+    std::string name;
+    std::string speech;
+    std::string description;  ///< of what he may drop
+    uint32_t monsterId = 0;
+    uint32_t fightType = 0;
+    uint32_t girlId = 0;  ///< the girl he holds
+    uint32_t energyCost = 0;
+    std::array<uint16_t, 2> serverValues{};
+
+    bool load(TableRow& row);
+};
+class QXRogueTable : public Table<QXRogueTable, uint16_t, RogueRecord> {};
