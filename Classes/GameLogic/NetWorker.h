@@ -30,7 +30,7 @@ class NetWorker : public NetRewards,
                       // (netgirl: your families go here)
                       > {
 public:
-    static NetWorker* GetSigleton();
+    static NetWorker& GetSigleton();
 
     /// Registers the reply handlers with the socket engine; 0 if it took them all.
     int Initialize();

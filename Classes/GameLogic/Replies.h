@@ -7,19 +7,19 @@
 // For a layout that no parameter list can say, it takes a `BodyReader&` and does the checking itself.
 #pragma once
 
-#include <functional>
 #include <source_location>
 #include <tuple>
 #include <type_traits>
 
 #include "BodyReader.h"
 #include "QXUIWrapper.h"
+#include "ResultCode.h"
 
 namespace net {
 
 constexpr int kSuccess = 0;
 /// What a reply comes to when its body is refused.
-constexpr int kBadBody = 3997;
+constexpr int kBadBody = ResultCode::BodySizeMismatch;
 
 /// What becomes of a body that is longer than its record. One that is shorter is always refused.
 enum class Surplus { Refused, Logged, Ignored };
