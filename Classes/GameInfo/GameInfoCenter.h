@@ -14,8 +14,8 @@
 namespace QXGame {
 
 class ChatData;
-class QXMetaPackage;
 class RoleData;
+struct QXMetaPackage;
 
 /// One line of a title list.
 struct SChenHaoDesc {
@@ -69,7 +69,7 @@ public:
     /// The logout reset.
     void ClearAllData();
 
-    RoleData& role() { return *m_role; }
+    static RoleData& role();
     GameLogicInfo& logic() { return m_logic; }
     QXMetaPackage& metaPackage() { return *m_metaPackage; }
     ChatData& chat() { return *m_chat; }
@@ -128,7 +128,6 @@ private:
 
     bool m_tablesLoaded = false;
     std::array<SRewardTemplateData, kRewardKindCount> m_rewardSlots;
-    std::unique_ptr<RoleData> m_role;
     GameLogicInfo m_logic;
     std::unique_ptr<QXMetaPackage> m_metaPackage;
     std::unique_ptr<ChatData> m_chat;

@@ -5,10 +5,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameData.h"
 #include "GuideState.h"
 #include "SRewardTemplateData.h"
+
+struct equip_card_info;
 
 namespace QXGame {
 
@@ -34,10 +37,12 @@ class SMakeMoneyData;
 class SociatyData;
 struct PlayerFightRequest;
 struct SEnterInfo;
-struct SEquipRequestQueue;
 struct SFightInfo;
 struct SFlirtGirlRTState;
 struct SGiftMissionRTState;
+
+/// The moves that the equip screen collects and sends together.
+using SEquipRequestQueue = std::vector<equip_card_info>;
 
 /// The purchase that was sent last, for the analytics of its answer.
 struct LastPurchase {
@@ -77,7 +82,7 @@ public:
 
     // Each object stays where it is for the life of the process.
     SEnterInfo& enter();
-    SFightInfo& fight();
+    static SFightInfo& fight();
     PlayerFightRequest& playerFight();
     SEquipRequestQueue& equipQueue();
     PropelMissionRTData& propel();

@@ -7,20 +7,9 @@
 
 #include "GameStage.h"
 #include "OpenScreens.h"
+#include "RoleDelegate.h"
 
 enum class EPopMsgType { Error = 0, Success = 1, Hint = 2 };
-
-/// What a rising or sinking number counts.
-enum class EFlyTextType {
-    Coins = 1,
-    Experience = 2,
-    Diamonds = 3,
-    Strength = 4,
-    Energy = 5,
-    Glamour = 6,
-    Vouchers = 7,
-    Refreshes = 8
-};
 
 namespace QXGame {
 

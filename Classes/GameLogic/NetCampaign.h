@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "CampaignRecords.h"
-#include "FightEventRecords.h"
 #include "RequestResult.h"
+
+enum class CostTypeEnum : int;
+enum VictoryTypeEnum : uint8_t;
 
 class NetCampaign {
 public:
@@ -14,6 +16,7 @@ public:
     static RequestResult RequestPropelClean(uint32_t taskId, uint8_t count);
     static RequestResult RequestBuyGift(GiftOptType option, CostTypeEnum cost);
     static RequestResult RequestBeatMan(uint16_t helperId, uint16_t badManId);
+    static RequestResult RequestPassStar(VictoryTypeEnum type);
     static RequestResult RequestBeatClean(uint16_t badManId, uint8_t count);
 
 protected:

@@ -6,10 +6,6 @@
 #include "CardRecords.h"
 #include "RequestResult.h"
 
-namespace QXGame {
-struct SEquipRequestQueue;
-}
-
 class NetCards {
 public:
     static RequestResult RequestEnhance(const CardFeeding& feeding);
@@ -17,7 +13,7 @@ public:
     static RequestResult RequestUpstar(const card_upstar_info& request);
     static RequestResult RequestTrain(const card_train_info& request);
     static RequestResult RequestTrainVerfiy(const card_train_info& request);
-    static RequestResult RequestEquipCMD(const QXGame::SEquipRequestQueue& queue);
+    static RequestResult RequestEquipCMD(const std::vector<equip_card_info>& moves);
     static RequestResult RequestConsumePropCard(const use_prop_req& request);
     static RequestResult RequestLineUp(uint16_t skillOrder);
     static RequestResult RequestIdentify(uint32_t cardId);

@@ -1,7 +1,7 @@
 #include "Requests.h"
 
 #include "CNetEngine.h"
-#include "FightRecord.h"
+#include "SFightInfo.h"
 #include "GameLogicInfo.h"
 #include "SEnterInfo.h"
 

@@ -51,17 +51,16 @@ WIRE_SIZE(enter_gift_res, 30);
 
 /// What to do with the gift on the counter. The other values are tries at raising its star.
 enum class GiftOptType : uint8_t { Pass = 0, PickUp = 1, StarUp = 2, PaidStarUp = 3 };
-enum class CostTypeEnum : uint8_t { Coins = 1, Diamonds = 2, Energy = 3 };
 
 WIRE_RECORD buy_gift_req {
     GiftOptType option;
-    CostTypeEnum cost_type;
+    uint8_t cost_type;
 };
 WIRE_SIZE(buy_gift_req, 2);
 
 WIRE_RECORD buy_gift_res {
     GiftOptType option;
-    CostTypeEnum cost_type;
+    uint8_t cost_type;
     uint32_t balance;  ///< Of what the throw was paid with.
     uint32_t diamonds;
     uint32_t old_card;  ///< On the counter.
