@@ -15,7 +15,13 @@ enum class CardFetchWord { None = -1, Ready = 0, Requested = 1, NothingStarted =
 
 enum LoginType : uint32_t { kLoginGuest = 1, kLoginAccepted = 2, kLoginRefusedByKit = 6, kLoginNameTaken = 10 };
 
-enum ServerState : uint32_t { kServerUnlisted = 0, kServerLastUsed = 1, kServerBusy = 2, kServerHot = 3, kServerNew = 4 };
+enum ServerState : uint32_t {
+    kServerUnlisted = 0,
+    kServerLastUsed = 1,
+    kServerBusy = 2,
+    kServerHot = 3,
+    kServerNew = 4
+};
 
 struct SEnterInfo {
     static constexpr int kNoServer = -1;

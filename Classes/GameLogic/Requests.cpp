@@ -1,9 +1,9 @@
 #include "Requests.h"
 
 #include "CNetEngine.h"
-#include "SFightInfo.h"
 #include "GameLogicInfo.h"
 #include "SEnterInfo.h"
+#include "SFightInfo.h"
 
 namespace net {
 

@@ -19,7 +19,9 @@ WIRE_RECORD mail_info {
     uint8_t state;
     uint8_t has_attachment;
 
-    bool awaitsTaking() const { return has_attachment && state != kTaken; }
+    bool awaitsTaking() const {
+        return has_attachment && state != kTaken;
+    }
 };
 WIRE_SIZE(mail_info, 243);
 using MailPage = Counted<uint8_t, mail_info>;
