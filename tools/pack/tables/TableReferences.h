@@ -1,0 +1,11 @@
+// Checks what the tables' headers promise: that every id has a row and every picture exists.
+#pragma once
+
+#include "TableSource.h"
+
+namespace pack {
+
+/// Throws Error at the first reference to nothing.
+void checkReferences(const std::vector<TableSource>& tables, const Job& job);
+
+}  // namespace pack
