@@ -65,7 +65,8 @@ JNIEXPORT void Java_com_kelmora_wj_GameRenderer_shutDown(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_com_kelmora_wj_Kelmora_OnLoginEnd(JNIEnv* env, jclass, jstring name, jstring token, jstring extra,
                                                       jboolean automatic) {
-    entry::OnLoginEnd(ReadModifiedUtf8(*env, name), ReadModifiedUtf8(*env, token), ReadModifiedUtf8(*env, extra), automatic);
+    entry::OnLoginEnd(ReadModifiedUtf8(*env, name), ReadModifiedUtf8(*env, token), ReadModifiedUtf8(*env, extra),
+                      automatic);
 }
 
 JNIEXPORT void Java_com_kelmora_wj_Kelmora_SetPause(JNIEnv*, jclass, jboolean pause) {

@@ -77,7 +77,8 @@ void SendAdvertisingStatistics() {
     engine::logInfo("md5:%s", sign.c_str());
 
     engine::HttpRequest request;
-    request.url = Settings::kFallbackServer + Utility::Format(kStatisticsPath, Center().platform.id, kSystemId, id, sign);
+    request.url =
+        Settings::kFallbackServer + Utility::Format(kStatisticsPath, Center().platform.id, kSystemId, id, sign);
     request.tag = kTagStatistics;
     engine::http().send(std::move(request));
 }
