@@ -19,7 +19,11 @@ struct AttributeRecord {
     /// One draw from OurRandom between the bounds.
     uint32_t roll() const;
 };
-class QXAttributeTable : public Table<QXAttributeTable, uint32_t, AttributeRecord> {};
+class QXAttributeTable : public Table<QXAttributeTable, uint32_t, AttributeRecord> {
+public:
+    /// Rolls each attribute in turn into the one of a card's four values that it feeds, replacing an earlier roll.
+    std::array<uint32_t, 4> rollCardValues(const std::vector<uint32_t>& attributeIds) const;
+};
 
 struct TrainCostRecord {
     uint16_t id = 0;  ///< the card's star
