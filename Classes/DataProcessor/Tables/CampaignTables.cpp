@@ -106,7 +106,8 @@ void PropelTaskRecord::getEventList(std::vector<const MonsterRecord*>& monsters,
     std::vector<uint32_t> monsterIds;
     QXPropelSceneTable::getInstance()->getEventList(sceneId, monsterIds, events);
     for (const uint32_t monsterId : monsterIds)
-        if (const MonsterRecord* monster = QXMonsterTable::getInstance()->getData(monsterId)) monsters.push_back(monster);
+        if (const MonsterRecord* monster = QXMonsterTable::getInstance()->getData(monsterId))
+            monsters.push_back(monster);
 }
 
 std::shared_ptr<PropelTaskRecord> QXPropelTaskTable::createObj(TableRow& columns) {

@@ -138,7 +138,8 @@ int QXCardTable::getPropCardRecord(uint32_t id, const PropCardRecord*& record) c
 }
 
 bool QXCardTable::getCardIdByTypeStar(int type, int star, uint32_t& id) const {
-    const CardRecord* found = firstWhere([&](const CardRecord& card) { return card.type == type && card.star == star; });
+    const CardRecord* found =
+        firstWhere([&](const CardRecord& card) { return card.type == type && card.star == star; });
     id = found ? found->id : 0;
     return found;
 }

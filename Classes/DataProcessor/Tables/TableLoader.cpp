@@ -210,7 +210,8 @@ constexpr TableFile kDirectoryFiles[] = {
 
 using TableLoader::Group;
 
-constexpr Group kGroups[] = {Group::Platform, Group::First, Group::Second, Group::Third, Group::Fourth, Group::RoleNames};
+constexpr Group kGroups[] = {Group::Platform, Group::First,  Group::Second,
+                             Group::Third,    Group::Fourth, Group::RoleNames};
 
 std::span<const TableFile> filesOf(Group group) {
     switch (group) {
