@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Countdown.h"
 #include "OpponentSupport.h"
 
 namespace QXGame {
@@ -32,18 +33,14 @@ public:
     bool CheckAndRequestNewPlayer(bool wantStrangers, bool force);
     void UpdateNewPlayer(const OpponentList& list, bool areStrangers);
     void ReplacePlayer(int slot, bool isStranger) { Players(isStranger).ReplaceFightingPlayer(slot); }
-    /// Counts the refresh countdown down to now.
-    void UpdateTime();
+    void UpdateTime() { refreshCountdown.Update(); }
     void Clear();
 
     SFlirtPlayerInfo strangers;
     SFlirtPlayerInfo enemies;
-    uint32_t refreshCountdown = 0;  ///< Seconds until strangers can be refreshed for free.
+    Countdown refreshCountdown;  ///< Until strangers can be refreshed for free.
     uint32_t strangersBar = 0;      ///< The bar whose strangers these are.
     uint32_t glamourGain = 0;       ///< From the last fight.
-
-private:
-    uint32_t m_countdownStamp = 0;
 };
 
 }  // namespace QXGame

@@ -47,7 +47,7 @@ public:
     using RoleIds = std::vector<uint32_t>;
 
     /// How long a player's brief counts as fresh, in seconds.
-    static constexpr int kBriefLifetime = 300;
+    static constexpr uint32_t kBriefLifetime = 300;
     static constexpr uint32_t kNotAnAlly = 100;
 
     // Players
@@ -84,6 +84,8 @@ public:
 
     /// The member list must be fetched again.
     void ExpireAllies() { allyListStamp = 0; }
+    /// Moves the player into that guild, or with 0 out of his.
+    void SetOwnGuild(uint32_t guildId);
     void Release();
 
     std::vector<bloc_info> guilds;  ///< Ascending by level, then by members.

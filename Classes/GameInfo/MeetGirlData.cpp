@@ -1,0 +1,60 @@
+#include "MeetGirlData.h"
+
+#include <algorithm>
+
+#include "GirlTables.h"
+
+namespace QXGame {
+namespace {
+
+std::pair<uint8_t, uint32_t> SortKey(const mgirl_info& girl) {
+    const uint32_t secondsLeft = girl.state == mgirl_info::kStaying ? girl.stay_seconds : girl.adoption_seconds;
+    return {girl.state, secondsLeft};
+}
+
+}  // namespace
+
+void MeetGirlData::loadMeetGirls(std::span<const mgirl_info> received) {
+    if (received.empty()) return;
+    givenGifts.clear();
+    metGirls.clear();
+    goneGirls.clear();
+
+    for (const mgirl_info& girl : received.first(std::min(received.size(), kMostGirls))) {
+        (girl.state == mgirl_info::kGone ? goneGirls : metGirls).push_back(girl);
+        if (girl.state == mgirl_info::kBeingAdopted) addGiveGift(girl.template_id);
+    }
+    std::ranges::stable_sort(metGirls, {}, SortKey);
+}
+
+void MeetGirlData::updateTimeStamp() {
+    for (mgirl_info& girl : metGirls) {
+        if (girl.state == mgirl_info::kBeingAdopted && girl.adoption_seconds > 0) --girl.adoption_seconds;
+
+        const bool stayRuns = girl.stay_seconds > 0 && girl.stay_seconds <= mgirl_info::kLongestTimedStay;
+        if (girl.state == mgirl_info::kStaying && stayRuns && --girl.stay_seconds == 0)
+            expiredGirls.push_back(uint32_t{girl.girl_id});
+    }
+}
+
+mgirl_info* MeetGirlData::getMGirlInfoPtr(uint32_t girlId) {
+    const auto found = std::ranges::find(metGirls, girlId, [](const mgirl_info& girl) { return girl.girl_id; });
+    return found != metGirls.end() ? &*found : nullptr;
+}
+
+void MeetGirlData::deleteGirl(uint32_t girlId) {
+    if (const mgirl_info* girl = getMGirlInfoPtr(girlId)) metGirls.erase(metGirls.begin() + (girl - metGirls.data()));
+}
+
+void MeetGirlData::rebackGirl(uint32_t girlId) {
+    mgirl_info* girl = getMGirlInfoPtr(girlId);
+    if (girl && girl->state == mgirl_info::kBeingAdopted) girl->state = mgirl_info::kStaying;
+}
+
+void MeetGirlData::addGiveGift(uint32_t girlTemplateId) {
+    const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(girlTemplateId);
+    if (!row) return;
+    for (const card_num_info& gift : row->gifts) givenGifts[uint32_t{gift.template_id}] += gift.count;
+}
+
+}  // namespace QXGame
