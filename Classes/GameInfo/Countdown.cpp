@@ -30,6 +30,10 @@ uint32_t LocalMidnight(uint32_t time) {
     return static_cast<uint32_t>(std::mktime(&calendar));
 }
 
+uint32_t LocalDayOfMonth(uint32_t time) {
+    return LocalCalendar(time).tm_mday;
+}
+
 bool IsInDailyTimeWindow(uint32_t now, uint32_t hour, uint32_t minute, uint32_t duration) {
     const uint32_t time = LocalTimeOfDay(now);
     const uint32_t start = TimeOfDay(hour, minute);

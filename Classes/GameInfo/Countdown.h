@@ -23,6 +23,7 @@ constexpr uint32_t TimeOfDay(uint32_t hour, uint32_t minute) {
 /// What the wall clock shows at that time in the device's zone, in seconds.
 uint32_t LocalTimeOfDay(uint32_t time);
 uint32_t LocalMidnight(uint32_t time);
+uint32_t LocalDayOfMonth(uint32_t time);
 
 /// Strict at both ends, and not wrapping round midnight.
 bool IsInDailyTimeWindow(uint32_t now, uint32_t hour, uint32_t minute, uint32_t duration);

@@ -70,7 +70,7 @@ void FlirtPlayerData::UpdateNewPlayer(const OpponentList& list, bool areStranger
     Role& role = *Role::getInstance();
     const int change = static_cast<int>(list.values[kDiamonds] - role.getDiamond());
     role.setDiamond(list.values[kDiamonds]);
-    if (change < 0) QXUIWrapper::ShowValueFly(change, EFlyTextType::Diamonds);
+    if (change < 0) ShowValueFly(change, EFlyTextType::Diamonds);
 }
 
 void FlirtPlayerData::Clear() {

@@ -39,8 +39,8 @@ public:
     SFlirtPlayerInfo strangers;
     SFlirtPlayerInfo enemies;
     Countdown refreshCountdown;  ///< Until strangers can be refreshed for free.
-    uint32_t strangersBar = 0;      ///< The bar whose strangers these are.
-    uint32_t glamourGain = 0;       ///< From the last fight.
+    uint32_t strangersBar = 0;   ///< The bar whose strangers these are.
+    uint32_t glamourGain = 0;    ///< From the last fight.
 };
 
 }  // namespace QXGame

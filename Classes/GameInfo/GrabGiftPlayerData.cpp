@@ -43,8 +43,8 @@ void SGiftPlayerInfo::SetPlayerState(int index, EGiftPlayerState state) {
 }
 
 bool SGiftPlayerInfo::IsAllFight() const {
-    return std::ranges::all_of(players,
-                               [](const SPlayerInfo* player) { return !player || StateOf(player) == kGiftPlayerBeaten; });
+    return std::ranges::all_of(
+        players, [](const SPlayerInfo* player) { return !player || StateOf(player) == kGiftPlayerBeaten; });
 }
 
 void GrabGiftPlayerData::SetNeedsByMainCard(uint32_t girlTemplateId) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GrowthTables.h"
+#include "TitleTables.h"
 
 namespace QXGame {
 

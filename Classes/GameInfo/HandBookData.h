@@ -16,7 +16,6 @@ public:
     void LoadHandBookData();
     /// The player has owned such a card.
     bool IsCardCunZai(int templateId) const;
-    void ResetData() { *this = {}; }
 
     std::map<int, DaButtonData> groups;  ///< By category.
     std::vector<uint32_t> ownedOnce;

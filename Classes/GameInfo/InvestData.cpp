@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Countdown.h"
-#include "GameInfoCenter.h"
-#include "GirlTables.h"
-#include "QXCommonConfigTable.h"
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "InvestTables.h"
 #include "QXTextData.h"
 #include "Role.h"
+#include "SociatyData.h"
 #include "engine/Log.h"
 
 using Utility::QXTextData;
@@ -17,12 +17,8 @@ namespace {
 
 enum Text { kTextTerritory = 144, kTextNoMansLand = 145 };
 
-/// The row of the house table for a player who has no house.
-constexpr uint8_t kHomelessType = 6;
-
 int SpeedOfHouseType(uint8_t type) {
-    const InvestHouseRecord* row = QXInvestHouseTable::getInstance()->getData(type);
-    return row ? row->speed : QXCommonConfigTable::getInstance()->getInt(Setting::DefaultHouseSpeed);
+    return static_cast<int>(QXInvestHouseTable::getInstance()->getSpeed(type));
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ int SpeedOfHouseType(uint8_t type) {
 
 void SAreaInfo::ResetData() {
     houses = {};
-    for (uint8_t index = 1; SHouseInfo & house : houses) house.brief.index = index++;
+    for (uint8_t index = 1; index <= kHousesPerArea; ++index) houses[index - 1].brief.index = index;
     guildId = 0;
     guildHouseCount = 0;
     label.clear();
@@ -61,7 +57,7 @@ void SAreaInfo::UpdateBlocInfos() {
         label = QXTextData::GetString2(kTextNoMansLand);
         return;
     }
-    const bloc_info* guild = Logic().sociaty.GetSociatybyID(guildId);
+    const bloc_info* guild = Logic().sociaty().GetSociatybyID(guildId);
     label = (guild ? guild->name.str() : "") + QXTextData::GetString2(kTextTerritory);
 }
 
@@ -69,7 +65,7 @@ bool SAreaInfo::UpdateHouseInfoByPlayerID(uint32_t roleId) {
     const auto house = std::ranges::find(houses, roleId, [](const SHouseInfo& each) { return each.brief.owner_id; });
     if (house == houses.end()) return false;
 
-    const SRoleBriefInfo* owner = Logic().sociaty.GetRoleInfoByID(roleId);
+    const SRoleBriefInfo* owner = Logic().sociaty().GetRoleInfoByID(roleId);
     if (owner && owner->brief.guild_leader_id != house->brief.guild_id) {
         house->brief.guild_id = owner->brief.guild_leader_id;
         UpdateBlocInfos();
@@ -87,7 +83,7 @@ void InvestData::ResetData() {
 
 void InvestData::UpdateData(const iarea_info& received) {
     areas.resize(received.area_count);
-    for (uint32_t id = 1; SAreaInfo & area : areas) area.id = id++;
+    for (uint32_t id = 1; id <= areas.size(); ++id) areas[id - 1].id = id;
 
     SAreaInfo* area = getAreaByID(received.area_id);
     if (!ENGINE_CHECK(area)) return;
@@ -101,6 +97,14 @@ void InvestData::UpdateData(const iarea_info& received) {
     }
     openAreaId = received.area_id;
     ++changeCounter;
+}
+
+bool InvestData::UpdateHouse(int areaId, const ihouse_brief_info& house) {
+    SAreaInfo* area = getAreaByID(areaId);
+    if (!area) return false;
+    area->UpdateHouses({&house, 1}, refreshPanel);
+    ++changeCounter;
+    return true;
 }
 
 void InvestData::UpdateMyHouse(const invest_info& address) {
@@ -133,7 +137,7 @@ void InvestData::GetMyHouseSpeed(int& speed, int& guildBonus, bool& noHouse) {
     const invest_info& address = Role::getInstance()->record().house;
     const SHouseInfo* house = getHouseByID(address.area_id, address.house_index);
 
-    speed = SpeedOfHouseType(kHomelessType);
+    speed = SpeedOfHouseType(QXInvestHouseTable::kHomeless);
     if (house) speed = std::max(speed, house->speed);
     guildBonus = house ? house->guildBonus : 0;
     noHouse = !house;
@@ -141,7 +145,7 @@ void InvestData::GetMyHouseSpeed(int& speed, int& guildBonus, bool& noHouse) {
 
 int InvestData::GetInvestSpeculateTime() {
     const uint16_t ownArea = Role::getInstance()->record().house.area_id;
-    const SSpeculateData& speculation = Logic().activity.speculate;
+    const SSpeculateData& speculation = Logic().activity().speculate;
     if (ownArea == 0 || ownArea != speculation.areaId || speculation.countdown.seconds == 0) return 1;
 
     const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(ownArea);

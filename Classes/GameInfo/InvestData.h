@@ -40,6 +40,8 @@ class InvestData {
 public:
     void ResetData();
     void UpdateData(const iarea_info& area);
+    /// False when the map has no such area.
+    bool UpdateHouse(int areaId, const ihouse_brief_info& house);
     void UpdateMyHouse(const invest_info& address);
     int ResetRent();
     bool UpdateHouseInfoByPlayerID(uint32_t roleId);

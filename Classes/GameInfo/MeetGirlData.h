@@ -25,7 +25,6 @@ public:
     void rebackGirl(uint32_t girlId);
     /// Counts the gifts that this girl wants as given.
     void addGiveGift(uint32_t girlTemplateId);
-    void ResetData() { *this = {}; }
 
     std::map<uint32_t, int> givenGifts;  ///< Counts by gift id.
     std::vector<mgirl_info> metGirls;    ///< By state, then by the time left.

@@ -18,7 +18,8 @@ HeldPlayers HoldPlayers(std::span<const opponent_brief_info> players) {
 }
 
 void ReleasePlayer(SPlayerInfo*& player) {
-    if (player) PlayerInfoManager::GetSigleton().ReleasePlayerByID(player->brief.role_id, player->brief.hasCustomPhoto());
+    if (player)
+        PlayerInfoManager::GetSigleton().ReleasePlayerByID(player->brief.role_id, player->brief.hasCustomPhoto());
     player = nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace QXGame {
 
 void QXRankData::Init() {
     rewardSteps.clear();
-    for (const auto& row : QXRankRewardTable::getInstance()->rows()) rewardSteps.push_back(row.rank);
+    for (const auto& row : QXRankRewardTable::getInstance()->rows()) rewardSteps.push_back(row.id);
     std::ranges::reverse(rewardSteps);
 }
 

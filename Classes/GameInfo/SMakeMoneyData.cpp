@@ -4,6 +4,7 @@
 
 #include "Countdown.h"
 #include "GirlTables.h"
+#include "KXOStream.h"
 #include "Role.h"
 #include "SaveBlock.h"
 #include "engine/Log.h"
@@ -11,7 +12,7 @@
 namespace QXGame {
 namespace {
 
-constexpr SaveHeader kGardenBlock{0x4D4D4441, 101};
+constexpr BlockTag kGardenBlock{0x4D4D4441, 101};
 
 const FlowerRecord* FindFlower(uint8_t flowerId) {
     return QXFlowerTable::getInstance()->getData(flowerId);
@@ -156,6 +157,23 @@ void SMakeMoneyData::ForgetOtherDays() {
     if (std::exchange(m_tendedDay, today) != today) m_tendedToday.clear();
 }
 
-//SAVE
+void SMakeMoneyData::SaveData(KXFoundation::OStream& out) const {
+    WriteBlockTag(out, kGardenBlock);
+    out.Write(m_tendedDay);
+    out.Write(static_cast<uint32_t>(m_tendedToday.size()));
+    for (const uint32_t roleId : m_tendedToday) out.Write(roleId);
+}
+
+void SMakeMoneyData::LoadData(KXFoundation::IStream& in) {
+    BlockReader block(in);
+    if (!block.opens(kGardenBlock)) return;
+    const auto day = block.read<uint32_t>();
+    auto roleIds = block.counted<uint32_t, uint32_t>();
+    if (!block.ok()) return;
+
+    m_tendedDay = day;
+    m_tendedToday = std::move(roleIds);
+    ForgetOtherDays();
+}
 
 }  // namespace QXGame

@@ -51,7 +51,6 @@ public:
     /// Only today's list is saved.
     void LoadData(KXFoundation::IStream& in);
     void SaveData(KXFoundation::OStream& out) const;
-    void ResetData() { *this = {}; }
 
     std::vector<SPlantInfo> ownPlots;
     std::vector<SPlantInfo> visitedPlots;

@@ -255,7 +255,8 @@ void SociatyData::SetOwnGuild(uint32_t guildId) {
 void SociatyData::ProcessEvent(const event_info& event) {
     const std::optional<EventWording> wording = WordingOf(event);
     if (!ENGINE_CHECK(wording)) return;
-    events.push_back({event.kind, wording->value, Format(QXTextData::GetString2(wording->text), event.actor_name.view())});
+    events.push_back(
+        {event.kind, wording->value, Format(QXTextData::GetString2(wording->text), event.actor_name.view())});
 
     const bool accepted = event.value == kGuildAnswerAccepted;
     switch (event.kind) {

@@ -19,5 +19,6 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _EnterBuyEquipCallBack, _BuyCardCallBack, _SaleCardsCallBack, _RequestAdoptCallBack, _EquipHouseUpLevelCallBack;
+    static ReplyHandler _EnterBuyEquipCallBack, _BuyCardCallBack, _SaleCardsCallBack, _RequestAdoptCallBack,
+        _EquipHouseUpLevelCallBack;
 };

@@ -18,5 +18,6 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _FlowerListCallBack, _FlowerOpenSlotCallBack, _FlowerPlantCallBack, _FlowerRemoveCallBack, _FlowerPickCallBack, _FlowerSwingCallBack, _FlowerVisitCallBack, _FlowerOptCallBack;
+    static ReplyHandler _FlowerListCallBack, _FlowerOpenSlotCallBack, _FlowerPlantCallBack, _FlowerRemoveCallBack,
+        _FlowerPickCallBack, _FlowerSwingCallBack, _FlowerVisitCallBack, _FlowerOptCallBack;
 };

@@ -23,6 +23,8 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _EnterConnectGirlCallBack, _RefrushGirlCallBack, _MeetGirlCallBack, _MeetGirlListCallBack, _PacifyGirlCallBack, _MeetGirlOptCallBack, _GrabGiftGirlRebackCallBack;
-    static ReplyHandler _BirthChildCallBack, _FeedChildCallBack, _AdoptChildCallBack, _KeepChildCallBack, _GetFeedChildListCallBack;
+    static ReplyHandler _EnterConnectGirlCallBack, _RefrushGirlCallBack, _MeetGirlCallBack, _MeetGirlListCallBack,
+        _PacifyGirlCallBack, _MeetGirlOptCallBack, _GrabGiftGirlRebackCallBack;
+    static ReplyHandler _BirthChildCallBack, _FeedChildCallBack, _AdoptChildCallBack, _KeepChildCallBack,
+        _GetFeedChildListCallBack;
 };

@@ -99,18 +99,12 @@ RequestResult NetGuild::RequestKickMember(uint32_t roleId) {
 
 ReplyRoutes NetGuild::Routes() {
     return {
-        {Cmd::SociatyList, _SociatyListCallBack},
-        {Cmd::SociatyMembers, _SociatyMembersCallBack},
-        {Cmd::SociatyCreate, _SociatyCreateCallBack},
-        {Cmd::SociatyDelete, _SociatyDeleteCallBack},
-        {Cmd::SociatyUplevel, _SociatyUplevelCallBack},
-        {Cmd::SociatyModifyDesc, _SociatyModifyDescCallBack},
-        {Cmd::SociatyJoin, _SociatyJoinCallBack},
-        {Cmd::SociatyJoinConfirm, _SociatyJoinConfirmCallBack},
-        {Cmd::SociatyInvite, _SociatyInviteCallBack},
-        {Cmd::SociatyInviteConfirm, _SociatyInviteConfirmCallBack},
-        {Cmd::SociatyLeave, _SociatyLeaveCallBack},
-        {Cmd::SociatyKick, _KickMemberCallBack},
+        {Cmd::SociatyList, _SociatyListCallBack},       {Cmd::SociatyMembers, _SociatyMembersCallBack},
+        {Cmd::SociatyCreate, _SociatyCreateCallBack},   {Cmd::SociatyDelete, _SociatyDeleteCallBack},
+        {Cmd::SociatyUplevel, _SociatyUplevelCallBack}, {Cmd::SociatyModifyDesc, _SociatyModifyDescCallBack},
+        {Cmd::SociatyJoin, _SociatyJoinCallBack},       {Cmd::SociatyJoinConfirm, _SociatyJoinConfirmCallBack},
+        {Cmd::SociatyInvite, _SociatyInviteCallBack},   {Cmd::SociatyInviteConfirm, _SociatyInviteConfirmCallBack},
+        {Cmd::SociatyLeave, _SociatyLeaveCallBack},     {Cmd::SociatyKick, _KickMemberCallBack},
     };
 }
 

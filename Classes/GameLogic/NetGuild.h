@@ -23,6 +23,8 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _SociatyListCallBack, _SociatyMembersCallBack, _SociatyCreateCallBack, _SociatyDeleteCallBack, _SociatyUplevelCallBack, _SociatyModifyDescCallBack;
-    static ReplyHandler _SociatyJoinCallBack, _SociatyJoinConfirmCallBack, _SociatyInviteCallBack, _SociatyInviteConfirmCallBack, _SociatyLeaveCallBack, _KickMemberCallBack;
+    static ReplyHandler _SociatyListCallBack, _SociatyMembersCallBack, _SociatyCreateCallBack, _SociatyDeleteCallBack,
+        _SociatyUplevelCallBack, _SociatyModifyDescCallBack;
+    static ReplyHandler _SociatyJoinCallBack, _SociatyJoinConfirmCallBack, _SociatyInviteCallBack,
+        _SociatyInviteConfirmCallBack, _SociatyLeaveCallBack, _KickMemberCallBack;
 };

@@ -55,18 +55,12 @@ RequestResult NetInvest::RequestHealHouse(uint16_t areaId, uint8_t index) {
 
 ReplyRoutes NetInvest::Routes() {
     return {
-        {Cmd::EnterMap, _EnterMapCallBack},
-        {Cmd::EnterArea, _EnterAeraCallBack},
-        {Cmd::EnterHouse, _EnterHouseCallBack},
-        {Cmd::SwitchToHouse, _SwitchToHouseCallBack},
-        {Cmd::HouseRent, _HouseRentCallBack},
-        {Cmd::HouseFull, _HouseFullCallBack},
-        {Cmd::HouseEmpty, _HouseEmptyCallBack},
-        {Cmd::NotifyCoord, _NotifyCoordCallBack},
-        {Cmd::ActivityEnter, _ActivityEnterCallBack},
-        {Cmd::HouseHp, _GetHouseHpCallBack},
-        {Cmd::HouseChangeHp, _HouseChangeHpCallBack},
-        {Cmd::HealHouse, _HealHouseCallBack},
+        {Cmd::EnterMap, _EnterMapCallBack},           {Cmd::EnterArea, _EnterAeraCallBack},
+        {Cmd::EnterHouse, _EnterHouseCallBack},       {Cmd::SwitchToHouse, _SwitchToHouseCallBack},
+        {Cmd::HouseRent, _HouseRentCallBack},         {Cmd::HouseFull, _HouseFullCallBack},
+        {Cmd::HouseEmpty, _HouseEmptyCallBack},       {Cmd::NotifyCoord, _NotifyCoordCallBack},
+        {Cmd::ActivityEnter, _ActivityEnterCallBack}, {Cmd::HouseHp, _GetHouseHpCallBack},
+        {Cmd::HouseChangeHp, _HouseChangeHpCallBack}, {Cmd::HealHouse, _HealHouseCallBack},
     };
 }
 
@@ -96,7 +90,8 @@ void NetInvest::_SwitchToHouseCallBack(int result, char* body, unsigned length) 
 
         RememberOwner(answer.owner);
         Role::getInstance()->setStrength(answer.fight.new_value);
-        const int built = net::BuildFight(FightTypeOfHouse(invest.selectedHouse.brief.index), answer.owner, answer.fight);
+        const int built =
+            net::BuildFight(FightTypeOfHouse(invest.selectedHouse.brief.index), answer.owner, answer.fight);
         invest.switchFought = built == net::kSuccess;
         return built;
     });
@@ -131,7 +126,8 @@ void NetInvest::_ActivityEnterCallBack(int result, char* body, unsigned length) 
     net::PushReply(result, {body, length}, [](const house_event_arrival& arrival) {
         using namespace Utility;
         const Text text = arrival.kind == house_event_arrival::kHouseGrab ? kTextGrabberArrived : kTextSpectatorArrived;
-        Center().chat().PushMsg(EMsgType::System, Format(QXTextData::GetString2(text), EscapeMarkup(arrival.name.view())));
+        Center().chat().PushMsg(EMsgType::System,
+                                Format(QXTextData::GetString2(text), EscapeMarkup(arrival.name.view())));
     });
 }
 

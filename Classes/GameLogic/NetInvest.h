@@ -16,6 +16,7 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _EnterMapCallBack, _EnterAeraCallBack, _EnterHouseCallBack, _SwitchToHouseCallBack, _HouseRentCallBack, _HouseFullCallBack, _HouseEmptyCallBack, _NotifyCoordCallBack;
+    static ReplyHandler _EnterMapCallBack, _EnterAeraCallBack, _EnterHouseCallBack, _SwitchToHouseCallBack,
+        _HouseRentCallBack, _HouseFullCallBack, _HouseEmptyCallBack, _NotifyCoordCallBack;
     static ReplyHandler _ActivityEnterCallBack, _GetHouseHpCallBack, _HouseChangeHpCallBack, _HealHouseCallBack;
 };

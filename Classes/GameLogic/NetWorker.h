@@ -3,11 +3,18 @@
 #pragma once
 
 #include "NetCampaign.h"
+#include "NetCardShop.h"
 #include "NetCards.h"
+#include "NetGarden.h"
+#include "NetGirls.h"
+#include "NetGuild.h"
+#include "NetInvest.h"
 #include "NetLogin.h"
 #include "NetMail.h"
 #include "NetRewards.h"
+#include "NetRivals.h"
 #include "NetRole.h"
+#include "NetSocial.h"
 
 template <class... Families>
 class MessageFamilies : public Families... {
@@ -25,10 +32,9 @@ class NetWorker : public NetRewards,
                       // Activities and the shop
                       // (netact: your families go here)
                       // The role and its cards
-                      NetLogin, NetRole, NetCards, NetMail, NetCampaign
+                      NetLogin, NetRole, NetCards, NetMail, NetCampaign,
                       // Girls and other players
-                      // (netgirl: your families go here)
-                      > {
+                      NetGirls, NetRivals, NetCardShop, NetSocial, NetGuild, NetInvest, NetGarden> {
 public:
     static NetWorker& GetSigleton();
 

@@ -32,6 +32,9 @@ struct buy_action_res {
     WIRE_FIELDS(coins, open_price, cards)
 };
 
+/// The cards of the tray to sell or to pick up.
+using GoodsIdList = Counted<uint8_t, uint32_t>;
+
 WIRE_RECORD sale_action_res {
     uint32_t coins;
 };

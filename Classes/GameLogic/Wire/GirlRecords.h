@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "Message.h"
 #include "SharedRecords.h"
@@ -100,11 +101,11 @@ WIRE_SIZE(req_oppo_list_grab, 8);
 /// Asks for opponents, in the bar or in the contest.
 WIRE_RECORD opponent_list_req {
     static constexpr uint8_t kBarList = 2;
-    static constexpr uint8_t kFullPage = 16;
+    enum Wanted : uint8_t { kRefresh = 0, kFullPage = 16 };
 
     uint8_t list;
     uint8_t reserved_after_list[4];
-    uint8_t wanted;  ///< 0 asks for a refresh.
+    uint8_t wanted;
     uint8_t reserved[8];
 };
 WIRE_SIZE(opponent_list_req, 14);
@@ -156,6 +157,6 @@ WIRE_RECORD res_birth_child {
 WIRE_SIZE(res_birth_child, 47);
 
 // No screen feeds, keeps or adopts a child, so these three have no fixed layout: a caller would supply the bytes.
-struct req_feed_child;
-struct req_keep_child;
-struct req_adopt_child;
+using req_feed_child = std::string_view;
+using req_keep_child = std::string_view;
+using req_adopt_child = std::string_view;

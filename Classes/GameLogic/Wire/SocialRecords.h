@@ -5,6 +5,9 @@
 
 #include "SharedRecords.h"
 
+using RoleIdList = Counted<uint8_t, uint32_t>;
+using BriefList = Counted<uint8_t, opponent_brief_info>;
+
 // ---- Relations ----
 
 enum RelationFlag : uint8_t { kRelationFriend = 1, kRelationEnemy = 2, kRelationProvoker = 4 };
