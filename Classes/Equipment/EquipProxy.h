@@ -111,8 +111,9 @@ private:
     HostSlots& slotsAt(int location);
     const HostSlots& slotsAt(int location) const;
     void takeOut(Equipment& card);
+    void overwrite(Equipment& card, const dynamic_card_info& record);
     void acquireEquipment(uint32_t ownerId, const CardRecord& record, uint32_t cardId);
-    int64_t sortKey(const Card& card, ECardSortType order) const;
+    int64_t sortScore(const Card& card, ECardSortType order) const;
 
     const role_base_info& m_role;
     EquipmentSlots m_cards;

@@ -13,6 +13,9 @@ struct GirlSkillState {
     std::string reason;  ///< Mark-up: the cards that it needs, green where they are in the slot.
 };
 
+/// Adds a card to the mark-up that lists what a skill or a title needs: green if it is there, else grey.
+void appendNeededCard(std::string& markup, const std::string& cardName, bool met);
+
 class GirlSlots final : public HostSlots {
 public:
     static constexpr int kMaxSlots = 4;

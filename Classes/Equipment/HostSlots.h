@@ -13,10 +13,10 @@ using SlotCards = std::array<Equipment*, 1 + QXCardType::kSlavePositions>;
 
 class SlotStruct {
 public:
-    /// A different card that held the position comes back in `displaced`. Returns a ResultCode.
-    int addCard(Equipment& card, Equipment*& displaced);
-    /// Empties the card's position. Returns a ResultCode.
-    int deleteCard(const Equipment& card);
+    /// Returns the card that had to make way, if any.
+    Equipment* addCard(Equipment& card);
+    /// False if the card is not here.
+    bool deleteCard(const Equipment& card);
 
     /// A slot without a main card counts for nothing.
     void calculate(const IncFactor& titles);
@@ -51,11 +51,11 @@ public:
     /// What sits at this type's position in each slot; nothing for a type that these slots are not meant for.
     std::vector<Equipment*> getAllEquipCardByType(int32_t type) const;
 
-    /// Loading: puts the card where its location says, leaving the sums to `initCalcRepGlm`. Returns what it displaced.
-    Equipment* init(Equipment& card);
-    /// Whether `equipCard` would take the card.
     int checkEquip(int slot, const Equipment& card) const;
-    int equipCard(int slot, Equipment& card, Equipment*& displaced);
+    /// Only for a card that passes `checkEquip`. Returns the card that had to make way, if any.
+    Equipment* equipCard(int slot, Equipment& card);
+    /// The same for loading: the card's location names the slot, and the sums are left to `initCalcRepGlm`.
+    Equipment* init(Equipment& card);
     /// Refuses a main card, which a player can only replace.
     int unequipCard(Equipment& card);
     /// Takes any card out, because it moves elsewhere or is used up.
@@ -83,5 +83,4 @@ private:
     Equipment* put(int slot, Equipment& card, uint8_t reincarnationCount);
 };
 
-/// The value raised by a title bonus.
-uint32_t withTitleBonus(uint32_t value, int64_t bonus);
+RepGlmInfo withTitleBonus(const RepGlmInfo& sum, const IncFactor& bonus);

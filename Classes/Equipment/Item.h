@@ -31,7 +31,7 @@ public:
     uint32_t consume(uint32_t count);
 
     /// Runs the template's effect; the stack stays as it is. Returns a ResultCode.
-    int beUsed(Role* role, uint32_t& out, int extra = 0) const;
+    int beUsed(Role* role, uint32_t& out, uint32_t extra = 0) const;
 
 private:
     static_card_info m_info;

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "QXCardType.h"
 
 /// Bonuses in ten-thousandths; 0 is neutral.
 struct IncFactor {
@@ -16,6 +19,10 @@ struct IncFactor {
 };
 
 enum class SlotType { Household = 1, Girl = 2 };
+
+constexpr int firstSlotOf(SlotType type) {
+    return type == SlotType::Girl ? kFirstGirlSlot : kFirstHouseholdSlot;
+}
 
 /// Title ids up to the first bound are earned within one slot; the others by the main cards of all slots.
 inline constexpr uint32_t kLastSlotTitle = 10000;
@@ -33,8 +40,8 @@ public:
     void equipCard(uint32_t templateId, int32_t type, uint32_t displaced, int slot, uint8_t reincarnationCount);
     void unequipCard(uint32_t templateId, int32_t type, int slot);
 
-    IncFactor getFactor(int slot) const;
-    std::vector<uint32_t> getTitles(int slot) const;
+    const IncFactor& getFactor(int slot) const { return earnedBy(slot).factor; }
+    const std::vector<uint32_t>& getTitles(int slot) const { return earnedBy(slot).titles; }
     /// Those of each slot in turn, then the global ones.
     std::vector<uint32_t> getTitles() const;
 
@@ -57,10 +64,10 @@ private:
         void calcAttribute(SlotType type);
     };
 
-    /// -1 for a slot that earns no titles.
-    int indexOf(int slot) const;
-    const Earned* earnedBy(int slot) const;
-    void setMainCard(int index, uint32_t templateId);
+    /// Nothing for a slot that earns no titles.
+    std::optional<size_t> indexOf(int slot) const;
+    const Earned& earnedBy(int slot) const;
+    void setMainCard(size_t index, uint32_t templateId, uint8_t reincarnationCount);
 
     SlotType m_type;
     std::array<SlotInfo, kSlotCount> m_slots;

@@ -6,11 +6,16 @@
 #include "DataBase.h"
 #include "SharedRecords.h"
 
+class Battler;
+struct SkillEffect;
+
+enum class SkillType : uint16_t { None, Ban, Strike, Rebound, Absorb, Drain, Reflect, ChanceHit, Cleanse };
+
 struct SkillRecord {
     static constexpr size_t kCards = 4;
 
     uint32_t id = 0;
-    uint16_t type = 0;    ///< the effect, 1 to 8
+    SkillType type{};
     uint32_t value = 0;   ///< a chance or a share, in ten-thousandths
     int damageBonus = 0;  ///< in ten-thousandths
     std::string name;
@@ -20,16 +25,28 @@ struct SkillRecord {
 
     /// Copies names from the card table, which must be loaded first.
     bool load(TableRow& row);
+    /// A type beyond the known ones does nothing.
+    void beUsed(Battler& actor, Battler& target, SkillEffect& effect) const;
 };
-class QXFightMagicTable : public Table<QXFightMagicTable, uint32_t, SkillRecord> {};
+class QXFightMagicTable : public Table<QXFightMagicTable, uint32_t, SkillRecord> {
+public:
+    /// The type of a side's skill at that place in its list.
+    SkillType getSkillType(int index, const fight_info& side) const;
+    /// How well a skill answers the other side's last one. A ban also makes the other side skip a step.
+    static int checkForbear(SkillType type, SkillType otherType, bool& otherSkips);
+};
+
+/// In a plain fight both sides deal the defender's damage, without skills; in a mirrored one both have its HP.
+enum class FightMode : uint8_t { Plain = 1, Mirrored = 2, Normal = 3 };
 
 struct FightTypeRecord {
     uint32_t id = 0;
-    uint8_t mode = 0;      ///< 1 plain, 2 mirrored, 3 normal
+    FightMode mode{};
     uint32_t sceneId = 0;  ///< in QXTileSceneTable
     int firstStrike = 0;   ///< 0: the attacker; else the side with more health
 
     bool load(TableRow& row);
+    bool attackerAlwaysFirst() const { return firstStrike == 0; }
 };
 class QXFightTypeTable : public Table<QXFightTypeTable, uint32_t, FightTypeRecord> {};
 

@@ -75,6 +75,7 @@ class QXGrabGiftTable : public Table<QXGrabGiftTable, uint32_t, GiftGrabRecord> 
 
 /// The occasions on which a girl speaks.
 enum class EGirlWordType : uint32_t {
+    Nickname = 0,
     CallForHelp = 1,
     Rescued = 2,
     Offered = 3,
@@ -89,6 +90,8 @@ enum class EGirlWordType : uint32_t {
     AskPrice = 12,  ///< a format for the price
     MainScreen = 13,
     Visiting = 14,
+    EnterFight = 15,
+    LeaveFight = 16,
     None = 17,
 };
 

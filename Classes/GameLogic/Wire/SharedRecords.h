@@ -235,7 +235,7 @@ using OpponentList = Listed<res_opponent_list, opponent_brief_info>;
 // ---- Fights ----
 
 /// The verdicts, seen from the attacker.
-enum FightVerdict : uint8_t { kFightWon = 1, kFightLost = 2 };
+enum FightVerdict : uint8_t { kNoVerdict = 0, kFightWon = 1, kFightLost = 2 };
 
 WIRE_RECORD skill_pair {
     uint32_t template_id;  ///< The card that brings the skill.

@@ -106,6 +106,16 @@ const std::string& QXTextData::GetServerStateTip(int state) {
     return Clamped(texts, state);
 }
 
+const std::string& QXTextData::GetShoutGirlWord(unsigned occasion) {
+    static const std::vector<TextList> pairs = {
+        {"出来吧，%s!", "我的女神，%s!"},
+        {"有人欺负哥了，%s!", "%s,紧急呼叫!"},
+        {"%s,出来送客!", "%s,快来看极品!"},
+        {"打开吧，二次元!", "上帝啊，赐予我力量吧!"},
+    };
+    return occasion < pairs.size() ? pairs[occasion][lrand48() % 2] : pairs.back().front();
+}
+
 const std::string& QXTextData::GetFightFailTip(unsigned number) {
     static const TextList texts = {
         "试着去升级或升星一些有潜力的卡牌吧！",     "卡牌经验是可以继承的，去强化装备试试！",

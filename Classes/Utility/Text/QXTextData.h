@@ -31,6 +31,8 @@ public:
     static const std::string& GetServerStateTip(int state);
     /// Advice after a lost fight; 0 draws a general one.
     static const std::string& GetFightFailTip(unsigned number);
+    /// How a fighter calls his girl: one of a pair, at random. Occasions 0 to 2 are formats for her name.
+    static const std::string& GetShoutGirlWord(unsigned occasion);
 
     /// From 100000 on, in whole ten thousands.
     static std::string GetBigNumberBrief(unsigned value);

@@ -145,8 +145,8 @@ public:
     uint8_t getVipLevel() const { return record().vip_level; }
     void SetVIPLevel(uint8_t level);
     bool isVipUser() const { return getVipLevel() != 0; }
-    bool GetVIPBuyState(int pack) const;
-    void SetVIPBuyState(int pack, bool bought);
+    bool GetVIPBuyState(uint8_t pack) const;
+    void SetVIPBuyState(uint8_t pack, bool bought);
 
     uint32_t getRecharge() const { return record().recharge_total; }
     /// Stores the new total. A role's very first purchase is remembered for its reward.
@@ -212,7 +212,7 @@ public:
     fight_info getFightInfo() const;
 
     // Both builders run the fight, with this role attacking, and fill `fightRecord()`; false if a table lacks a row.
-    // A verdict of 0 is none, and leaves the simulated one standing.
+    // With kNoVerdict from the server, the simulated outcome stands.
     bool BuildPlayerFight(uint32_t fightType, const opponent_brief_info& brief, const opponent_info& opponent,
                           std::span<const uint32_t> slaveIds);
     /// Without `reply` the seed comes from the clock. A monster HP of 0 is rolled.
@@ -239,10 +239,13 @@ public:
     static std::string getTimeStr(uint32_t seconds, bool withHours);
 
 private:
-    void changed() { ++m_data.changeCounter; }
+    /// The record, for a change that screens are to notice.
+    role_base_info& changing();
+    int energyInterval() const;
+    int strengthInterval() const;
     bool checkBalance(CostTypeEnum type, uint32_t amount, bool spend);
-    void flyGain(uint32_t before, uint32_t after, EFlyTextType type);
     PropUse refuseProp(int textId);
+    void _appendUnActiveSkills(QXGame::SFightRoleInfo& side) const;
 
     QXGame::RoleData m_data;
     QXGame::SFightInfo m_fight;
