@@ -52,7 +52,8 @@ std::vector<Card*> EquipProxy::getCardsByTemplateId(uint32_t templateId) const {
 std::vector<Card*> EquipProxy::getAllCardInPackageByUpgrade(const Card& card) const {
     const auto templateStar = [](const Card& of) { return QXCardTable::getInstance()->getStar(of.getTemplateId()); };
     std::vector<Card*> cards = getAllCardInPackagebyType(card.getType());
-    std::erase_if(cards, [&](const Card* other) { return other == &card || templateStar(*other) != templateStar(card); });
+    std::erase_if(cards,
+                  [&](const Card* other) { return other == &card || templateStar(*other) != templateStar(card); });
     return cards;
 }
 
@@ -66,7 +67,8 @@ std::vector<uint32_t> EquipProxy::getAllGiftExceptNeed(uint32_t girlTemplateId) 
 
     std::vector<uint32_t> gifts;
     for (Card* stack : stacks) {
-        if (const Item* item = stack->asItem()) gifts.insert(gifts.end(), size_t{item->getNum()}, item->getTemplateId());
+        if (const Item* item = stack->asItem())
+            gifts.insert(gifts.end(), size_t{item->getNum()}, item->getTemplateId());
     }
     return gifts;
 }

@@ -110,7 +110,8 @@ Equipment* HostSlots::equipCard(int slot, Equipment& card) {
 }
 
 int HostSlots::unequipCard(Equipment& card) {
-    if (getSlotPtr(card.getLocation()) && !QXCardType::isSlaveType(card.getType())) return ResultCode::CannotUnequipHost;
+    if (getSlotPtr(card.getLocation()) && !QXCardType::isSlaveType(card.getType()))
+        return ResultCode::CannotUnequipHost;
     return release(card);
 }
 

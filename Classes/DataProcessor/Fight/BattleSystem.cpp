@@ -130,8 +130,8 @@ int BattleSystem::startFight(const FightArg& arg, FightResult& result) {
 }
 
 bool BattleSystem::secondStep(const FightArg& arg, FightResult& result) {
-    result.rounds = result.attackerStruckFirst ? fightRounds(arg.attacker, arg.defender)
-                                               : fightRounds(arg.defender, arg.attacker);
+    result.rounds =
+        result.attackerStruckFirst ? fightRounds(arg.attacker, arg.defender) : fightRounds(arg.defender, arg.attacker);
     const bool won = arg.attacker.getAttribute() >= arg.defender.getAttribute();
     result.stars = won ? starsOfWin(arg.attacker.getAttribute(), result.attackerStart) : 0;
     if (!won && wasClose(result)) countTally(arg, result);

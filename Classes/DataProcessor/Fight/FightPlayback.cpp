@@ -102,7 +102,9 @@ SFightRoleInfo& FightPlayback::startSide(FightSide side, uint32_t scriptId, cons
     const bool attacks = side == FightSide::Attacker;
     const bool first = struckFirst(side);
     const bool endedEarly = m_result.rounds.size() < BattleSystem::kMaxRounds;
-    const auto line = [&](ScriptLine which) { return QXFightScriptTable::getInstance()->getShoutWord(scriptId, which); };
+    const auto line = [&](ScriptLine which) {
+        return QXFightScriptTable::getInstance()->getShoutWord(scriptId, which);
+    };
 
     SFightRoleInfo& role = shown(side) = {};
     role.totalHp = role.hp = static_cast<int32_t>(attacks ? m_result.attackerStart : m_result.defenderStart);
@@ -199,6 +201,7 @@ void FightPlayback::_RoundFight() {
 
     // The girl who enters is the one who brings the side's first skill.
     for (const FightSide side : {FightSide::Attacker, FightSide::Defender}) {
-        _changeFightGirl(side, firstSkillCard(m_result.rounds, struckFirst(side) ? &RoundInfo::first : &RoundInfo::second));
+        _changeFightGirl(side,
+                         firstSkillCard(m_result.rounds, struckFirst(side) ? &RoundInfo::first : &RoundInfo::second));
     }
 }

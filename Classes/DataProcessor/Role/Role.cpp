@@ -157,7 +157,8 @@ void Role::UpdateUserLevel(uint32_t levelsGained) {
 
     if (const UserUpLevelRecord* next = levels.getData(getLevel() + 1)) m_data.nextLevelExperience = next->experience;
     const int oneMoreSlot = inventory().getHouseHostSlotNum() + 1;
-    const auto* opening = levels.firstWhere([&](const UserUpLevelRecord& row) { return row.houseSlots == oneMoreSlot; });
+    const auto* opening =
+        levels.firstWhere([&](const UserUpLevelRecord& row) { return row.houseSlots == oneMoreSlot; });
     m_data.nextHouseSlotLevel = opening ? opening->id : QXGame::RoleData::kNoFurtherSlot;
 }
 
@@ -205,7 +206,8 @@ bool Role::checkBalance(CostTypeEnum type, uint32_t amount, bool spend) {
 }
 
 int Role::checkCost(CostTypeEnum type, uint32_t goodsId, uint32_t count, bool spend, uint32_t& price) {
-    if (const int error = QXShopTable::getInstance()->getPrice(goodsId, static_cast<uint16_t>(count), price)) return error;
+    if (const int error = QXShopTable::getInstance()->getPrice(goodsId, static_cast<uint16_t>(count), price))
+        return error;
     return checkBalance(type, price, spend) ? ResultCode::Success : shortageOf(type);
 }
 
@@ -228,7 +230,8 @@ void Role::updateEnergy(uint32_t now) {
 
 void Role::updateStrength(uint32_t now) {
     if (secondsSince(getStrengthTimeStamp(), now) < 0) return;
-    const auto [points, stamp] = regenerate(getStrength(), kMaxStrength, getStrengthTimeStamp(), now, strengthInterval());
+    const auto [points, stamp] =
+        regenerate(getStrength(), kMaxStrength, getStrengthTimeStamp(), now, strengthInterval());
     if (getStrength() < kMaxStrength) addStrength(points);
     record().strength_stamp = stamp;
 }
@@ -297,7 +300,8 @@ uint8_t Role::getGetEquipLevel(int building) const {
 void Role::setGetEquipLevel(int building, uint8_t level) {
     if (!isBuilding(building)) return;
     const int shift = (building - 1) * kBitsPerBuilding;
-    record().building_levels = (record().building_levels & ~(kBuildingMask << shift)) | (level & kBuildingMask) << shift;
+    record().building_levels = (record().building_levels & ~(kBuildingMask << shift)) | (level & kBuildingMask)
+                                                                                            << shift;
 }
 
 // ---- VIP and recharges ----
@@ -326,7 +330,8 @@ bool Role::IsSecondRecharge() const {
 // ---- Glamour and girls ----
 
 int Role::AddGlam(int delta, bool show) {
-    const auto glamour = static_cast<int8_t>(std::clamp<int64_t>(int64_t{GetGlam()} + delta, -kMaxGlamour, kMaxGlamour));
+    const auto glamour =
+        static_cast<int8_t>(std::clamp<int64_t>(int64_t{GetGlam()} + delta, -kMaxGlamour, kMaxGlamour));
     if (show && delta != 0 && glamour != kMaxGlamour && !m_delegate->isGlamourFlySilenced()) {
         m_delegate->showValueFly(delta, EFlyTextType::Glamour);
     }

@@ -101,31 +101,19 @@ void Role::processUseProp(const use_prop_res& reply) {
         if (value > before) m_delegate->showValueFly(static_cast<int>(value - before), type);
     };
     switch (prop->useType) {
-        case UseTypeEnum::Experience:
-            flyGain(getExpr(), EFlyTextType::Experience);
-            return setExpr(value);
-        case UseTypeEnum::Coins:
-            flyGain(getCoin(), EFlyTextType::Coins);
-            return setCoin(value);
-        case UseTypeEnum::Diamonds:
-            flyGain(getDiamond(), EFlyTextType::Diamonds);
-            return setDiamond(value);
-        case UseTypeEnum::Energy:
-            flyGain(getEnergy(), EFlyTextType::Energy);
-            return setEnergy(value);
-        case UseTypeEnum::Strength:
-            flyGain(getStrength(), EFlyTextType::Strength);
-            return setStrength(value);
+        case UseTypeEnum::Experience: flyGain(getExpr(), EFlyTextType::Experience); return setExpr(value);
+        case UseTypeEnum::Coins: flyGain(getCoin(), EFlyTextType::Coins); return setCoin(value);
+        case UseTypeEnum::Diamonds: flyGain(getDiamond(), EFlyTextType::Diamonds); return setDiamond(value);
+        case UseTypeEnum::Energy: flyGain(getEnergy(), EFlyTextType::Energy); return setEnergy(value);
+        case UseTypeEnum::Strength: flyGain(getStrength(), EFlyTextType::Strength); return setStrength(value);
         case UseTypeEnum::UserType:
             if (value == 0) return;
             m_delegate->showPop(Utility::QXTextData::GetString2(kTextNewLook));
             return SetUserType(static_cast<uint16_t>(value));
-        case UseTypeEnum::Luck:
-            return flyGain(GetFortune(), EFlyTextType::Glamour);
+        case UseTypeEnum::Luck: return flyGain(GetFortune(), EFlyTextType::Glamour);
         case UseTypeEnum::FreeUses:
             flyGain(getFreeNum(FreeNumTypeEnum::GirlRefresh), EFlyTextType::Refreshes);
             return setFreeNum(FreeNumTypeEnum::GirlRefresh, static_cast<uint8_t>(value));
-        default:
-            return;
+        default: return;
     }
 }
