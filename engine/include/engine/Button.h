@@ -20,7 +20,8 @@ public:
     /// The handler's name in the layout.
     const std::string& handlerName() const { return m_handlerName; }
 
-    /// A state with no frame of its own shows the normal one under its shade.
+    /// A state with no frame of its own shows the normal one under its shade. A picture of one point is taken as
+    /// that shade.
     void setStateFrame(State state, Frame frame);
     /// White is no shade.
     void setShade(State state, Color shade) { m_shades[size_t(state)] = shade; }

@@ -89,8 +89,9 @@ private:
     };
     class Curtain;
 
-    void retire(Ref<Scene> scene);
+    void retireTop();
     void changeScene();
+    void paint();
 
     std::vector<Ref<Scene>> m_stack;
     std::vector<Ref<Scene>> m_retired;

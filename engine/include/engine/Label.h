@@ -62,7 +62,7 @@ protected:
 private:
     struct Effect {
         Point extent;
-        Color color;
+        Color color = kBlack;
         uint8_t opacity = 0;
     };
 

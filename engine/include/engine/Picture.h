@@ -35,6 +35,9 @@ public:
     int width() const { return m_image.width; }
     int height() const { return m_image.height; }
 
+    /// That of its top left pixel.
+    Color firstColor();
+
 private:
     friend class Canvas;
     friend class GlyphAtlas;

@@ -1,0 +1,73 @@
+// The one place that speaks OpenGL ES: textured quads, drawn in batches that share texture, blending and clip.
+#pragma once
+
+#include <array>
+
+#include "engine/Sprite.h"
+
+namespace engine {
+
+class Canvas {
+public:
+    /// Corners in the order bottom left, bottom right, top left, top right.
+    using Corners = std::array<Point, 4>;
+
+    /// Draws `paint`'s quads, given in `points`, over the whole of the platform's surface.
+    void drawToSurface(Size points, Size pixels, const std::function<void()>& paint);
+    Image drawToImage(Size points, Size pixels, uint8_t groundAlpha, const std::function<void()>& paint);
+
+    /// `source` is in pixels from the texture's top left corner; a negative extent flips it.
+    void quad(Texture& texture, const Rect& source, const Corners& corners, Color tint, float alpha, Blend blend);
+    void quad(Texture& texture, const Rect& source, const Rect& box, Color tint, float alpha = 1,
+              Blend blend = Blend::Normal);
+    void fill(const Rect& box, Color color);
+
+    /// In world points.
+    const Rect& clip() const { return m_clip; }
+    void setClip(const Rect& clip);
+
+    Point pixelsPerPoint() const { return m_density; }
+
+    /// Counts the graphics contexts that there have been; what was made in another one is gone.
+    unsigned context() const { return m_context; }
+    void contextWasLost();
+
+    unsigned upload(const Image& image);
+    void uploadPart(unsigned handle, int x, int y, const Image& part);
+    /// Safe at any time, even with no context.
+    void release(unsigned handle) { m_released.push_back(handle); }
+
+    /// Those of the node being drawn.
+    Transform transform;
+    float opacity = 1;
+
+private:
+    struct Vertex {
+        Point position;
+        Point source;
+        std::array<uint8_t, 4> color;
+    };
+    static constexpr size_t kBatchQuads = 1024;
+
+    bool prepare();
+    void drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha, const std::function<void()>& paint);
+    void flush();
+
+    std::vector<Vertex> m_vertices;
+    std::vector<uint16_t> m_indices;
+    std::vector<unsigned> m_released;
+    std::unique_ptr<Texture> m_white;
+    unsigned m_batchTexture = 0;
+    Blend m_batchBlend = Blend::Normal;
+
+    unsigned m_context = 1;
+    unsigned m_program = 0;
+    Size m_points;
+    Point m_density{2, 2};
+    Rect m_clip;
+    bool m_upsideDown = false;
+};
+
+Canvas& canvas();
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "GlyphAtlas.h"
+
+#include <freetype/ftadvanc.h>
+
+#include "Canvas.h"
+#include "engine/Element.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr size_t kMostPages = 3;
+constexpr int kLargestGlyph = 256;
+
+/// White ink from a coverage map, grown by `spread` pixels with round corners, in a clear margin.
+Image ink(const FT_Bitmap& coverage, float spread, int margin) {
+    Image image{int(coverage.width) + 2 * margin, int(coverage.rows) + 2 * margin, {}};
+    std::vector<uint8_t> grown(size_t(image.width) * image.height);
+    for (int dy = 1 - margin; dy < margin; ++dy) {
+        for (int dx = 1 - margin; dx < margin; ++dx) {
+            const int weight = int(256 * std::clamp(spread + 1 - std::hypot(float(dx), float(dy)), 0.f, 1.f));
+            for (unsigned y = 0; y < coverage.rows && weight > 0; ++y) {
+                const uint8_t* from = coverage.buffer + y * coverage.pitch;
+                uint8_t* to = &grown[(y + margin + dy) * image.width + margin + dx];
+                for (unsigned x = 0; x < coverage.width; ++x) {
+                    const auto value = uint8_t(from[x] * weight >> 8);
+                    if (value > to[x]) to[x] = value;
+                }
+            }
+        }
+    }
+    image.pixels.resize(grown.size() * 4);
+    for (size_t i = 0; i < grown.size(); ++i) std::memset(&image.pixels[i * 4], grown[i], 4);
+    return image;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() {
+    if (FT_Init_FreeType(&m_library) || FT_New_Face(m_library, ENGINE_FONT_FILE, 0, &m_face))
+        logError("cannot read the font %s", ENGINE_FONT_FILE);
+}
+
+float GlyphAtlas::advance(char32_t code) {
+    const auto [entry, isNew] = m_advances.try_emplace(code, 0);
+    FT_Fixed units = 0;
+    if (isNew && m_face && !FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, code), FT_LOAD_NO_SCALE, &units))
+        entry->second = float(units) / m_face->units_per_EM;
+    return entry->second;
+}
+
+const Glyph& GlyphAtlas::glyph(char32_t code, int pixelSize, float spread) {
+    const auto quarterPixels = std::clamp(std::lround(spread * 4), 0L, 63L);
+    const uint64_t key = uint64_t(code) << 32 | uint64_t(pixelSize) << 8 | uint64_t(quarterPixels);
+    const auto [entry, isNew] = m_glyphs.try_emplace(key);
+    if (isNew) entry->second = render(code, pixelSize, quarterPixels / 4.f);
+    return entry->second;
+}
+
+Glyph GlyphAtlas::render(char32_t code, int pixelSize, float spread) {
+    if (!m_face || pixelSize < 1 || pixelSize > kLargestGlyph || FT_Set_Pixel_Sizes(m_face, 0, pixelSize) ||
+        FT_Load_Char(m_face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        return {};
+    const FT_GlyphSlot slot = m_face->glyph;
+    if (slot->bitmap.width == 0) return {};
+    const int margin = int(std::ceil(spread)) + 1;
+    Glyph glyph = store(ink(slot->bitmap, spread, margin));
+    glyph.bearing = {float(slot->bitmap_left - margin), float(slot->bitmap_top - int(slot->bitmap.rows) - margin)};
+    return glyph;
+}
+
+Glyph GlyphAtlas::store(const Image& image) {
+    if (m_shelfX + image.width > kPageSide) {
+        m_shelfY += std::exchange(m_shelfHeight, 0);
+        m_shelfX = 0;
+    }
+    if (m_pages.empty() || m_shelfY + image.height > kPageSide) {
+        m_pages.push_back(
+            std::make_unique<Texture>(Image{kPageSide, kPageSide, std::vector<uint8_t>(kPageSide * kPageSide * 4)}));
+        m_pages.back()->handle();
+        m_pages.back()->m_image.pixels = std::vector<uint8_t>();  // after a context loss the atlas starts afresh
+        m_shelfX = m_shelfY = m_shelfHeight = 0;
+    }
+    Texture& page = *m_pages.back();
+    canvas().uploadPart(page.handle(), m_shelfX, m_shelfY, image);
+    const Rect source{float(m_shelfX), float(m_shelfY), float(image.width), float(image.height)};
+    m_shelfX += image.width;
+    m_shelfHeight = std::max(m_shelfHeight, image.height);
+    return {&page, source, {}};
+}
+
+void GlyphAtlas::trim() {
+    if (m_pages.size() > kMostPages) purge();
+}
+
+void GlyphAtlas::purge() {
+    m_glyphs.clear();
+    m_pages.clear();
+}
+
+GlyphAtlas& glyphAtlas() {
+    static auto* instance = new GlyphAtlas;
+    return *instance;
+}
+
+Ref<BitmapFont> BitmapFont::load(std::string_view file) {
+    static auto& loaded = *new std::map<std::string, Ref<BitmapFont>, std::less<>>;
+    if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
+    Ref<BitmapFont>& font = loaded[std::string(file)];
+
+    const std::optional<Element> root = Element::parseXml(files().read(file).value_or(""));
+    const std::string* picture = root && root->number("line") > 0 ? root->find("picture") : nullptr;
+    if (!picture) logError("missing or damaged font: %s", std::string(file).c_str());
+    Ref<Texture> texture = picture ? pictures().texture(*picture) : nullptr;
+    if (!texture) return nullptr;
+
+    font = make<BitmapFont>(BitmapFont{std::move(texture), root->number("line"), {}});
+    for (const Element& glyph : root->children) {
+        font->cells[char32_t(std::clamp(glyph.number("code"), 0.f, 1114111.f))] = {
+            {glyph.number("x"), glyph.number("y"), glyph.number("w"), glyph.number("h")}, glyph.number("advance")};
+    }
+    return font;
+}
+
+}  // namespace engine

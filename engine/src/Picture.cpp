@@ -1,0 +1,172 @@
+#include "engine/Picture.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "Canvas.h"
+#include "engine/Element.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kSheetMark = ".plist:";
+constexpr int kLargestSide = 8192;
+
+std::optional<Image> decode(const std::string& path) {
+    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+
+    Image image{surface->w, surface->h, std::vector<uint8_t>(size_t(surface->w) * surface->h * 4)};
+    uint8_t* to = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < image.width; ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel) to[channel] = uint8_t((from[channel] * from[3] + 127) / 255);
+            to[3] = from[3];
+        }
+    }
+    return image;
+}
+
+bool isOpaque(const Image& image) {
+    const uint8_t* end = image.pixels.data() + image.pixels.size();
+    for (const uint8_t* pixel = image.pixels.data(); pixel != end; pixel += 4)
+        if (pixel[3] != kOpaque) return false;
+    return true;
+}
+
+/// A PNG that has its beginning and its end tells its size without being decoded.
+Ref<Texture> open(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char head[24] = {}, tail[8] = {};
+    file.read(head, sizeof head).seekg(-std::streamoff(sizeof tail), std::ios::end).read(tail, sizeof tail);
+    if (std::string_view(head + 12, 4) != "IHDR" || std::string_view(tail, 4) != "IEND") {
+        std::optional<Image> image = decode(path);
+        return image ? make<Texture>(std::move(*image)) : nullptr;
+    }
+    const auto side = [&](size_t at) {
+        uint32_t bigEndian;
+        std::memcpy(&bigEndian, head + at, sizeof bigEndian);
+        return SDL_SwapBE32(bigEndian);
+    };
+    const uint32_t width = side(16), height = side(20);
+    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return nullptr;
+    return make<Texture>(path, int(width), int(height));
+}
+
+}  // namespace
+
+Color Image::colorAt(int x, int y) const {
+    const uint8_t* pixel = &pixels.at((size_t(y) * width + x) * 4);
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+uint8_t Image::alphaAt(int x, int y) const {
+    return pixels.at((size_t(y) * width + x) * 4 + 3);
+}
+
+bool Image::savePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Texture::Texture(Image image) : m_image(std::move(image)), m_opaque(isOpaque(m_image)) {}
+
+Texture::Texture(std::string path, int width, int height) : m_path(std::move(path)), m_image{width, height, {}} {}
+
+Texture::~Texture() {
+    if (m_context == canvas().context()) canvas().release(m_handle);
+}
+
+Color Texture::firstColor() {
+    if (m_image.pixels.empty()) m_image = decode(m_path).value_or(m_image);
+    return m_image.pixels.empty() ? kWhite : m_image.colorAt(0, 0);
+}
+
+unsigned Texture::handle() {
+    if (m_context == canvas().context()) return m_handle;
+    m_context = canvas().context();
+    if (m_path.empty()) return m_handle = canvas().upload(m_image);
+
+    const std::optional<Image> image = decode(m_path);
+    if (!image) logError("damaged picture: %s", m_path.c_str());
+    m_opaque = image && isOpaque(*image);
+    return m_handle = image ? canvas().upload(*image) : canvas().upload({1, 1, {0, 0, 0, 0}});
+}
+
+Frame::Frame(Ref<Texture> whole) : texture(std::move(whole)) {
+    if (texture) pixels = {0, 0, float(texture->width()), float(texture->height())};
+}
+
+Size Frame::size() const {
+    return {pixels.width / pictures().scale(), pixels.height / pictures().scale()};
+}
+
+Frame Pictures::frame(std::string_view name) {
+    const size_t mark = name.find(kSheetMark);
+    if (mark == std::string_view::npos) return Frame(texture(name));
+
+    const size_t colon = mark + kSheetMark.size() - 1;
+    Sheet& frames = sheet(name.substr(0, colon));
+    const std::string_view frameName = name.substr(colon + 1);
+    if (const auto found = frames.find(frameName); found != frames.end()) return found->second;
+    if (frames.empty()) return {};  // the sheet itself was reported
+    logError("missing picture: %s", std::string(name).c_str());
+    return frames[std::string(frameName)];
+}
+
+Ref<Texture> Pictures::texture(std::string_view file) {
+    if (const auto found = m_textures.find(file); found != m_textures.end()) return found->second;
+    const std::string path = files().find(file);
+    Ref<Texture> texture = path.empty() ? nullptr : open(path);
+    if (!texture) logError("%s picture: %s", path.empty() ? "missing" : "damaged", std::string(file).c_str());
+    return m_textures[std::string(file)] = texture;
+}
+
+Pictures::Sheet& Pictures::sheet(std::string_view file) {
+    if (const auto found = m_sheets.find(file); found != m_sheets.end()) return found->second;
+    Sheet& frames = m_sheets[std::string(file)];
+
+    const std::optional<Element> root = Element::parseXml(files().read(file).value_or(""));
+    const std::string* picture = root ? root->find("picture") : nullptr;
+    if (!picture) logError("missing or damaged sheet: %s", std::string(file).c_str());
+    const Ref<Texture> whole = picture ? texture(*picture) : nullptr;
+    if (!whole) return frames;
+
+    for (const Element& entry : root->children) {
+        Frame frame(whole, {entry.number("x"), entry.number("y"), entry.number("w"), entry.number("h")});
+        if (const std::string* slice = entry.find("slice")) {
+            auto& [left, top, right, bottom] = frame.slice;
+            std::sscanf(slice->c_str(), "%f %f %f %f", &left, &top, &right, &bottom);
+        }
+        if (const std::string* name = entry.find("name")) frames[*name] = std::move(frame);
+    }
+    return frames;
+}
+
+void Pictures::forget(std::string_view file) {
+    m_textures.erase(std::string(file));
+    m_sheets.erase(std::string(file));
+}
+
+void Pictures::purge() {
+    m_sheets.clear();
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+Pictures& pictures() {
+    static auto* instance = new Pictures;
+    return *instance;
+}
+
+}  // namespace engine
