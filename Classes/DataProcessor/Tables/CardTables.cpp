@@ -13,29 +13,37 @@ namespace {
 constexpr size_t kTypeColumn = 1;
 constexpr std::array kSacrificeFactors = {1.0f, 1.1f, 1.2f, 1.3f};
 
-/// Gives the role the prop's amount, and reports the new total.
-void grant(const PropCardRecord& prop, Role* role, void (Role::*add)(uint32_t), uint32_t (Role::*total)() const,
-           uint32_t& out) {
-    if (!ENGINE_CHECK(role)) return;
-    (role->*add)(prop.value);
-    out = (role->*total)();
+/// Gives the role what the prop holds, and reports the new total. The role itself applies the other effects.
+void grant(const PropCardRecord& prop, Role& role, uint32_t& total) {
+    switch (prop.useType) {
+        case UseTypeEnum::Experience:
+            role.addExpr(prop.value);
+            total = role.getExpr();
+            break;
+        case UseTypeEnum::Coins:
+            role.addCoin(prop.value);
+            total = role.getCoin();
+            break;
+        case UseTypeEnum::Diamonds:
+            role.addDiamond(prop.value);
+            total = role.getDiamond();
+            break;
+        case UseTypeEnum::Energy:
+            role.addEnergy(prop.value);
+            total = role.getEnergy();
+            break;
+        case UseTypeEnum::Strength:
+            role.addStrength(prop.value);
+            total = role.getStrength();
+            break;
+        default: break;
+    }
 }
 
-int takeEffect(const PropCardRecord& prop, Role* role, uint32_t& out) {
-    switch (prop.useType) {
-        case UseTypeEnum::Experience: grant(prop, role, &Role::addExpr, &Role::getExpr, out); break;
-        case UseTypeEnum::Coins: grant(prop, role, &Role::addCoin, &Role::getCoin, out); break;
-        case UseTypeEnum::Diamonds: grant(prop, role, &Role::addDiamond, &Role::getDiamond, out); break;
-        case UseTypeEnum::Energy: grant(prop, role, &Role::addEnergy, &Role::getEnergy, out); break;
-        case UseTypeEnum::Strength: grant(prop, role, &Role::addStrength, &Role::getStrength, out); break;
-        case UseTypeEnum::Drop: {
-            uint16_t ruleType = 0;
-            out = 0;
-            if (!QXDropTable::getInstance()->getDropId(prop.value, ruleType, out)) return PropCardRecord::kNothingDrawn;
-            break;
-        }
-        default: break;  // the role itself applies the other effects
-    }
+int drawFrom(uint32_t ruleId, uint32_t& cardId) {
+    uint16_t ruleType = 0;
+    cardId = 0;
+    if (!QXDropTable::getInstance()->getDropId(ruleId, ruleType, cardId)) return PropCardRecord::kNothingDrawn;
     return ResultCode::Success;
 }
 
@@ -88,7 +96,10 @@ bool PropCardRecord::isPromptlyUsedType() const {
 
 int PropCardRecord::beUsed(Role* role, uint32_t* out, uint32_t) const {
     if (!out) return ResultCode::PropTypeMismatch;
-    if (type == kCardUsableProp) return takeEffect(*this, role, *out);
+    if (type == kCardUsableProp) {
+        if (isDropType()) return drawFrom(value, *out);
+        if (ENGINE_CHECK(role)) grant(*this, *role, *out);
+    }
     if (type >= kCardStarUpProp && type <= kCardEugenicProp) *out = value;
     return ResultCode::Success;
 }

@@ -152,7 +152,7 @@ TEST_F(LookUps, CompositeKeysTakeTheirPartsInTheRightOrder) {
     const auto& steps = fill<QXReincarnateProbTable>({"5\t2\t1\t50\t100|300\t2000|10000"});
     EXPECT_EQ(steps.getMaxFavor(5, 2, 0), 300u);
     EXPECT_EQ(steps.getMaxFavor(5, 2, 1), 0u);
-    for (const auto [favor, chance] : {std::pair{50u, 1000u}, {100, 2000}, {200, 6000}, {301, 10000}})
+    for (const auto& [favor, chance] : {std::pair{50u, 1000u}, {100, 2000}, {200, 6000}, {301, 10000}})
         EXPECT_EQ(steps.getRecord(5, 2, 1)->chanceAt(favor), chance);
 }
 
