@@ -14,8 +14,8 @@ class Drops : public testing::Test {
 protected:
     Drops() {
         // Card 1 is a gift; 2 and 3 are chests that open into rules 20 and 30.
-        test::fill<QXCardTable>({"1\t101\t\t0\t\t1\t0\t\t", "2\t1002\t\t0\t\t1\t1\t6\t2\t20\t\t",
-                                 "3\t1002\t\t0\t\t1\t1\t6\t2\t30\t\t"});
+        test::fill<QXCardTable>(
+            {"1\t101\t\t0\t\t1\t0\t\t", "2\t1002\t\t0\t\t1\t1\t6\t2\t20\t\t", "3\t1002\t\t0\t\t1\t1\t6\t2\t30\t\t"});
     }
 
     static uint32_t draw(uint32_t rule) {

@@ -157,8 +157,8 @@ TEST_F(LookUps, CompositeKeysTakeTheirPartsInTheRightOrder) {
 }
 
 TEST_F(LookUps, BuildingsOpenInOrder) {
-    const auto& levels = fill<QXEducationTable>(
-        {line(1, 5, 0, zeros(12), 77, 0, 0), line(2, 10, 0, zeros(15)), line(3, 30, zeros(16)), line(4, 20, zeros(16))});
+    const auto& levels = fill<QXEducationTable>({line(1, 5, 0, zeros(12), 77, 0, 0), line(2, 10, 0, zeros(15)),
+                                                 line(3, 30, zeros(16)), line(4, 20, zeros(16))});
     EXPECT_EQ(levels.getMaxUplevel(1), 1);
     EXPECT_EQ(levels.getMaxUplevel(25), 2);
     EXPECT_EQ(levels.getData(1)->GetCost(4), 77u);
@@ -188,7 +188,8 @@ TEST_F(LookUps, SettingsHaveDefaults) {
 }
 
 TEST_F(LookUps, PricesRiseInStepsUpToALimit) {
-    const auto& shop = fill<QXShopTable>({"10001\t\t10\t0\t5", "10002\t\t20\t3\t10", "1\t\t8\t0\t0\t5\t0|0\t1\t2\t3\t0"});
+    const auto& shop =
+        fill<QXShopTable>({"10001\t\t10\t0\t5", "10002\t\t20\t3\t10", "1\t\t8\t0\t0\t5\t0|0\t1\t2\t3\t0"});
     const std::array<int, 4> cases[] = {
         // id, purchases so far, result, price
         {10001, 2, 0, 20}, {10002, 2, 0, 20}, {10002, 3, 0, 30}, {1, 3, 0, 8}, {1, 4, 6121, 0}, {2, 0, 6144, 0},
