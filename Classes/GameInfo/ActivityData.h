@@ -121,7 +121,7 @@ private:
 
     uint32_t m_serverTime = 0;
     uint32_t m_serverTimeStamp = 0;
-    std::optional<uint32_t> m_exchangeGiftEnd;  ///< Read once, and kept over logouts.
+    std::optional<uint32_t> m_exchangeGiftEnd;  ///< Read from its table once.
 };
 
 }  // namespace QXGame

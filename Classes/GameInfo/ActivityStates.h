@@ -87,7 +87,7 @@ struct SImpactStarData {
 struct HouseEventData {
     void Start(const house_event_state& state);
     void SetPlayers(uint32_t count);
-    void updateTime();
+    void updateTime() { countdown.UpdateIfPassed(); }
 
     uint32_t areaId = 0;  ///< 0 while the event is not running.
     Countdown countdown;
@@ -106,7 +106,8 @@ struct SSpeculateData : HouseEventData {
 struct SCircuseeData : HouseEventData {
     static constexpr size_t kHouseCount = 12;
 
-    void End(const circusee_over_info& info);
+    /// `coinsGained` is what the result has added to the role's coins.
+    void End(const circusee_over_info& info, uint32_t coinsGained);
     uint32_t GetHealCD() const;
 
     bool popUp = false;
@@ -148,6 +149,9 @@ struct SFreeVIPData {
 
     uint32_t startTime = 0;
     bool ended = false;  ///< Until the main screen has said so.
+
+private:
+    void _SetStartTime(uint32_t time);
 };
 
 // ---- Notices ----

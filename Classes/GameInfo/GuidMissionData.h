@@ -30,12 +30,9 @@ public:
 
     /// Finished ones first and claimable ones last, each by falling id.
     std::vector<SGuidMissionDesc> missions;
-    /// Flirt fights won in a row. The tutorial counts them; one mission asks for them.
-    int flirtWinStreak = 0;
 
 private:
     const SGuidMissionDesc* _Find(uint32_t id) const;
-    bool _IsConditionMet(uint32_t type) const;
 };
 
 }  // namespace QXGame

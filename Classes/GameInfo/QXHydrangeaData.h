@@ -22,7 +22,7 @@ public:
         std::string grabber;
     };
 
-    void ResetData();
+    void ResetData() { *this = {}; }
 
     void Update(std::span<const db_hydrangea_struct> changes);
     void DeleteBall(uint32_t id);

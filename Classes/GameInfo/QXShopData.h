@@ -110,6 +110,7 @@ public:
 
 private:
     void _SetPool(size_t slot, const pick_state& state);
+    void _EndHalfSale();
 };
 
 }  // namespace QXGame
