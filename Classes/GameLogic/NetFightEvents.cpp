@@ -102,7 +102,7 @@ void NetFightEvents::_FightLotharioCallBack(int result, char* body, unsigned len
     Logic().fight().EndReqFight();
     net::StandardReply(result, {body, length}, [](const fight_lothario_res& fought) {
         QXSaveGirlData& rescue = Logic().saveGirl();
-        const int built = net::BuildPlayerFight(kLotharioFightType, rescue.lothario.brief, fought.opponent);
+        const int built = net::BuildFight(kLotharioFightType, rescue.lothario.brief, fought.opponent);
         if (built == net::kSuccess) {
             Logic().fight().coinsWon = Logic().fight().experienceWon = 0;
             rescue.ProcessFightRes(fought);

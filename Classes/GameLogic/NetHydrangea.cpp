@@ -73,7 +73,7 @@ void NetHydrangea::_GrabHydrangeaCallBack(int result, char* body, unsigned lengt
         if (!contested) return net::kSuccess;
 
         const uint32_t fightType = QXCommonConfigTable::getInstance()->getDValue(Setting::HydrangeaFightType);
-        const int built = net::BuildPlayerFight(fightType, grabbed.rival, grabbed.opponent);
+        const int built = net::BuildFight(fightType, grabbed.rival, grabbed.opponent);
         Logic().hydrangea().grabFought = built == net::kSuccess;
         return built;
     });
