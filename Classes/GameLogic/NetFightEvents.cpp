@@ -1,6 +1,9 @@
 #include "NetFightEvents.h"
 
+#include "BeatBadManData.h"
+#include "FightTables.h"
 #include "GameLogicInfo.h"
+#include "NetCampaign.h"
 #include "NetRewards.h"
 #include "PlayerFights.h"
 #include "QXBeatRichData.h"
@@ -14,9 +17,26 @@ using namespace QXGame;
 
 namespace {
 
+constexpr size_t kEnoughHelpers = 8;
 constexpr uint32_t kLotharioFightType = 4;
 
 }  // namespace
+
+bool BeatBadManData::CheckGetHelper() {
+    return helpers.size() < kEnoughHelpers && net::Send(Cmd::BeatHelpers) == kRequestSent;
+}
+
+bool BeatBadManData::RequestBeatMan(uint32_t badManIndex, uint32_t helperIndex) {
+    if (badManIndex >= badMen.size() || helperIndex >= helpers.size()) return false;
+    const auto badManId = static_cast<uint16_t>(badMen[badManIndex]);
+    if (NetCampaign::RequestBeatMan(helpers[helperIndex].helper_id, badManId) != kRequestSent) return false;
+
+    const RogueRecord* badMan = QXRogueTable::getInstance()->getData(badManId);
+    chosenBadMan = badManIndex;
+    chosenHelper = helperIndex;
+    chosenFightType = badMan ? badMan->fightType : 0;
+    return true;
+}
 
 RequestResult NetFightEvents::RequestBeatRich(bool instant) {
     return net::SendFight(Cmd::TyrantFight, uint8_t{instant});

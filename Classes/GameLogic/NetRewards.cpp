@@ -57,9 +57,20 @@ void NetRewards::_UpdateAttribute(vital_attr totals, Show show) {
     role.setStar(totals.star);
 }
 
+void NetRewards::_GainDiamonds(uint32_t total) {
+    QXGame::ShowGainFly(Role::getInstance()->getDiamond(), total, EFlyTextType::Diamonds);
+    Role::getInstance()->setDiamond(total);
+}
+
 void NetRewards::_Grant(const CommonReward& reward, Show totals, Show cards) {
     _UpdateAttribute(reward.vitals, totals);
     _DoReward(reward.entries, cards);
+}
+
+bool NetRewards::_GrantIfValid(const CommonReward& reward, Show totals, Show cards) {
+    if (!_HasValidKind(reward)) return false;
+    _Grant(reward, totals, cards);
+    return true;
 }
 
 void NetRewards::_GrantInto(QXGame::SRewardTemplateData& slot, const CommonReward& reward) {

@@ -18,7 +18,7 @@ namespace {
 /// The replies of the wheels carry no balance, so the client books the price itself.
 void PayForDraw(uint32_t diamonds) {
     Role::getInstance()->costDiamond(diamonds);
-    ShowValueFly(-static_cast<int64_t>(diamonds), EFlyTextType::Diamonds);
+    ShowValueFly(-static_cast<int>(diamonds), EFlyTextType::Diamonds);
 }
 
 }  // namespace

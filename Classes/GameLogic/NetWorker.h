@@ -3,6 +3,14 @@
 #pragma once
 
 #include "NetCampaign.h"
+#include "NetShop.h"
+#include "NetActivity.h"
+#include "NetWheels.h"
+#include "NetFestival.h"
+#include "NetHouseEvents.h"
+#include "NetArena.h"
+#include "NetFightEvents.h"
+#include "NetHydrangea.h"
 #include "NetCardShop.h"
 #include "NetCards.h"
 #include "NetGarden.h"
@@ -30,7 +38,7 @@ public:
 class NetWorker : public NetRewards,
                   public MessageFamilies<
                       // Activities and the shop
-                      // (netact: your families go here)
+                      NetShop, NetActivity, NetWheels, NetFestival, NetHouseEvents, NetArena, NetFightEvents, NetHydrangea,
                       // The role and its cards
                       NetLogin, NetRole, NetCards, NetMail, NetCampaign,
                       // Girls and other players
