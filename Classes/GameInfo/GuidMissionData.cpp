@@ -113,7 +113,8 @@ uint32_t GuidMissionData::GetMissionReward(uint32_t id) const {
 
 GuidMissionState GuidMissionData::IsNeedTip() const {
     GuidMissionState mostUrgent = GuidMissionState::Finished;
-    for (const SGuidMissionDesc& mission : missions) mostUrgent = std::ranges::max(mostUrgent, mission.state, {}, Urgency);
+    for (const SGuidMissionDesc& mission : missions)
+        mostUrgent = std::ranges::max(mostUrgent, mission.state, {}, Urgency);
     return mostUrgent;
 }
 

@@ -84,7 +84,8 @@ void NetActivity::_ActivityStateCallBack(int result, char* body, unsigned length
 // ---- Daily rewards ----
 
 void NetActivity::_ActnessListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const actness_record_list& progress) { Logic().activity().actness.UpdateStates(progress); });
+    net::StandardReply(result, {body, length},
+                       [](const actness_record_list& progress) { Logic().activity().actness.UpdateStates(progress); });
 }
 
 void NetActivity::_ActnessAdoptCallBack(int result, char* body, unsigned length) {
@@ -119,7 +120,8 @@ void NetActivity::_DoSignInCallBack(int result, char* body, unsigned length) {
 // ---- Milestones ----
 
 void NetActivity::_ImpactGetCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const impact_record_list& list) { Logic().activity().impactStar.UpdateState(list); });
+    net::StandardReply(result, {body, length},
+                       [](const impact_record_list& list) { Logic().activity().impactStar.UpdateState(list); });
 }
 
 void NetActivity::_ImpactAdoptCallBack(int result, char* body, unsigned length) {
@@ -147,17 +149,20 @@ void NetActivity::_AdoptCodeCallBack(int result, char* body, unsigned length) {
 }
 
 void NetActivity::_InviteKeyInfoCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const invite_key_info& info) { Logic().activity().inviteKey = info; });
+    net::StandardReply(result, {body, length},
+                       [](const invite_key_info& info) { Logic().activity().inviteKey = info; });
 }
 
 void NetActivity::_AdoptInviteCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const RewardList& rewards) { NetRewards::_DoReward(rewards, NetRewards::kShown); });
+    net::StandardReply(result, {body, length},
+                       [](const RewardList& rewards) { NetRewards::_DoReward(rewards, NetRewards::kShown); });
 }
 
 // ---- Recharge and rebate tiers ----
 
 void NetActivity::_EnterRechageRewardCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const acu_recharge_list& list) { Logic().activity().rechargeRanking = list; });
+    net::StandardReply(result, {body, length},
+                       [](const acu_recharge_list& list) { Logic().activity().rechargeRanking = list; });
 }
 
 void NetActivity::_RechageRewradListCallBack(int result, char* body, unsigned length) {
@@ -167,7 +172,9 @@ void NetActivity::_RechageRewradListCallBack(int result, char* body, unsigned le
 }
 
 void NetActivity::_RechageRewardCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const CommonReward& reward) { GrantTier(Logic().activity().rechargeReward, reward, kRechargeDialog); });
+    net::PushReply(result, {body, length}, [](const CommonReward& reward) {
+        GrantTier(Logic().activity().rechargeReward, reward, kRechargeDialog);
+    });
 }
 
 void NetActivity::_EnterRebateRewardCallBack(int result, char* body, unsigned length) {
@@ -175,9 +182,13 @@ void NetActivity::_EnterRebateRewardCallBack(int result, char* body, unsigned le
 }
 
 void NetActivity::_RebateRewradListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const reward_tier_list& list) { RebateManager::getInstance()->loadRebateRecord(list.words); });
+    net::StandardReply(result, {body, length}, [](const reward_tier_list& list) {
+        RebateManager::getInstance()->loadRebateRecord(list.words);
+    });
 }
 
 void NetActivity::_RebateRewardCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const CommonReward& reward) { GrantTier(Logic().activity().rebateReward, reward, kRebateDialog); });
+    net::PushReply(result, {body, length}, [](const CommonReward& reward) {
+        GrantTier(Logic().activity().rebateReward, reward, kRebateDialog);
+    });
 }

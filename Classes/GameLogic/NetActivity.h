@@ -17,5 +17,9 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _ActivityStateCallBack, _ActnessListCallBack, _ActnessAdoptCallBack, _VIPRewardCallBack, _EnterSignInCallBack, _DoSignInCallBack, _ImpactGetCallBack, _ImpactAdoptCallBack, _ActivityFirstRechargeCallBack, _AdoptCodeCallBack, _InviteKeyInfoCallBack, _AdoptInviteCallBack, _EnterRechageRewardCallBack, _RechageRewradListCallBack, _RechageRewardCallBack, _EnterRebateRewardCallBack, _RebateRewradListCallBack, _RebateRewardCallBack;
+    static ReplyHandler _ActivityStateCallBack, _ActnessListCallBack, _ActnessAdoptCallBack, _VIPRewardCallBack,
+        _EnterSignInCallBack, _DoSignInCallBack, _ImpactGetCallBack, _ImpactAdoptCallBack,
+        _ActivityFirstRechargeCallBack, _AdoptCodeCallBack, _InviteKeyInfoCallBack, _AdoptInviteCallBack,
+        _EnterRechageRewardCallBack, _RechageRewradListCallBack, _RechageRewardCallBack, _EnterRebateRewardCallBack,
+        _RebateRewradListCallBack, _RebateRewardCallBack;
 };

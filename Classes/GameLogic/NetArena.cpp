@@ -24,9 +24,11 @@ namespace {
 constexpr uint16_t kNoticeArenaWin = 1011;
 
 void AnnounceWin(const opponent_brief_info& loser, uint16_t place) {
-    const std::string line = Utility::Format(QXNoticeTable::getInstance()->getDesc(kNoticeArenaWin), uint32_t{loser.role_id},
-                                             Utility::EscapeMarkup(loser.name.view()), place, place);
-    for (const EMsgType channel : {EMsgType::Events, EMsgType::System, EMsgType::ArenaRecords}) Center().chat().PushMsg(channel, line);
+    const std::string line =
+        Utility::Format(QXNoticeTable::getInstance()->getDesc(kNoticeArenaWin), uint32_t{loser.role_id},
+                        Utility::EscapeMarkup(loser.name.view()), place, place);
+    for (const EMsgType channel : {EMsgType::Events, EMsgType::System, EMsgType::ArenaRecords})
+        Center().chat().PushMsg(channel, line);
 }
 
 void UseArenaAttempt() {
@@ -64,11 +66,12 @@ RequestResult NetArena::RequestRankBuyCount(uint8_t count) {
 RequestResult NetArena::RequestGetContester(bool first, uint8_t wanted) {
     opponent_list_req request{};
     request.wanted = wanted;
-    return net::Send(first ? Cmd::GetContesters : Cmd::RefreshContesters, request);
+    return net::Send(first ? Cmd::FirstContesters : Cmd::SecondContesters, request);
 }
 
 RequestResult NetArena::RequestContestWith(const opponent_brief_info& opponent, uint32_t fightType) {
-    return net::SendChallenge(Cmd::StartContest, opponent, {fightType, opponent.role_id, opponent.hasCustomPhoto(), 0, 0});
+    return net::SendChallenge(Cmd::StartContest, opponent,
+                              {fightType, opponent.role_id, opponent.hasCustomPhoto(), 0, 0});
 }
 
 RequestResult NetArena::RequestContestBuyCount(uint8_t count) {
@@ -84,8 +87,8 @@ ReplyRoutes NetArena::Routes() {
         {Cmd::RankBuyCount, _RankBuyCountCallBack},
         {Cmd::EnterContest, _EnterContestCallBack},
         {Cmd::ContestRankList, _ContestRankListCallBack},
-        {Cmd::GetContesters, _GetContesterCallBack},
-        {Cmd::RefreshContesters, _GetContesterCallBack},
+        {Cmd::FirstContesters, _GetContesterCallBack},
+        {Cmd::SecondContesters, _GetContesterCallBack},
         {Cmd::StartContest, _StartContestCallBack},
         {Cmd::ContestReward, _ContestRewardCallBack},
         {Cmd::ContestBuyCount, _ContestBuyCountCallBack},
@@ -118,10 +121,12 @@ void NetArena::_RankFightCallBack(int result, char* body, unsigned length) {
         QXRankData& arena = Logic().rank();
         arena.place = fought.own_rank;
         UseArenaAttempt();
-        if (!ENGINE_CHECK(static_cast<size_t>(arena.challengedIndex) < arena.opponents.size())) return ResultCode::WrongPvpResult;
+        if (!ENGINE_CHECK(static_cast<size_t>(arena.challengedIndex) < arena.opponents.size()))
+            return ResultCode::WrongPvpResult;
 
         opponent_brief_info& opponent = arena.opponents[arena.challengedIndex];
-        const uint32_t fightType = QXCommonConfigTable::getInstance()->getDValue(Setting::FirstRankFightType + fought.rank_type);
+        const uint32_t fightType =
+            QXCommonConfigTable::getInstance()->getDValue(Setting::FirstRankFightType + fought.rank_type);
         const int built = net::BuildFight(fightType, opponent, fought.opponent);
         if (fought.opponent.verdict == kFightWon) {
             AnnounceWin(opponent, arena.place);
@@ -158,7 +163,8 @@ void NetArena::_EnterContestCallBack(int result, char* body, unsigned length) {
 }
 
 void NetArena::_ContestRankListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const contest_rank_list& list) { Logic().contest().UpdateRank(list.ranking); });
+    net::StandardReply(result, {body, length},
+                       [](const contest_rank_list& list) { Logic().contest().UpdateRank(list.ranking); });
 }
 
 void NetArena::_GetContesterCallBack(int result, char* body, unsigned length) {

@@ -18,7 +18,8 @@ constexpr uint8_t kRewardGiftExchange = 8;
 void HandInGifts(uint32_t exchangeId) {
     const ExchangeGiftRecord* row = QXExchangeGiftTable::getInstance()->getData(exchangeId);
     if (!row) return;
-    for (const card_num_info& need : row->needs) Role::getInstance()->inventory().consumeItemCard(need.template_id, need.count);
+    for (const card_num_info& need : row->needs)
+        Role::getInstance()->inventory().consumeItemCard(need.template_id, need.count);
 }
 
 }  // namespace
@@ -44,11 +45,13 @@ ReplyRoutes NetFestival::Routes() {
 }
 
 void NetFestival::_ActivityFestivalStateCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const get_festival_rank_res& rank) { Logic().activity().festival.UpdateData(rank); });
+    net::StandardReply(result, {body, length},
+                       [](const get_festival_rank_res& rank) { Logic().activity().festival.UpdateData(rank); });
 }
 
 void NetFestival::_WeekFestivalCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const exchange_act_info& info) { Logic().activity().festival.UpdateInfo(info); });
+    net::PushReply(result, {body, length},
+                   [](const exchange_act_info& info) { Logic().activity().festival.UpdateInfo(info); });
 }
 
 void NetFestival::_ActivityFestivalRewardCallBack(int result, char* body, unsigned length) {
@@ -67,9 +70,11 @@ void NetFestival::_ActivityExchangeGiftCallBack(int result, char* body, unsigned
 }
 
 void NetFestival::_CollectListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const collect_list& list) { Logic().activity().collect.UpdateData(list); });
+    net::StandardReply(result, {body, length},
+                       [](const collect_list& list) { Logic().activity().collect.UpdateData(list); });
 }
 
 void NetFestival::_CollectExchangeCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const CommonReward& reward) { return NetRewards::_GrantIfValid(reward); });
+    net::StandardReply(result, {body, length},
+                       [](const CommonReward& reward) { return NetRewards::_GrantIfValid(reward); });
 }

@@ -16,5 +16,6 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _ActivityFestivalStateCallBack, _WeekFestivalCallBack, _ActivityFestivalRewardCallBack, _ActivityExchangeGiftCallBack, _CollectListCallBack, _CollectExchangeCallBack;
+    static ReplyHandler _ActivityFestivalStateCallBack, _WeekFestivalCallBack, _ActivityFestivalRewardCallBack,
+        _ActivityExchangeGiftCallBack, _CollectListCallBack, _CollectExchangeCallBack;
 };

@@ -63,11 +63,13 @@ ReplyRoutes NetFightEvents::Routes() {
 // ---- Tyrant ----
 
 void NetFightEvents::_EnterBRActivityCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const interchange_tyrant_state& state) { Logic().tyrant().ProcessActivityState(state); });
+    net::StandardReply(result, {body, length},
+                       [](const interchange_tyrant_state& state) { Logic().tyrant().ProcessActivityState(state); });
 }
 
 void NetFightEvents::_EnterBRSceneCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const interchange_enter_scene_res& scene) { Logic().tyrant().UpdateData(scene); });
+    net::StandardReply(result, {body, length},
+                       [](const interchange_enter_scene_res& scene) { Logic().tyrant().UpdateData(scene); });
 }
 
 void NetFightEvents::_TyrantBriefInfoCallBack(int result, char* body, unsigned length) {
@@ -85,23 +87,29 @@ void NetFightEvents::_BRFightCallBack(int result, char* body, unsigned length) {
 }
 
 void NetFightEvents::_BRFightNotifyCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const interchange_fight_notify& hit) { Logic().tyrant().AddFightInfo(hit); });
+    net::PushReply(result, {body, length},
+                   [](const interchange_fight_notify& hit) { Logic().tyrant().AddFightInfo(hit); });
 }
 
 void NetFightEvents::_BRPlayerJionCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const interchange_join_notify& player) { Logic().tyrant().OnPlayerJoined(player); });
+    net::PushReply(result, {body, length},
+                   [](const interchange_join_notify& player) { Logic().tyrant().OnPlayerJoined(player); });
 }
 
 void NetFightEvents::_BRReportCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const interchange_report& report) { Logic().tyrant().UpdateData(report); });
+    net::PushReply(result, {body, length},
+                   [](const interchange_report& report) { Logic().tyrant().UpdateData(report); });
 }
 
 void NetFightEvents::_BRRewardCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const interchange_reward& reward) { Logic().tyrant().ProcessReward(reward); });
+    net::PushReply(result, {body, length},
+                   [](const interchange_reward& reward) { Logic().tyrant().ProcessReward(reward); });
 }
 
 void NetFightEvents::_BRPresentCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const one_prop_reward& present) { NetRewards::_DoReward({&present, 1}, NetRewards::kQuietly); });
+    net::PushReply(result, {body, length}, [](const one_prop_reward& present) {
+        NetRewards::_DoReward({&present, 1}, NetRewards::kQuietly);
+    });
 }
 
 void NetFightEvents::_LastBeatRewardCallBack(int result, char* body, unsigned length) {
@@ -115,7 +123,8 @@ void NetFightEvents::_LastBeatRewardCallBack(int result, char* body, unsigned le
 // ---- Rescue ----
 
 void NetFightEvents::_GetLotharioCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const lothario_data& lothario) { Logic().saveGirl().UpdateData(lothario); });
+    net::StandardReply(result, {body, length},
+                       [](const lothario_data& lothario) { Logic().saveGirl().UpdateData(lothario); });
 }
 
 void NetFightEvents::_FightLotharioCallBack(int result, char* body, unsigned length) {

@@ -14,5 +14,7 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _EnterBRActivityCallBack, _EnterBRSceneCallBack, _TyrantBriefInfoCallBack, _BRFightCallBack, _BRFightNotifyCallBack, _BRPlayerJionCallBack, _BRReportCallBack, _BRRewardCallBack, _BRPresentCallBack, _LastBeatRewardCallBack, _GetLotharioCallBack, _FightLotharioCallBack, _FightLotharioRewardCallBack;
+    static ReplyHandler _EnterBRActivityCallBack, _EnterBRSceneCallBack, _TyrantBriefInfoCallBack, _BRFightCallBack,
+        _BRFightNotifyCallBack, _BRPlayerJionCallBack, _BRReportCallBack, _BRRewardCallBack, _BRPresentCallBack,
+        _LastBeatRewardCallBack, _GetLotharioCallBack, _FightLotharioCallBack, _FightLotharioRewardCallBack;
 };

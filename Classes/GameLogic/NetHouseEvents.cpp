@@ -51,12 +51,9 @@ RequestResult NetHouseEvents::RequestCircuseeRoll(uint8_t roll) {
 
 ReplyRoutes NetHouseEvents::Routes() {
     return {
-        {Cmd::StartSpeculate, _StartSpeculateCallBack},
-        {Cmd::SpeculateReward, _SpeculateRewardCallBack},
-        {Cmd::StartCircusee, _StartCircuseeCallBack},
-        {Cmd::CircuseeReward, _CircuseeRewardCallBack},
-        {Cmd::CircuseeOver, _CircuseeOverCallBack},
-        {Cmd::CircuseeGirl, _CircuseeGirlCallBack},
+        {Cmd::StartSpeculate, _StartSpeculateCallBack}, {Cmd::SpeculateReward, _SpeculateRewardCallBack},
+        {Cmd::StartCircusee, _StartCircuseeCallBack},   {Cmd::CircuseeReward, _CircuseeRewardCallBack},
+        {Cmd::CircuseeOver, _CircuseeOverCallBack},     {Cmd::CircuseeGirl, _CircuseeGirlCallBack},
     };
 }
 
@@ -65,7 +62,8 @@ void NetHouseEvents::_StartSpeculateCallBack(int result, char* body, unsigned le
 }
 
 void NetHouseEvents::_SpeculateRewardCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const house_event_reward& reward) { TakeEventReward(Logic().activity().speculate, reward); });
+    net::PushReply(result, {body, length},
+                   [](const house_event_reward& reward) { TakeEventReward(Logic().activity().speculate, reward); });
 }
 
 void NetHouseEvents::_StartCircuseeCallBack(int result, char* body, unsigned length) {
@@ -73,7 +71,8 @@ void NetHouseEvents::_StartCircuseeCallBack(int result, char* body, unsigned len
 }
 
 void NetHouseEvents::_CircuseeRewardCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const house_event_reward& reward) { TakeEventReward(Logic().activity().circusee, reward); });
+    net::PushReply(result, {body, length},
+                   [](const house_event_reward& reward) { TakeEventReward(Logic().activity().circusee, reward); });
 }
 
 void NetHouseEvents::_CircuseeOverCallBack(int result, char* body, unsigned length) {

@@ -13,5 +13,6 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _StartSpeculateCallBack, _SpeculateRewardCallBack, _StartCircuseeCallBack, _CircuseeRewardCallBack, _CircuseeOverCallBack, _CircuseeGirlCallBack;
+    static ReplyHandler _StartSpeculateCallBack, _SpeculateRewardCallBack, _StartCircuseeCallBack,
+        _CircuseeRewardCallBack, _CircuseeOverCallBack, _CircuseeGirlCallBack;
 };

@@ -35,12 +35,9 @@ RequestResult NetHydrangea::RequestHealHydrangea(uint32_t ballId, uint16_t amoun
 
 ReplyRoutes NetHydrangea::Routes() {
     return {
-        {Cmd::EnterHydrangea, _EnterHydrangeaCallBack},
-        {Cmd::MyHydrangea, _MyHydrangeaCallBack},
-        {Cmd::UpdateHydrangea, _UpdateHydrangeaCallBack},
-        {Cmd::GrabHydrangea, _GrabHydrangeaCallBack},
-        {Cmd::AdoptHydrangea, _AdoptHydrangeaCallBack},
-        {Cmd::HealHydrangea, _HealHydrangeaCallBack},
+        {Cmd::EnterHydrangea, _EnterHydrangeaCallBack},   {Cmd::MyHydrangea, _MyHydrangeaCallBack},
+        {Cmd::UpdateHydrangea, _UpdateHydrangeaCallBack}, {Cmd::GrabHydrangea, _GrabHydrangeaCallBack},
+        {Cmd::AdoptHydrangea, _AdoptHydrangeaCallBack},   {Cmd::HealHydrangea, _HealHydrangeaCallBack},
     };
 }
 

@@ -16,5 +16,6 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _EnterHydrangeaCallBack, _MyHydrangeaCallBack, _UpdateHydrangeaCallBack, _GrabHydrangeaCallBack, _AdoptHydrangeaCallBack, _HealHydrangeaCallBack;
+    static ReplyHandler _EnterHydrangeaCallBack, _MyHydrangeaCallBack, _UpdateHydrangeaCallBack, _GrabHydrangeaCallBack,
+        _AdoptHydrangeaCallBack, _HealHydrangeaCallBack;
 };

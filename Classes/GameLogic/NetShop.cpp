@@ -86,7 +86,8 @@ bool QXShopData::CheckUpdate() {
 RequestResult NetShop::RequestShopBuy(uint32_t goodsId, uint8_t count) {
     const RequestResult result = net::Send(Cmd::ShopBuy, shop_buy_req{goodsId, count});
     SShopPropState goods;
-    if (result == kRequestSent && count >= 1 && count <= kLargestReportedCount && Logic().shop().GetGoodsByID(goodsId, goods))
+    if (result == kRequestSent && count >= 1 && count <= kLargestReportedCount &&
+        Logic().shop().GetGoodsByID(goodsId, goods))
         Logic().lastPurchase = {std::to_string(goods.propId), count, goods.price};
     return result;
 }
@@ -150,7 +151,8 @@ void NetShop::_ShopBuyCallBack(int result, char* body, unsigned length) {
 }
 
 void NetShop::_HalfSaleCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const db_onsale_list& list) { Logic().shop().UpdateHalfSaleInfo(list); });
+    net::StandardReply(result, {body, length},
+                       [](const db_onsale_list& list) { Logic().shop().UpdateHalfSaleInfo(list); });
 }
 
 // ---- Real money ----
@@ -176,15 +178,18 @@ void NetShop::_BillVerifyCallBack(int result, char* body, unsigned length) {
 }
 
 void NetShop::_WeekAdoptCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const period_card_adopt_res& claim) { TakeClaim(Logic().shop().weekCard, claim); });
+    net::StandardReply(result, {body, length},
+                       [](const period_card_adopt_res& claim) { TakeClaim(Logic().shop().weekCard, claim); });
 }
 
 void NetShop::_MonthAdoptCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const period_card_adopt_res& claim) { TakeClaim(Logic().shop().monthCard, claim); });
+    net::StandardReply(result, {body, length},
+                       [](const period_card_adopt_res& claim) { TakeClaim(Logic().shop().monthCard, claim); });
 }
 
 void NetShop::_MonthDataCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const month_card_notify& push) { Logic().shop().monthCard.Set(push.card); });
+    net::PushReply(result, {body, length},
+                   [](const month_card_notify& push) { Logic().shop().monthCard.Set(push.card); });
 }
 
 // ---- Draw pools ----
@@ -202,13 +207,15 @@ void NetShop::_FlashCardCallBack(int result, char* body, unsigned length) {
         Role& role = *Role::getInstance();
         const uint32_t points = role.getExchangePoint(ExchangePointTypeEnum::GirlPoints);
         if (picked.points > points) {
-            Screens().showValueFly(static_cast<int>(picked.points - points), QXTextData::GetString(kTextPoints), kPointsFlyDelay);
+            Screens().showValueFly(static_cast<int>(picked.points - points), QXTextData::GetString(kTextPoints),
+                                   kPointsFlyDelay);
             role.setExchangePoint(ExchangePointTypeEnum::GirlPoints, picked.points);
         }
 
         if (picked.diamonds < role.getDiamond()) {
             const char* kind = picked.pool_kind == pick_card_res::kGirlPool ? "Girl" : "Child";
-            ReportSpending(Utility::Format("%s_%d_%d", kind, picked.shop_index, picked.pool_index), 1, role.getDiamond() - picked.diamonds);
+            ReportSpending(Utility::Format("%s_%d_%d", kind, picked.shop_index, picked.pool_index), 1,
+                           role.getDiamond() - picked.diamonds);
         }
         role.setDiamond(picked.diamonds);
 

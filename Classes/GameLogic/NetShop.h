@@ -19,5 +19,7 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _ShopInfoCallBack, _ShopBuyCallBack, _HalfSaleCallBack, _BillRechargeCallBack, _BillVerifyCallBack, _WeekAdoptCallBack, _MonthAdoptCallBack, _MonthDataCallBack, _FlashCardStateListCallBack, _FlashCardStateCallBack, _FlashCardCallBack, _GetGirlGoodsListCallBack, _ExchangeGirlGoodsBack;
+    static ReplyHandler _ShopInfoCallBack, _ShopBuyCallBack, _HalfSaleCallBack, _BillRechargeCallBack,
+        _BillVerifyCallBack, _WeekAdoptCallBack, _MonthAdoptCallBack, _MonthDataCallBack, _FlashCardStateListCallBack,
+        _FlashCardStateCallBack, _FlashCardCallBack, _GetGirlGoodsListCallBack, _ExchangeGirlGoodsBack;
 };

@@ -37,10 +37,8 @@ RequestResult NetWheels::RequestexChangeChild(const lucky_child_info& exchange) 
 
 ReplyRoutes NetWheels::Routes() {
     return {
-        {Cmd::TurnTable, _TurnTableCallBack},
-        {Cmd::EnterLottery, _EnterLotteryCallBack},
-        {Cmd::DoLottery, _DoLotteryCallBack},
-        {Cmd::ChildLuck, _ChildLuckCallBack},
+        {Cmd::TurnTable, _TurnTableCallBack},         {Cmd::EnterLottery, _EnterLotteryCallBack},
+        {Cmd::DoLottery, _DoLotteryCallBack},         {Cmd::ChildLuck, _ChildLuckCallBack},
         {Cmd::ChildExchange, _ChildexChangrCallBack},
     };
 }

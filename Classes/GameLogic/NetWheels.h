@@ -16,5 +16,6 @@ protected:
     static ReplyRoutes Routes();
 
 private:
-    static ReplyHandler _TurnTableCallBack, _EnterLotteryCallBack, _DoLotteryCallBack, _ChildLuckCallBack, _ChildexChangrCallBack;
+    static ReplyHandler _TurnTableCallBack, _EnterLotteryCallBack, _DoLotteryCallBack, _ChildLuckCallBack,
+        _ChildexChangrCallBack;
 };

@@ -2,27 +2,27 @@
 // handler for everything that the server can say. Each family of messages is declared in a header of its own.
 #pragma once
 
-#include "NetCampaign.h"
-#include "NetShop.h"
 #include "NetActivity.h"
-#include "NetWheels.h"
-#include "NetFestival.h"
-#include "NetHouseEvents.h"
 #include "NetArena.h"
-#include "NetFightEvents.h"
-#include "NetHydrangea.h"
+#include "NetCampaign.h"
 #include "NetCardShop.h"
 #include "NetCards.h"
+#include "NetFestival.h"
+#include "NetFightEvents.h"
 #include "NetGarden.h"
 #include "NetGirls.h"
 #include "NetGuild.h"
+#include "NetHouseEvents.h"
+#include "NetHydrangea.h"
 #include "NetInvest.h"
 #include "NetLogin.h"
 #include "NetMail.h"
 #include "NetRewards.h"
 #include "NetRivals.h"
 #include "NetRole.h"
+#include "NetShop.h"
 #include "NetSocial.h"
+#include "NetWheels.h"
 
 template <class... Families>
 class MessageFamilies : public Families... {
@@ -35,14 +35,15 @@ public:
     }
 };
 
-class NetWorker : public NetRewards,
-                  public MessageFamilies<
-                      // Activities and the shop
-                      NetShop, NetActivity, NetWheels, NetFestival, NetHouseEvents, NetArena, NetFightEvents, NetHydrangea,
-                      // The role and its cards
-                      NetLogin, NetRole, NetCards, NetMail, NetCampaign,
-                      // Girls and other players
-                      NetGirls, NetRivals, NetCardShop, NetSocial, NetGuild, NetInvest, NetGarden> {
+class NetWorker
+    : public NetRewards,
+      public MessageFamilies<
+          // Activities and the shop
+          NetShop, NetActivity, NetWheels, NetFestival, NetHouseEvents, NetArena, NetFightEvents, NetHydrangea,
+          // The role and its cards
+          NetLogin, NetRole, NetCards, NetMail, NetCampaign,
+          // Girls and other players
+          NetGirls, NetRivals, NetCardShop, NetSocial, NetGuild, NetInvest, NetGarden> {
 public:
     static NetWorker& GetSigleton();
 
