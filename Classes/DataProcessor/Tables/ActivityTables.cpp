@@ -12,7 +12,7 @@ constexpr int64_t kWeekSeconds = 7 * 24 * 60 * 60;
 }  // namespace
 
 bool ActivityRecord::load(TableRow& row) {
-    return row.readAll(id, cell::Raw{picture}, cell::LongQuoted{description}, minLevel, serverValue);
+    return row.readAll(id, cell::Raw{picture}, cell::LongQuoted{description}, minLevel, cell::skip);
 }
 
 void ActivityRecord::getProtoStruct(act_base_info& info, std::string& text) const {
@@ -32,7 +32,7 @@ void QXActivityTable::getAvailableActivity(std::vector<const ActivityRecord*>& o
 }
 
 bool ImpactStarRecord::load(TableRow& row) {
-    return row.readAll(id, serverValues, cell::LongQuoted{rewardText});
+    return row.readAll(id, diamonds, coins, cardId, cell::LongQuoted{rewardText});
 }
 
 bool ActnessRecord::load(TableRow& row) {
@@ -44,7 +44,7 @@ bool ActnessRewardRecord::load(TableRow& row) {
 }
 
 bool FestivalRecord::load(TableRow& row) {
-    return row.readAll(id, cell::LongQuoted{rules}, cell::Date{start}, seconds, serverValue, enabled);
+    return row.readAll(id, cell::LongQuoted{rules}, cell::Date{start}, seconds, cell::skip, enabled);
 }
 
 const FestivalRecord* QXFestivalTable::current(std::time_t now) const {
@@ -52,7 +52,7 @@ const FestivalRecord* QXFestivalTable::current(std::time_t now) const {
 }
 
 bool TyrantInfo::load(TableRow& row) {
-    return row.read(showId, hitRewards, serverValues, instantHitPrice, cell::LongQuoted{description});
+    return row.read(showId, hitRewards, cell::Skip{3}, instantHitPrice, cell::LongQuoted{description});
 }
 
 bool TyrantRecord::load(TableRow& row) {
@@ -78,7 +78,7 @@ uint32_t QXFightTyrantTable::getFightType() const {
 }
 
 bool LotharioRecord::load(TableRow& row) {
-    return row.read(id, neededDays, cardIds, serverValues, description);
+    return row.read(id, neededDays, cardIds, cell::Skip{4}, description);
 }
 
 bool SignInRecord::load(TableRow& row) {
@@ -90,12 +90,12 @@ uint32_t SignInRecord::packageAfter(int64_t seconds) const {
 }
 
 bool CostRebateRecord::load(TableRow& row) {
-    return row.read(id, spent, reward);
+    return row.read(id, spent, packageId);
 }
 
 bool HydrangeaRecord::load(TableRow& row) {
-    return row.read(id, serverValues, shownOpenPrice, openPrice, furtherServerValues, specialDropRule, serverLimit,
-                    serverList, coinsPerHealth, fullHealth);
+    return row.read(id, cell::Skip{3}, shownOpenPrice, openPrice, cell::Skip{2}, specialDropRule, cell::Skip{2},
+                    coinsPerHealth, fullHealth);
 }
 
 uint32_t HydrangeaRecord::healable(uint32_t health, uint32_t coins) const {
@@ -121,11 +121,11 @@ bool StrategyRecord::load(TableRow& row) {
 }
 
 bool SLRewardRecord::load(TableRow& row) {
-    return row.read(id, serverValues);
+    return row.read(id, cardId, weight);
 }
 
 bool GuideRewardRecord::load(TableRow& row) {
-    return row.readAll(id, reward);
+    return row.readAll(id, packageId);
 }
 
 bool GMRecord::load(TableRow& row) {

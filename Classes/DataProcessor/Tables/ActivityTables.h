@@ -24,7 +24,6 @@ struct ActivityRecord {
     std::string picture;
     std::string description;  ///< for some activities a format
     uint32_t minLevel = 0;
-    uint32_t serverValue = 0;
 
     bool load(TableRow& row);
     uint16_t getId() const { return id; }
@@ -43,7 +42,9 @@ public:
 /// The reward for reaching a star.
 struct ImpactStarRecord {
     uint8_t id = 0;  ///< the star
-    std::array<uint32_t, 3> serverValues{};
+    uint32_t diamonds = 0;
+    uint32_t coins = 0;
+    uint32_t cardId = 0;
     std::string rewardText;
 
     bool load(TableRow& row);
@@ -76,7 +77,6 @@ struct FestivalRecord {
     std::string rules;
     std::time_t start = 0;
     uint32_t seconds = 0;
-    uint32_t serverValue = 0;
     uint8_t enabled = 0;
 
     bool load(TableRow& row);
@@ -91,8 +91,7 @@ enum class TyrantTypeEnum : uint8_t { First, Second, Third, NoneLeft };
 
 struct TyrantInfo {
     uint32_t showId = 0;                   ///< in QXMonsterShowTable
-    std::array<uint32_t, 2> hitRewards{};  ///< copied into the event's state on entering
-    std::array<uint32_t, 3> serverValues{};
+    std::array<uint32_t, 2> hitRewards{};  ///< coins, experience
     uint32_t instantHitPrice = 0;  ///< in diamonds
     std::string description;       ///< a format for the tyrant's name
 
@@ -120,7 +119,6 @@ struct LotharioRecord {
     uint8_t id = 0;
     uint8_t neededDays = 0;
     std::array<uint32_t, 2> cardIds{};
-    std::array<uint32_t, 4> serverValues{};
     std::string description;
 
     bool load(TableRow& row);
@@ -141,7 +139,7 @@ class QXSignInTable : public Table<QXSignInTable, uint8_t, SignInRecord> {};
 struct CostRebateRecord {
     uint8_t id = 0;
     uint32_t spent = 0;
-    uint32_t reward = 0;
+    uint32_t packageId = 0;
 
     bool load(TableRow& row);
 };
@@ -150,13 +148,9 @@ class QXCostRebateTable : public Table<QXCostRebateTable, uint8_t, CostRebateRec
 /// A grade of hydrangea ball.
 struct HydrangeaRecord {
     uint8_t id = 0;
-    std::array<uint32_t, 3> serverValues{};
     uint32_t shownOpenPrice = 0;  ///< in diamonds, for opening it at once
     uint32_t openPrice = 0;       ///< what is checked and paid
-    std::array<uint32_t, 2> furtherServerValues{};
     uint32_t specialDropRule = 0;  ///< a ball that holds one of its cards is special
-    uint16_t serverLimit = 0;
-    std::vector<uint8_t> serverList;
     uint8_t coinsPerHealth = 0;  ///< 0: it cannot be healed
     uint32_t fullHealth = 0;
 
@@ -203,7 +197,8 @@ class QXStrategyTable : public Table<QXStrategyTable, uint32_t, StrategyRecord> 
 
 struct SLRewardRecord {
     uint8_t id = 0;
-    std::array<uint32_t, 2> serverValues{};
+    uint32_t cardId = 0;
+    uint32_t weight = 0;
 
     bool load(TableRow& row);
 };
@@ -211,7 +206,7 @@ class QXLoginLotteryTable : public Table<QXLoginLotteryTable, uint8_t, SLRewardR
 
 struct GuideRewardRecord {
     uint32_t id = 0;
-    uint32_t reward = 0;
+    uint32_t packageId = 0;
 
     bool load(TableRow& row);
 };

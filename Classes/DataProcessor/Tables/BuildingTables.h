@@ -17,7 +17,7 @@ struct EquipRecord {
     virtual uint32_t GetCost(unsigned /*offer*/) const { return 0; }
 };
 
-/// Each offer is a price followed by values with which the server draws the card.
+/// Each offer is a price, the one or two cards on sale, and the chance of a card one star better in ten-thousandths.
 template <size_t OfferColumns>
 struct EquipRecordOf : EquipRecord {
     std::array<std::array<uint32_t, OfferColumns>, kOffers> offers{};

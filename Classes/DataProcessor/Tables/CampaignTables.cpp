@@ -35,7 +35,7 @@ bool TileSceneRecord::load(TableRow& row) {
 }
 
 bool PropelSceneRecord::load(TableRow& row) {
-    if (!row.readAll(id, cell::skip, serverValue, tileSceneId, fightType, stepWidth, stepKinds, stepValues) ||
+    if (!row.readAll(id, cell::Skip{2}, tileSceneId, fightType, stepWidth, stepKinds, stepValues) ||
         stepKinds.size() != stepValues.size())
         return false;
     processBossInfo();
@@ -76,8 +76,8 @@ std::vector<std::string> QXPropelScriptTable::getLines(uint32_t sceneId, size_t 
 
 bool PropelTaskRecord::load(TableRow& row) {
     uint32_t weight = 0;
-    if (!row.read(id, minLevel, maxLevel, fightCount, groupId, groupName, taskText, title, description, serverValues[0],
-                  sceneId, passExperience, passCoins, dropText, passDropRule, girlId, weight, serverValues[1], star))
+    if (!row.read(id, minLevel, maxLevel, fightCount, groupId, groupName, taskText, title, description, cell::skip,
+                  sceneId, passExperience, passCoins, dropText, passDropRule, girlId, weight, cell::skip, star))
         return false;
     girlWeight = static_cast<uint16_t>(weight);
     scene = QXPropelSceneTable::getInstance()->getData(sceneId);

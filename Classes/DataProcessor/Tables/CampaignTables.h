@@ -35,7 +35,6 @@ struct PropelSceneRecord {
     static constexpr uint16_t kEventStep = 2;
 
     uint32_t id = 0;
-    uint16_t serverValue = 0;
     uint32_t tileSceneId = 0;
     uint32_t fightType = 0;
     uint32_t stepWidth = 0;  ///< in quarter points
@@ -87,7 +86,6 @@ struct PropelTaskRecord {
     uint32_t girlId = 0;
     uint16_t girlWeight = 0;
     uint8_t star = 0;
-    std::array<uint32_t, 2> serverValues{};
     const PropelSceneRecord* scene = nullptr;
 
     /// Rejects a task without its scene, so the scenes must be loaded first.

@@ -3,7 +3,7 @@
 #include "TableRow.h"
 
 bool ExchangeGoodsRecord::load(TableRow& row) {
-    return row.readAll(id, serverValues);
+    return row.readAll(id, mainPoints, otherPoints);
 }
 
 bool ExchangePointRecord::load(TableRow& row) {
@@ -25,7 +25,7 @@ bool InviteKeyRecord::load(TableRow& row) {
 }
 
 bool RouletteRecord::load(TableRow& row) {
-    return row.read(costType, step, cost, multipliers, items) && multipliers.size() == items.size();
+    return row.read(costType, step, cost, multipliers, weights) && multipliers.size() == weights.size();
 }
 
 const RouletteRecord* QXRouletteTable::getRecordPtr(uint8_t costType, uint8_t step) const {

@@ -106,5 +106,5 @@ void QXMonsterReincarnateTable::FixSkill(skill_pair* skills, size_t count) const
 }
 
 bool RogueRecord::load(TableRow& row) {
-    return row.readAll(id, name, speech, description, monsterId, fightType, girlId, energyCost, serverValues);
+    return row.readAll(id, name, speech, description, monsterId, fightType, girlId, energyCost, cell::Skip{2});
 }

@@ -129,7 +129,6 @@ struct RogueRecord {
     uint32_t fightType = 0;
     uint32_t girlId = 0;  ///< the girl he holds
     uint32_t energyCost = 0;
-    std::array<uint16_t, 2> serverValues{};
 
     bool load(TableRow& row);
 };

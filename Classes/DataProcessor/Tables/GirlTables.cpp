@@ -23,15 +23,15 @@ int GiftRecord::loadGift(TableRow& row, size_t first) {
 }
 
 bool BuyGiftRecord::load(TableRow& row) {
-    return row.readAll(id, plainRate, diamondRate, diamondPrice, serverValues);
+    return row.readAll(id, plainRate, diamondRate, diamondPrice, squareWeights);
 }
 
 bool ConnectGirlRecord::load(TableRow& row) {
-    return row.readAll(id, refreshPrice, serverValues);
+    return row.readAll(id, refreshPrice, cell::Skip{5});
 }
 
 bool PickInfo::load(TableRow& row) {
-    return row.read(price, serverValue, dropRule, bonusDropRule, multiPickCount, bonusCount);
+    return row.read(price, freeEverySeconds, dropRule, bonusDropRule, multiPickCount, bonusCount);
 }
 
 bool RefreshGirlRecord::load(TableRow& row) {
@@ -47,7 +47,7 @@ int QXRefreshGirlTable::getPickInfo(uint8_t shop, uint8_t pool, PickInfo& info) 
 }
 
 bool GiftGrabRecord::load(TableRow& row) {
-    return row.readAll(id, serverValues[0], energyCost, serverValues[1], serverRanges);
+    return row.readAll(id, cell::skip, energyCost, cell::skip, opponentWorth);
 }
 
 bool QXGirlWordRecord::load(TableRow& row) {
@@ -71,7 +71,7 @@ uint32_t FlowerRecord::getOutput(uint16_t star) const {
 }
 
 bool MolestRewardRecord::load(TableRow& row) {
-    return row.read(id, experience, coins, serverValues);
+    return row.read(id, experience, coins, lossExperience, lossCoins);
 }
 
 bool BirthChildRecord::load(TableRow& row) {

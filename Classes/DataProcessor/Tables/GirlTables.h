@@ -23,7 +23,7 @@ struct BuyGiftRecord {
     uint16_t plainRate = 0;
     uint16_t diamondRate = 0;
     uint16_t diamondPrice = 0;
-    std::array<uint32_t, 12> serverValues{};
+    std::array<uint32_t, 12> squareWeights{};
 
     bool load(TableRow& row);
 };
@@ -32,7 +32,6 @@ class QXBuyGiftTable : public Table<QXBuyGiftTable, uint8_t, BuyGiftRecord> {};
 struct ConnectGirlRecord {
     uint8_t id = 0;             ///< the role's star
     uint16_t refreshPrice = 0;  ///< in diamonds, once the free refreshes are used
-    std::array<uint16_t, 5> serverValues{};
 
     bool load(TableRow& row);
 };
@@ -41,7 +40,7 @@ class QXConnectGirlTable : public Table<QXConnectGirlTable, uint8_t, ConnectGirl
 /// One pool of flash cards.
 struct PickInfo {
     uint32_t price = 0;  ///< of one pick, in diamonds
-    uint32_t serverValue = 0;
+    uint32_t freeEverySeconds = 0;
     uint32_t dropRule = 0;
     uint32_t bonusDropRule = 0;
     uint8_t multiPickCount = 0;
@@ -66,8 +65,7 @@ public:
 struct GiftGrabRecord {
     uint32_t id = 0;  ///< the gift's star
     uint32_t energyCost = 0;
-    std::array<uint32_t, 2> serverValues{};
-    std::array<Range, 8> serverRanges{};
+    std::array<Range, 8> opponentWorth{};  ///< as percentages of the player's
 
     bool load(TableRow& row);
 };
@@ -122,12 +120,13 @@ struct FlowerRecord {
 };
 class QXFlowerTable : public Table<QXFlowerTable, uint8_t, FlowerRecord> {};
 
-/// What beating an opponent in a bar pays.
+/// What a fight in a bar pays.
 struct MolestRewardRecord {
     uint8_t id = 0;  ///< the bar
     uint32_t experience = 0;
     uint32_t coins = 0;
-    std::array<uint32_t, 2> serverValues{};
+    uint32_t lossExperience = 0;
+    uint32_t lossCoins = 0;
 
     bool load(TableRow& row);
 };

@@ -105,7 +105,7 @@ uint32_t QXUplevelAttrTable::getUpstarGrowthRoom(uint16_t cardType, uint16_t qua
 
 bool UpstarProbRecord::load(TableRow& row) {
     return row.read(id, successRate, failureBonus, boostPrice, boostRate, keepPotentialPrice, failureLoss,
-                    mainPotential, otherPotential, serverValues);
+                    mainPotential, otherPotential, cell::Skip{2});
 }
 
 uint32_t UpstarProbRecord::neededPotential(int cardType) const {
@@ -127,7 +127,7 @@ uint32_t QXIdentifyCostTable::getIdentifyCost(uint32_t templateId) const {
 }
 
 bool ReincarnateRecord::load(TableRow& row) {
-    return row.read(id, minLimit, maxLimit, serverValue);
+    return row.read(id, minLimit, maxLimit, cell::skip);
 }
 
 bool ReinProbRecord::load(TableRow& row) {

@@ -106,7 +106,6 @@ struct UpstarProbRecord {
     uint16_t failureLoss = 0;
     uint32_t mainPotential = 0;  ///< what a girl or child needs for the star
     uint32_t otherPotential = 0;
-    std::array<int, 2> serverValues{};
 
     bool load(TableRow& row);
     uint32_t neededPotential(int cardType) const;
@@ -132,7 +131,6 @@ struct ReincarnateRecord {
     /// A new card rolls between these how often it can be reincarnated.
     uint8_t minLimit = 0;
     uint8_t maxLimit = 0;
-    uint32_t serverValue = 0;
 
     bool load(TableRow& row);
 };

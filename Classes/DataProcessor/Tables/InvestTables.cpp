@@ -20,7 +20,7 @@ uint16_t QXInvestAreaTable::getSpeed(uint16_t areaId) const {
 }
 
 bool InvestHouseRecord::load(TableRow& row) {
-    return row.readAll(id, cell::Raw{name}, fightType, serverValue, cell::Raw{picture}, speed, maxHealth);
+    return row.readAll(id, cell::Raw{name}, fightType, cell::skip, cell::Raw{picture}, speed, maxHealth);
 }
 
 uint8_t QXInvestHouseTable::getHouseTypeById(uint8_t house) {

@@ -12,7 +12,7 @@ struct InvestAreaRecord {
     uint8_t heat = 0;    ///< 1 to 3
     uint8_t speculationFactor = 0;
     uint32_t dropRule = 0;
-    std::array<uint32_t, 2> rewards{};  ///< printed by the area's activities
+    std::array<uint32_t, 2> rewards{};  ///< coins and experience, in the area's activities
     uint32_t participantLimit = 0;
 
     bool load(TableRow& row);
@@ -26,7 +26,6 @@ struct InvestHouseRecord {
     uint8_t id = 0;  ///< the house type
     std::string name;
     uint32_t fightType = 0;
-    uint32_t serverValue = 0;
     std::string picture;
     uint16_t speed = 0;      ///< coins a minute
     uint16_t maxHealth = 0;  ///< in a guild war

@@ -31,5 +31,5 @@ uint32_t QXVictoryRewardTable::cardOf(uint8_t stageKind, uint16_t stageId) const
 }
 
 bool RewardRecord::load(TableRow& row) {
-    return row.readAll(id, serverValues);
+    return row.readAll(id, experience, coins);
 }

@@ -68,7 +68,8 @@ public:
 /// Only QXStaticTableManager loads these.
 struct RewardRecord {
     uint32_t id = 0;
-    std::array<uint32_t, 2> serverValues{};
+    uint32_t experience = 0;
+    uint32_t coins = 0;
 
     bool load(TableRow& row);
 };

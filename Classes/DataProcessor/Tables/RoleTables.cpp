@@ -4,19 +4,17 @@
 #include "TableRow.h"
 
 bool UserUpLevelRecord::load(TableRow& row) {
-    std::vector<uint32_t> pairs;
-    if (!row.readAll(id, experience, pairs, houseSlots) || pairs.size() % 2 != 0) return false;
-    reward = {pairs[0], pairs[1]};
-    return true;
+    std::vector<uint32_t> sparePairs;
+    return row.readAll(id, experience, sparePairs, houseSlots) && sparePairs.size() % 2 == 0;
 }
 
 bool PlayerLevelRecord::load(TableRow& row) {
-    return row.readAll(id, serverValues);
+    return row.readAll(id, energy, strength);
 }
 
 bool VipRecord::load(TableRow& row) {
-    return row.read(id, cell::LongQuoted{description}, threshold, privileges, energyInterval, strengthInterval,
-                    furtherPrivileges);
+    return row.read(id, cell::LongQuoted{description}, threshold, cell::Skip{8}, energyInterval, strengthInterval,
+                    cell::Skip{2});
 }
 
 const VipRecord* QXVipConfigTable::getRecord(uint8_t level) const {

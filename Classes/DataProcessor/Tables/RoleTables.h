@@ -9,7 +9,6 @@
 struct UserUpLevelRecord {
     uint32_t id = 0;          ///< the level
     uint32_t experience = 0;  ///< from the level before to this one
-    Range reward;
     uint16_t houseSlots = 0;
 
     bool load(TableRow& row);
@@ -18,7 +17,8 @@ class QXRoleUpLevelTable : public Table<QXRoleUpLevelTable, uint32_t, UserUpLeve
 
 struct PlayerLevelRecord {
     uint8_t id = 0;
-    std::array<uint16_t, 2> serverValues{};
+    uint16_t energy = 0;
+    uint16_t strength = 0;
 
     bool load(TableRow& row);
 };
@@ -31,10 +31,8 @@ struct VipRecord {
     uint8_t id = 0;  ///< the VIP level
     std::string description;
     uint32_t threshold = 0;  ///< the total paid that reaches the level
-    std::array<uint32_t, 8> privileges{};
     uint16_t energyInterval = 0;  ///< seconds a point; 0 for the default
     uint16_t strengthInterval = 0;
-    std::array<uint32_t, 2> furtherPrivileges{};
 
     bool load(TableRow& row);
 };

@@ -14,6 +14,12 @@ void dropQuotes(std::string& text, size_t shortest) {
 
 }  // namespace
 
+bool TableRow::take(cell::Skip unread) {
+    const size_t after = m_next + unread.columns;
+    seek(after);
+    return after <= size();
+}
+
 bool TableRow::take(cell::Raw<std::string> text) {
     const std::string* bytes = next();
     if (bytes) text.field = *bytes;

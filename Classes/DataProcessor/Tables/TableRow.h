@@ -21,9 +21,11 @@ struct card_num_info;
 
 namespace cell {
 
-/// A column for the data's editors.
-inline constexpr struct Skip {
-} skip;
+/// Columns that nothing reads: notes for the data's editors, and spares.
+struct Skip {
+    size_t columns;
+};
+inline constexpr Skip skip{1};
 
 /// Not converted from GBK: file and frame names, addresses.
 template <class T>
@@ -117,7 +119,7 @@ public:
 private:
     const std::string* next() { return atEnd() ? nullptr : &m_cells[m_next++]; }
 
-    bool take(cell::Skip) { return next(); }
+    bool take(cell::Skip unread);
     bool take(std::string& text);
     bool take(std::vector<std::string>& texts);
     bool take(cell::Raw<std::string> text);

@@ -19,5 +19,5 @@ bool TitleRecord::checkActivate(std::span<const uint32_t> templateIds, unsigned 
 }
 
 bool GroupRecord::load(TableRow& row) {
-    return row.read(id, category, name, cardIds, description, reward);
+    return row.read(id, category, name, cardIds, description, bonusPercent);
 }

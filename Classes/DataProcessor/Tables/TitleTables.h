@@ -30,7 +30,7 @@ struct GroupRecord {
     std::string name;
     std::vector<uint32_t> cardIds;
     std::string description;
-    uint32_t reward = 0;
+    uint32_t bonusPercent = 0;
 
     bool load(TableRow& row);
 };

@@ -312,7 +312,7 @@ TEST_F(LookUps, BlocksOfColumnsAreFoundByIndex) {
     const auto& scripts = fill<QXGirlScriptTable>({line(5, "", "救命|快来", zeros(15))});
     const auto words = [&](EGirlWordType type) { return outcomes([&] { return scripts.getWordByType(5, type); }); };
     EXPECT_EQ(words(EGirlWordType::CallForHelp), (std::set<std::string>{"救命", "快来"}));
-    EXPECT_EQ(words(EGirlWordType{0}), std::set<std::string>{"..."});
+    EXPECT_EQ(words(EGirlWordType::Nickname), std::set<std::string>{"..."});
     EXPECT_EQ(words(EGirlWordType::None), std::set<std::string>{"..."});
 }
 

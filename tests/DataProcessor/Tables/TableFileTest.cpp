@@ -33,7 +33,7 @@ using Rewards = std::map<uint32_t, uint32_t>;
 
 Rewards contentOf(const QXGuideRewardTable& table) {
     Rewards content;
-    for (const GuideRewardRecord& record : table.rows()) content[record.id] = record.reward;
+    for (const GuideRewardRecord& record : table.rows()) content[record.id] = record.packageId;
     return content;
 }
 
@@ -82,7 +82,7 @@ TEST(TableFile, LoadingAddsAndReloadingReplacesUnlessItFails) {
     const GuideRewardRecord* held = table.getData(1);
     EXPECT_EQ(table.reloadFromFile(write("c.bin", packed("1\t12"))), 0);
     EXPECT_EQ(contentOf(table), (Rewards{{1, 12}}));
-    EXPECT_EQ(held->reward, 10u);
+    EXPECT_EQ(held->packageId, 10u);
 }
 
 TEST(TableLoader, PrefersDownloadedFilesAndNamesTheDamagedOnes) {
