@@ -92,8 +92,8 @@ enum class TyrantTypeEnum : uint8_t { First, Second, Third, NoneLeft };
 struct TyrantInfo {
     uint32_t showId = 0;                   ///< in QXMonsterShowTable
     std::array<uint32_t, 2> hitRewards{};  ///< coins, experience
-    uint32_t instantHitPrice = 0;  ///< in diamonds
-    std::string description;       ///< a format for the tyrant's name
+    uint32_t instantHitPrice = 0;          ///< in diamonds
+    std::string description;               ///< a format for the tyrant's name
 
     bool load(TableRow& row);
 };
@@ -148,10 +148,10 @@ class QXCostRebateTable : public Table<QXCostRebateTable, uint8_t, CostRebateRec
 /// A grade of hydrangea ball.
 struct HydrangeaRecord {
     uint8_t id = 0;
-    uint32_t shownOpenPrice = 0;  ///< in diamonds, for opening it at once
-    uint32_t openPrice = 0;       ///< what is checked and paid
+    uint32_t shownOpenPrice = 0;   ///< in diamonds, for opening it at once
+    uint32_t openPrice = 0;        ///< what is checked and paid
     uint32_t specialDropRule = 0;  ///< a ball that holds one of its cards is special
-    uint8_t coinsPerHealth = 0;  ///< 0: it cannot be healed
+    uint8_t coinsPerHealth = 0;    ///< 0: it cannot be healed
     uint32_t fullHealth = 0;
 
     bool load(TableRow& row);

@@ -7,7 +7,7 @@
 #include "SharedRecords.h"
 
 struct ExchangeGoodsRecord {
-    uint8_t id = 0;  ///< a card's star
+    uint8_t id = 0;           ///< a card's star
     uint32_t mainPoints = 0;  ///< what a girl or child of it is worth
     uint32_t otherPoints = 0;
 
@@ -62,7 +62,7 @@ struct RouletteRecord {
     uint8_t step = 0;      ///< from 1
     uint32_t cost = 0;
     std::vector<float> multipliers;  ///< by slot
-    std::vector<uint32_t> weights;  ///< by slot
+    std::vector<uint32_t> weights;   ///< by slot
 
     bool load(TableRow& row);
     static uint16_t key(uint8_t costType, uint8_t step) { return costType | step << 8; }

@@ -90,7 +90,12 @@ TEST_F(PackedTables, HoldEveryKeyThatTheCodeNames) {
     expectRows<QXShopTable>({{10001, 10002, 10004, 10005, 10007, 10008, 10009, 11001, 12001}});
     expectRows<QXGiftPackageTable>({{21, 22}});
     expectRows<QXPayConfig>({from(1, 6)});
-    expectRows<QXCommonConfigTable>({from(3, 6), from(10, 13), from(15, 22), from(60, 62), from(70, 74), from(100, 105),
+    expectRows<QXCommonConfigTable>({from(3, 6),
+                                     from(10, 13),
+                                     from(15, 22),
+                                     from(60, 62),
+                                     from(70, 74),
+                                     from(100, 105),
                                      {25, 26, 56, 80, 81, 83, 84, 93, 94, 98, 107, 120, 134, 140}});
     expectRows<GuidWords>({{5, 6, 7, 9}});
     expectRows<QXGuidMission>({from(1, 4), {6, 10, 12}});
