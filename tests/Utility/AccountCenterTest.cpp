@@ -11,7 +11,7 @@ namespace {
 using namespace std::literals;
 using test::Calls;
 
-class AccountCenter : public testing::Test, AccountCenterHost, UserAccountCenterDelegate {
+class AccountCenter : public testing::Test, protected AccountCenterHost, UserAccountCenterDelegate {
 protected:
     static constexpr uint32_t kRechargeId = 9001;
 
@@ -71,9 +71,12 @@ TEST_F(AccountCenter, AFailedSilentLoginOpensTheInteractiveOne) {
 }
 
 TEST_F(AccountCenter, TheLoginReplyRenamesTheAccountWithinItsBlock) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"", "ann"},           {"\x05\0stop here"s, "sto"}, {"\x09\0no\0more"s, "no"}, {"\xff\xffshort"s, "short"},
-        {"\0\0whole"s, "whole"}, {"\x01", "游客"}};
+    const std::pair<std::string, const char*> cases[] = {{"", "ann"},
+                                                         {"\x05\0stop here"s, "sto"},
+                                                         {"\x09\0no\0more"s, "no"},
+                                                         {"\xff\xffshort"s, "short"},
+                                                         {"\0\0whole"s, "whole"},
+                                                         {"\x01", "游客"}};
     for (const auto& [block, name] : cases) {
         account.OnLoginEnd("ann", "t", "");
         EXPECT_TRUE(account.SetExtData(block.data(), block.size()));
@@ -87,8 +90,8 @@ TEST_F(AccountCenter, OnlyAnAnsweredBillOfALoggedInAccountIsPaid) {
     EXPECT_EQ(account.RequestBuyProp(), 0);
     account.OnLoginEnd("ann", "t", "");
     const Order good = order;
-    for (const Order& bad : {Order{0, 99, 30, 7, 1, ""}, Order{kRechargeId, 0, 30, 7, 1, ""}, Order{kRechargeId, 99, 0, 7, 1, ""},
-                           Order{kRechargeId + 1, 99, 30, 7, 1, ""}}) {
+    for (const Order& bad : {Order{0, 99, 30, 7, 1, ""}, Order{kRechargeId, 0, 30, 7, 1, ""},
+                             Order{kRechargeId, 99, 0, 7, 1, ""}, Order{kRechargeId + 1, 99, 30, 7, 1, ""}}) {
         order = bad;
         EXPECT_EQ(account.RequestBuyProp(), 0);
     }

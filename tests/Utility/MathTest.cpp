@@ -15,7 +15,8 @@ template <class Value>
 testing::AssertionResult near(const Value* actual, const Value& expected) {
     using Floats = std::array<float, sizeof(Value) / sizeof(float)>;
     const auto a = std::bit_cast<Floats>(*actual), b = std::bit_cast<Floats>(expected);
-    if (std::ranges::equal(a, b, [](float x, float y) { return std::abs(x - y) < 1e-4f; })) return testing::AssertionSuccess();
+    if (std::ranges::equal(a, b, [](float x, float y) { return std::abs(x - y) < 1e-4f; }))
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << testing::PrintToString(a) << " is not " << testing::PrintToString(b);
 }
 
@@ -62,7 +63,8 @@ TEST(Math, MatricesAndQuaternionsAgreeOnRotations) {
 TEST(Math, DecomposeGivesBackWhatWasComposed) {
     const Vector3 scale{2, 3, 4}, shift{5, 6, 7};
     // Each makes a different component of the quaternion the largest.
-    for (const Quaternion& rotation : {turn({1, 2, 3}, 0.5f), turn({3, 1, 2}, 3), turn({1, 3, 2}, 3), turn({1, 2, 3}, 3)}) {
+    for (const Quaternion& rotation :
+         {turn({1, 2, 3}, 0.5f), turn({3, 1, 2}, 3), turn({1, 3, 2}, 3), turn({1, 2, 3}, 3)}) {
         Matrix44 m, same;
         Vector3 s, t;
         Quaternion q;
@@ -77,8 +79,10 @@ TEST(Math, TransformationScalesAndTurnsAboutItsCentres) {
     const Vector3 centre{1, 1, 0}, twiceAlongX{2, 1, 1};
     const Quaternion quarter = turn({0, 0, 1}, kQuarterTurn);
     Matrix44 m;
-    EXPECT_TRUE(maps(MatrixTransformation(&m, &centre, &quarter, &twiceAlongX, nullptr, nullptr, nullptr), {2, 2, 0}, {2, 3, 0}));
-    EXPECT_TRUE(maps(MatrixTransformation(&m, nullptr, nullptr, nullptr, &centre, &quarter, nullptr), {2, 1, 0}, {1, 2, 0}));
+    EXPECT_TRUE(maps(MatrixTransformation(&m, &centre, &quarter, &twiceAlongX, nullptr, nullptr, nullptr), {2, 2, 0},
+                     {2, 3, 0}));
+    EXPECT_TRUE(
+        maps(MatrixTransformation(&m, nullptr, nullptr, nullptr, &centre, &quarter, nullptr), {2, 1, 0}, {1, 2, 0}));
 }
 
 TEST(Math, CamerasMapTheirVolumeOntoTheUnitBox) {

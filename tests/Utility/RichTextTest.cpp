@@ -42,8 +42,9 @@ TEST(RichText, SplitsMarkupIntoRuns) {
 TEST(RichText, PiecesCarryTheAttributesOfTheirElement) {
     Utility::QXRichTextPaser parser;
     parser.PaserText("<label link='gone'>old</label>");
-    parser.PaserText("<label link='user:1'></label><label color='FF00FF00'>a</label>"
-                     "<label color='#FFFF5511' size=\"14\" font='Hei' link='card:7'>名字#ku#</label>");
+    parser.PaserText(
+        "<label link='user:1'></label><label color='FF00FF00'>a</label>"
+        "<label color='#FFFF5511' size=\"14\" font='Hei' link='card:7'>名字#ku#</label>");
     ASSERT_EQ(parser.labels.size(), 3u);
     ASSERT_EQ(parser.links.size(), 2u);
     EXPECT_EQ(parser.labels[0].color, 0u);

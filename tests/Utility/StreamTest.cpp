@@ -16,7 +16,8 @@ TEST(Streams, StoreLittleEndianWithFourByteLongs) {
     out.Write(1.0f);
     out.Write("ab"s);
     out.Write("");
-    ASSERT_EQ(out.View(), "\x01\xfe\xff\xfd\xff\xff\xff\x08\x07\x06\x05\x04\x03\x02\x01\0\0\x80\x3f\x02\0\0\0ab\0\0\0\0"sv);
+    ASSERT_EQ(out.View(),
+              "\x01\xfe\xff\xfd\xff\xff\xff\x08\x07\x06\x05\x04\x03\x02\x01\0\0\x80\x3f\x02\0\0\0ab\0\0\0\0"sv);
 
     IStream in(out.View());
     EXPECT_TRUE(in.Get<bool>());

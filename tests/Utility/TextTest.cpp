@@ -38,7 +38,8 @@ TEST(Gbk, ConvertsBeyondTheOlderCharacterSetAndSkipsWhatItCannotRead) {
     EXPECT_EQ(UTF8Converter::AnsiToUTF8(""), "");
 
     char small[4];
-    EXPECT_EQ(CodeConverter("gbk", "utf-8").convert("\xc7\xe9\xb3\xa1", 4, small, sizeof small), CodeConverter::kOutputFull);
+    EXPECT_EQ(CodeConverter("gbk", "utf-8").convert("\xc7\xe9\xb3\xa1", 4, small, sizeof small),
+              CodeConverter::kOutputFull);
     EXPECT_STREQ(small, "情");
 }
 
@@ -50,7 +51,8 @@ TEST(Encoding, MatchesTheStandardsExamples) {
         EXPECT_EQ(Base64Encode(bytes), text);
         EXPECT_EQ(Base64Decode(text), bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Z!==", "="}) EXPECT_EQ(Base64Decode(bad), std::nullopt) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Z!==", "="})
+        EXPECT_EQ(Base64Decode(bad), std::nullopt) << bad;
 }
 
 TEST(KeyValueText, KeepsEmptyFieldsAndTheLaterPair) {
