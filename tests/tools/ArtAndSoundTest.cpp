@@ -22,7 +22,9 @@ protected:
         std::ofstream(content / name) << text;
     }
 
-    void art(const std::string& name, const std::string& body) { source("art/" + name + ".xml", "<art>\n" + body + "</art>"); }
+    void art(const std::string& name, const std::string& body) {
+        source("art/" + name + ".xml", "<art>\n" + body + "</art>");
+    }
 
     std::set<std::string> pack() {
         pack::Job job(content, assets);
@@ -54,7 +56,8 @@ protected:
 };
 
 TEST_F(ArtAndSound, FilesShareASheetWhoseFramesArePaddedWithTheirOwnEdges) {
-    art("a", R"(<sheet name="S"><picture name="red.png" w="8" h="6" slice="1 2"><fill with="#f00"/></picture></sheet>)");
+    art("a",
+        R"(<sheet name="S"><picture name="red.png" w="8" h="6" slice="1 2"><fill with="#f00"/></picture></sheet>)");
     art("b", R"(<template name="fill" with="?"><rect width="{w}" height="{h}" fill="{with}"/></template>
                 <sheet name="S"><picture name="blue.png" w="4" h="4"><fill with="#00f"/></picture></sheet>
                 <picture name="half.png" w="1" h="1"><fill with="#ff000080"/></picture>)");
@@ -62,8 +65,9 @@ TEST_F(ArtAndSound, FilesShareASheetWhoseFramesArePaddedWithTheirOwnEdges) {
     EXPECT_EQ(pixel("half.png", 1, 1), 0xff000080) << "alpha is straight";
 
     const std::string index = pack::readFile(assets / "UIResources/S.plist");
-    for (const auto& [frame, colour] : {std::pair{R"re(red.png" x="(\d+)" y="(\d+)" w="(16)" h="(12)" slice="2 4 2 4")re", kRed},
-                                        std::pair{R"re(blue.png" x="(\d+)" y="(\d+)" w="(8)" h="(8)"/)re", kBlue}}) {
+    for (const auto& [frame, colour] :
+         {std::pair{R"re(red.png" x="(\d+)" y="(\d+)" w="(16)" h="(12)" slice="2 4 2 4")re", kRed},
+          std::pair{R"re(blue.png" x="(\d+)" y="(\d+)" w="(8)" h="(8)"/)re", kBlue}}) {
         std::smatch box;
         ASSERT_TRUE(std::regex_search(index, box, std::regex(frame))) << index;
         const int x = std::stoi(box[1]), y = std::stoi(box[2]);
@@ -88,10 +92,14 @@ TEST_F(ArtAndSound, TemplatesInheritFromTheirCallersButContentKeepsItsOwnNames) 
 
 TEST_F(ArtAndSound, ExpressionsAreWorkedOut) {
     const std::pair<std::string, std::string> cases[] = {
-        {"2 + 3 * -(1 - 5) / 2", "8"},     {"10 - 3 - 2", "5"},
-        {"-1 % 3", "2"},                   {"1 > 2 ? unknown / 0 : 'b'", "b"},
-        {"0 and unknown or order", "7"},   {"not 1.0 == 1", "0"},
-        {"pick('a b c', 4)", "b"},         {"pad(order, 3)", "007"},
+        {"2 + 3 * -(1 - 5) / 2", "8"},
+        {"10 - 3 - 2", "5"},
+        {"-1 % 3", "2"},
+        {"1 > 2 ? unknown / 0 : 'b'", "b"},
+        {"0 and unknown or order", "7"},
+        {"not 1.0 == 1", "0"},
+        {"pick('a b c', 4)", "b"},
+        {"pad(order, 3)", "007"},
         {"mix(#000, #fff, .2)", "#333333ff"},
     };
     for (const auto& [expression, value] : cases) {
@@ -101,7 +109,9 @@ TEST_F(ArtAndSound, ExpressionsAreWorkedOut) {
 }
 
 TEST_F(ArtAndSound, FaultyArtIsRefusedWithItsPlaceAndWritesNothing) {
-    const auto drawn = [](const std::string& body) { return "<picture name='p.png' w='8' h='8'>\n" + body + "</picture>"; };
+    const auto drawn = [](const std::string& body) {
+        return "<picture name='p.png' w='8' h='8'>\n" + body + "</picture>";
+    };
     const std::pair<std::string, std::string> cases[] = {
         {drawn("<g></rect>"), "a.xml:3:10: invalid closing tag name"},
         {drawn("<cirlce/>"), "a.xml:3:1: <cirlce> is neither SVG nor a template"},
@@ -115,9 +125,11 @@ TEST_F(ArtAndSound, FaultyArtIsRefusedWithItsPlaceAndWritesNothing) {
         {drawn("<t b='1'/>") + "<template name='t'/>", "a.xml:3:4: <t> has no b"},
         {drawn("<t/>") + "\n<template name='t'><t/></template>", "a.xml:4:20: templates call each other without end"},
         {"<picture name='../p.png' w='1' h='1'/>", "a.xml:2:10: '../p.png' cannot name a file"},
-        {"<sheet name='S'>\n<picture name='p.png' w='4' h='4' slice='2'/></sheet>", "a.xml:3:35: the slice leaves no middle"},
+        {"<sheet name='S'>\n<picture name='p.png' w='4' h='4' slice='2'/></sheet>",
+         "a.xml:3:35: the slice leaves no middle"},
         {"<sheet name='p'/>\n" + drawn(""), "a.xml:3:1: p.png is already made at a.xml:2"},
-        {"<for s='A B'><sheet name='{s}'>\n" + drawn("") + "</sheet></for>", "a.xml:3:1: the frame p.png is already drawn"},
+        {"<for s='A B'><sheet name='{s}'>\n" + drawn("") + "</sheet></for>",
+         "a.xml:3:1: the frame p.png is already drawn"},
     };
     for (const auto& [body, message] : cases) {
         art("a", body);
@@ -131,11 +143,13 @@ TEST_F(ArtAndSound, AnEditRemakesOnlyWhatDependsOnIt) {
                        <picture name="other.png" w="1" h="1"/>)");
     const auto write = [&](const std::string& paint, const std::string& decay) {
         art("palette", "<let paint='" + paint + "'/>");
-        source("sound/a.txt", "timbre t decay=" + decay + "\ntimbre u\nsound uses\nvoice t\nA4\nsound other\nvoice u\nA4");
+        source("sound/a.txt",
+               "timbre t decay=" + decay + "\ntimbre u\nsound uses\nvoice t\nA4\nsound other\nvoice u\nA4");
         return pack();
     };
     write("#f00", "1");
-    for (const char* name : {"UIResources/other.png", "Music/other.wav", "Music/uses.wav"}) std::ofstream(assets / name) << "old";
+    for (const char* name : {"UIResources/other.png", "Music/other.wav", "Music/uses.wav"})
+        std::ofstream(assets / name) << "old";
 
     const auto pictures = write("#00f", "2");
     EXPECT_EQ(pixel("uses.png", 0, 0), kBlue);
@@ -146,7 +160,8 @@ TEST_F(ArtAndSound, AnEditRemakesOnlyWhatDependsOnIt) {
 }
 
 TEST_F(ArtAndSound, NotesSoundAtTheirPitchForTheirLength) {
-    source("sound/a.txt", "timbre pure sustain=1 release=.001\nphrase up A4 -\nsound s tempo=120\nvoice pure shift=12\n. up");
+    source("sound/a.txt",
+           "timbre pure sustain=1 release=.001\nphrase up A4 -\nsound s tempo=120\nvoice pure shift=12\n. up");
     pack();
     SDL_AudioSpec format;
     Uint8* bytes = nullptr;

@@ -24,7 +24,8 @@ std::string toWav(const sound::Samples& samples) {
     constexpr int kPcm = 1;
     constexpr int kChannels = 1;
     constexpr int kSampleBytes = 2;
-    const std::string format = littleEndian(kPcm, 2) + littleEndian(kChannels, 2) + littleEndian(sound::kSampleRate, 4) +
+    const std::string format = littleEndian(kPcm, 2) + littleEndian(kChannels, 2) +
+                               littleEndian(sound::kSampleRate, 4) +
                                littleEndian(sound::kSampleRate * kSampleBytes, 4) + littleEndian(kSampleBytes, 2) +
                                littleEndian(8 * kSampleBytes, 2);
     std::string data;

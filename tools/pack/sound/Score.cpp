@@ -160,7 +160,10 @@ private:
             const std::string item = word.text.substr(0, star);
             const double times = star == item.npos ? 1 : number(word, word.text.substr(star + 1), 1, 256);
             const auto phrase = phrases.find(item);
-            const bool isStep = item == "." || item == "-" || (!item.empty() && std::ranges::all_of(split(item, '+'), [](const auto& note) { return pitchOf(note).has_value(); }));
+            const bool isStep = item == "." || item == "-" ||
+                                (!item.empty() && std::ranges::all_of(split(item, '+'), [](const auto& note) {
+                                    return pitchOf(note).has_value();
+                                }));
             if (!isStep && phrase == phrases.end()) fail(word, word.text + " is neither a note nor a phrase");
             const std::vector<std::string> once = isStep ? std::vector{item} : phrase->second;
             for (int i = 0; i < times; ++i) steps.insert(steps.end(), once.begin(), once.end());
@@ -176,7 +179,8 @@ private:
             if (step == "-") {
                 for (Note& note : voice.notes) note.steps += note.start + note.steps == voice.steps;
             } else if (step != ".") {
-                for (const auto& name : split(step, '+')) voice.notes.push_back({*pitchOf(name) + transposition, voice.steps, 1});
+                for (const auto& name : split(step, '+'))
+                    voice.notes.push_back({*pitchOf(name) + transposition, voice.steps, 1});
             }
             ++voice.steps;
             sounds.back().recipe += step + " ";

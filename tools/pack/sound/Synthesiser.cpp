@@ -44,7 +44,8 @@ Samples playNote(const Timbre& timbre, double pitch, double seconds) {
     double phase = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         const double time = static_cast<double>(i) / kSampleRate;
-        const double bend = timbre.slide * std::min(time / seconds, 1.0) + timbre.vibrato * std::sin(kTurn * kVibratoHertz * time);
+        const double bend =
+            timbre.slide * std::min(time / seconds, 1.0) + timbre.vibrato * std::sin(kTurn * kVibratoHertz * time);
         const double hertz = kConcertHertz * std::exp2((pitch + bend - kConcertPitch) / 12);
         phase += kTurn * hertz / kSampleRate;
 
@@ -56,7 +57,8 @@ Samples playNote(const Timbre& timbre, double pitch, double seconds) {
         for (size_t k = 0; k < timbre.partials.size(); ++k, partialFade *= extraFade) {
             const double ratio = k < timbre.ratios.size() ? timbre.ratios[k] : static_cast<double>(k + 1);
             if (ratio * hertz > kHighestHertz) continue;
-            value += timbre.partials[k] * std::sin(ratio * phase) * (timbre.sustain + (1 - timbre.sustain) * partialFade);
+            value +=
+                timbre.partials[k] * std::sin(ratio * phase) * (timbre.sustain + (1 - timbre.sustain) * partialFade);
         }
         const double rise = std::min(time / timbre.attack, 1.0);
         const double fall = 1 - std::max(time - seconds, 0.0) / timbre.release;
@@ -68,7 +70,8 @@ Samples playNote(const Timbre& timbre, double pitch, double seconds) {
 void mixInto(Samples& mix, const Samples& part, size_t start, double volume) {
     mix.resize(std::max(mix.size(), start + part.size()));
     float* out = mix.data() + start;
-    for (const float *in = part.data(), *end = in + part.size(); in != end;) *out++ += static_cast<float>(volume) * *in++;
+    for (const float* in = part.data(), *end = in + part.size(); in != end;)
+        *out++ += static_cast<float>(volume) * *in++;
 }
 
 void playVoice(Samples& mix, const Voice& voice) {
@@ -91,7 +94,8 @@ void addEcho(Samples& mix, double amount) {
         const size_t lag = samplesIn(delay);
         Samples wet = dry;
         float* const line = wet.data();
-        for (size_t i = lag + 1, end = wet.size(); i < end; ++i) line[i] += kFeedback * (line[i - lag] + line[i - lag - 1]) / 2;
+        for (size_t i = lag + 1, end = wet.size(); i < end; ++i)
+            line[i] += kFeedback * (line[i - lag] + line[i - lag - 1]) / 2;
         wet.resize(wet.size() - lag);
         mixInto(mix, wet, lag, amount / std::size(kDelays));
     }
