@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
 
     // Cards and titles.
     bool IsCardExistByTemplateID(uint32_t templateId);
-    void GetAllStaticCardForUsage(int useType, std::vector<Card*>& out);
+    void GetAllStaticCardForUsage(UseTypeEnum use, std::vector<Card*>& out);
     bool IsCardActiveTitile(int slot, uint32_t templateId);
     std::string GetChenHaoActiveDesc(int slot, uint32_t titleId, bool active);
     void GetCardChenHao(uint32_t templateId, bool activeOnly, std::vector<SChenHaoDesc>& out, int slot, int level);
@@ -124,7 +125,7 @@ private:
     void _Init();
     void _BuildCardTitleMap();
     const std::vector<uint32_t>& titlesOfCard(uint32_t templateId) const;
-    SChenHaoDesc describeTitle(int slot, uint32_t titleId, bool active, int level);
+    SChenHaoDesc describeTitle(int slot, uint32_t titleId, bool active, std::optional<int> level);
 
     bool m_tablesLoaded = false;
     std::array<SRewardTemplateData, kRewardKindCount> m_rewardSlots;

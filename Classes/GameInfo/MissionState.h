@@ -31,7 +31,7 @@ public:
     SPropelMissionRTState* GetCurrentJobState();
     /// Only the current job takes a step.
     bool SetStateWithData(const propel_task_info& task);
-    void Reset();
+    void Reset() { *this = {}; }
 
     void SaveData(KXFoundation::OStream& out) const;
     void LoadData(KXFoundation::IStream& in);

@@ -12,7 +12,10 @@ enum class EReincarnateType { None = 0, Girl = 1, Child = 2 };
 
 class QXReincarnateData {
 public:
-    void ResetData(EReincarnateType listed) { *this = {.kind = listed}; }
+    void ResetData(EReincarnateType listed) {
+        kind = listed;
+        entries.clear();
+    }
     void InitDataFromEquipment();
 
     /// Rebuilds the list and fills in what the server knows of its cards.
@@ -24,7 +27,10 @@ public:
     int GetLeftTime(int index) const;
 
     EReincarnateType kind = EReincarnateType::None;
-    std::vector<reincarnate_info> entries{};
+    std::vector<reincarnate_info> entries;
+
+private:
+    void replaceEntry(const reincarnate_info& info);
 };
 
 }  // namespace QXGame

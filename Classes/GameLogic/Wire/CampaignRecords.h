@@ -49,8 +49,8 @@ WIRE_RECORD enter_gift_res {
 };
 WIRE_SIZE(enter_gift_res, 30);
 
-/// What to do with the gift on the counter. The other values are tries at raising its star.
-enum class GiftOptType : uint8_t { Pass = 0, PickUp = 1, StarUp = 2, PaidStarUp = 3 };
+/// What to do with the gift on the counter.
+enum class GiftOptType : uint8_t { PickUp = 1, StarUp = 2, PaidStarUp = 3 };
 
 WIRE_RECORD buy_gift_req {
     GiftOptType option;

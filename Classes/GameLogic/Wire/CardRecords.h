@@ -26,8 +26,8 @@ WIRE_SIZE(card_train_info, 6);
 
 WIRE_RECORD res_card_upgrade_info {
     uint32_t card_id;
-    uint16_t grade;
     uint32_t coins;
+    uint16_t grade;
 };
 WIRE_SIZE(res_card_upgrade_info, 10);
 

@@ -25,6 +25,12 @@ struct FixedText {
     std::string_view view() const { return {bytes, strnlen(bytes, Width)}; }
     std::string str() const { return std::string(view()); }
 
+    /// Keeps what fits the whole width, for a field that needs no closing NUL.
+    void fill(std::string_view text) {
+        *this = {};
+        text.copy(bytes, Width);
+    }
+
     /// Keeps what fits before a closing NUL, cutting between UTF-8 characters.
     void assign(std::string_view text) {
         size_t length = std::min(text.size(), Width - 1);
