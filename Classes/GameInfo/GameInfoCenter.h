@@ -12,6 +12,8 @@
 #include "GameLogicInfo.h"
 #include "SRewardTemplateData.h"
 
+enum class UseTypeEnum : uint16_t;
+
 namespace QXGame {
 
 class ChatData;

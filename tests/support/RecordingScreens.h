@@ -1,8 +1,10 @@
 // Stands in for the screens and the stage machine while it lives, and notes what is asked of them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameInfoCenter.h"

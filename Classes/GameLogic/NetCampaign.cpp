@@ -1,0 +1,183 @@
+#include "NetCampaign.h"
+
+#include <algorithm>
+
+#include "BeatBadManData.h"
+#include "GameInfoCenter.h"
+#include "MissionState.h"
+#include "NetRewards.h"
+#include "QXSaveGirlData.h"
+#include "Replies.h"
+#include "Requests.h"
+#include "Role.h"
+#include "engine/Log.h"
+
+using namespace QXGame;
+
+namespace {
+
+/// The gift board's word is the server's code where that cannot be mistaken for one of its own values.
+void EndGiftWait(int serverResult, int outcome) {
+    Logic().giftBoard().word = outcome == net::kSuccess ? kWordDone : std::max<int>(serverResult, kWordFailed);
+    net::EndWait(outcome);
+}
+
+int Gain(uint32_t current, uint32_t next) {
+    return next > current ? static_cast<int>(next - current) : 0;
+}
+
+PassStars& StarsOf(VictoryTypeEnum type) {
+    if (type == kBadManVictory) return Logic().badMan();
+    return Logic().saveGirl();
+}
+
+}  // namespace
+
+RequestResult NetCampaign::RequestPropelTask(uint32_t taskId) {
+    return net::Send(Cmd::PropelTask, taskId);
+}
+
+RequestResult NetCampaign::RequestPropelEvent(uint32_t taskId, uint16_t stepsWalked) {
+    return net::SendFight(Cmd::PropelEvent, propel_event_req{taskId, stepsWalked});
+}
+
+RequestResult NetCampaign::RequestPropelClean(uint32_t taskId, uint8_t count) {
+    return net::Send(Cmd::PropelClean, propel_clean_req{kSweepItemId, taskId, count});
+}
+
+RequestResult NetCampaign::RequestBuyGift(GiftOptType option, CostTypeEnum cost) {
+    return net::Send(Cmd::BuyGift, buy_gift_req{option, static_cast<uint8_t>(cost)});
+}
+
+RequestResult NetCampaign::RequestBeatMan(uint16_t helperId, uint16_t badManId) {
+    return net::SendFight(Cmd::BeatMan, beat_man_req{helperId, badManId});
+}
+
+RequestResult NetCampaign::RequestPassStar(VictoryTypeEnum type) {
+    const RequestResult result = net::Send(Cmd::PassStar, type);
+    if (result == kRequestSent) Logic().badMan().askedPassStars = type;
+    return result;
+}
+
+RequestResult NetCampaign::RequestBeatClean(uint16_t badManId, uint8_t count) {
+    return net::Send(Cmd::BeatClean, beat_clean_req{kSweepItemId, badManId, count});
+}
+
+ReplyRoutes NetCampaign::Routes() {
+    return {
+        {Cmd::PropelTask, _PropelTaskCallBack},
+        {Cmd::PropelEvent, _PropelEventCallBack},
+        {Cmd::PropelPass, _PropelPassCallBack},
+        {Cmd::MonsterFight, _MonsterFightCallBack},
+        {Cmd::EnterGift, _EnterGiftCallBack},
+        {Cmd::BuyGift, _BuyGiftCallBack},
+        {Cmd::PropelClean, _BeatCleanRewardCallBack},
+        {Cmd::BeatClean, _BeatCleanRewardCallBack},
+        {Cmd::BeatHelpers, _BeatHelperCallBack},
+        {Cmd::BeatMan, _BeatMonsterCallBack},
+        {Cmd::BeatFight, _BeatFightCallBack},
+        {Cmd::PassStar, _GetPassStarCallBack},
+        {Cmd::PassStarReward, _PassStarRewardCallBack},
+    };
+}
+
+void NetCampaign::_PropelTaskCallBack(int result, char* body, unsigned length) {
+    result = net::SilentReply(result, {body, length}, [](const propel_task_info& task) {
+        return Logic().propel().SetStateWithData(task) ? net::kSuccess : net::kBadBody;
+    });
+    Logic().propel().eventWord = result == net::kSuccess ? kWordDone : kWordFailed;
+    net::EndWait(result);
+}
+
+void NetCampaign::_PropelEventCallBack(int result, char* body, unsigned length) {
+    Logic().fight().EndReqFight();
+    // A reward of no known kind grants nothing, but the walk goes on.
+    result = net::SilentReply(result, {body, length, net::Surplus::Logged},
+                              [](const CommonReward& reward) { ENGINE_CHECK(NetRewards::_GrantIntoEventSlot(reward)); });
+    int& word = Logic().propel().eventWord;
+    word = result == net::kSuccess ? kWordDone : kWordFailed;
+    if (result == ResultCode::NotEnoughStrength) word = result;
+    net::EndWait(result);
+}
+
+void NetCampaign::_PropelPassCallBack(int result, char* body, unsigned length) {
+    net::PushReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
+        if (reward.kind != kRewardTaskPass) return false;
+        uint32_t& progress = Center().role().propelProgress;
+        ENGINE_CHECK(reward.value <= progress);
+        if (reward.value == progress) ++progress;
+        return NetRewards::_GrantIntoEventSlot(reward);
+    });
+}
+
+void NetCampaign::_MonsterFightCallBack(int result, char* body, unsigned length) {
+    net::PushReply(result, {body, length}, [](const fight_monster_out& fight) {
+        ENGINE_CHECK(fight.monster_id != 0 &&
+                     Role::getInstance()->BuildMonsterFight(Logic().propel().fightType, fight.monster_id, &fight, nullptr));
+    });
+}
+
+void NetCampaign::_EnterGiftCallBack(int result, char* body, unsigned length) {
+    EndGiftWait(result, net::SilentReply(result, {body, length}, [](const enter_gift_res& entered) {
+        SGiftMissionRTState& board = Logic().giftBoard();
+        board.currentSquare = entered.current_square;
+        board.targetSquare = entered.target_square;
+        board.counterCards.resize(enter_gift_res::kCounterCount);
+        for (int i = 0; i < enter_gift_res::kCounterCount; ++i) board.counterCards[i] = entered.counter_cards[i];
+    }));
+}
+
+void NetCampaign::_BuyGiftCallBack(int result, char* body, unsigned length) {
+    const int outcome = net::SilentReply(result, {body, length}, [](const buy_gift_res& thrown) { Logic().giftBoard().lastThrow = thrown; });
+    EndGiftWait(result, outcome);
+}
+
+void NetCampaign::_BeatCleanRewardCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const CommonReward& reward) {
+        if (!NetRewards::_HasValidKind(reward)) return false;
+        SweepReward& sweep = Logic().sweep;
+        sweep.coins = Gain(Role::getInstance()->getCoin(), reward.vitals.coins);
+        sweep.experience = Gain(Role::getInstance()->getExpr(), reward.vitals.experience);
+        NetRewards::_UpdateAttribute(reward.vitals, NetRewards::kShown);
+        NetRewards::_GrantInto(sweep.reward, reward);
+        return true;
+    });
+}
+
+void NetCampaign::_BeatHelperCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const helper_list& helpers) { Logic().badMan().UpdateHelper(helpers); });
+}
+
+void NetCampaign::_BeatMonsterCallBack(int result, char* body, unsigned length) {
+    Logic().fight().EndReqFight();
+    net::StandardReply(result, {body, length, net::Surplus::Logged},
+                       [](const CommonReward& reward) { ENGINE_CHECK(NetRewards::_GrantIntoEventSlot(reward)); });
+}
+
+void NetCampaign::_BeatFightCallBack(int result, char* body, unsigned length) {
+    net::PushReply(result, {body, length}, [](const fight_monster_out& fight) {
+        if (!ENGINE_CHECK(fight.monster_id != 0)) return;
+        BeatBadManData& ladder = Logic().badMan();
+        SFightInfo& record = Logic().fight();
+        record.wonCards.clear();
+        ENGINE_CHECK(Role::getInstance()->BuildMonsterFight(ladder.chosenFightType, fight.monster_id, &fight, ladder.GetChosenHelper()));
+        record.coinsWon = static_cast<int32_t>(fight.coins_won);
+        record.experienceWon = static_cast<int32_t>(fight.experience_won);
+        ladder.OnBeatManOver();
+    });
+}
+
+void NetCampaign::_GetPassStarCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const res_victory_info& stars) { StarsOf(Logic().badMan().askedPassStars).UpdatePassStars(stars); });
+}
+
+void NetCampaign::_PassStarRewardCallBack(int result, char* body, unsigned length) {
+    net::PushReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
+        if (reward.kind != kRewardRescueStars && reward.kind != kRewardBadManStars) return false;
+        PassStars& stars = StarsOf(reward.kind == kRewardBadManStars ? kBadManVictory : kRescueVictory);
+        victory_state stage = stars.GetPassStarByID(reward.value);
+        stage.reward_taken = 1;
+        stars.SetPassStarByID(reward.value, stage);
+        return NetRewards::_GrantIntoEventSlot(reward);
+    });
+}

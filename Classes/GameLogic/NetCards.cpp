@@ -1,0 +1,175 @@
+#include "NetCards.h"
+
+#include "GameLogicInfo.h"
+#include "HandBookData.h"
+#include "QXReincarnateData.h"
+#include "Replies.h"
+#include "Requests.h"
+#include "Role.h"
+
+using QXGame::Logic;
+using QXGame::UplevelCardScreen;
+
+namespace {
+
+/// A prop of this kind was never in the package: it took effect when it was gained.
+constexpr uint8_t kUsedAtOnce = 1;
+
+/// The enhancement screen books these answers itself, when its effect has played.
+template <class Answer>
+void PassToEnhancementScreen(int result, net::Body body, void (UplevelCardScreen::*run)(const Answer&)) {
+    Answer answer{};
+    result = net::SilentReply(result, body, [&](const Answer& decoded) { answer = decoded; });
+    net::HideWaiting(result);
+
+    UplevelCardScreen* screen = QXGame::UI().uplevelCard;
+    if (!screen) return;
+    if (result == net::kSuccess)
+        (screen->*run)(answer);
+    else
+        screen->printError(result);
+}
+
+}  // namespace
+
+RequestResult NetCards::RequestEnhance(const CardFeeding& feeding) {
+    return net::Send(Cmd::CardEnhance, feeding);
+}
+
+RequestResult NetCards::RequestUpgrade(const CardFeeding& feeding) {
+    return net::Send(Cmd::CardUpgrade, feeding);
+}
+
+RequestResult NetCards::RequestUpstar(const card_upstar_info& request) {
+    return net::Send(Cmd::CardUpstar, request);
+}
+
+RequestResult NetCards::RequestTrain(const card_train_info& request) {
+    return net::Send(Cmd::CardTrain, request);
+}
+
+RequestResult NetCards::RequestTrainVerfiy(const card_train_info& request) {
+    return RequestTrain(request);
+}
+
+RequestResult NetCards::RequestEquipCMD(const std::vector<equip_card_info>& moves) {
+    return net::SendBody(Cmd::EquipCards, BodyWriter().counted<uint8_t>(moves));
+}
+
+RequestResult NetCards::RequestConsumePropCard(const use_prop_req& request) {
+    return net::Send(Cmd::ConsumeProp, request);
+}
+
+RequestResult NetCards::RequestLineUp(uint16_t skillOrder) {
+    return net::Send(Cmd::LineUp, skillOrder);
+}
+
+RequestResult NetCards::RequestIdentify(uint32_t cardId) {
+    return net::Send(Cmd::CardIdentify, cardId);
+}
+
+RequestResult NetCards::RequestChangeName(const use_change_name_prop_req& request) {
+    return net::Send(Cmd::ChangeName, request);
+}
+
+RequestResult NetCards::RequestReincarnateCard(uint32_t cardId) {
+    return net::Send(Cmd::ReincarnateCard, cardId);
+}
+
+RequestResult NetCards::RequestHandBookActivation(uint32_t groupId) {
+    return net::Send(Cmd::HandbookActivation, groupId);
+}
+
+ReplyRoutes NetCards::Routes() {
+    return {
+        {Cmd::CardEnhance, _CardEnhanceCallBack},
+        {Cmd::CardUpgrade, _CardLevelupCallBack},
+        {Cmd::CardUpstar, _CardUpstarCallBack},
+        {Cmd::CardTrain, _CardTrainCallBack},
+        {Cmd::EquipCards, _EquipCMDCallBack},
+        {Cmd::ConsumeProp, _ConsumePropCallBack},
+        {Cmd::LineUp, _LineUpCallBack},
+        {Cmd::CardIdentify, _CardIdentifyCallBack},
+        {Cmd::ChangeName, _ChangeNameBack},
+        {Cmd::ReincarnateList, _ReincarnateListCallBack},
+        {Cmd::ReincarnateCard, _ReincarnateCardCallBack},
+        {Cmd::HandbookList, _HandbookListCallBack},
+        {Cmd::HandbookActivation, _HandbookActivationCallBack},
+        {Cmd::HandbookClaimedGroups, _HandbookYiLingQuGroupIdListCallBack},
+    };
+}
+
+void NetCards::_CardEnhanceCallBack(int result, char* body, unsigned length) {
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUplevel);
+}
+
+void NetCards::_CardLevelupCallBack(int result, char* body, unsigned length) {
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpgrade);
+}
+
+void NetCards::_CardUpstarCallBack(int result, char* body, unsigned length) {
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpstar);
+}
+
+void NetCards::_CardTrainCallBack(int result, char* body, unsigned length) {
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runTrain);
+}
+
+void NetCards::_EquipCMDCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length, net::Surplus::Logged}, [](const rep_glm_info& householdSum) {
+        QXGame::RoleData& role = Role::getInstance()->data();
+        role.record.household_sum = householdSum;
+        ++role.changeCounter;
+    });
+}
+
+void NetCards::_ConsumePropCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const use_prop_res& used) {
+        Role& role = *Role::getInstance();
+        if (used.kind != kUsedAtOnce) {
+            const Item* stack = role.inventory().getSCard(used.template_id);
+            if (!stack || stack->getType() != kCardUsableProp) return;
+            role.inventory().consumeItemCard(used.template_id, 1);
+        }
+        role.processUseProp(used);
+    });
+}
+
+void NetCards::_LineUpCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](uint16_t order) { Role::getInstance()->record().skill_order = order; });
+}
+
+void NetCards::_CardIdentifyCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const identify_card_res& answer) { Role::getInstance()->setDiamond(answer.diamonds); });
+}
+
+void NetCards::_ChangeNameBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const use_change_name_prop_req& renamed) {
+        QXGame::RoleData& role = Role::getInstance()->data();
+        role.record.name = renamed.name;
+        ++role.changeCounter;
+    });
+}
+
+void NetCards::_ReincarnateListCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const ReincarnateList& known) { Logic().reincarnation().Update(known); });
+}
+
+void NetCards::_ReincarnateCardCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const card_reincarnate_res& reborn) { Logic().reincarnation().Update(reborn); });
+}
+
+void NetCards::_HandbookListCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const HandbookIds& templates) { Logic().handbook().ownedOnce = templates; });
+}
+
+void NetCards::_HandbookActivationCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const handbook_bonus& bonus) {
+        Role::getInstance()->setHandbookHP(bonus.hp_percent);
+        Role::getInstance()->setHandbookAttack(bonus.attack_percent);
+    });
+}
+
+void NetCards::_HandbookYiLingQuGroupIdListCallBack(int result, char* body, unsigned length) {
+    net::StandardReply(result, {body, length}, [](const HandbookIds& groups) { Logic().handbook().claimedGroups = groups; });
+}
