@@ -33,13 +33,15 @@ std::vector<uint32_t> CountingCards(int slot, uint32_t titleId) {
         for (const Equipment* card : cards)
             if (card) templateIds.push_back(card->getTemplateId());
     };
-    if (titleId > kHouseholdTitleBase) add(inventory.getAllEquipCardByType(titleId > kGirlTitleBase ? kCardGirl : kCardChild));
+    if (titleId > kHouseholdTitleBase)
+        add(inventory.getAllEquipCardByType(titleId > kGirlTitleBase ? kCardGirl : kCardChild));
     if (slot > 0) add(inventory.getAllCardInSlot(slot));
     return templateIds;
 }
 
 void SortTitles(std::vector<SChenHaoDesc>& titles) {
-    std::ranges::stable_sort(titles, std::greater(), [](const SChenHaoDesc& title) { return std::pair(title.active, title.kind); });
+    std::ranges::stable_sort(titles, std::greater(),
+                             [](const SChenHaoDesc& title) { return std::pair(title.active, title.kind); });
 }
 
 }  // namespace
@@ -62,7 +64,8 @@ const std::vector<uint32_t>& GameInfoCenter::titlesOfCard(uint32_t templateId) c
 bool GameInfoCenter::IsCardActiveTitile(int slot, uint32_t templateId) {
     const auto own = HeldTitles(slot, slot);
     const auto global = HeldTitles(slot, EquipProxy::kWholeHousehold);
-    return std::ranges::any_of(titlesOfCard(templateId), [&](uint32_t id) { return Contains(own, id) || Contains(global, id); });
+    return std::ranges::any_of(titlesOfCard(templateId),
+                               [&](uint32_t id) { return Contains(own, id) || Contains(global, id); });
 }
 
 std::string GameInfoCenter::GetChenHaoActiveDesc(int slot, uint32_t titleId, bool active) {
@@ -90,7 +93,8 @@ SChenHaoDesc GameInfoCenter::describeTitle(int slot, uint32_t titleId, bool acti
     return line;
 }
 
-void GameInfoCenter::GetCardChenHao(uint32_t templateId, bool activeOnly, std::vector<SChenHaoDesc>& out, int slot, int level) {
+void GameInfoCenter::GetCardChenHao(uint32_t templateId, bool activeOnly, std::vector<SChenHaoDesc>& out, int slot,
+                                    int level) {
     const auto held = HeldTitles(slot, EquipProxy::kAllTitles);
     out.clear();
     for (const uint32_t id : titlesOfCard(templateId)) {

@@ -41,7 +41,9 @@ void ChatData::PushMsg(EMsgType channel, const std::string& text, uint32_t value
 }
 
 void ChatData::CleanMsg(EMsgType channel, uint32_t maxAge) {
-    const auto tooOld = [maxAge, now = LocalNow()](const SMsgInfo& line) { return SecondsBetween(line.time, now) > maxAge; };
+    const auto tooOld = [maxAge, now = LocalNow()](const SMsgInfo& line) {
+        return SecondsBetween(line.time, now) > maxAge;
+    };
     for (auto& [lines, changes] : channel == EMsgType::All ? m_channels : std::span(&at(channel), 1))
         for (size_t removed = std::erase_if(lines, tooOld); removed > 0; --removed) changes.bump();
 }
@@ -74,7 +76,8 @@ void ChatData::LoadFromBin(KXFoundation::IStream& in) {
     std::vector<std::pair<EMsgType, SMsgInfo>> saved;
     for (size_t channel = 0; channel < kChannelCount; ++channel)
         for (auto left = file.read<uint32_t>(); left > 0 && file.ok(); --left)
-            saved.emplace_back(static_cast<EMsgType>(channel), SMsgInfo{.value = file.read<uint32_t>(), .text = file.string()});
+            saved.emplace_back(static_cast<EMsgType>(channel),
+                               SMsgInfo{.value = file.read<uint32_t>(), .text = file.string()});
     if (!file.ok()) return;
 
     CleanMsg(EMsgType::All, 0);

@@ -29,12 +29,24 @@ constexpr int kTextMaintenanceSoon = 296;
 
 enum EventKind : uint8_t {
     kGiftRobbed = 128,
-    kDefeated = 132,
+    kGiftDefended = 129,
+    kHouseTaken = 130,
+    kHouseDefended = 131,
+    kEvicted = 132,
+    kHouseChangedHands = 133,
     kFirstGuildEvent = 134,
     kLastGuildEvent = 140,
+    kGardenVisited = 141,
+    kLeaseOver = 142,
+    kFlowersReady = 143,
+    kArenaLost = 144,
     kMaintenance = 145,
     kFlirted = 147,
+    kFlirtRepelled = 148,
+    kInviteCodeUsed = 149,
     kBallGrabbed = 150,
+    kBallDefended = 152,
+    kBefriended = 153,
     kGlamourGained = 154,
     kContestLost = 155,
 };
@@ -54,21 +66,21 @@ struct EventLine {
 const EventLine* FindLine(uint8_t kind) {
     static const EventLine kLines[] = {
         {kGiftRobbed, 1001, Shape::ActorTargetAndCard, kNotTheActor, {Events, System}},
-        {129, 1002, Shape::Actor, kNotTheActor, {Events, System}},
-        {130, 1003, Shape::ActorAndTarget, kEveryone, {Events, World}},
-        {131, 1004, Shape::Actor, kNotTheActor, {Events, World}},
-        {kDefeated, 1005, Shape::ActorAndTarget, kEveryone, {Events, World}},
-        {133, 1006, Shape::ActorAndTarget, kEveryone, {Events, World}},
-        {141, 1007, Shape::Actor, kNotTheActor, {Events, World}},
-        {142, 1008, Shape::Actor, kEveryone, {Events, World}},
-        {143, 1009, Shape::Actor, kEveryone, {Events, World}},
-        {144, 1010, Shape::ActorAndValue, kNotTheActor, {Events, ArenaRecords, World}},
+        {kGiftDefended, 1002, Shape::Actor, kNotTheActor, {Events, System}},
+        {kHouseTaken, 1003, Shape::ActorAndTarget, kEveryone, {Events, World}},
+        {kHouseDefended, 1004, Shape::Actor, kNotTheActor, {Events, World}},
+        {kEvicted, 1005, Shape::ActorAndTarget, kEveryone, {Events, World}},
+        {kHouseChangedHands, 1006, Shape::ActorAndTarget, kEveryone, {Events, World}},
+        {kGardenVisited, 1007, Shape::Actor, kNotTheActor, {Events, World}},
+        {kLeaseOver, 1008, Shape::Actor, kEveryone, {Events, World}},
+        {kFlowersReady, 1009, Shape::Actor, kEveryone, {Events, World}},
+        {kArenaLost, 1010, Shape::ActorAndValue, kNotTheActor, {Events, ArenaRecords, World}},
         {kFlirted, 1012, Shape::ActorAndTarget, kNotTheActor, {Events, World}},
-        {148, 1013, Shape::Actor, kNotTheActor, {Events, World}},
-        {149, 1018, Shape::Actor, kEveryone, {System, World}},
+        {kFlirtRepelled, 1013, Shape::Actor, kNotTheActor, {Events, World}},
+        {kInviteCodeUsed, 1018, Shape::Actor, kEveryone, {System, World}},
         {kBallGrabbed, 1019, Shape::Actor, kEveryone, {Events, World}},
-        {152, 1021, Shape::Actor, kEveryone, {Events, World}},
-        {153, 1020, Shape::Actor, kEveryone, {System, World}},
+        {kBallDefended, 1021, Shape::Actor, kEveryone, {Events, World}},
+        {kBefriended, 1020, Shape::Actor, kEveryone, {System, World}},
         {kContestLost, 1022, Shape::ActorAndValue, kEveryone, {Events, World}},
     };
     const auto found = std::ranges::find(kLines, kind, &EventLine::kind);
@@ -94,9 +106,11 @@ const CardRecord* RobbedCard(const event_info& event) {
 }
 
 std::string Compose(const EventLine& line, const event_info& event) {
+    const bool byName = line.audience == kNotTheActor && line.shape < Shape::ActorAndTarget;
+    const std::string_view name = event.actor_name.view();
+    const std::string actor = byName ? Utility::EscapeMarkup(name) : Label(event.actor_id, name);
     const auto format = [&](const auto&... more) {
-        return Utility::Format(QXNoticeTable::getInstance()->getDesc(line.noticeId), event.actor_id,
-                               Label(event.actor_id, event.actor_name.view()), more...);
+        return Utility::Format(QXNoticeTable::getInstance()->getDesc(line.noticeId), event.actor_id, actor, more...);
     };
     const uint32_t target = event.target_id;
     const uint32_t value = event.value;
@@ -110,7 +124,8 @@ std::string Compose(const EventLine& line, const event_info& event) {
 }
 
 int GlamourChange(const event_info& event) {
-    return std::clamp(static_cast<int>(event.value), -Role::kMaxGlamour, Role::kMaxGlamour) - Role::getInstance()->GetGlam();
+    return std::clamp(static_cast<int>(event.value), -Role::kMaxGlamour, Role::kMaxGlamour) -
+           Role::getInstance()->GetGlam();
 }
 
 void TakeGlamourGain(const event_info& event) {
@@ -136,11 +151,12 @@ void Apply(const event_info& event, bool flyText) {
             ++news.robbed;
             Role::getInstance()->inventory().consumeItemCard(event.value, 1);
             break;
-        case kDefeated:
+        case kEvicted:
             if (!IsOwn(event.actor_id)) ++news.otherLosses;
             break;
         case kMaintenance:
-            Screens().showNotice(Utility::Format(QXTextData::GetString2(kTextMaintenanceSoon), event.value / kSecondsPerMinute));
+            Screens().showNotice(
+                Utility::Format(QXTextData::GetString2(kTextMaintenanceSoon), event.value / kSecondsPerMinute));
             break;
         case kFlirted:
             ++news.flirted;

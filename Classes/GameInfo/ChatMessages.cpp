@@ -85,7 +85,8 @@ std::string ChatData::GetPrefix(const notice_info& head) {
 
     const bool own = head.sender_id == Role::getInstance()->GetRoleID();
     const std::string name = own ? QXTextData::GetString2(kTextMe) : Utility::EscapeMarkup(head.sender_name.view());
-    const std::string sender = Utility::Format("<label color='#FFFF5511' link='user:%d'>%s:</label>", head.sender_id, name);
+    const std::string sender =
+        Utility::Format("<label color='#FFFF5511' link='user:%d'>%s:</label>", head.sender_id, name);
     return head.kind == kGuildBroadcast ? ChannelLabel(Guild) + sender : sender;
 }
 

@@ -9,7 +9,9 @@
 #include "SociatyData.h"
 
 bool mailSortFunc(const mail_info& a, const mail_info& b) {
-    const auto urgency = [](const mail_info& mail) { return std::pair(mail.awaitsTaking(), mail.state == mail_info::kNew); };
+    const auto urgency = [](const mail_info& mail) {
+        return std::pair(mail.awaitsTaking(), mail.state == mail_info::kNew);
+    };
     return urgency(a) > urgency(b);
 }
 

@@ -33,7 +33,8 @@ GameInfoCenter& GameInfoCenter::GetSigleton() {
     return center;
 }
 
-GameInfoCenter::GameInfoCenter() : m_metaPackage(std::make_unique<QXMetaPackage>()), m_chat(std::make_unique<ChatData>()) {}
+GameInfoCenter::GameInfoCenter()
+    : m_metaPackage(std::make_unique<QXMetaPackage>()), m_chat(std::make_unique<ChatData>()) {}
 
 GameInfoCenter::~GameInfoCenter() = default;
 
@@ -114,7 +115,8 @@ bool GameInfoCenter::IsCardExistByTemplateID(uint32_t templateId) {
     const EquipProxy& inventory = role().inventory();
     if (!inventory.getCardsByTemplateId(templateId).empty()) return true;
     const CardRecord* card = QXCardTable::getInstance()->getData(templateId);
-    return card && std::ranges::count(inventory.getAllEquipCardByType(card->type), templateId, &Equipment::getTemplateId) > 0;
+    return card &&
+           std::ranges::count(inventory.getAllEquipCardByType(card->type), templateId, &Equipment::getTemplateId) > 0;
 }
 
 void GameInfoCenter::GetAllStaticCardForUsage(UseTypeEnum use, std::vector<Card*>& out) {

@@ -35,7 +35,8 @@ public:
 
     bool store(const Key& key) override {
         return FileSystem::ReplaceFile(path(), [&](FILE* file) {
-            return fchmod(fileno(file), S_IRUSR | S_IWUSR) == 0 && FileSystem::Write(file, key.data(), key.size()) == key.size();
+            return fchmod(fileno(file), S_IRUSR | S_IWUSR) == 0 &&
+                   FileSystem::Write(file, key.data(), key.size()) == key.size();
         });
     }
 
@@ -60,7 +61,8 @@ enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
 /// Works in place. Encrypting writes the seal's tag; decrypting checks it.
 bool Crypt(Direction direction, const KeyStore::Key& key, Seal& seal, std::string& text) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* cipher = owner.get();
     const auto tag = [&](int request) { return EVP_CIPHER_CTX_ctrl(cipher, request, sizeof seal.tag, seal.tag) == 1; };
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());

@@ -6,7 +6,8 @@
 namespace QXGame {
 
 int SEnterInfo::GetServerIndexByID(uint32_t id) const {
-    const auto found = std::ranges::find_if(servers, [id](const online_info& server) { return server.server_id == id; });
+    const auto found =
+        std::ranges::find_if(servers, [id](const online_info& server) { return server.server_id == id; });
     return found == servers.end() ? kNoServer : static_cast<int>(found - servers.begin());
 }
 

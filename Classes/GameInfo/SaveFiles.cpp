@@ -40,7 +40,8 @@ struct LogicFile {
 
 constexpr LogicFile kLogicFiles[] = {
     {ESaveDataFlag::Main, "_tempData2_1.l", &GameLogicInfo::SaveToBin, &GameLogicInfo::LoadFromBin},
-    {ESaveDataFlag::Mission, "_tempData2_2.l", &GameLogicInfo::SaveMissionDataToBin, &GameLogicInfo::LoadMissionDataFromBin},
+    {ESaveDataFlag::Mission, "_tempData2_2.l", &GameLogicInfo::SaveMissionDataToBin,
+     &GameLogicInfo::LoadMissionDataFromBin},
     {ESaveDataFlag::Mail, "_tempData2_3.l", &GameLogicInfo::SaveMailFTToBin, &GameLogicInfo::LoadMailFTFromBin},
 };
 
@@ -92,7 +93,8 @@ void GameInfoCenter::SaveConfigData() {
     SEnterInfo& enter = m_logic.enter();
     enter.autoLogin = enter.loginType == kLoginAccepted;
     Save(kLoginFile, [&](OStream& out) {
-        const SavedLogin login{enter.accountId, enter.activeRoleId, enter.lastServerId, enter.autoLogin, enter.loginType};
+        const SavedLogin login{enter.accountId, enter.activeRoleId, enter.lastServerId, enter.autoLogin,
+                               enter.loginType};
         WriteBlockTag(out, kLoginTag);
         out.WriteData(&login, sizeof login);
         out.Write(enter.accountName);

@@ -18,7 +18,14 @@ namespace QXGame {
 namespace {
 
 /// Percent of the splash screen's bar.
-enum Progress { kStarted = 0, kSessionChecked = 10, kRolesListed = 20, kCardsListed = 40, kCardsComing = 80, kComplete = 100 };
+enum Progress {
+    kStarted = 0,
+    kSessionChecked = 10,
+    kRolesListed = 20,
+    kCardsListed = 40,
+    kCardsComing = 80,
+    kComplete = 100
+};
 
 void ShowProgress(Progress percent) {
     if (UI().splash) UI().splash->setProgress(percent);

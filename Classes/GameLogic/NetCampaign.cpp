@@ -65,18 +65,12 @@ RequestResult NetCampaign::RequestBeatClean(uint16_t badManId, uint8_t count) {
 
 ReplyRoutes NetCampaign::Routes() {
     return {
-        {Cmd::PropelTask, _PropelTaskCallBack},
-        {Cmd::PropelEvent, _PropelEventCallBack},
-        {Cmd::PropelPass, _PropelPassCallBack},
-        {Cmd::MonsterFight, _MonsterFightCallBack},
-        {Cmd::EnterGift, _EnterGiftCallBack},
-        {Cmd::BuyGift, _BuyGiftCallBack},
-        {Cmd::PropelClean, _BeatCleanRewardCallBack},
-        {Cmd::BeatClean, _BeatCleanRewardCallBack},
-        {Cmd::BeatHelpers, _BeatHelperCallBack},
-        {Cmd::BeatMan, _BeatMonsterCallBack},
-        {Cmd::BeatFight, _BeatFightCallBack},
-        {Cmd::PassStar, _GetPassStarCallBack},
+        {Cmd::PropelTask, _PropelTaskCallBack},         {Cmd::PropelEvent, _PropelEventCallBack},
+        {Cmd::PropelPass, _PropelPassCallBack},         {Cmd::MonsterFight, _MonsterFightCallBack},
+        {Cmd::EnterGift, _EnterGiftCallBack},           {Cmd::BuyGift, _BuyGiftCallBack},
+        {Cmd::PropelClean, _BeatCleanRewardCallBack},   {Cmd::BeatClean, _BeatCleanRewardCallBack},
+        {Cmd::BeatHelpers, _BeatHelperCallBack},        {Cmd::BeatMan, _BeatMonsterCallBack},
+        {Cmd::BeatFight, _BeatFightCallBack},           {Cmd::PassStar, _GetPassStarCallBack},
         {Cmd::PassStarReward, _PassStarRewardCallBack},
     };
 }
@@ -92,8 +86,9 @@ void NetCampaign::_PropelTaskCallBack(int result, char* body, unsigned length) {
 void NetCampaign::_PropelEventCallBack(int result, char* body, unsigned length) {
     Logic().fight().EndReqFight();
     // A reward of no known kind grants nothing, but the walk goes on.
-    result = net::SilentReply(result, {body, length, net::Surplus::Logged},
-                              [](const CommonReward& reward) { ENGINE_CHECK(NetRewards::_GrantIntoEventSlot(reward)); });
+    result = net::SilentReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
+        ENGINE_CHECK(NetRewards::_GrantIntoEventSlot(reward));
+    });
     int& word = Logic().propel().eventWord;
     word = result == net::kSuccess ? kWordDone : kWordFailed;
     if (result == ResultCode::NotEnoughStrength) word = result;
@@ -112,23 +107,25 @@ void NetCampaign::_PropelPassCallBack(int result, char* body, unsigned length) {
 
 void NetCampaign::_MonsterFightCallBack(int result, char* body, unsigned length) {
     net::PushReply(result, {body, length}, [](const fight_monster_out& fight) {
-        ENGINE_CHECK(fight.monster_id != 0 &&
-                     Role::getInstance()->BuildMonsterFight(Logic().propel().fightType, fight.monster_id, &fight, nullptr));
+        ENGINE_CHECK(fight.monster_id != 0 && Role::getInstance()->BuildMonsterFight(
+                                                  Logic().propel().fightType, fight.monster_id, &fight, nullptr));
     });
 }
 
 void NetCampaign::_EnterGiftCallBack(int result, char* body, unsigned length) {
     EndGiftWait(result, net::SilentReply(result, {body, length}, [](const enter_gift_res& entered) {
-        SGiftMissionRTState& board = Logic().giftBoard();
-        board.currentSquare = entered.current_square;
-        board.targetSquare = entered.target_square;
-        board.counterCards.resize(enter_gift_res::kCounterCount);
-        for (int i = 0; i < enter_gift_res::kCounterCount; ++i) board.counterCards[i] = entered.counter_cards[i];
-    }));
+                    SGiftMissionRTState& board = Logic().giftBoard();
+                    board.currentSquare = entered.current_square;
+                    board.targetSquare = entered.target_square;
+                    board.counterCards.resize(enter_gift_res::kCounterCount);
+                    for (int i = 0; i < enter_gift_res::kCounterCount; ++i)
+                        board.counterCards[i] = entered.counter_cards[i];
+                }));
 }
 
 void NetCampaign::_BuyGiftCallBack(int result, char* body, unsigned length) {
-    const int outcome = net::SilentReply(result, {body, length}, [](const buy_gift_res& thrown) { Logic().giftBoard().lastThrow = thrown; });
+    const int outcome = net::SilentReply(result, {body, length},
+                                         [](const buy_gift_res& thrown) { Logic().giftBoard().lastThrow = thrown; });
     EndGiftWait(result, outcome);
 }
 
@@ -145,7 +142,8 @@ void NetCampaign::_BeatCleanRewardCallBack(int result, char* body, unsigned leng
 }
 
 void NetCampaign::_BeatHelperCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const helper_list& helpers) { Logic().badMan().UpdateHelper(helpers); });
+    net::StandardReply(result, {body, length},
+                       [](const helper_list& helpers) { Logic().badMan().UpdateHelper(helpers); });
 }
 
 void NetCampaign::_BeatMonsterCallBack(int result, char* body, unsigned length) {
@@ -160,7 +158,8 @@ void NetCampaign::_BeatFightCallBack(int result, char* body, unsigned length) {
         BeatBadManData& ladder = Logic().badMan();
         SFightInfo& record = Logic().fight();
         record.wonCards.clear();
-        ENGINE_CHECK(Role::getInstance()->BuildMonsterFight(ladder.chosenFightType, fight.monster_id, &fight, ladder.GetChosenHelper()));
+        ENGINE_CHECK(Role::getInstance()->BuildMonsterFight(ladder.chosenFightType, fight.monster_id, &fight,
+                                                            ladder.GetChosenHelper()));
         record.coinsWon = static_cast<int32_t>(fight.coins_won);
         record.experienceWon = static_cast<int32_t>(fight.experience_won);
         ladder.OnBeatManOver();
@@ -168,7 +167,9 @@ void NetCampaign::_BeatFightCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCampaign::_GetPassStarCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const res_victory_info& stars) { StarsOf(Logic().badMan().askedPassStars).UpdatePassStars(stars); });
+    net::StandardReply(result, {body, length}, [](const res_victory_info& stars) {
+        StarsOf(Logic().badMan().askedPassStars).UpdatePassStars(stars);
+    });
 }
 
 void NetCampaign::_PassStarRewardCallBack(int result, char* body, unsigned length) {

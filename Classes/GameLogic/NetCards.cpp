@@ -136,11 +136,13 @@ void NetCards::_ConsumePropCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCards::_LineUpCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](uint16_t order) { Role::getInstance()->record().skill_order = order; });
+    net::StandardReply(result, {body, length},
+                       [](uint16_t order) { Role::getInstance()->record().skill_order = order; });
 }
 
 void NetCards::_CardIdentifyCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const identify_card_res& answer) { Role::getInstance()->setDiamond(answer.diamonds); });
+    net::StandardReply(result, {body, length},
+                       [](const identify_card_res& answer) { Role::getInstance()->setDiamond(answer.diamonds); });
 }
 
 void NetCards::_ChangeNameBack(int result, char* body, unsigned length) {
@@ -152,15 +154,18 @@ void NetCards::_ChangeNameBack(int result, char* body, unsigned length) {
 }
 
 void NetCards::_ReincarnateListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const ReincarnateList& known) { Logic().reincarnation().Update(known); });
+    net::StandardReply(result, {body, length},
+                       [](const ReincarnateList& known) { Logic().reincarnation().Update(known); });
 }
 
 void NetCards::_ReincarnateCardCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const card_reincarnate_res& reborn) { Logic().reincarnation().Update(reborn); });
+    net::StandardReply(result, {body, length},
+                       [](const card_reincarnate_res& reborn) { Logic().reincarnation().Update(reborn); });
 }
 
 void NetCards::_HandbookListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const HandbookIds& templates) { Logic().handbook().ownedOnce = templates; });
+    net::StandardReply(result, {body, length},
+                       [](const HandbookIds& templates) { Logic().handbook().ownedOnce = templates; });
 }
 
 void NetCards::_HandbookActivationCallBack(int result, char* body, unsigned length) {
@@ -171,5 +176,6 @@ void NetCards::_HandbookActivationCallBack(int result, char* body, unsigned leng
 }
 
 void NetCards::_HandbookYiLingQuGroupIdListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const HandbookIds& groups) { Logic().handbook().claimedGroups = groups; });
+    net::StandardReply(result, {body, length},
+                       [](const HandbookIds& groups) { Logic().handbook().claimedGroups = groups; });
 }

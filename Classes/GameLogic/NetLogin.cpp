@@ -91,7 +91,9 @@ template <class CardInfo>
 void TakeBatch(int result, net::Body body, QXMetaPackage::Batches& batches) {
     if (!engine::check(Enter().cardFetch != CardFetchWord::Ready, body.handler)) return;
     engine::check(result == net::kSuccess, body.handler);
-    net::SilentReply(result, body, [](const card_batch<CardInfo>& batch) { Role::getInstance()->inventory().loadPackageCard(batch.entries); });
+    net::SilentReply(result, body, [](const card_batch<CardInfo>& batch) {
+        Role::getInstance()->inventory().loadPackageCard(batch.entries);
+    });
     if (!batches.empty()) batches.pop_front();
     Enter().cardFetch = CardFetchWord::Ready;
 }
@@ -178,18 +180,12 @@ RequestResult NetLogin::RequestGetSCard() {
 
 ReplyRoutes NetLogin::Routes() {
     return {
-        {Cmd::GameLogin, _EnterCallBack},
-        {Cmd::FastGame, _EnterCallBack},
-        {Cmd::GameServerList, _GetGSListCallBack},
-        {Cmd::SessionCheck, _CheckSessionCallBack},
-        {Cmd::UserRoleList, _GetUserRolesCallBack},
-        {Cmd::CreateRole, _CreateRoleCallBack},
-        {Cmd::UseRole, _UseRoleCallBack},
-        {Cmd::PackageMeta, _PackageMetaCallBack},
-        {Cmd::GetDCard, _GetDCardCallBack},
-        {Cmd::GetSCard, _GetSCardCallBack},
-        {Cmd::GetGuidData, _GetGuidDataCallBack},
-        {Cmd::RoleRelogin, _RoleReloginCallBack},
+        {Cmd::GameLogin, _EnterCallBack},           {Cmd::FastGame, _EnterCallBack},
+        {Cmd::GameServerList, _GetGSListCallBack},  {Cmd::SessionCheck, _CheckSessionCallBack},
+        {Cmd::UserRoleList, _GetUserRolesCallBack}, {Cmd::CreateRole, _CreateRoleCallBack},
+        {Cmd::UseRole, _UseRoleCallBack},           {Cmd::PackageMeta, _PackageMetaCallBack},
+        {Cmd::GetDCard, _GetDCardCallBack},         {Cmd::GetSCard, _GetSCardCallBack},
+        {Cmd::GetGuidData, _GetGuidDataCallBack},   {Cmd::RoleRelogin, _RoleReloginCallBack},
     };
 }
 
@@ -215,7 +211,8 @@ void NetLogin::_GetGSListCallBack(int result, char* body, unsigned length) {
 }
 
 void NetLogin::_CheckSessionCallBack(int result, char* body, unsigned length) {
-    ChainReply(result, {body, length, net::Surplus::Ignored}, [](const session_info& session) { return session.login_type != 0; });
+    ChainReply(result, {body, length, net::Surplus::Ignored},
+               [](const session_info& session) { return session.login_type != 0; });
 }
 
 void NetLogin::_GetUserRolesCallBack(int result, char* body, unsigned length) {
@@ -244,7 +241,8 @@ void NetLogin::_CreateRoleCallBack(int result, char* body, unsigned length) {
 void NetLogin::_UseRoleCallBack(int result, char* body, unsigned length) {
     ChainReply(result, {body, length}, [](const enter_role_res& entered) {
         const role_base_info& role = entered.role;
-        PlayerInfoManager::GetSigleton().AddPlayer(role.role_id, role.name.view(), role.user_type, role.picture_counter);
+        PlayerInfoManager::GetSigleton().AddPlayer(role.role_id, role.name.view(), role.user_type,
+                                                   role.picture_counter);
         TakeRole(entered);
     });
 }

@@ -78,7 +78,8 @@ void NetRole::_RoleLevelUpCallBack(int result, char* body, unsigned length) {
 }
 
 void NetRole::_SwitchMsgCallBack(int result, char* body, unsigned length) {
-    net::SilentReply(result, {body, length}, [](uint8_t closed) { Role::getInstance()->SetCloseWorldMsg(closed != 0); });
+    net::SilentReply(result, {body, length},
+                     [](uint8_t closed) { Role::getInstance()->SetCloseWorldMsg(closed != 0); });
 }
 
 void NetRole::_UpdateRoleDataCallBack(int result, char* body, unsigned length) {
@@ -111,7 +112,8 @@ void NetRole::_ActivityDayRewardCallBack(int result, char* body, unsigned length
 }
 
 void NetRole::_NewInfoCallBack(int result, char* body, unsigned length) {
-    net::SilentReply(result, {body, length}, [](const inform_notify& notice) { Logic().activity().notices.AddNewInfo(notice); });
+    net::SilentReply(result, {body, length},
+                     [](const inform_notify& notice) { Logic().activity().notices.AddNewInfo(notice); });
 }
 
 void NetRole::_SetGuidDataCallBack(int result, char*, unsigned) {

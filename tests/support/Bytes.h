@@ -13,11 +13,21 @@ inline std::string littleEndian(uint64_t value, int width) {
     return bytes;
 }
 
-inline std::string u8(uint8_t value) { return littleEndian(value, 1); }
-inline std::string u16(uint16_t value) { return littleEndian(value, 2); }
-inline std::string u32(uint32_t value) { return littleEndian(value, 4); }
-inline std::string u64(uint64_t value) { return littleEndian(value, 8); }
-inline std::string zeros(size_t count) { return std::string(count, '\0'); }
+inline std::string u8(uint8_t value) {
+    return littleEndian(value, 1);
+}
+inline std::string u16(uint16_t value) {
+    return littleEndian(value, 2);
+}
+inline std::string u32(uint32_t value) {
+    return littleEndian(value, 4);
+}
+inline std::string u64(uint64_t value) {
+    return littleEndian(value, 8);
+}
+inline std::string zeros(size_t count) {
+    return std::string(count, '\0');
+}
 
 inline std::string padded(std::string_view text, size_t width) {
     return std::string(text) + zeros(width - text.size());
