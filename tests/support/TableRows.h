@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ inline std::string toGbk(std::string_view utf8) {
     std::string gbk(utf8.size() + 1, '\0');
     CodeConverter("UTF-8", "GBK").convert(utf8.data(), utf8.size(), gbk.data(), gbk.size());
     return gbk.c_str();
+}
+
+/// One line of a table.
+template <class First, class... Rest>
+std::string row(const First& first, const Rest&... rest) {
+    std::ostringstream line;
+    line << first;
+    ((line << '\t' << rest), ...);
+    return line.str();
 }
 
 /// Replaces the table's rows by these lines of TAB-separated UTF-8. A rejected line fails the test.

@@ -128,8 +128,8 @@ void FightPlayback::showPlayer(FightSide side, const opponent_brief_info& brief,
     role.brief = brief;
     role.name = brief.name.str();
     role.glamour = brief.glamour;
-    std::string body;
-    Role::getPlayerShowImage(brief.user_type, role.avatarModelId, body, role.avatarModelName);
+    std::string head;
+    Role::getPlayerShowImage(brief.user_type, role.avatarModelId, role.avatarModelName, head);
     for (int position = 0; position < QXCardType::kSlavePositions; ++position) {
         role.modelValues.push_back(uint32_t{info.host_slaves[position]});
     }

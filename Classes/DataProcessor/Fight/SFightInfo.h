@@ -32,7 +32,7 @@ struct SFightRoleInfo {
 
     opponent_brief_info brief{};  ///< All zero for a monster.
     uint32_t avatarModelId = 0;
-    std::string avatarModelName;
+    std::string avatarModelName;  ///< The body picture, which the model takes as its costume.
     int32_t totalHp = 1;
     int32_t hp = 0;
     std::string name;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "Format.h"
 #include "Proportion.h"
@@ -76,6 +77,25 @@ uint32_t withBits(uint32_t word, uint32_t mask, bool on) {
 
 uint32_t bitOfVipPack(uint8_t pack) {
     return pack >= 1 && pack <= std::numeric_limits<uint32_t>::digits ? 1u << (pack - 1) : 0;
+}
+
+std::optional<uint32_t> balanceOf(const role_base_info& role, CostTypeEnum type) {
+    switch (type) {
+        case CostTypeEnum::Coins: return uint32_t{role.coins};
+        case CostTypeEnum::Diamonds: return uint32_t{role.diamonds};
+        case CostTypeEnum::Energy: return uint32_t{role.energy};
+        case CostTypeEnum::Strength: return uint32_t{role.strength};
+    }
+    return std::nullopt;
+}
+
+void deduct(role_base_info& role, CostTypeEnum type, uint32_t amount) {
+    switch (type) {
+        case CostTypeEnum::Coins: role.coins -= amount; break;
+        case CostTypeEnum::Diamonds: role.diamonds -= amount; break;
+        case CostTypeEnum::Energy: role.energy -= amount; break;
+        case CostTypeEnum::Strength: role.strength -= amount; break;
+    }
 }
 
 int shortageOf(CostTypeEnum type) {
@@ -191,18 +211,10 @@ void Role::addStrength(uint32_t strength) {
 }
 
 bool Role::checkBalance(CostTypeEnum type, uint32_t amount, bool spend) {
-    const auto pay = [&](uint32_t role_base_info::*balance) {
-        if (record().*balance < amount) return false;
-        if (spend) changing().*balance -= amount;
-        return true;
-    };
-    switch (type) {
-        case CostTypeEnum::Coins: return pay(&role_base_info::coins);
-        case CostTypeEnum::Diamonds: return pay(&role_base_info::diamonds);
-        case CostTypeEnum::Energy: return pay(&role_base_info::energy);
-        case CostTypeEnum::Strength: return pay(&role_base_info::strength);
-    }
-    return false;
+    const std::optional<uint32_t> balance = balanceOf(record(), type);
+    if (!balance || *balance < amount) return false;
+    if (spend) deduct(changing(), type, amount);
+    return true;
 }
 
 int Role::checkCost(CostTypeEnum type, uint32_t goodsId, uint32_t count, bool spend, uint32_t& price) {

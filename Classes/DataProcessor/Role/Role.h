@@ -1,5 +1,5 @@
 // The one way to read and change a role. The client has a single one; a server makes one for each player.
-// Whatever changes a value that screens show also raises the role data's change counter.
+// The setters of level, looks, balances and bonuses also raise the role data's change counter, which screens poll.
 #pragma once
 
 #include <span>
