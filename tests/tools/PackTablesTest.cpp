@@ -54,6 +54,7 @@ TEST_F(PackTables, RefusesFaultsWithFileLineAndColumn) {
         {"id\tcard>Crads\n", "Shop.tsv:1:2: table Crads does not exist"},
         {"id\tcard>Cards*|count...\n1\n2\t1|9\t9|1\n", "Shop.tsv:3:3: card 9 does not exist"},
         {"id\tcard>Cards*|count\n1\t1\n", "Shop.tsv:2:2: \"1\" should be 2 values with | between them"},
+        {"type\t+star\tprice\n1\t1\t5\n1\t2\t5\n1\t1\t6\n", "Shop.tsv:4:1: line 2 has the same key"},
         {"id\tprice\n1\n", "Shop.tsv:2:2: 1 columns, but the header asks for 2"},
         {"id\tline*2\n1\ta\tb\tc\n", "Shop.tsv:2:4: 4 columns, but the header asks for 3"},
         {"id\ticon@picture\n1\ta.png|Sheet.plist:b.png\n2\tb.png\n", "Shop.tsv:3:2: icon b.png does not exist"},

@@ -13,6 +13,16 @@ bool names(std::string_view pattern, std::string_view table) {
     return pattern.ends_with('*') ? table.starts_with(pattern.substr(0, pattern.size() - 1)) : table == pattern;
 }
 
+/// The game would keep the first row with a key and drop the others without a word.
+void checkKeysDiffer(const TableSource& table) {
+    std::map<std::vector<std::string>, size_t> lineOfKey;
+    for (const TableRow& row : table.rows) {
+        const auto keyEnd = row.cells.begin() + std::min(table.keyColumns, row.cells.size());
+        const auto [earlier, isNew] = lineOfKey.try_emplace({row.cells.begin(), keyEnd}, row.line);
+        if (!isNew) throw Error(table.file, row.line, 1, "line " + std::to_string(earlier->second) + " has the same key");
+    }
+}
+
 class ReferenceChecker {
 public:
     ReferenceChecker(const std::vector<TableSource>& tables, const Job& job) : m_tables(tables), m_job(job) {}
@@ -72,7 +82,10 @@ private:
 
 void checkReferences(const std::vector<TableSource>& tables, const Job& job) {
     ReferenceChecker checker(tables, job);
-    for (const TableSource& table : tables) checker.check(table);
+    for (const TableSource& table : tables) {
+checkKeysDiffer(table);
+checker.check(table);
+}
 }
 
 }  // namespace pack

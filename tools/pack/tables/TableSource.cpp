@@ -59,6 +59,8 @@ private:
             cells.back() = last.str(1);
         }
         m_table.headerLine = line.number;
+        for (size_t& key = m_table.keyColumns; key < cells.size() && cells[key].starts_with('+'); ++key)
+            cells[key].erase(0, 1);
         for (const std::string& cell : cells) {
             Column& column = m_table.columns.emplace_back();
             for (const std::string& rule : splitAt(cell, '|')) column.push_back(readRule(rule, line));

@@ -30,6 +30,7 @@ struct TableSource {
     fs::path file;
     size_t headerLine = 0;
     std::vector<Column> columns;
+    size_t keyColumns = 1;  ///< The first, and those after it that are marked "+".
     std::vector<TableRow> rows;
 
     std::string name() const { return file.stem().string(); }
