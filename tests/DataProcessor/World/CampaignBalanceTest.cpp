@@ -19,7 +19,8 @@ TEST_F(CampaignBalance, TheTutorialIsWonEvenWithTheWorstStartingCardsAlone) {
             card->setRepGlm({lowEnd, lowEnd, 0, 0});
             player.role().updateRoleData(card);
         }
-        for (uint32_t task = 1; task <= 3; ++task) ASSERT_TRUE(player.walk(task)) << "seed " << seed << " task " << task;
+        for (uint32_t task = 1; task <= 3; ++task)
+            ASSERT_TRUE(player.walk(task)) << "seed " << seed << " task " << task;
 
         EXPECT_TRUE(player.role().inventory().getAllCardInPackagebyType(kCardGirl).empty());
         EXPECT_TRUE(player.role().inventory().getAllCardInPackagebyType(kCardChild).empty());

@@ -22,7 +22,8 @@ constexpr uint16_t kPackageAfterTask3 = 22;
 constexpr uint32_t kFirstTaskAfterTutorial = 4;
 constexpr int kAllStars = 3;
 
-constexpr std::array kHouseholdTypes{kCardChild, kCardSharedSlave1, kCardSharedSlave2, kCardChildSlave1, kCardChildSlave2};
+constexpr std::array kHouseholdTypes{kCardChild, kCardSharedSlave1, kCardSharedSlave2, kCardChildSlave1,
+                                     kCardChildSlave2};
 constexpr std::array kGirlTypes{kCardGirl, kCardSharedSlave1, kCardSharedSlave2, kCardGirlSlave1, kCardGirlSlave2};
 
 const PropelTaskRecord& taskOf(uint32_t id) {
@@ -169,7 +170,8 @@ void CampaignPlayer::feedSpareCards() {
         if (m_role.isCanEquipCard(card)) (card->getLocation() == kInPackage ? spare : equipped).push_back(card);
     std::ranges::stable_sort(spare, std::greater(), promiseOf);
     for (const auto host : {kCardChild, kCardGirl})
-        if (const auto best = std::ranges::find(spare, host, &Equipment::getType); best != spare.end()) spare.erase(best);
+        if (const auto best = std::ranges::find(spare, host, &Equipment::getType); best != spare.end())
+            spare.erase(best);
 
     for (const Equipment* food : spare) {
         const std::array materials{food->getId()};

@@ -66,8 +66,8 @@ TEST_F(SampleWorld, LoadsWholeWithItsChineseIntact) {
     EXPECT_EQ(rowsOf<QXStrategyTable>().getData(1)->title, "身价与攻击");
 
     QXStaticTableManager::loadTable(test::assetsDir() / "ConfigDoc");
-    for (const char* serverOnly : {"QXLoginLotteryTable", "QXGMTable", "QXGuideRewardTable", "QXFightPVPRewardTable",
-                                   "QXRoleLevelTable"})
+    for (const char* serverOnly :
+         {"QXLoginLotteryTable", "QXGMTable", "QXGuideRewardTable", "QXFightPVPRewardTable", "QXRoleLevelTable"})
         EXPECT_EQ(QXStaticTableManager::reload(serverOnly), TableBase::kLoaded) << serverOnly;
 }
 
@@ -80,13 +80,25 @@ TEST_F(SampleWorld, HasEveryRowThatTheCodeNames) {
     expectRows<QXFightTypeTable>({1, 4, 1002, 1003, 1008, setting(20), setting(21), setting(22), setting(120)});
     expectRows<QXFightScriptTable>({{1, 20}});
     expectRows<QXTileSceneTable>({4, {1001, 1004}});
-    expectRows<QXShopTable>({10001, 10002, 10004, 10005, {10007, 10009}, 11001, 12001, setting(100), setting(101),
-                             setting(102), setting(103), setting(104), setting(105), setting(107)});
+    expectRows<QXShopTable>({10001,
+                             10002,
+                             10004,
+                             10005,
+                             {10007, 10009},
+                             11001,
+                             12001,
+                             setting(100),
+                             setting(101),
+                             setting(102),
+                             setting(103),
+                             setting(104),
+                             setting(105),
+                             setting(107)});
     expectRows<QXDropTable>({setting(Setting::FlashActivityDropRule)});
     expectRows<QXGiftPackageTable>({21, 22});
     expectRows<QXPayConfig>({{1, 6}});
-    expectRows<QXCommonConfigTable>({{3, 8}, {10, 13}, {15, 22}, 25, 26, 56, {60, 62}, {70, 74}, 80, 81, 83, 84, 93, 94,
-                                     98, {100, 105}, 107, 120, 134, 140});
+    expectRows<QXCommonConfigTable>({{3, 8}, {10, 13}, {15, 22}, 25, 26, 56,         {60, 62}, {70, 74}, 80,  81,
+                                     83,     84,       93,       94, 98, {100, 105}, 107,      120,      134, 140});
     expectRows<GuidWords>({{1, 65}});
     expectRows<QXGuidMission>({{1, 16}});
     expectRows<QXNoticeTable>({{1001, 1022}, 10004});
@@ -115,12 +127,13 @@ TEST_F(SampleWorld, HasEveryRowThatTheCodeNames) {
     for (int type = kCardTaskProp; type <= kCardOtherProp; ++type)
         EXPECT_TRUE(rowsOf<QXCardTable>().firstWhere([&](auto& card) { return card.type == type; })) << type;
     for (int type = 1; type <= 8; ++type)
-        EXPECT_TRUE(rowsOf<QXFightMagicTable>().firstWhere([&](auto& skill) { return skill.type == SkillType(type); })) << type;
+        EXPECT_TRUE(rowsOf<QXFightMagicTable>().firstWhere([&](auto& skill) { return skill.type == SkillType(type); }))
+            << type;
 }
 
 TEST_F(SampleWorld, ItsFormatsTakeTheArgumentsThatTheyAreGiven) {
-    const std::string notices[] = {"dsdsds", "ds",   "dsds", "ds", "dsds", "dsds", "ds", "",   "",   "dsdd", "dsdd",
-                                   "dsds",   "ds",   "ds",   "ds", "ds",   "ds",   "ds", "ds", "ds", "ds",   "dsd"};
+    const std::string notices[] = {"dsdsds", "ds", "dsds", "ds", "dsds", "dsds", "ds", "",   "",   "dsdd", "dsdd",
+                                   "dsds",   "ds", "ds",   "ds", "ds",   "ds",   "ds", "ds", "ds", "ds",   "dsd"};
     for (uint16_t id = 1001; const std::string& arguments : notices) {
         EXPECT_EQ(conversionsOf(rowsOf<QXNoticeTable>().getDesc(id)), arguments) << id;
         ++id;
@@ -186,7 +199,8 @@ TEST_F(SampleWorld, EveryWalkCanBePlayed) {
         for (size_t step = 0; step < scene.stepKinds.size(); ++step) {
             if (scene.stepKinds[step] == PropelSceneRecord::kFightStep)
                 expectRows<QXMonsterShowTable>({scene.stepValues[step]});
-            if (scene.stepKinds[step] == PropelSceneRecord::kEventStep) expectRows<QXDropTable>({scene.stepValues[step]});
+            if (scene.stepKinds[step] == PropelSceneRecord::kEventStep)
+                expectRows<QXDropTable>({scene.stepValues[step]});
         }
     }
     for (const NPCShowRecord& monster : rowsOf<QXMonsterShowTable>()) EXPECT_NE(monster.girlModelId, 0u) << monster.id;

@@ -19,7 +19,8 @@ void checkKeysDiffer(const TableSource& table) {
     for (const TableRow& row : table.rows) {
         const auto keyEnd = row.cells.begin() + std::min(table.keyColumns, row.cells.size());
         const auto [earlier, isNew] = lineOfKey.try_emplace({row.cells.begin(), keyEnd}, row.line);
-        if (!isNew) throw Error(table.file, row.line, 1, "line " + std::to_string(earlier->second) + " has the same key");
+        if (!isNew)
+            throw Error(table.file, row.line, 1, "line " + std::to_string(earlier->second) + " has the same key");
     }
 }
 
@@ -83,9 +84,9 @@ private:
 void checkReferences(const std::vector<TableSource>& tables, const Job& job) {
     ReferenceChecker checker(tables, job);
     for (const TableSource& table : tables) {
-checkKeysDiffer(table);
-checker.check(table);
-}
+        checkKeysDiffer(table);
+        checker.check(table);
+    }
 }
 
 }  // namespace pack
