@@ -1,4 +1,3 @@
-#include "CardTables.h"
 #include "ContestData.h"
 #include "FlirtPlayerData.h"
 #include "GrabGiftPlayerData.h"
@@ -97,7 +96,7 @@ TEST_F(OpponentsTest, GiftHoldersRememberTheirFightsAndMayBeMissing) {
 }
 
 TEST_F(OpponentsTest, OnlyAGirlWantsGiftsAndTheAutoFightLogIsBounded) {
-    fill<QXCardTable>({"5001\t2\t小雨\t1\t她\t3\t1\t1\t1\t1\t1\t1|0|0|0\t10"});
+    fillCards();
     fill<QXGirlGiftTable>({"5001\t301|2\t0|0\t302|1", "5002\t301|1"});
     GrabGiftPlayerData grab;
     grab.SetNeedsByMainCard(5001);

@@ -3,6 +3,7 @@
 
 #include "BodyReader.h"
 #include "Bytes.h"
+#include "CardTables.h"
 #include "GirlTables.h"
 #include "InvestTables.h"
 #include "SharedRecords.h"
@@ -31,6 +32,12 @@ inline std::string opponentListBytes(uint32_t firstId, uint8_t count, uint32_t d
     return bytes;
 }
 
+/// A won fight that pays 250 coins and 30 experience and leaves 17 energy or strength. The opponent has one slave card.
+inline std::string fightBytes() {
+    const std::string range = u32(10) + u32(20);
+    return record(158, {{4, u32(99)}, {20, range}, {36, range}, {116, u8(1) + u32(250) + u32(30) + u32(17)}, {157, u8(1)}}) + u32(0);
+}
+
 inline std::string guildBytes(uint32_t id, const std::string& name, uint8_t level, uint8_t members,
                               const std::string& description = "") {
     return record(163, {{0, u32(id)}, {50, u8(level)}, {51, name}, {67, description}, {158, u8(members)}});
@@ -52,6 +59,12 @@ inline std::string girlBytes(uint32_t id, uint8_t state, uint32_t stay, uint32_t
 template <class Record>
 std::vector<Record> recordsOf(const std::string& bytes) {
     return BodyReader(bytes).list<Record>(bytes.size() / sizeof(Record));
+}
+
+/// Girl 5001, gift 301 and luck prop 900.
+inline void fillCards() {
+    fill<QXCardTable>({"5001\t2\t小雨\t1\t她\t3\t1\t1\t1\t1\t1\t1|0|0|0\t10", "301\t101\t玫瑰\t1\t花\t1\t60\t来源\t用法",
+                       "900\t1002\t幸运符\t1\t符\t1\t1\t8\t1\t10\t来源\t用法"});
 }
 
 /// Flower 1 grows for 600 s and gives 60 coins a minute at star 1, 90 at star 2.

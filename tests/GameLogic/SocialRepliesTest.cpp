@@ -1,0 +1,133 @@
+// Chat, relations and guilds.
+#include "ChatData.h"
+#include "ClientTest.h"
+#include "RoleTables.h"
+#include "SocialBytes.h"
+#include "SociatyData.h"
+
+using namespace QXGame;
+using namespace Utility;
+using namespace test;
+
+namespace {
+
+using Ids = SociatyData::RoleIds;
+
+class SocialRepliesTest : public ClientTest {
+protected:
+    SocialRepliesTest() { fill<QXBlocTable>({"1\t100\t10", "2\t300\t20"}); }
+
+    /// The last word is a line's length or an event's value.
+    static std::string chatHead(uint8_t kind, uint32_t lastWord, uint8_t flag = 1) {
+        return record(68, {{4, u8(kind)}, {9, u32(7)}, {13, "阿明"}, {63, u8(flag)}, {64, u32(lastWord)}});
+    }
+
+    /// Lists a guild with its leader, the player and role 7, and puts the player in it.
+    void joinGuild(uint32_t guildId, uint8_t members) {
+        role.record().guild_leader_id = guildId;
+        answer(0x1840, 0, u8(1) + guildBytes(guildId, "星河", 1, members));
+        answer(0x1842, 0,
+               u8(2) + Player{.id = 7, .guild = guildId}.bytes() + Player{.id = kRoleId, .guild = guildId}.bytes());
+    }
+
+    uint32_t ownGuild() const { return role.record().guild_leader_id; }
+    std::string toast() const { return seen.toasts.size() == 1 ? seen.toasts[0].text : "not one toast"; }
+
+    SociatyData& sociaty = logic.sociaty();
+};
+
+TEST_F(SocialRepliesTest, AChatLineMustHaveTheLengthThatItsHeadStates) {
+    const auto& world = center.chat().lines(EMsgType::World);
+    deliver(0x2640, 0, chatHead(25, 0xFFFFFFFF));
+    EXPECT_EQ(sociaty.GetRoleInfoByID(7), nullptr);
+    deliver(0x2640, 0, chatHead(25, 1) + "hi");
+    EXPECT_TRUE(world.empty());
+
+    answer(0x2645, 0, chatHead(25, 2) + "hi");
+    EXPECT_NE(world.at(0).text.find("hi"), std::string::npos);
+    EXPECT_EQ(+sociaty.GetRoleInfoByName("阿明")->brief.role_id, 7u);
+    EXPECT_TRUE(seen.waiting);
+}
+
+TEST_F(SocialRepliesTest, EventsComeAloneOrInListsWhoseBadEntriesAreSkipped) {
+    deliver(0x2640, 0, chatHead(137, 1, 0));
+    deliver(0x2641, 0, u8(4) + chatHead(134, 0) + chatHead(25, 0) + chatHead(139, 0, 0) + chatHead(136, 0));
+    Ids kinds;
+    for (const SSociatyEvent& event : sociaty.events) kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (Ids{137, 134, 136}));
+}
+
+TEST_F(SocialRepliesTest, ARelationChangesOnlyWhenTheServerAgrees) {
+    answer(0x268a, 0, u8(2) + padded(u32(7) + u8(1), 19) + padded(u32(8) + u8(2), 19));
+    EXPECT_TRUE(sociaty.IsMyFriend(7) && sociaty.IsMyEnermy(8));
+
+    NetWorker::RequestOptFriends({relation_opt_req::kRemove, kRelationFriend, 7});
+    answer(0x2688, 5003, "");
+    EXPECT_TRUE(sociaty.IsMyFriend(7));
+    answer(0x2688, 0, "");
+    EXPECT_FALSE(sociaty.IsMyFriend(7));
+
+    answer(0x2691, 0, u8(1) + Player{8, "小敌"}.bytes());
+    answer(0x2689, 0, u8(2) + Player{30}.bytes() + Player{20}.bytes());
+    EXPECT_EQ(sociaty.GetRoleInfoByID(8)->brief.name.view(), "小敌");
+    EXPECT_EQ(sociaty.roleIds[kConnectionSearch], (Ids{30, 20}));
+}
+
+TEST_F(SocialRepliesTest, TheClientBooksFoundingRaisingAndDissolvingItself) {
+    role.record().diamonds = 250;
+    role.record().name.assign("会长");
+    answer(0x1839, 0, "");
+    EXPECT_EQ(role.getDiamond(), 250u) << "there is no guild to raise yet";
+
+    NetWorker::RequestCreateSociaty(recordsOf<create_bloc_req>(padded("星河", 16) + padded("宣言", 91))[0]);
+    answer(0x1830, 0, "");
+    EXPECT_EQ(ownGuild(), kRoleId);
+    EXPECT_EQ(role.getDiamond(), 150u);
+    EXPECT_EQ(BodyWriter().put(sociaty.guilds.at(0)).bytes(),
+              guildBytes(kRoleId, "星河", 1, 1, "宣言").replace(4, 6, "会长").replace(159, 4, u32(kNow)));
+
+    answer(0x1839, 0, "");
+    EXPECT_EQ(sociaty.guilds.at(0).level, 2);
+    EXPECT_EQ(role.getDiamond(), 0u);
+
+    answer(0x1831, 0, "");
+    EXPECT_EQ(ownGuild(), 0u);
+    EXPECT_TRUE(sociaty.guilds.empty());
+}
+
+TEST_F(SocialRepliesTest, KickingAndLeavingShrinkTheGuildButNotBelowNobody) {
+    joinGuild(50, 1);
+    NetWorker::RequestKickMember(7);
+    answer(0x1837, 0, "");
+    EXPECT_EQ(toast(), "移除成功！");
+    EXPECT_EQ(sociaty.roleIds[kConnectionAllies], Ids{kRoleId});
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 0);
+
+    answer(0x1836, 0, "");
+    EXPECT_EQ(toast(), "你已经离开集团！");
+    EXPECT_EQ(ownGuild(), 0u);
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 0);
+    for (const uint32_t id : {7u, kRoleId}) EXPECT_EQ(sociaty.GetRoleInfoByID(id)->guildLabel, "暂无");
+
+    joinGuild(50, 3);
+    answer(0x1836, 0, "");
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 2);
+}
+
+TEST_F(SocialRepliesTest, OnlyAnAcceptedApplicationOrInvitationChangesAnything) {
+    joinGuild(50, 3);
+    for (const uint16_t command : {0x1833, 0x1835}) answer(command, 0, u32(60) + u8(0));
+    EXPECT_EQ(sociaty.allyListStamp, kNow);
+    EXPECT_EQ(ownGuild(), 50u);
+
+    answer(0x1833, 0, u32(9) + u8(1));
+    EXPECT_EQ(toast(), "你的集团又壮大了！");
+    EXPECT_EQ(sociaty.allyListStamp, 0u);
+
+    answer(0x1835, 0, u32(60) + u8(1));
+    EXPECT_EQ(toast(), "欢迎你加入集团，快去看看你的盟友吧！");
+    EXPECT_EQ(ownGuild(), 60u);
+    EXPECT_TRUE(seen.waiting);
+}
+
+}  // namespace
