@@ -28,7 +28,8 @@ protected:
 TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
     fill<QXGirlGiftTable>({"5001\t301|2\t302|1"});
     const std::string list = girlBytes(1, kBeingAdopted, 1, 50) + girlBytes(2, kStaying, 0xF0000000) +
-                             girlBytes(3, kGone, 0) + girlBytes(4, kStaying, 10, 99) + girlBytes(5, kBeingAdopted, 9, 20);
+                             girlBytes(3, kGone, 0) + girlBytes(4, kStaying, 10, 99) +
+                             girlBytes(5, kBeingAdopted, 9, 20);
     receive(list);
     receive(list);
     receive("");

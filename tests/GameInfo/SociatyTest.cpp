@@ -42,7 +42,8 @@ TEST_F(SociatyTest, MembersAreRankedByPowerBehindTheirLeaderAndLabelledByRank) {
 
     sociaty.UpdateSociaty(recordsOf<bloc_info>(guildBytes(10, "星河", 1, 7)));
     std::string labels;
-    for (const uint32_t id : sociaty.roleIds[kConnectionAllies]) labels += sociaty.GetRoleInfoByID(id)->guildLabel + " ";
+    for (const uint32_t id : sociaty.roleIds[kConnectionAllies])
+        labels += sociaty.GetRoleInfoByID(id)->guildLabel + " ";
     EXPECT_EQ(labels, "星河(CEO) 星河(FVP) 星河(VP) 星河(AVP) 星河(AVP) 星河(AVP) 星河 ");
 }
 

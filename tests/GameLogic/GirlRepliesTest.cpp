@@ -28,7 +28,8 @@ public:
     void printError(int code) override { calls.push_back("error " + std::to_string(code)); }
     void run(const pgirl_list& list) override {
         const mgirl_info& girl = list.girls.at(0);
-        calls.push_back("offer" + words({list.balance, list.girl_points, girl.girl_id, girl.attributes.b_max, girl.slot}));
+        calls.push_back("offer" +
+                        words({list.balance, list.girl_points, girl.girl_id, girl.attributes.b_max, girl.slot}));
     }
     void runMeetGirlCB(const res_meet_pgirl& met) override {
         calls.push_back("met" + words({met.girl_id, met.card_id, met.coins, met.b_max}));

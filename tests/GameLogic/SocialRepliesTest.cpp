@@ -1,4 +1,5 @@
 // Chat, relations and guilds.
+#include "BodyWriter.h"
 #include "ChatData.h"
 #include "ClientTest.h"
 #include "RoleTables.h"

@@ -50,10 +50,15 @@ std::vector<RequestCase> requestCases() {
         {[] { return Net::RequestRefreshGirl({req_refresh_pgirl::kFree}); }, 0x2611, hex("02")},
         {[] { return Net::RequestMeetGirl({0x0102}); }, 0x2612, hex("02 01 00 00")},
         {[] { return Net::RequestGetMeetGirlList(); }, 0x2616, ""},
-        {[] { return Net::RequestPacifyGift({7, {{301, 2}, {302, 1}}}); }, 0x2617,
-         u32(7) + u8(2) + u32(301) + u32(2) + u32(302) + u32(1)},
+        {[] {
+             return Net::RequestPacifyGift({7, {{301, 2}, {302, 1}}});
+         },
+         0x2617, u32(7) + u8(2) + u32(301) + u32(2) + u32(302) + u32(1)},
         {[] { return Net::RequestMeetGirlOpt({.operation = kAdoptGirl, .girl_id = 7}); }, 0x2618, u8(6) + u32(7)},
-        {[] { return Net::RequestGetGrabGiftOpponent({301, 1, {}}); }, 0x2619, u32(301) + hex("01 00 00 00")},
+        {[] {
+             return Net::RequestGetGrabGiftOpponent({301, 1, {}});
+         },
+         0x2619, u32(301) + hex("01 00 00 00")},
         {[] { return Net::RequestFightOpponent(kRival, 1002, 301, 7); }, 0x2613,
          u32(1002) + u32(0x0A0B) + u8(1) + u32(301) + u8(7)},
         {[] { return Net::RequestFightOpponent(Player{5}, 1002, 0, 8); }, 0x2a03,
@@ -69,23 +74,35 @@ std::vector<RequestCase> requestCases() {
         {[] { return Net::RequestEnterBuyEquip(2); }, 0x2630, u8(2)},
         {[] { return Net::RequestExitBuyEquip(2); }, 0x2632, u8(2)},
         {[] { return Net::RequestBuyCard(5); }, 0x2637, u8(5)},
-        {[] { return Net::RequestSaleCards({11, 12}); }, 0x2638, u8(2) + u32(11) + u32(12)},
+        {[] {
+             return Net::RequestSaleCards({11, 12});
+         },
+         0x2638, u8(2) + u32(11) + u32(12)},
         {[] { return Net::RequestAdoptCards({11}); }, 0x2639, u8(1) + u32(11)},
         {[] { return Net::RequestEquipCMDHouseUpLevel(4); }, 0x263a, u8(4)},
 
         {[] { return Net::RequestChat(privateLine(2), "hi"); }, 0x2645, privateLineBytes(2) + "hi"},
         {[] { return Net::RequestChat(privateLine(9), "hi"); }, 0x2645, privateLineBytes(0)},
-        {[] { return Net::RequestOptFriends({relation_opt_req::kAdd, kRelationEnemy, 7}); }, 0x2688, hex("01 02") + u32(7)},
+        {[] {
+             return Net::RequestOptFriends({relation_opt_req::kAdd, kRelationEnemy, 7});
+         },
+         0x2688, hex("01 02") + u32(7)},
         {[] { return Net::RequestSearchFriends({.kind = 2, .after_role_id = 7, .name = fixed<46>("阿明")}); }, 0x2689,
          record(55, {{0, u8(2)}, {5, u32(7)}, {9, "阿明"}})},
-        {[] { return Net::RequestGetFriends({7, 8}); }, 0x2691, u8(2) + u32(7) + u32(8)},
+        {[] {
+             return Net::RequestGetFriends({7, 8});
+         },
+         0x2691, u8(2) + u32(7) + u32(8)},
 
         {[] { return Net::RequestEnterArea(0x0102); }, 0x2852, hex("02 01")},
         {[] { return Net::RequestEnterHouse(0x0102, 12); }, 0x2853, hex("02 01 0c")},
         {[] { return Net::RequestSwitchToHouse(3, 1); }, 0x2855, hex("03 00 01")},
         {[] { return Net::RequestHealHouse(3, 2); }, 0x285e, hex("03 00 02")},
 
-        {[] { return Net::RequestBirthChild({.owns_girl = 1, .girl_template_id = 5001, .protection_prop_id = 6, .eugenics_prop_id = 7}); },
+        {[] {
+             return Net::RequestBirthChild(
+                 {.owns_girl = 1, .girl_template_id = 5001, .protection_prop_id = 6, .eugenics_prop_id = 7});
+         },
          0x1810, u8(1) + u32(5001) + u32(6) + u32(7)},
         {[] { return Net::RequestFeedMilk("milk"); }, 0x1811, "milk"},
         {[] { return Net::RequestAdoptChild("a"); }, 0x1812, "a"},
@@ -97,12 +114,20 @@ std::vector<RequestCase> requestCases() {
         {[] { return Net::RequestVisitGadern(7); }, 0x1827, u32(7)},
         {[] { return Net::RequestOptFlower(2, 7); }, 0x1829, u8(2) + u32(7)},
 
-        {[] { return Net::RequestCreateSociaty({fixed<16>("一二三四五六"), fixed<91>("宣言")}); }, 0x1830,
-         record(107, {{0, "一二三四五"}, {16, "宣言"}})},
+        {[] {
+             return Net::RequestCreateSociaty({fixed<16>("一二三四五六"), fixed<91>("宣言")});
+         },
+         0x1830, record(107, {{0, "一二三四五"}, {16, "宣言"}})},
         {[] { return Net::RequestJoinSociaty(50); }, 0x1832, u32(50)},
-        {[] { return Net::RequestJoinConfirm({7, bloc_confirm::kAccept}); }, 0x1833, u32(7) + u8(1)},
+        {[] {
+             return Net::RequestJoinConfirm({7, bloc_confirm::kAccept});
+         },
+         0x1833, u32(7) + u8(1)},
         {[] { return Net::RequestInviteSociaty(7); }, 0x1834, u32(7)},
-        {[] { return Net::RequestInviteConfirm({50, bloc_confirm::kRefuse}); }, 0x1835, u32(50) + u8(0)},
+        {[] {
+             return Net::RequestInviteConfirm({50, bloc_confirm::kRefuse});
+         },
+         0x1835, u32(50) + u8(0)},
         {[] { return Net::RequestKickMember(7); }, 0x1837, u32(7)},
         {[] { return Net::RequestSociatyModifyDesc({fixed<91>("宣言")}); }, 0x183c, padded("宣言", 91)},
         {[] { return Net::RequestSociatyList(0); }, 0x1840, u32(0)},

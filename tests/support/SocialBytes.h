@@ -35,7 +35,9 @@ inline std::string opponentListBytes(uint32_t firstId, uint8_t count, uint32_t d
 /// A won fight that pays 250 coins and 30 experience and leaves 17 energy or strength. The opponent has one slave card.
 inline std::string fightBytes() {
     const std::string range = u32(10) + u32(20);
-    return record(158, {{4, u32(99)}, {20, range}, {36, range}, {116, u8(1) + u32(250) + u32(30) + u32(17)}, {157, u8(1)}}) + u32(0);
+    return record(158,
+                  {{4, u32(99)}, {20, range}, {36, range}, {116, u8(1) + u32(250) + u32(30) + u32(17)}, {157, u8(1)}}) +
+           u32(0);
 }
 
 inline std::string guildBytes(uint32_t id, const std::string& name, uint8_t level, uint8_t members,
@@ -63,7 +65,7 @@ std::vector<Record> recordsOf(const std::string& bytes) {
 
 /// Girl 5001, gift 301 and luck prop 900.
 inline void fillCards() {
-    fill<QXCardTable>({"5001\t2\t小雨\t1\t她\t3\t1\t1\t1\t1\t1\t1|0|0|0\t10", "301\t101\t玫瑰\t1\t花\t1\t60\t来源\t用法",
+    fill<QXCardTable>({"5001\t2\t小雨\t1\t她\t3\t1\t1\t1\t1\t1\t0\t0\t10", "301\t101\t玫瑰\t1\t花\t1\t60\t来源\t用法",
                        "900\t1002\t幸运符\t1\t符\t1\t1\t8\t1\t10\t来源\t用法"});
 }
 
@@ -74,8 +76,8 @@ inline void fillFlowers() {
 
 /// Type 1 (house 1) gives 50 coins a minute, type 2 (houses 2 and 3) 30, type 5 only 1, and no house at all 2.
 inline void fillHouses() {
-    fill<QXInvestHouseTable>({"1\ta\t2001\t0\ta\t50\t0", "2\tb\t2002\t0\tb\t30\t0", "5\te\t2005\t0\te\t1\t0",
-                              "6\tf\t0\t0\tf\t2\t0"});
+    fill<QXInvestHouseTable>(
+        {"1\ta\t2001\t0\ta\t50\t0", "2\tb\t2002\t0\tb\t30\t0", "5\te\t2005\t0\te\t1\t0", "6\tf\t0\t0\tf\t2\t0"});
 }
 
 }  // namespace test
