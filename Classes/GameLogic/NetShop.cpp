@@ -54,11 +54,8 @@ SPeriodCard* PeriodCardOf(uint32_t rechargeId) {
 
 void BookRecharge(const bill_verify_res& bill) {
     Role& role = *Role::getInstance();
-    if (!role.IsRecharged())
-        role.record().first_recharge = bill.recharge_id;
-    else if (role.IsSecondRecharge())
-        role.setUserFlag(kFlagSecondRechargeUsed, true);
-    role.record().recharge_total = bill.recharge_total;
+    if (role.IsSecondRecharge()) role.setUserFlag(kFlagSecondRechargeUsed, true);
+    role.UpdateRechage(bill.recharge_total, bill.recharge_id);
     role.SetVIPLevel(bill.vip_level);
 }
 
