@@ -63,6 +63,7 @@ void NetHydrangea::_UpdateHydrangeaCallBack(int result, char* body, unsigned len
 
 void NetHydrangea::_GrabHydrangeaCallBack(int result, char* body, unsigned length) {
     Logic().hydrangea().grabFought = false;
+    Logic().fight().EndReqFight();
     net::StandardReply(result, {body, length}, [](const grab_hydrangea_res& grabbed) {
         Logic().hydrangea().nextGrabTime = grabbed.next_grab_time;
         const bool contested = grabbed.rival.role_id != 0;

@@ -73,7 +73,8 @@ TEST_F(ActivityDataTest, RemindersFollowTheWallClockInEveryZone) {
         const uint32_t now = setClocks("2024/7/1/10/0/0");
         logic.hydrangea().ownBall.open_time = now + 500;
         const uint32_t expected[] = {82800, 9000, 49800, 36000, 500, 0};
-        for (uint32_t kind = 0; kind < std::size(expected); ++kind) EXPECT_EQ(activity.GetActivityOpenTime(kind), expected[kind]) << kind;
+        for (uint32_t kind = 0; kind < std::size(expected); ++kind)
+            EXPECT_EQ(activity.GetActivityOpenTime(kind), expected[kind]) << kind;
     }
 }
 
@@ -149,7 +150,11 @@ TEST_F(ActivityDataTest, AdvertisesTheMostPressingActivity) {
 
     // Each step settles what was advertised, which brings up the next.
     const std::pair<uint32_t, std::function<void()>> steps[] = {
-        {13, [&] { for (uint32_t id = 1; id <= 5; ++id) missions.push_back({id, 0, id < 5 ? GuidMissionState::Finished : GuidMissionState::NotMet}); }},
+        {13,
+         [&] {
+             for (uint32_t id = 1; id <= 5; ++id)
+                 missions.push_back({id, 0, id < 5 ? GuidMissionState::Finished : GuidMissionState::NotMet});
+         }},
         {1, [&] { logic.tyrant().popUp = false; }},
         {2, [&] { activity.circusee.popUp = false; }},
         {8, [&] { activity.signIn.info.available = 0; }},
@@ -174,7 +179,9 @@ TEST_F(ActivityDataTest, AdvertisesTheMostPressingActivity) {
 TEST_F(ActivityDataTest, SystemNoticesStartAndEndTheDailyEvents) {
     fill<QXActivityTable>({"1\t\t\t1\t0", "2\t\t\t50\t0"});
     const QXBeatRichData& tyrant = logic.tyrant();
-    const auto state = [&] { return std::tuple(tyrant.popUp, tyrant.running, tyrant.countdown.seconds, tyrant.battleOver); };
+    const auto state = [&] {
+        return std::tuple(tyrant.popUp, tyrant.running, tyrant.countdown.seconds, tyrant.battleOver);
+    };
     announce(35);
     EXPECT_EQ(state(), std::tuple(true, false, 60u, false));
     announce(36);
@@ -270,7 +277,8 @@ TEST_F(ActivityDataTest, GuideMissionsListTheClaimableOnesLast) {
     GuidMissionData& guide = logic.guideMissions();
     EXPECT_EQ(guide.IsNeedTip(), Finished);
 
-    fill<QXGuidMission>({"1\t\t\t\t5\t1\t0", "2\t\t\t\t8\t1\t0", "3\t\t\t\t7\t1\t0", "4\t\t\t\t21\t50\t0", "5\t\t\t\t21\t50\t0", "6\t\t\t\t14\t1\t0"});
+    fill<QXGuidMission>({"1\t\t\t\t5\t1\t0", "2\t\t\t\t8\t1\t0", "3\t\t\t\t7\t1\t0", "4\t\t\t\t21\t50\t0",
+                         "5\t\t\t\t21\t50\t0", "6\t\t\t\t14\t1\t0"});
     role.record().level = 20;
     role.data().propelProgress = 11;
     logic.guide.finishedFlags = 1 << (5 + 9);
@@ -290,8 +298,9 @@ TEST_F(ActivityDataTest, PeriodCardsGiveOneClaimADay) {
         uint32_t days, age;
         uint8_t claims;
         uint32_t left, wait;
-    } cases[] = {{7, 7 * kDay / 2, 3, 4, 0}, {7, 7 * kDay / 2, 4, 3, 43200}, {7, 1, 0, 7, 0},   {7, 7 * kDay, 6, 1, 0},
-                 {7, 7 * kDay + 1, 0, 0, 0}, {7, 6 * kDay, 7, 0, 0},         {30, 10, 1, 29, kDay - 10}, {30, 30 * kDay, 0, 1, 0}};
+    } cases[] = {{7, 7 * kDay / 2, 3, 4, 0}, {7, 7 * kDay / 2, 4, 3, 43200}, {7, 1, 0, 7, 0},
+                 {7, 7 * kDay, 6, 1, 0},     {7, 7 * kDay + 1, 0, 0, 0},     {7, 6 * kDay, 7, 0, 0},
+                 {30, 10, 1, 29, kDay - 10}, {30, 30 * kDay, 0, 1, 0}};
     QXShopData& shop = logic.shop();
     for (const auto& c : cases) {
         (c.days == 7 ? shop.weekCard : shop.monthCard).Set({1, c.claims});
@@ -309,11 +318,11 @@ TEST_F(ActivityDataTest, PeriodCardsGiveOneClaimADay) {
 
 TEST(RewardTiersTest, DecodesWholePairsOnly) {
     AcuRechargeRewardManager recharge;
-    recharge.loadAcuRechargeReward(std::vector<uint32_t>{11, 2, 12, 3, 500, 0,  // two rewards for 500
-                                                         13, 1, 1000005, 0, 14, 1, 1000005, 0,  // place 5, twice
-                                                         700, 0,  // a value alone
-                                                         15, 4, 0,  // half a pair at the end
-                                                         16, 1});
+    recharge.loadAcuRechargeReward(std::vector<uint32_t>{11,  2, 12,      3, 500, 0,              // two rewards for 500
+                                                         13,  1, 1000005, 0, 14,  1, 1000005, 0,  // place 5, twice
+                                                         700, 0,                                  // a value alone
+                                                         15,  4, 0,  // half a pair at the end
+                                                         16,  1});
     ASSERT_EQ(recharge.tiers.size(), 3u);
     EXPECT_EQ(recharge.tiers[0].value, 500u);
     EXPECT_EQ(+recharge.tiers[0].rewards.at(1).count, 3u);

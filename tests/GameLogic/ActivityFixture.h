@@ -13,7 +13,8 @@ protected:
     static constexpr uint32_t kNote = 140101;
 
     ActivityFixture() {
-        fill<QXCardTable>({"140101\t1001\tnote\t0\t\t2\t1\t0\t0\t0\t\t", "140102\t1001\tlantern\t0\t\t2\t1\t0\t0\t0\t\t"});
+        fill<QXCardTable>(
+            {"140101\t1001\tnote\t0\t\t2\t1\t0\t0\t0\t\t", "140102\t1001\tlantern\t0\t\t2\t1\t0\t0\t0\t\t"});
         role.setCoin(1000);
         role.setDiamond(100);
     }

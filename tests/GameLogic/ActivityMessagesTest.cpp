@@ -3,7 +3,6 @@
 #include "ActivityTables.h"
 #include "ExchangeTables.h"
 #include "InvestTables.h"
-#include "PlayerFightRequest.h"
 #include "QXCommonConfigTable.h"
 #include "RewardTiers.h"
 
@@ -48,8 +47,10 @@ TEST_F(ActivityMessagesTest, RequestsHaveTheirBytes) {
         {NetWorker::RequestAdoptCode(kGiftCode, 0x0807060504030201), 0x3030, "02 0102030405060708"},
         {NetWorker::RequestAdoptInvite(3), 0x3033, "03"},
         {NetWorker::RequestCollectExchange(6, {{7, 8}}), 0x3037, "06000000 01 07000000 08000000"},
-        {NetWorker::RequestChildLuck({.operation = kWheelEnter, .reserved = 0, .template_id = 9}), 0x3065, "01 00 09000000"},
-        {NetWorker::RequestexChangeChild({.piece_id = 1, .pieces_needed = 2, .child_id = 3}), 0x306b, "01000000 02 03000000"},
+        {NetWorker::RequestChildLuck({.operation = kWheelEnter, .reserved = 0, .template_id = 9}), 0x3065,
+         "01 00 09000000"},
+        {NetWorker::RequestexChangeChild({.piece_id = 1, .pieces_needed = 2, .child_id = 3}), 0x306b,
+         "01000000 02 03000000"},
         {NetWorker::RequestGrabHydrangea(9), 0x3083, "09000000"},
         {NetWorker::RequestAdoptHydrangea(9, true), 0x3084, "01 09000000"},
         {NetWorker::RequestHealHydrangea(9, 0x0102), 0x308a, "00 0201 09000000"},
@@ -65,7 +66,8 @@ TEST_F(ActivityMessagesTest, RequestsHaveTheirBytes) {
     ASSERT_EQ(messages.size(), std::size(cases));
     for (size_t i = 0; i < messages.size(); ++i) {
         EXPECT_EQ(cases[i].result, kRequestSent);
-        EXPECT_EQ(std::tuple(messages[i].command, messages[i].id, messages[i].body), std::tuple(cases[i].command, kRoleId, hex(cases[i].body)));
+        EXPECT_EQ(std::tuple(messages[i].command, messages[i].id, messages[i].body),
+                  std::tuple(cases[i].command, kRoleId, hex(cases[i].body)));
     }
 }
 
@@ -109,7 +111,9 @@ TEST_F(ActivityMessagesTest, RewardsAreGrantedAndShownAsTheirMessageSays) {
         role.record().user_flags = 0;
         answer(c.command, 0, c.body);
         EXPECT_EQ(owned(kLantern), ++lanterns);
-        EXPECT_EQ((seen.waitEnded == 0 ? kAnswer : 0) | (seen.rewardViews.empty() ? 0 : kIcons) | (role.getCoin() == 1200 ? kTotals : 0) | (seen.flies.empty() ? 0 : kRisingTexts), c.traits);
+        EXPECT_EQ((seen.waitEnded == 0 ? kAnswer : 0) | (seen.rewardViews.empty() ? 0 : kIcons) |
+                      (role.getCoin() == 1200 ? kTotals : 0) | (seen.flies.empty() ? 0 : kRisingTexts),
+                  c.traits);
         EXPECT_EQ(+role.record().user_flags, c.userFlags);
     }
 
@@ -121,14 +125,20 @@ TEST_F(ActivityMessagesTest, RewardsAreGrantedAndShownAsTheirMessageSays) {
 TEST_F(ActivityMessagesTest, StatesAreReadFromTheirOffsets) {
     succeed(0x3005, u8(2) + u32(600) + u32(7) + u32(3) + u32(1) + u32(55) + padded("Ann", 46) + u32(9));
     const get_festival_rank_res& rank = activity.festival.rank;
-    EXPECT_EQ(std::tuple(+rank.state, rank.seconds_left, rank.own_props, rank.own_rank, rank.ranking.at(0).name.str(), +rank.ranking[0].props), std::tuple(2, 600u, 7u, 3u, "Ann", 9u));
+    EXPECT_EQ(std::tuple(+rank.state, rank.seconds_left, rank.own_props, rank.own_rank, rank.ranking.at(0).name.str(),
+                         +rank.ranking[0].props),
+              std::tuple(2, 600u, 7u, 3u, "Ann", 9u));
 
     succeed(0x3031, u64(0x1122334455667788) + u32(4) + u32(5));
-    EXPECT_EQ(std::tuple(+activity.inviteKey.code, +activity.inviteKey.friends_invited, +activity.inviteKey.rewards_claimed), std::tuple(0x1122334455667788u, 4u, 5u));
+    EXPECT_EQ(
+        std::tuple(+activity.inviteKey.code, +activity.inviteKey.friends_invited, +activity.inviteKey.rewards_claimed),
+        std::tuple(0x1122334455667788u, 4u, 5u));
 
     succeed(0x3057, u32(60) + u32(2) + u16(1) + zeros(6) + u32(648) + padded("Bo", 46));
     const acu_recharge_list& recharges = activity.rechargeRanking;
-    EXPECT_EQ(std::tuple(recharges.own_amount, recharges.own_rank, +recharges.ranking.at(0).amount, recharges.ranking[0].name.str()), std::tuple(60u, 2u, 648u, "Bo"));
+    EXPECT_EQ(std::tuple(recharges.own_amount, recharges.own_rank, +recharges.ranking.at(0).amount,
+                         recharges.ranking[0].name.str()),
+              std::tuple(60u, 2u, 648u, "Bo"));
 
     succeed(0x3072, u32(1) + u32(350));
     EXPECT_EQ(+activity.rebate.diamonds_spent, 350u);
@@ -191,7 +201,8 @@ TEST_F(ActivityMessagesTest, StarMilestonesOpenWithTheRolesStar) {
 TEST_F(ActivityMessagesTest, TheTurnTableChargesOnceTheFreeDrawsAreUsed) {
     fill<QXCommonConfigTable>({"16\t\t1\t30"});
     role.record().free_lottery_allowed = 1;
-    for (const auto& [operation, diamonds, notes] : {std::tuple(1, 100u, 0u), {0, 100u, 1u}, {1, 100u, 1u}, {0, 70u, 2u}}) {
+    for (const auto& [operation, diamonds, notes] :
+         {std::tuple(1, 100u, 0u), {0, 100u, 1u}, {1, 100u, 1u}, {0, 70u, 2u}}) {
         succeed(0x2668, u8(operation) + wheel() + item(kNote));
         EXPECT_EQ(std::pair(role.getDiamond(), owned(kNote)), std::pair(diamonds, notes));
     }
@@ -201,7 +212,8 @@ TEST_F(ActivityMessagesTest, TheTurnTableChargesOnceTheFreeDrawsAreUsed) {
 
 TEST_F(ActivityMessagesTest, TheChildDrawChargesAfterItsLastFreeDrawAndTradesPieces) {
     const auto reply = [](uint8_t operation, uint8_t freeDraws) {
-        return u8(operation) + u8(0) + u8(freeDraws) + u32(40) + wheel() + item(kNote) + zeros(4) + u8(1) + u32(kNote) + u8(2) + u32(13001);
+        return u8(operation) + u8(0) + u8(freeDraws) + u32(40) + wheel() + item(kNote) + zeros(4) + u8(1) + u32(kNote) +
+               u8(2) + u32(13001);
     };
     SChildLuckDrawData& draw = activity.childLuck;
     succeed(0x3065, reply(1, 2));
@@ -221,7 +233,8 @@ TEST_F(ActivityMessagesTest, TheChildDrawChargesAfterItsLastFreeDrawAndTradesPie
 }
 
 TEST_F(ActivityMessagesTest, HouseEventsEndAWaitOnlyWhenTheyAnswer) {
-    for (const auto& [command, event] : {std::pair<uint16_t, HouseEventData*>{0x2862, &activity.speculate}, {0x2864, &activity.circusee}}) {
+    for (const auto& [command, event] :
+         {std::pair<uint16_t, HouseEventData*>{0x2862, &activity.speculate}, {0x2864, &activity.circusee}}) {
         push(command, u16(3) + u32(70000) + u8(0) + u16(12));
         EXPECT_EQ(std::tuple(event->areaId, event->countdown.seconds, event->players), std::tuple(3u, 70000u, 12u));
         succeed(command, u16(3) + u32(60) + u8(1) + u16(12));
@@ -240,7 +253,9 @@ TEST_F(ActivityMessagesTest, TheGuildWarsResultNamesThePrizeOfItsArea) {
     for (const auto& [area, prize] : {std::pair<uint16_t, uint32_t>(3, 2000), {4, 700}}) {
         war.Start({area, 60, 0, 0});
         push(0x2866, u8(1) + u32(role.getCoin() + 700) + u32(5001) + u8(87));
-        EXPECT_EQ(std::tuple(+war.result.coins, +war.result.girl_template_id, +war.result.roll, war.areaId, war.endStamp), std::tuple(prize, 5001u, 87, 0u, kNow));
+        EXPECT_EQ(
+            std::tuple(+war.result.coins, +war.result.girl_template_id, +war.result.roll, war.areaId, war.endStamp),
+            std::tuple(prize, 5001u, 87, 0u, kNow));
     }
     push(0x2866, u8(3) + u32(99999) + zeros(5));
     EXPECT_EQ(role.getCoin(), 2400u);
@@ -254,11 +269,13 @@ TEST_F(ActivityMessagesTest, TheFestivalsLastDayPointsAtItsProp) {
     EXPECT_EQ(role.getStrength(), 33u);
 
     push(0x3008, u8(5) + u32(86400) + u32(0) + u32(0));
-    EXPECT_EQ(std::pair(festival.GetMainLayerTipProp(), festival.GetFestivalLottoryTip()), std::pair(0u, std::string("b")));
+    EXPECT_EQ(std::pair(festival.GetMainLayerTipProp(), festival.GetFestivalLottoryTip()),
+              std::pair(0u, std::string("b")));
     engine::Clock::advance(1);
     EXPECT_EQ(festival.GetMainLayerTipProp(), kLantern);
     push(0x3008, u8(5) + u32(0) + u32(77) + u32(0));
-    EXPECT_EQ(std::tuple(festival.propId, festival.GetMainLayerTipProp(), festival.GetFestivalLottoryTip()), std::tuple(0u, 77u, "preset"));
+    EXPECT_EQ(std::tuple(festival.propId, festival.GetMainLayerTipProp(), festival.GetFestivalLottoryTip()),
+              std::tuple(0u, 77u, "preset"));
 
     fill<QXExchangeGiftTable>({"6\t140101\t3\t140102\t0"});
     give(kNote, 5);

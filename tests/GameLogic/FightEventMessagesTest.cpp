@@ -28,19 +28,25 @@ protected:
     FightEventMessagesTest() {
         fill<QXFightTypeTable>({"4\t\t3\t40\t1", "7\t\t3\t70\t1", "1008\t\t3\t80\t1"});
         fill<QXCommonConfigTable>({"22\t\t1\t7", "120\t\t1\t7"});
-        fill<QXNoticeTable>({"1011\t%d %s %d %d", "1014\tally %d %s", "1015\trival %d %s", "1016\tally hit %d %s", "1017\trival hit %d %s"});
+        fill<QXNoticeTable>({"1011\t%d %s %d %d", "1014\tally %d %s", "1015\trival %d %s", "1016\tally hit %d %s",
+                             "1017\trival hit %d %s"});
     }
 
     /// The other side of a fight, with one slave id: 300 coins and 20 experience won, and a new value of 44.
     static std::string opponent(uint8_t verdict) {
-        return record(158, {{20, u32(100) + u32(100)}, {116, u8(verdict) + u32(300) + u32(20) + u32(44)}, {157, u8(1)}}) + u32(0);
+        return record(158,
+                      {{20, u32(100) + u32(100)}, {116, u8(verdict) + u32(300) + u32(20) + u32(44)}, {157, u8(1)}}) +
+               u32(0);
     }
     static std::string ball(uint32_t id, uint32_t card, uint32_t owner, uint32_t power = 0, uint32_t special = 0) {
-        return u32(id) + u8(1) + u32(card) + u32(special) + u32(kNow + 60) + u32(owner) + zeros(46) + u32(power) + u16(100);
+        return u32(id) + u8(1) + u32(card) + u32(special) + u32(kNow + 60) + u32(owner) + zeros(46) + u32(power) +
+               u16(100);
     }
     static std::string percent(float share) { return u32(std::bit_cast<uint32_t>(share)); }
     static std::string tyrantScene(uint8_t camp, uint32_t totalLife) {
-        const auto member = [](uint32_t id, float share) { return u32(id) + u16(0) + padded("m", 46) + percent(share); };
+        const auto member = [](uint32_t id, float share) {
+            return u32(id) + u16(0) + padded("m", 46) + percent(share);
+        };
         const std::string report = record(577, {{0, u8(1) + u32(12) + u32(600)},
                                                 {9, member(1, 5)},
                                                 {9 + 5 * 56, member(2, 30) + zeros(56) + member(3, 10)},
@@ -63,7 +69,8 @@ protected:
 TEST_F(FightEventMessagesTest, AnArenaWinNamesTheBeatenOpponent) {
     succeed(0x2871, u8(0) + u16(31) + u8(1) + u16(40) + u8(1) + brief(5, "Ann"));
     QXRankData& arena = logic.rank();
-    EXPECT_EQ(std::tuple(+arena.place, +arena.rewardPlace, arena.rewardClaimed, arena.ranking.size()), std::tuple(31, 40, true, 1u));
+    EXPECT_EQ(std::tuple(+arena.place, +arena.rewardPlace, arena.rewardClaimed, arena.ranking.size()),
+              std::tuple(31, 40, true, 1u));
     offerArenaOpponents();
     role.SetFreeNum(FreeNumTypeEnum::ArenaChallenge, 1);
 
@@ -71,9 +78,13 @@ TEST_F(FightEventMessagesTest, AnArenaWinNamesTheBeatenOpponent) {
     EXPECT_EQ(lastLine(EMsgType::ArenaRecords), "");
     NetWorker::RequestRankFight({});
     succeed(0x2874, u16(25) + u8(2) + opponent(kWon));
-    EXPECT_EQ(std::tuple(fight.requestPending, fight.won, fight.background, fight.coinsWon, fight.experienceWon), std::tuple(false, true, 70u, 300, 20));
-    EXPECT_EQ(std::tuple(+arena.place, +arena.opponents.at(1).role_id, +role.getFreeNum(FreeNumTypeEnum::ArenaChallenge)), std::tuple(25, 0u, 0));
-    for (const EMsgType channel : {EMsgType::Events, EMsgType::System, EMsgType::ArenaRecords}) EXPECT_EQ(lastLine(channel), "6 &lt;Bo&gt; 25 25");
+    EXPECT_EQ(std::tuple(fight.requestPending, fight.won, fight.background, fight.coinsWon, fight.experienceWon),
+              std::tuple(false, true, 70u, 300, 20));
+    EXPECT_EQ(
+        std::tuple(+arena.place, +arena.opponents.at(1).role_id, +role.getFreeNum(FreeNumTypeEnum::ArenaChallenge)),
+        std::tuple(25, 0u, 0));
+    for (const EMsgType channel : {EMsgType::Events, EMsgType::System, EMsgType::ArenaRecords})
+        EXPECT_EQ(lastLine(channel), "6 &lt;Bo&gt; 25 25");
 }
 
 TEST_F(FightEventMessagesTest, AFightThatCannotBeBuiltEndsTheWaitAsAFailure) {
@@ -86,11 +97,12 @@ TEST_F(FightEventMessagesTest, AFightThatCannotBeBuiltEndsTheWaitAsAFailure) {
 
     offerArenaOpponents();
     QXFightTypeTable::getInstance()->ClearData();
-    const std::pair<uint16_t, std::string> replies[] = {{0x2874, u16(25) + u8(2) + opponent(kWon)},
-                                                        {0x3013, zeros(25)},
-                                                        {0x3021, zeros(93) + opponent(kLost)},
-                                                        {0x3083, u32(0) + ball(1, 9, kRoleId) + brief(5, "Ann") + opponent(kWon)},
-                                                        {0x30a6, zeros(8) + opponent(kWon)}};
+    const std::pair<uint16_t, std::string> replies[] = {
+        {0x2874, u16(25) + u8(2) + opponent(kWon)},
+        {0x3013, zeros(25)},
+        {0x3021, zeros(93) + opponent(kLost)},
+        {0x3083, u32(0) + ball(1, 9, kRoleId) + brief(5, "Ann") + opponent(kWon)},
+        {0x30a6, zeros(8) + opponent(kWon)}};
     for (const auto& [command, body] : replies) {
         answer(command, 0, body);
         EXPECT_EQ(seen.waitEnded, 6004) << std::hex << command;
@@ -104,22 +116,29 @@ TEST_F(FightEventMessagesTest, TheContestKeepsWhatAFightChanged) {
     succeed(0x30a3, u32(1000) + u32(50) + u32(2) + u32(kNow + 500));
     succeed(0x30a0, u32(1) + brief(5, "Ann"));
     succeed(0x30a5, u32(0) + u32(60) + u8(1) + brief(6, "Bo"));
-    EXPECT_EQ(std::tuple(contest.IsStateOver(), contest.GetStateTime(), contest.ranking.size(), contest.opponents.size()), std::tuple(false, 500u, 1u, 1u));
+    EXPECT_EQ(
+        std::tuple(contest.IsStateOver(), contest.GetStateTime(), contest.ranking.size(), contest.opponents.size()),
+        std::tuple(false, 500u, 1u, 1u));
 
     NetWorker::RequestContestWith(contest.ranking[0], 7);
     push(0x30a7, lanternReward(0));
     succeed(0x30a6, u32(1030) + u32(45) + opponent(kWon));
-    EXPECT_EQ(std::tuple(contest.points, contest.pointsGained, contest.place, contest.placeChange, contest.wonCard), std::tuple(1030u, 30, 45u, -5, kLantern));
-    EXPECT_EQ(std::tuple(logic.playerFight().word, logic.playerFight().verdict, role.getEnergy(), fight.other.name), std::tuple(2, 1u, 44u, "Ann"));
+    EXPECT_EQ(std::tuple(contest.points, contest.pointsGained, contest.place, contest.placeChange, contest.wonCard),
+              std::tuple(1030u, 30, 45u, -5, kLantern));
+    EXPECT_EQ(std::tuple(logic.playerFight().word, logic.playerFight().verdict, role.getEnergy(), fight.other.name),
+              std::tuple(2, 1u, 44u, "Ann"));
 }
 
 TEST_F(FightEventMessagesTest, BoughtAttemptsRaiseTheirPrice) {
     fill<QXShopTable>({"10001\t\t2\t1\t1", "10009\t\t10\t1\t5"});
     logic.shop().LoadDataFromTable();
     succeed(0x2877, u8(5) + u8(3) + u32(90));
-    EXPECT_EQ(std::tuple(+role.getFreeNum(FreeNumTypeEnum::ArenaChallenge), logic.shop().GetSalePrice(10001), role.getDiamond()), std::tuple(5, 5u, 90u));
+    EXPECT_EQ(std::tuple(+role.getFreeNum(FreeNumTypeEnum::ArenaChallenge), logic.shop().GetSalePrice(10001),
+                         role.getDiamond()),
+              std::tuple(5, 5u, 90u));
     succeed(0x30a8, u8(4) + u32(2) + u32(70));
-    EXPECT_EQ(std::tuple(+role.GetContestLeftTimes(), logic.shop().GetSalePrice(10009), role.getDiamond()), std::tuple(4, 20u, 70u));
+    EXPECT_EQ(std::tuple(+role.GetContestLeftTimes(), logic.shop().GetSalePrice(10009), role.getDiamond()),
+              std::tuple(4, 20u, 70u));
 }
 
 TEST_F(FightEventMessagesTest, TheTyrantSceneIsSeenFromTheOwnCamp) {
@@ -133,7 +152,8 @@ TEST_F(FightEventMessagesTest, TheTyrantSceneIsSeenFromTheOwnCamp) {
     const std::string block = "\t0\t0\t0\t5\t";
     fill<QXFightTyrantTable>({"1\t1008\t1\t10\t11" + block + "\t2\t20\t21" + block + "\t3\t30\t31" + block + "x"});
     succeed(0x3011, tyrantScene(1, 1000));
-    EXPECT_EQ(std::tuple(tyrant.ownShare, tyrant.players, tyrant.lifeLeft, tyrant.baseCoins, tyrant.baseExperience), std::tuple(25.f, 12u, 600u, 20u, 21u));
+    EXPECT_EQ(std::tuple(tyrant.ownShare, tyrant.players, tyrant.lifeLeft, tyrant.baseCoins, tyrant.baseExperience),
+              std::tuple(25.f, 12u, 600u, 20u, 21u));
     EXPECT_EQ(std::pair(tyrant.ownCamp.damage, tyrant.otherCamp.damage), std::pair(350.f, 50.f));
     ASSERT_EQ(tyrant.ownCamp.members.size(), 2u);
     EXPECT_EQ(+tyrant.ownCamp.members.back().role_id, 2u) << "the best comes last";
@@ -154,7 +174,9 @@ TEST_F(FightEventMessagesTest, OnlyAFreeHitStartsTheCooldown) {
     answer(0x3013, 6155, "");
     EXPECT_TRUE(fight.requestPending);
     succeed(0x3013, hit);
-    EXPECT_EQ(std::tuple(fight.requestPending, fight.other.name, role.getDiamond(), tyrant.ownShare, tyrant.cooldown.seconds), std::tuple(false, "boss", 95u, 12.5f, 0u));
+    EXPECT_EQ(
+        std::tuple(fight.requestPending, fight.other.name, role.getDiamond(), tyrant.ownShare, tyrant.cooldown.seconds),
+        std::tuple(false, "boss", 95u, 12.5f, 0u));
 
     tyrant.instantHit = false;
     succeed(0x3013, hit);
@@ -171,13 +193,17 @@ TEST_F(FightEventMessagesTest, HitsAndArrivalsAreAnnouncedByCamp) {
     EXPECT_EQ(lastLine(EMsgType::System), "rival 5 " + longName);
 
     push(0x3018, u8(1) + u8(0) + u32(kRoleId) + u32(70) + u32(930) + padded("Me", 46));
-    for (uint32_t hit = 1; hit <= 10; ++hit) push(0x3018, u8(0) + u8(1) + u32(5) + u32(hit) + u32(900 - hit) + longName);
+    for (uint32_t hit = 1; hit <= 10; ++hit)
+        push(0x3018, u8(0) + u8(1) + u32(5) + u32(hit) + u32(900 - hit) + longName);
     EXPECT_EQ(lastLine(EMsgType::World), "ally hit 1001 Me");
-    EXPECT_EQ(std::tuple(tyrant.hits.size(), +tyrant.hits.front().damage, tyrant.ownDamage, tyrant.lifeLeft), std::tuple(10u, 1u, 70u, 890u));
+    EXPECT_EQ(std::tuple(tyrant.hits.size(), +tyrant.hits.front().damage, tyrant.ownDamage, tyrant.lifeLeft),
+              std::tuple(10u, 1u, 70u, 890u));
 }
 
 TEST_F(FightEventMessagesTest, TyrantRewardsAddUpOverTheEvent) {
-    const auto reward = [](uint8_t camp, uint32_t card, uint32_t owner) { return u8(camp) + u32(5) + u32(100) + u32(card) + u32(owner) + zeros(46); };
+    const auto reward = [](uint8_t camp, uint32_t card, uint32_t owner) {
+        return u8(camp) + u32(5) + u32(100) + u32(card) + u32(owner) + zeros(46);
+    };
     push(0x3015, reward(2, 71, kRoleId));
     EXPECT_FALSE(tyrant.battleOver);
     push(0x3015, reward(1, 72, 5));
@@ -193,7 +219,9 @@ TEST_F(FightEventMessagesTest, TyrantRewardsAddUpOverTheEvent) {
 
 TEST_F(FightEventMessagesTest, TheRescueCountsLossesUntilAWin) {
     QXSaveGirlData& rescue = logic.saveGirl();
-    const auto lothario = [](std::string_view name, uint32_t cooldown) { return u8(1) + u8(2) + u32(0) + brief(5, name) + u32(cooldown); };
+    const auto lothario = [](std::string_view name, uint32_t cooldown) {
+        return u8(1) + u8(2) + u32(0) + brief(5, name) + u32(cooldown);
+    };
     succeed(0x3020, lothario("Wolf", 0));
     for (int loss = 0; loss < 3; ++loss) succeed(0x3021, lothario("Wolf", 0) + opponent(kLost));
     EXPECT_EQ(rescue.lossStreak, 3u);
@@ -213,7 +241,8 @@ TEST_F(FightEventMessagesTest, BallsAreOrderedByTheGapInPowerHoweverLarge) {
     fill<QXHydrangeaTable>({"1\t0\t0\t0\t20\t20\t0\t0\t62\t0\t0\t10\t100"});
     fill<QXDropTable>({"62\t\t2\t140101\t1000000"});
     role.record().household_sum = {900, 1100, 0, 0};
-    succeed(0x3081, u32(kNow + 10) + u32(kNow + 20) + u16(4) + ball(1, 9, 0, 0, kLantern) + ball(2, 9, 5, 1000, kNote) + ball(3, 9, 6, 1000 + 65536) + ball(4, 9, 7, 500));
+    succeed(0x3081, u32(kNow + 10) + u32(kNow + 20) + u16(4) + ball(1, 9, 0, 0, kLantern) + ball(2, 9, 5, 1000, kNote) +
+                        ball(3, 9, 6, 1000 + 65536) + ball(4, 9, 7, 500));
     std::vector<std::pair<uint32_t, bool>> listed;
     for (const auto& each : hydrangea.balls) listed.emplace_back(+each.ball_id, hydrangea.IsSpecailBall(&each));
     EXPECT_EQ(listed, (decltype(listed){{3, false}, {4, false}, {2, true}, {1, false}}));
@@ -223,7 +252,8 @@ TEST_F(FightEventMessagesTest, BallsAreOrderedByTheGapInPowerHoweverLarge) {
     push(0x3089, u16(2) + ball(1, 9, kRoleId) + ball(2, 9, 8));
     EXPECT_FALSE(hydrangea.listChanged);
     push(0x3089, u16(2) + ball(3, 0, 0) + ball(5, 9, kRoleId));
-    EXPECT_EQ(std::tuple(hydrangea.listChanged, +hydrangea.ownBall.ball_id, hydrangea.GetHydrangeaByID(3)), std::tuple(true, 1u, nullptr));
+    EXPECT_EQ(std::tuple(hydrangea.listChanged, +hydrangea.ownBall.ball_id, hydrangea.GetHydrangeaByID(3)),
+              std::tuple(true, 1u, nullptr));
 }
 
 TEST_F(FightEventMessagesTest, ABallIsGrabbedHealedAndOpened) {
@@ -244,11 +274,13 @@ TEST_F(FightEventMessagesTest, ABallIsGrabbedHealedAndOpened) {
     EXPECT_TRUE(hydrangea.IsBallCanOpen());
     hydrangea.ballsLeftToday = 1;
     for (int opening = 0; opening < 2; ++opening) succeed(0x3084, lanternReward(1));
-    EXPECT_EQ(std::tuple(hydrangea.openedCard, hydrangea.ballsLeftToday, hydrangea.IsBallCanOpen()), std::tuple(kLantern, 0u, false));
+    EXPECT_EQ(std::tuple(hydrangea.openedCard, hydrangea.ballsLeftToday, hydrangea.IsBallCanOpen()),
+              std::tuple(kLantern, 0u, false));
 }
 
 TEST_F(FightEventMessagesTest, EachHelperServesAgainstOneBadMan) {
-    fill<QXRogueTable>({"1\t\t\t\t0\t1002\t0\t10\t0\t0", "2\t\t\t\t0\t1003\t0\t10\t0\t0", "3\t\t\t\t0\t1004\t0\t10\t0\t0"});
+    fill<QXRogueTable>(
+        {"1\t\t\t\t0\t1002\t0\t10\t0\t0", "2\t\t\t\t0\t1003\t0\t10\t0\t0", "3\t\t\t\t0\t1004\t0\t10\t0\t0"});
     BeatBadManData& ladder = logic.badMan();
     role.record().bad_man_progress = 1;
     ladder.ReloadBadMan();
@@ -264,7 +296,8 @@ TEST_F(FightEventMessagesTest, EachHelperServesAgainstOneBadMan) {
 
     const std::vector<SentMessage> messages = sent();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(std::tuple(+messages[0].command, messages[0].body, +messages[1].command), std::tuple(0x2a11, hex("0807 0200"), 0x2a10));
+    EXPECT_EQ(std::tuple(+messages[0].command, messages[0].body, +messages[1].command),
+              std::tuple(0x2a11, hex("0807 0200"), 0x2a10));
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(ShopMessagesTest, OnlyPlainRechargesRaiseTheVipLevel) {
     EXPECT_FALSE(role.isVipUser() || role.IsRecharged());
 
     push(0x26a7, confirmation(146001));
-    EXPECT_EQ(std::tuple(role.getDiamond(), role.getRecharge(), +role.getVipLevel(), +role.record().first_recharge), std::tuple(160u, 36u, 2, 146001u));
+    EXPECT_EQ(std::tuple(role.getDiamond(), role.getRecharge(), +role.getVipLevel(), +role.record().first_recharge),
+              std::tuple(160u, 36u, 2, 146001u));
     EXPECT_FALSE(role.getUserFlag(0x80000));
 }
 
@@ -87,7 +88,8 @@ TEST_F(ShopMessagesTest, ClaimsPayDiamondsAndMoveTheirOwnCard) {
     succeed(0x26b4, u32(130) + u32(300) + u8(1));
     succeed(0x26b1, u32(150) + u32(400) + u8(2));
     EXPECT_EQ(flown(), std::vector{20});
-    EXPECT_EQ(std::tuple(role.getDiamond(), +shop.monthCard.info.claims, +shop.weekCard.info.claims), std::tuple(150u, 1, 2));
+    EXPECT_EQ(std::tuple(role.getDiamond(), +shop.monthCard.info.claims, +shop.weekCard.info.claims),
+              std::tuple(150u, 1, 2));
 }
 
 TEST_F(ShopMessagesTest, PoolStatesLandInTheirSlotsAndNowhereElse) {
@@ -108,13 +110,16 @@ TEST_F(ShopMessagesTest, PoolStatesLandInTheirSlotsAndNowhereElse) {
 }
 
 TEST_F(ShopMessagesTest, APickNeverLowersThePoints) {
-    const auto pick = [](uint32_t points) { return hex("00 01 02") + u32(points) + u32(0) + u32(40) + u8(2) + item(kNote) + item(kLantern); };
+    const auto pick = [](uint32_t points) {
+        return hex("00 01 02") + u32(points) + u32(0) + u32(40) + u8(2) + item(kNote) + item(kLantern);
+    };
     succeed(0x26b0, pick(15));
     ASSERT_EQ(flown(), std::vector{15});
     EXPECT_EQ(seen.flies[0].name, "积分");
     succeed(0x26b0, pick(5));
     EXPECT_TRUE(seen.flies.empty() && seen.rewardViews.empty());
-    EXPECT_EQ(std::tuple(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), role.getDiamond(), owned(kNote)), std::tuple(15u, 40u, 2u));
+    EXPECT_EQ(std::tuple(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), role.getDiamond(), owned(kNote)),
+              std::tuple(15u, 40u, 2u));
     EXPECT_EQ(shop.drawnCards, (std::vector{kNote, kLantern}));
 }
 
