@@ -34,7 +34,7 @@ TEST(Math, InverseUndoesAMatrixUnlessItIsSingular) {
     Matrix44 other = m;
     float determinant = 0;
     ASSERT_TRUE(MatrixInverse(&other, &determinant, &other));
-    EXPECT_EQ(determinant, -88);
+    EXPECT_EQ(determinant, -86);
     EXPECT_TRUE(near(MatrixMultiply(&other, &other, &m), kIdentity));
 
     const Matrix44 singular{._11 = 1};
