@@ -38,6 +38,7 @@ enum ActivityId : uint32_t {
     kHalfRechargeActivity = 18,
     kHalfSaleActivity = 19,
     kChildLuckActivity = 23,
+    kSecondRechargeActivity = 27,
     kGirlExchangeActivity = 28,
     kRechargeRankActivity = 29,
 };

@@ -76,10 +76,7 @@ std::string GameInfoCenter::GetChenHaoActiveDesc(int slot, uint32_t titleId, boo
     std::string text;
     for (size_t i = 0; i < TitleRecord::kCards; ++i) {
         if (title->cardIds[i] == 0 || title->cardNames[i].empty()) continue;
-        if (!text.empty()) text += "<label color=\"#FFFF5511\"> + </label>";
-        const bool lit = active || Contains(present, title->cardIds[i]);
-        text += lit ? "<label color=\"#FF55FF11\">" : "<label color=\"#FF7F7F7F\">";
-        text += title->cardNames[i] + "</label>";
+        appendNeededCard(text, title->cardNames[i], active || Contains(present, title->cardIds[i]));
     }
     return text;
 }

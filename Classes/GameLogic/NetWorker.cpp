@@ -1,6 +1,7 @@
 #include "NetWorker.h"
 
 #include "CNetEngine.h"
+#include "PlayerRoleDelegate.h"
 #include "Requests.h"
 #include "engine/Log.h"
 
@@ -10,6 +11,7 @@ NetWorker& NetWorker::GetSigleton() {
 }
 
 int NetWorker::Initialize() {
+    PlayerRoleDelegate::Install();
     const int result = _InitCallBacks();
     ENGINE_CHECK(result == 0);
     return result;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "Battler.h"
 #include "SmallWorld.h"
 
 namespace {
@@ -139,6 +140,49 @@ TEST_F(FightBuilder, RefusesWhatTheTablesLack) {
     EXPECT_TRUE(role.fightRecord().buildFailed);
     EXPECT_FALSE(role.BuildMonsterFight(kByWorth, 77, nullptr, nullptr));
     EXPECT_FALSE(role.BuildMonsterFight(kByWorth, kBully, nullptr, &boy));
+}
+
+/// Both sides' HP, own first, after playing the actions as the fight scene does.
+std::array<int, 2> playBack(const QXGame::SFightInfo& fight) {
+    std::array<int, 2> hp = {fight.own.totalHp, fight.other.totalHp};
+    int actor = fight.ownStruckFirst ? 0 : 1;
+    for (const QXGame::SAttackRoundInfo& action : fight.rounds) {
+        hp[1 - actor] = std::max(hp[1 - actor] - action.damage, 0);
+        hp[actor] = std::max(hp[actor] - action.reflected, 0);
+        if (action.kind == AttackKind::Drain || action.kind == AttackKind::Cleanse) hp[actor] += action.value;
+        actor = 1 - actor;
+    }
+    return hp;
+}
+
+TEST(SampleFights, PlayBackToTheHpThatTheFightLeft) {
+    constexpr uint32_t kStartingGirl = 5001;
+    constexpr uint32_t kHigherWorthFirst = 1;
+    TableLoader::clearAll();
+    ASSERT_EQ(TableLoader::loadAll(), std::vector<std::string>{});
+
+    int fought = 0;
+    for (const MonsterRecord& monster : QXMonsterTable::getInstance()->rows()) {
+        if (!Battler(monster, 0).hasGirl()) continue;
+        // A role as strong as the monster, against a monster with less HP, as much and more.
+        const uint32_t hp = monster.fight.hp.a_max;
+        Role role;
+        role.record().household_sum = {hp, hp, 0, 0};
+        role.addCard(kStartingGirl, 1, RepGlmInfo(monster.fight.damage));
+        ASSERT_EQ(role.inventory().equipCard(1, kFirstGirlSlot), 0);
+
+        for (const uint32_t monsterHp : {hp - 1, hp, hp + 1}) {
+            SCOPED_TRACE(row(monster.id, monsterHp));
+            fight_monster_out reply{};
+            reply.seed = ++fought;
+            ASSERT_TRUE(role.BuildMonsterFight(kHigherWorthFirst, monster.id, &reply, nullptr, monsterHp));
+            const QXGame::SFightInfo& fight = role.fightRecord();
+            EXPECT_EQ(fight.ownStruckFirst, monsterHp < hp);
+            EXPECT_EQ(playBack(fight), (std::array{static_cast<int>(fight.ownHpLeft), static_cast<int>(fight.otherHpLeft)}));
+        }
+    }
+    EXPECT_GT(fought, 0);
+    TableLoader::clearAll();
 }
 
 TEST(FightRecord, AFifthOfTheHpLeftIsStillNarrow) {
