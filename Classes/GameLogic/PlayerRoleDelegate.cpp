@@ -49,7 +49,8 @@ uint32_t PlayerRoleDelegate::committedItems(uint32_t templateId) const {
 }
 
 bool PlayerRoleDelegate::isSecondRechargeOffered() const {
-    return !QXGame::QXShopData::IsOnHalfRecharge() && !Logic().activity().IsActivityOver(QXGame::kSecondRechargeActivity);
+    return !QXGame::QXShopData::IsOnHalfRecharge() &&
+           !Logic().activity().IsActivityOver(QXGame::kSecondRechargeActivity);
 }
 
 uint32_t PlayerRoleDelegate::flashGirlStamp() const {

@@ -178,7 +178,8 @@ TEST(SampleFights, PlayBackToTheHpThatTheFightLeft) {
             ASSERT_TRUE(role.BuildMonsterFight(kHigherWorthFirst, monster.id, &reply, nullptr, monsterHp));
             const QXGame::SFightInfo& fight = role.fightRecord();
             EXPECT_EQ(fight.ownStruckFirst, monsterHp < hp);
-            EXPECT_EQ(playBack(fight), (std::array{static_cast<int>(fight.ownHpLeft), static_cast<int>(fight.otherHpLeft)}));
+            EXPECT_EQ(playBack(fight),
+                      (std::array{static_cast<int>(fight.ownHpLeft), static_cast<int>(fight.otherHpLeft)}));
         }
     }
     EXPECT_GT(fought, 0);

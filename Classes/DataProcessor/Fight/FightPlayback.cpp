@@ -122,8 +122,8 @@ SFightRoleInfo& FightPlayback::startSide(FightSide side, uint32_t scriptId, cons
     return role;
 }
 
-void FightPlayback::showPlayer(FightSide side, const opponent_brief_info& brief, const opponent_info& info,
-                               std::span<const uint32_t> slaveIds) {
+void FightPlayback::_GetRoleFightData(FightSide side, const opponent_brief_info& brief, const opponent_info& info,
+                                      std::span<const uint32_t> slaveIds) {
     SFightRoleInfo& role = startSide(side, QXFightScriptTable::kAnyScript, info.fight, slaveIds);
     role.brief = brief;
     role.name = brief.name.str();
@@ -140,7 +140,7 @@ void FightPlayback::showPlayer(FightSide side, const opponent_brief_info& brief,
     _changeFightGirl(side, info.girl_template_id);
 }
 
-void FightPlayback::showMonster(const NPCShowRecord& show, const fight_info& info) {
+void FightPlayback::_GetRoleFightData(const NPCShowRecord& show, const fight_info& info) {
     m_defenderIsMonster = true;
     SFightRoleInfo& role = startSide(FightSide::Defender, show.scriptId, info, show.attachedCardIds);
     role.name = show.name;

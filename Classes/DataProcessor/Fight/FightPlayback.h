@@ -13,15 +13,15 @@ enum class FightSide { Attacker, Defender };
 
 uint32_t meanDamage(const fight_info& side);
 
-/// Show both sides first, then record the actions.
+/// Fill in both sides first, then record the actions.
 class FightPlayback {
 public:
     FightPlayback(const FightResult& result, QXGame::SFightInfo& fight) : m_result(result), m_fight(fight) {}
 
-    void showPlayer(FightSide side, const opponent_brief_info& brief, const opponent_info& info,
-                    std::span<const uint32_t> slaveIds);
+    void _GetRoleFightData(FightSide side, const opponent_brief_info& brief, const opponent_info& info,
+                           std::span<const uint32_t> slaveIds);
     /// A monster always defends.
-    void showMonster(const NPCShowRecord& show, const fight_info& info);
+    void _GetRoleFightData(const NPCShowRecord& show, const fight_info& info);
     void recordActions();
 
 private:

@@ -118,8 +118,8 @@ bool Role::BuildPlayerFight(uint32_t fightType, const opponent_brief_info& brief
     if (!decideFight({attacker, defender, fightType, opponent.seed}, opponent.verdict, result, m_fight)) return false;
 
     FightPlayback playback(result, m_fight);
-    playback.showPlayer(FightSide::Attacker, GetOpponentBriefInfo(), own, ownSlaveIds);
-    playback.showPlayer(FightSide::Defender, brief, opponent, slaveIds);
+    playback._GetRoleFightData(FightSide::Attacker, GetOpponentBriefInfo(), own, ownSlaveIds);
+    playback._GetRoleFightData(FightSide::Defender, brief, opponent, slaveIds);
     if (static_cast<FightMode>(m_fight.fightKind) == FightMode::Plain) {
         m_fight.own.skills.clear();
         m_fight.other.skills.clear();
@@ -157,9 +157,9 @@ bool Role::BuildMonsterFight(uint32_t fightType, uint32_t monsterId, const fight
 
     own.fight = attacker.info();
     FightPlayback playback(result, m_fight);
-    playback.showPlayer(FightSide::Attacker, GetOpponentBriefInfo(), own, ownSlaveIds);
+    playback._GetRoleFightData(FightSide::Attacker, GetOpponentBriefInfo(), own, ownSlaveIds);
     _appendUnActiveSkills(m_fight.own);
-    playback.showMonster(*show, monsterAsMet);
+    playback._GetRoleFightData(*show, monsterAsMet);
     playback.recordActions();
     return true;
 }
