@@ -18,16 +18,8 @@ constexpr uint8_t kUsedAtOnce = 1;
 /// The enhancement screen books these answers itself, when its effect has played.
 template <class Answer>
 void PassToEnhancementScreen(int result, net::Body body, void (UplevelCardScreen::*run)(const Answer&)) {
-    Answer answer{};
-    result = net::SilentReply(result, body, [&](const Answer& decoded) { answer = decoded; });
-    net::HideWaiting(result);
-
-    UplevelCardScreen* screen = QXGame::UI().uplevelCard;
-    if (!screen) return;
-    if (result == net::kSuccess)
-        (screen->*run)(answer);
-    else
-        screen->printError(result);
+    const net::ScreenAnswer<Answer> answer(result, body);
+    answer.tell(QXGame::UI().uplevelCard, run);
 }
 
 }  // namespace

@@ -9,33 +9,6 @@
 using namespace QXGame;
 using net::Surplus;
 
-namespace {
-
-/// An answer that first ends the wait, and is then told to whichever of its screens are open.
-template <class Record>
-class GirlAnswer {
-public:
-    GirlAnswer(int result, net::Body body) {
-        m_result = net::SilentReply(result, body, [this](const Record& record) { m_record = record; });
-        net::HideWaiting(m_result);
-    }
-
-    template <class Screen>
-    void tell(Screen* screen, void (Screen::*run)(const Record&)) const {
-        if (!screen) return;
-        if (m_result == net::kSuccess)
-            (screen->*run)(m_record);
-        else
-            screen->printError(m_result);
-    }
-
-private:
-    Record m_record{};
-    int m_result;
-};
-
-}  // namespace
-
 RequestResult NetGirls::RequestEnterConnectGirl() {
     return net::Send(Cmd::EnterConnectGirl);
 }
@@ -109,7 +82,7 @@ void NetGirls::_RefrushGirlCallBack(int result, char* body, unsigned length) {
 }
 
 void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {
-    const GirlAnswer<res_meet_pgirl> answer(result, {body, length, Surplus::Ignored});
+    const net::ScreenAnswer<res_meet_pgirl> answer(result, {body, length, Surplus::Ignored});
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runMeetGirlCB);
 }
 
@@ -120,12 +93,12 @@ void NetGirls::_MeetGirlListCallBack(int result, char* body, unsigned length) {
 }
 
 void NetGirls::_PacifyGirlCallBack(int result, char* body, unsigned length) {
-    const GirlAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
+    const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
     answer.tell(UI().pacify, &PacifyScreen::runPacify);
 }
 
 void NetGirls::_MeetGirlOptCallBack(int result, char* body, unsigned length) {
-    const GirlAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
+    const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
     if (UI().pacify) return answer.tell(UI().pacify, &PacifyScreen::runMGirlOpt);
     answer.tell(UI().gift, &GiftScreen::runMGirlOpt);
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runOpenSlot);

@@ -111,4 +111,27 @@ void ScreenReply(QXGame::ReplyScreen* screen, int result, Body body, const Apply
 /// screen that does look at it never takes a failure for a success.
 void HideWaiting(int result);
 
+/// For a reply that first ends the wait, and is then told to whichever of its screens are open.
+template <class Record>
+class ScreenAnswer {
+public:
+    ScreenAnswer(int result, Body body) {
+        m_result = SilentReply(result, body, [this](const Record& record) { m_record = record; });
+        HideWaiting(m_result);
+    }
+
+    template <class Screen>
+    void tell(Screen* screen, void (Screen::*run)(const Record&)) const {
+        if (!screen) return;
+        if (m_result == kSuccess)
+            (screen->*run)(m_record);
+        else
+            screen->printError(m_result);
+    }
+
+private:
+    Record m_record{};
+    int m_result;
+};
+
 }  // namespace net

@@ -6,6 +6,7 @@
 #include "FightTables.h"
 #include "GetEquipData.h"
 #include "InvestData.h"
+#include "QXShopData.h"
 #include "SMakeMoneyData.h"
 #include "SocialBytes.h"
 #include "SociatyData.h"
@@ -200,6 +201,7 @@ TEST_F(GardenRepliesTest, PlotsAreOpenedPlantedPickedAndCleared) {
 }
 
 TEST_F(GardenRepliesTest, OnlyABoughtSwingCostsDiamonds) {
+    const SShopPropState& swings = logic.shop().goods[10007];
     role.record().diamonds = 50;
     answer(0x1824, 0, u8(1) + u8(0) + hex("02 ff ff ff") + u32(10));
     EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::GardenShake), 2);
@@ -208,6 +210,7 @@ TEST_F(GardenRepliesTest, OnlyABoughtSwingCostsDiamonds) {
     answer(0x1824, 0, u8(2) + u8(1) + u32(45) + u32(30));
     EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::GardenShake), 2);
     EXPECT_EQ(role.getDiamond(), 45u);
+    EXPECT_EQ(swings.buyCount, 1u);
     EXPECT_EQ(role.getCoin(), 30u);
     EXPECT_EQ(garden.GetNoPickMoney(), 70030);
 }
