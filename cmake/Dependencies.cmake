@@ -8,6 +8,7 @@ find_file(TEXT_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRE
 file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
 cmake_path(SET jdk NORMALIZE ${javac}/../..)
 set(JNI_INCLUDE_DIRS ${jdk}/include ${jdk}/include/linux)
+set(JVM_LIBRARY ${jdk}/lib/server/libjvm.so)
 
 # Imports PkgConfig::<name>, without the compiler options that would not match the precompiled header.
 function(import_libraries name)

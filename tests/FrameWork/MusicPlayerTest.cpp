@@ -13,7 +13,8 @@ using namespace test;
 std::string silentWave(uint32_t seconds) {
     constexpr uint32_t kRate = 8000;
     const std::string format = u16(1) + u16(1) + u32(kRate) + u32(kRate) + u16(1) + u16(8);
-    const std::string chunks = "WAVEfmt " + u32(format.size()) + format + "data" + u32(seconds * kRate) + zeros(seconds * kRate);
+    const std::string chunks =
+        "WAVEfmt " + u32(format.size()) + format + "data" + u32(seconds * kRate) + zeros(seconds * kRate);
     return "RIFF" + u32(chunks.size()) + chunks;
 }
 

@@ -23,7 +23,9 @@ struct RecordingStage : GameStage {
     void UnInitialize() override { note("UnInitialize"); }
     void OnEnter() override { note("OnEnter"); }
     void OnLeave() override { note("OnLeave"); }
-    void Update(float total, float delta) override { note((std::ostringstream() << "Update " << total << ' ' << delta).str()); }
+    void Update(float total, float delta) override {
+        note((std::ostringstream() << "Update " << total << ' ' << delta).str());
+    }
     StageId GetSwitchState() override { return wanted; }
     bool IsLoading() override { return loading; }
     bool OnLoadRes() override { return note("OnLoadRes"), true; }
@@ -73,9 +75,8 @@ protected:
     }
 
     static bool accountWasSaved() {
-        return std::ranges::any_of(std::filesystem::directory_iterator(scratchDir()), [](const auto& file) {
-            return file.path().string().ends_with("_tempData1.l");
-        });
+        return std::ranges::any_of(std::filesystem::directory_iterator(scratchDir()),
+                                   [](const auto& file) { return file.path().string().ends_with("_tempData1.l"); });
     }
 
     ScreensWithStages shown;

@@ -69,10 +69,11 @@ private:
     static void respond(const Answer& answer, httplib::Response& response) {
         response.status = answer.status;
         if (!answer.cutShort) return response.set_content(answer.body, "text/plain");
-        response.set_content_provider(answer.body.size(), "text/plain", [answer](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(answer.body.data(), answer.body.size() / 2);
-            return false;
-        });
+        response.set_content_provider(answer.body.size(), "text/plain",
+                                      [answer](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(answer.body.data(), answer.body.size() / 2);
+                                          return false;
+                                      });
     }
 
     httplib::Server m_server;
@@ -143,8 +144,13 @@ protected:
 
 TEST_F(StartUp, TheLaunchSetsUpOnceAndANewSurfaceOnlyRestores) {
     const std::string downloads = Utility::FileManager::GetSigleton().GetDownloadResPath();
-    const std::vector<std::string> searchOrder{downloads + "UIResources/ccbResources/", downloads + "UIResources/",
-                                               downloads + "Music/", "", "Music/", "UIResources/", "UIResources/ccbResources/"};
+    const std::vector<std::string> searchOrder{downloads + "UIResources/ccbResources/",
+                                               downloads + "UIResources/",
+                                               downloads + "Music/",
+                                               "",
+                                               "Music/",
+                                               "UIResources/",
+                                               "UIResources/ccbResources/"};
     EXPECT_EQ(app.take().back(), "UMOnEvent(0, lunchStep, 1)");
 
     engine::Mortal observer;
@@ -167,7 +173,8 @@ TEST_F(StartUp, WaitsForTheKitAndTheLogoThenTakesSevenFrames) {
     entry::RunFrame();
     EXPECT_EQ(engine::http().pending(), 0u);
 
-    EXPECT_EQ(serve({"result|0|update_address|http://new|login_server|a,,b|code_version|7|curr_version|12|notice|你好|res_addr"}),
+    EXPECT_EQ(serve({"result|0|update_address|http://"
+                     "new|login_server|a,,b|code_version|7|curr_version|12|notice|你好|res_addr"}),
               "/check?p=5&m=2&d=10&s=2");
     EXPECT_TRUE(director().IsUpdateFinished());
     EXPECT_EQ(center.loginServers, (std::vector<std::string>{"a", "", "b"}));
@@ -195,7 +202,8 @@ TEST_F(StartUp, WaitsForTheKitAndTheLogoThenTakesSevenFrames) {
 TEST_F(StartUp, ANewerArchiveOverridesAPackagedTableAndIsFetchedOnce) {
     std::string row = "101\tclick\tnew.wav\t1\t0";
     for (char& byte : row) byte ^= TableBase::kScrambleByte;
-    install(zipOf({{"ConfigDoc/"}, {"ConfigDoc/Music/"}, {"ConfigDoc/Music/QXMusicTable.bin", u32(row.size()) + row}}, true));
+    install(zipOf({{"ConfigDoc/"}, {"ConfigDoc/Music/"}, {"ConfigDoc/Music/QXMusicTable.bin", u32(row.size()) + row}},
+                  true));
     EXPECT_EQ(QXMusicTable::getInstance()->getData(101)->files, std::vector<std::string>{"new.wav"});
     EXPECT_FALSE(downloaded("tempDown.zip"));
 

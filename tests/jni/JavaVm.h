@@ -22,7 +22,8 @@ public:
 
     /// Calls a static method of a class of the app. An exception, also one that was pending, fails the test.
     template <class Result = void, class... Arguments>
-    Result call(const std::string& className, const char* method, const char* signature, const Arguments&... arguments) {
+    Result call(const std::string& className, const char* method, const char* signature,
+                const Arguments&... arguments) {
         const Frame frame(*m_env, method);
         const jclass owner = m_env->FindClass(("com/kelmora/wj/" + className).c_str());
         const jmethodID id = m_env->GetStaticMethodID(owner, method, signature);

@@ -90,7 +90,8 @@ TEST_F(Java, TheAppsNativesReachTheGame) {
 
 TEST_F(Java, TheRenderersNativesTouchTypeAndPause) {
     const auto field = engine::make<engine::TextField>();
-    const auto button = engine::make<engine::Button>(engine::Frame(), [&](engine::Button*) { field->attachKeyboard(); });
+    const auto button =
+        engine::make<engine::Button>(engine::Frame(), [&](engine::Button*) { field->attachKeyboard(); });
     button->setSize({20, 20});
     button->setPosition({400, 300});
     button->add(field);

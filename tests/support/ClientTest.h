@@ -1,76 +1,14 @@
 // A fixture for the protocol: a role in the game, connected to a peer whose part the test plays.
 #pragma once
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 
 #include "CNetEngine.h"
 #include "NetWorker.h"
+#include "ServerEnd.h"
 #include "StateTest.h"
 
 namespace test {
-
-struct SentMessage {
-    uint16_t command = 0;
-    uint32_t id = 0;
-    std::string body;
-};
-
-/// The server's end of a loopback connection. It always talks to whoever connected last.
-class ServerEnd {
-public:
-    ServerEnd() : m_listener(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        auto* raw = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_EQ(bind(m_listener, raw, size) | listen(m_listener, 4) | getsockname(m_listener, raw, &size), 0);
-        port = ntohs(address.sin_port);
-    }
-    ~ServerEnd() {
-        close(m_connection);
-        close(m_listener);
-    }
-
-    std::string address() const { return "127.0.0.1:" + std::to_string(port); }
-
-    /// The requests that have come since the last call.
-    std::vector<SentMessage> receive() {
-        while (readable(m_listener, 0)) {
-            close(m_connection);
-            m_connection = accept(m_listener, nullptr, nullptr);
-            ++connections;
-        }
-        std::vector<SentMessage> messages;
-        KXNetWork::MessageHeader header;
-        while (readable(m_connection, kPatienceMs) && recv(m_connection, &header, sizeof header, MSG_WAITALL) > 0) {
-            std::string body(header.length - sizeof header, '\0');
-            if (!body.empty()) recv(m_connection, body.data(), body.size(), MSG_WAITALL);
-            messages.push_back({header.command, header.id, body});
-        }
-        return messages;
-    }
-
-    uint16_t port = 0;
-    int connections = 0;
-
-private:
-    /// Long enough for a request that the system holds back until the one before it is acknowledged.
-    static constexpr int kPatienceMs = 60;
-
-    static bool readable(int socket, int milliseconds) {
-        pollfd wanted{socket, POLLIN, 0};
-        return poll(&wanted, 1, milliseconds) > 0;
-    }
-
-    int m_listener;
-    int m_connection = -1;
-};
 
 class ClientTest : public StateTest {
 protected:
