@@ -124,12 +124,14 @@ TEST_F(NetEngine, ABrokenStreamFailsAndANewConnectionStartsClean) {
 }
 
 TEST_F(NetEngine, AHalfSentRequestFailsTheNextUpdate) {
-    // The server reads nothing, so sooner or later a send gives up in the middle.
+    // The server reads nothing, and the buffers on the way are small, so the send gives up in the middle.
+    server.shrinkBuffer();
+    ASSERT_TRUE(net.Connect(server.address()));
     const timeval patience{0, 10'000};
     const int smallBuffer = 1;
     setsockopt(net.GetSocket(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(net.GetSocket(), SOL_SOCKET, SO_SNDBUF, &smallBuffer, sizeof smallBuffer);
-    while (request(std::string(30'001, 'x'))) continue;
+    EXPECT_FALSE(request(std::string(30'000, 'x')));
 
     EXPECT_TRUE(net.IsConnected());
     EXPECT_FALSE(net.Update());

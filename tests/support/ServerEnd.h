@@ -65,6 +65,12 @@ public:
         EXPECT_EQ(::send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
     }
 
+    /// Later connections take in only a kilobyte or so while nothing is read.
+    void shrinkBuffer() {
+        const int smallest = 1;
+        setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+    }
+
     void hangUp() {
         acceptLatest();
         close(std::exchange(m_connection, -1));
