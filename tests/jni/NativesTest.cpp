@@ -26,6 +26,7 @@ protected:
         java.call("GameRenderer", "setPaths", "(Ljava/lang/String;Ljava/lang/String;)V", assetsDir(), scratchDir());
         java.call("GameRenderer", "nativeInit", "(II)V", 960, 640);
         engine::director().setDrawsFrames(false);
+        for (int step = 0; step < center.kInitializeSteps; ++step) center.Initialize(step);
         EXPECT_EQ(upCalls(), "UMOnEvent(0, lunchStep, 1)");
     }
     ~Java() override {
@@ -43,7 +44,6 @@ protected:
 
     void prepareBill() {
         endLogin("ann", "token", false);
-        TableLoader::loadAll();
         logic.shop().pendingBill = {QXCardTable::getInstance()->first()->id, 99, 30};
         logic.enter().lastServerId = 7;
         role.record().role_id = 1234;
@@ -71,7 +71,6 @@ TEST_F(Java, TheAppsNativesReachTheGame) {
     role.record().level = 42;
     EXPECT_TRUE(java.call<bool>("Kelmora", "IsGameLoginOK", "()Z"));
     EXPECT_EQ(java.call<int>("Kelmora", "getRoleLevel", "()I"), 42);
-    TableLoader::loadAll();
     const int opensIn = java.call<int>("Kelmora", "GetActivityOpenTime", "(I)I", 0);
     EXPECT_GT(opensIn, 0);
     EXPECT_EQ(static_cast<uint32_t>(opensIn), QXGame::ActivityData::GetActivityOpenTime(0));
