@@ -116,6 +116,10 @@ void Http::send(HttpRequest request) {
     transfer.thread = std::thread(&Transfer::perform, &transfer, std::move(routes), std::move(unproxied));
 }
 
+size_t Http::running() const {
+    return std::ranges::count_if(m_transfers, [](const auto& transfer) { return !transfer->finished; });
+}
+
 void Http::dispatch() {
     // What a callback sends is answered in a later frame.
     for (size_t i = 0, count = m_transfers.size(); count > 0 && i < m_transfers.size(); --count) {

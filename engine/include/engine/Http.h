@@ -49,6 +49,8 @@ public:
 
     /// Requests whose callback has not run yet.
     size_t pending() const { return m_transfers.size(); }
+    /// Those of them that are still being transferred.
+    size_t running() const;
     /// Runs the callbacks of finished requests; the director does so every frame.
     void dispatch();
     /// Ends all requests without calling back.

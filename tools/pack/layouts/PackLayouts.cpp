@@ -13,7 +13,7 @@ using art::Scope;
 using art::ScopePtr;
 
 constexpr std::string_view kEngineKinds =
-    "Node Layer ColorLayer Sprite Bar Label BitmapLabel Button Menu Particles particles";
+    "Node Layer ColorLayer Sprite Bar Label BitmapLabel Button Menu Particles";
 const fs::path kResources = "UIResources";
 
 /// What a layout may refer to.
@@ -49,11 +49,11 @@ public:
 private:
     void visit(const Element& source, const ScopePtr& scope) override {
         if (source.tag == "template") return;
-        if (!art::isOneOf(source.tag, kEngineKinds) && !isGameClass(source.tag))
+        const bool isRoot = parent->kind.empty();
+        if (!isRoot && !art::isOneOf(source.tag, kEngineKinds) && !isGameClass(source.tag))
             source.place.fail("there is no style or kind of node " + source.tag);
 
         engine::Element element{source.tag, {}, {}};
-        const bool isRoot = parent->kind.empty();
         if (!isRoot && known.layouts.contains(source.tag)) set(element, "layout", source.tag + ".ccbi");
         for (const Attribute& attribute : source.attributes) apply(element, attribute, *scope);
 

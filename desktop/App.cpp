@@ -1,0 +1,83 @@
+#include "App.h"
+
+#include <SDL.h>
+
+#include "AppDialog.h"
+#include "Encoding.h"
+#include "GameEntry.h"
+#include "KXFileSystem.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Http.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kWifi = 1;
+/// A login that is asked for again this soon was refused.
+constexpr double kRefusalSeconds = 1;
+
+}  // namespace
+
+App::App(std::string account) : m_account(std::move(account)) { SetAppBridge(this); }
+
+App::~App() { SetAppBridge(nullptr); }
+
+void App::answer() {
+    for (const auto& answer : std::exchange(m_answers, {})) answer();
+}
+
+void App::LoginWJ(bool interactive) {
+    // The server knows a player by the token alone.
+    const auto signIn = [this, interactive] {
+        m_lastLogin = engine::Clock::steady();
+        entry::OnLoginEnd(m_account, Utility::Md5Hex(m_account), "", !interactive);
+    };
+    const bool refused = interactive && m_lastLogin && engine::Clock::steady() - *m_lastLogin < kRefusalSeconds;
+    if (!refused) return m_answers.push_back(signIn);
+    m_answers.push_back([this, signIn] { AppDialog::show("账号登录", "以账号 " + m_account + " 登录吗？", "登录", signIn); });
+}
+
+void App::UserCenterWJ() {
+    AppDialog::show("账号中心", "当前账号：" + m_account, "退出账号", entry::SetGameReLogin);
+}
+
+void App::CheckUpdate(const std::string& updateAddress) {
+    engine::logWarning("The server offers a newer version of the game at %s", updateAddress.c_str());
+}
+
+void App::PayWJ(int billWord, const std::string& orderNumber, const std::string& orderBase64, const std::string&,
+                const std::string& roleName) {
+    const std::string words = roleName + " 的订单 " + orderNumber + "：" + std::to_string(billWord) + " 元\n这里是模拟支付，不会真的扣款。";
+    AppDialog::show("模拟支付", words, "支付", [this, orderBase64] {
+        m_paidOrder = orderBase64;
+        reportPayment();
+    });
+}
+
+void App::reportPayment() const {
+    engine::HttpRequest request;
+    request.url = std::string("http://") + kGameHost + "/pay";
+    request.body = m_paidOrder;
+    request.headers = {"Content-Type: text/plain"};
+    request.onDone = [](const engine::HttpResponse& response) {
+        if (!response.succeeded) engine::logWarning("The server did not take the payment: %s", response.error.c_str());
+    };
+    engine::http().send(std::move(request));
+}
+
+void App::CheckNetwork() { entry::SetNetType(kWifi); }
+
+void App::CopyStringToPasteBoard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void App::PicCut(const std::string& path) {
+    m_answers.push_back([path] {
+        entry::CreatPicCutPath();
+        const std::optional<std::string> photo = engine::files().read("appPhoto.png");
+        entry::SetPicCutOK(photo && KXFoundation::FileSystem::SaveFile(path, *photo));
+    });
+}
+
+void App::openWebURL(const std::string& address) { engine::logWarning("The game links to %s", address.c_str()); }
+
+}  // namespace desktop

@@ -1,0 +1,45 @@
+// What the app on a phone does for the library: account kit, payment, clipboard and picture cropper.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "AppBridge.h"
+
+namespace desktop {
+
+/// The host that the sample tables name.
+inline constexpr const char* kGameHost = "kelmora.invalid";
+
+class App final : public AppBridge {
+public:
+    explicit App(std::string account);
+    ~App() override;
+
+    /// Gives the answers that are due; called before each frame.
+    void answer();
+    void setAccount(std::string account) { m_account = std::move(account); }
+
+    void LoginWJ(bool interactive) override;
+    void UserCenterWJ() override;
+    void CheckUpdate(const std::string& updateAddress) override;
+    void PayWJ(int billWord, const std::string& orderNumber, const std::string& orderBase64, const std::string& roleId,
+               const std::string& roleName) override;
+    void UMOnEvent(EventKind, const std::string&, int) override {}
+    void CheckNetwork() override;
+    void CopyStringToPasteBoard(const std::string& text) override;
+    void PicCut(const std::string& path) override;
+    void openWebURL(const std::string& address) override;
+
+    /// Tells the server again of the order that was last paid, as a payment channel may.
+    void reportPayment() const;
+
+private:
+    std::string m_account;
+    std::string m_paidOrder;
+    std::vector<std::function<void()>> m_answers;
+    /// When the account kit last signed in, on the steady clock.
+    std::optional<double> m_lastLogin;
+};
+
+}  // namespace desktop

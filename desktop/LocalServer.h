@@ -1,0 +1,34 @@
+// The local game server, as a child process that lives as long as this object.
+#pragma once
+
+#include <sys/types.h>
+
+#include "Options.h"
+
+namespace desktop {
+
+/// It is spoken to a line at a time on its standard input, answers each line with one on its standard output, and
+/// stops when that input ends: so it never outlives the launcher.
+class LocalServer {
+public:
+    /// Throws, with the server's own words, if it does not start.
+    explicit LocalServer(const Options& options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+
+    /// Where it serves HTTP: "127.0.0.1:port".
+    const std::string& endpoint() const { return m_endpoint; }
+
+    /// Throws the answer unless it is "ok".
+    void tell(const std::string& words);
+
+private:
+    std::string readLine();
+    void stop();
+
+    pid_t m_process = 0;
+    int m_line = -1;
+    std::string m_endpoint;
+};
+
+}  // namespace desktop

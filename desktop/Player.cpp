@@ -1,0 +1,96 @@
+#include "Player.h"
+
+#include <random>
+
+#include "GameEntry.h"
+#include "Sight.h"
+#include "engine/Engine.h"
+#include "engine/TextField.h"
+
+namespace desktop {
+namespace {
+
+using engine::Clock;
+using engine::Point;
+using engine::TouchPhase;
+
+constexpr double kPatienceSeconds = 60;
+/// After a touch: enough for a request, its reply and the pushes around it, at one message a frame.
+constexpr double kReactionSeconds = 0.25;
+/// A target that never comes to rest is tapped all the same after this long.
+constexpr double kSettleSeconds = 1.5;
+constexpr float kRestingPointsAFrame = 0.5f;
+constexpr int kDragSteps = 8;
+
+}  // namespace
+
+void Player::wait(double seconds) {
+    constexpr double kSlack = 1e-3;
+    for (const double end = Clock::steady() + seconds - kSlack; Clock::steady() < end;) m_session.frame();
+}
+
+void Player::waitUntil(const std::function<bool()>& condition, const std::string& failure) {
+    for (const double end = Clock::steady() + kPatienceSeconds; !condition(); m_session.frame())
+        if (Clock::steady() >= end) throw std::runtime_error(failure);
+}
+
+std::vector<engine::Node*> Player::find(const Match& match) {
+    std::vector<engine::Node*> nodes = visibleNodes();
+    std::erase_if(nodes, [&](const engine::Node* node) { return !match(*node); });
+    return nodes;
+}
+
+void Player::tap(Point point) { drag(point, point); }
+
+void Player::drag(Point from, Point to) {
+    waitUntil([] { return !engine::director().isChangingScene(); }, "the scene goes on changing");
+    engine::director().touch(TouchPhase::Began, from);
+    m_session.frame();
+    for (int step = 1; step <= kDragSteps && from != to; ++step) {
+        engine::director().touch(TouchPhase::Moved, from + (to - from) * (float(step) / kDragSteps));
+        m_session.frame();
+    }
+    engine::director().touch(TouchPhase::Ended, to);
+    wait(kReactionSeconds);
+}
+
+void Player::tapNode(const Match& match, size_t ordinal, const std::string& failure) {
+    std::optional<Point> target;
+    double firstSeen = 0;
+    const auto isAtRest = [&] {
+        const std::vector<engine::Node*> nodes = find(match);
+        const std::optional<Point> before = std::exchange(target, std::nullopt);
+        if (nodes.empty() || ordinal > nodes.size() || engine::director().isChangingScene()) return false;
+        target = middleOf(ordinal ? *nodes[ordinal - 1] : *nodes.back());
+        if (!before) firstSeen = Clock::steady();
+        return before && ((*target - *before).length() < kRestingPointsAFrame || Clock::steady() - firstSeen > kSettleSeconds);
+    };
+    waitUntil(isAtRest, failure);
+    tap(*target);
+}
+
+void Player::monkey(unsigned seed, unsigned count) {
+    std::mt19937 random(seed);
+    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+    const auto anywhere = [&] {
+        const float x = random() % 1000 / 1000.f;
+        const float y = random() % 1000 / 1000.f;
+        return engine::director().designSize().at({x, y});
+    };
+    const auto isControl = [](const engine::Node& node) {
+        return dynamic_cast<const engine::Button*>(&node) || (node.className().starts_with("QX") && node.size().width < 240);
+    };
+    while (count--) {
+        if (engine::keyboard().field() && chance(50)) entry::TypeText(engine::encodeUtf8(U'一' + random() % 0x1000));
+        const std::vector<engine::Node*> hands = find([](const engine::Node& node) { return node.className() == "QXGuidIndex"; });
+        const std::vector<engine::Node*> controls = find(isControl);
+        Point point = anywhere();
+        if (!hands.empty() && chance(30))
+            point = hands.back()->positionInWorld();
+        else if (!controls.empty() && chance(80))
+            point = middleOf(*controls[random() % controls.size()]);
+        chance(10) ? drag(point, anywhere()) : tap(point);
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,33 @@
+// Plays as a person would: looks at the screen, waits, taps and drags. Every touch goes through real dispatch.
+#pragma once
+
+#include "Session.h"
+
+namespace desktop {
+
+class Player {
+public:
+    using Match = std::function<bool(const engine::Node&)>;
+
+    explicit Player(Session& session) : m_session(session) {}
+
+    void wait(double seconds);
+    /// Throws `failure` if the condition does not come true within a minute of game time.
+    void waitUntil(const std::function<bool()>& condition, const std::string& failure);
+
+    /// The visible nodes that match, in the order in which they are drawn.
+    static std::vector<engine::Node*> find(const Match& match);
+
+    void tap(engine::Point point);
+    void drag(engine::Point from, engine::Point to);
+    /// Waits for a match and for it to stop sliding, then taps it: the `ordinal`th, or with 0 the topmost.
+    void tapNode(const Match& match, size_t ordinal, const std::string& failure);
+
+    /// Random taps and drags, mostly on visible controls.
+    void monkey(unsigned seed, unsigned count);
+
+private:
+    Session& m_session;
+};
+
+}  // namespace desktop

@@ -1,0 +1,108 @@
+#include "Session.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "GameEntry.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Http.h"
+
+namespace desktop {
+namespace {
+
+constexpr engine::Size kHeadlessSurface{960, 640};
+constexpr double kHeadlessFrameSeconds = 1.0 / 30;
+constexpr int kFullEffects = 0;
+/// Where a clock that runs ahead of the real one stopped, so that the next run does not go back in time.
+constexpr const char* kClockFile = "clock";
+
+/// The game seeds its generators from the clock, so a seed stands for a moment: one early in an afternoon.
+double momentOf(unsigned seed) {
+    std::tm date{};
+    date.tm_year = 2026 - 1900;
+    date.tm_mday = 5;
+    date.tm_hour = 14;
+    date.tm_isdst = -1;
+    constexpr unsigned kSecondsADay = 86400, kDays = 365, kSpread = 1800;
+    return double(std::mktime(&date) + seed % kSpread + seed / kSpread % kDays * kSecondsADay);
+}
+
+}  // namespace
+
+Session::Session(const Options& options) : m_options(options), m_app(options.account) {
+    m_options.dataDir = std::filesystem::absolute(options.dataDir);
+    std::filesystem::create_directories(m_options.dataDir / "client");
+    if (!options.headless) m_display.emplace();
+    if (options.server.empty()) m_server.emplace(m_options);
+    engine::http().mapHost(kGameHost, m_server ? m_server->endpoint() : options.server);
+    startClock();
+
+    m_formerSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) { log(level, line); });
+    if (m_display) engine::audio().openDevice();
+    entry::SetPaths(installDir() / "assets", m_options.dataDir / "client");
+    const engine::Size surface = m_display ? m_display->pixelSize() : kHeadlessSurface;
+    entry::nativeInit(int(surface.width), int(surface.height));
+    engine::director().setDrawsFrames(m_display.has_value());
+    entry::SetPerformanceLevel(kFullEffects);
+    entry::SetUserAcountInitOK();
+}
+
+Session::~Session() {
+    entry::EnterBackground();  // which saves
+    entry::ShutDown();
+    engine::setLogSink(std::move(m_formerSink));
+    if (ownsClock()) std::ofstream(m_options.dataDir / kClockFile) << engine::Clock::unixTime() + 1 << '\n';
+}
+
+void Session::log(engine::LogLevel level, std::string_view line) {
+    static const bool verbose = std::getenv("KELMORA_VERBOSE");
+    if (level != engine::LogLevel::Info || verbose) std::cerr << line << '\n';
+    if (level == engine::LogLevel::Error && !m_options.script.empty()) m_errors.emplace_back(line);
+}
+
+void Session::startClock() {
+    if (!ownsClock()) return;
+    double stoppedAt = 0;
+    std::ifstream(m_options.dataDir / kClockFile) >> stoppedAt;
+    const double start = std::max(stoppedAt, m_options.seed ? momentOf(*m_options.seed) : std::floor(engine::Clock::now()));
+    m_options.headless ? engine::Clock::drive(start) : engine::Clock::shift(start - engine::Clock::now());
+    shareClock();
+}
+
+void Session::shareClock() {
+    const std::time_t now = engine::Clock::unixTime();
+    if (!m_server || std::exchange(m_sharedTime, now) == now) return;
+    try {
+        m_server->tell("time " + std::to_string(m_sharedTime));
+    } catch (const std::runtime_error&) {
+        // The server is gone; the game finds that out for itself, as a lost connection.
+    }
+}
+
+void Session::skipTime(double seconds) {
+    if (!ownsClock()) throw std::runtime_error("time can be skipped only with --headless or --seed");
+    engine::Clock::advance(seconds);
+    shareClock();
+}
+
+void Session::tellServer(const std::string& words) {
+    if (!m_server) throw std::runtime_error("there is no local server");
+    m_server->tell(words);
+}
+
+void Session::frame() {
+    if (!m_display) {
+        m_networkWait.beforeFrame(kHeadlessFrameSeconds);
+        engine::Clock::advance(kHeadlessFrameSeconds);
+    }
+    if (ownsClock()) shareClock();
+    double interval = 0;
+    if (!m_display || !m_display->isInBackground()) {
+        m_app.answer();
+        interval = entry::RunFrame();
+    }
+    if (m_display) m_display->finishFrame(interval);
+}
+
+}  // namespace desktop

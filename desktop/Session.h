@@ -1,0 +1,47 @@
+// One run of the game, from the server's start to the last save.
+#pragma once
+
+#include "App.h"
+#include "Display.h"
+#include "LocalServer.h"
+#include "NetworkWait.h"
+#include "engine/Log.h"
+
+namespace desktop {
+
+class Session {
+public:
+    /// Throws if the window or the server cannot be had.
+    explicit Session(const Options& options);
+    ~Session();
+
+    /// Runs one frame. Throws `Quit` when the player has had enough.
+    void frame();
+
+    bool isHeadless() const { return !m_display; }
+    App& app() { return m_app; }
+    /// Throws if there is no local server, or it refuses.
+    void tellServer(const std::string& words);
+    /// Lets this much time pass at once, on both sides.
+    void skipTime(double seconds);
+
+    /// The assertion lines and other errors logged since the last call.
+    std::vector<std::string> takeErrors() { return std::exchange(m_errors, {}); }
+
+private:
+    void log(engine::LogLevel level, std::string_view line);
+    void startClock();
+    void shareClock();
+    bool ownsClock() const { return m_options.headless || m_options.seed; }
+
+    Options m_options;
+    App m_app;
+    std::optional<Display> m_display;
+    std::optional<LocalServer> m_server;
+    NetworkWait m_networkWait;
+    engine::LogSink m_formerSink;
+    std::vector<std::string> m_errors;
+    std::time_t m_sharedTime = 0;
+};
+
+}  // namespace desktop
