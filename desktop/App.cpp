@@ -19,9 +19,13 @@ constexpr double kRefusalSeconds = 1;
 
 }  // namespace
 
-App::App(std::string account) : m_account(std::move(account)) { SetAppBridge(this); }
+App::App(std::string account) : m_account(std::move(account)) {
+    SetAppBridge(this);
+}
 
-App::~App() { SetAppBridge(nullptr); }
+App::~App() {
+    SetAppBridge(nullptr);
+}
 
 void App::answer() {
     for (const auto& answer : std::exchange(m_answers, {})) answer();
@@ -35,7 +39,8 @@ void App::LoginWJ(bool interactive) {
     };
     const bool refused = interactive && m_lastLogin && engine::Clock::steady() - *m_lastLogin < kRefusalSeconds;
     if (!refused) return m_answers.push_back(signIn);
-    m_answers.push_back([this, signIn] { AppDialog::show("账号登录", "以账号 " + m_account + " 登录吗？", "登录", signIn); });
+    m_answers.push_back(
+        [this, signIn] { AppDialog::show("账号登录", "以账号 " + m_account + " 登录吗？", "登录", signIn); });
 }
 
 void App::UserCenterWJ() {
@@ -48,7 +53,8 @@ void App::CheckUpdate(const std::string& updateAddress) {
 
 void App::PayWJ(int billWord, const std::string& orderNumber, const std::string& orderBase64, const std::string&,
                 const std::string& roleName) {
-    const std::string words = roleName + " 的订单 " + orderNumber + "：" + std::to_string(billWord) + " 元\n这里是模拟支付，不会真的扣款。";
+    const std::string words =
+        roleName + " 的订单 " + orderNumber + "：" + std::to_string(billWord) + " 元\n这里是模拟支付，不会真的扣款。";
     AppDialog::show("模拟支付", words, "支付", [this, orderBase64] {
         m_paidOrder = orderBase64;
         reportPayment();
@@ -66,9 +72,13 @@ void App::reportPayment() const {
     engine::http().send(std::move(request));
 }
 
-void App::CheckNetwork() { entry::SetNetType(kWifi); }
+void App::CheckNetwork() {
+    entry::SetNetType(kWifi);
+}
 
-void App::CopyStringToPasteBoard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void App::CopyStringToPasteBoard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 void App::PicCut(const std::string& path) {
     m_answers.push_back([path] {
@@ -78,6 +88,8 @@ void App::PicCut(const std::string& path) {
     });
 }
 
-void App::openWebURL(const std::string& address) { engine::logWarning("The game links to %s", address.c_str()); }
+void App::openWebURL(const std::string& address) {
+    engine::logWarning("The game links to %s", address.c_str());
+}
 
 }  // namespace desktop

@@ -2,7 +2,8 @@
 
 namespace desktop {
 
-void AppDialog::show(const std::string& title, const std::string& words, const std::string& action, std::function<void()> act) {
+void AppDialog::show(const std::string& title, const std::string& words, const std::string& action,
+                     std::function<void()> act) {
     constexpr int kAboveTheGame = 100000;
     engine::layouts().addKind<AppDialog>("AppDialog");
     const auto dialog = engine::layouts().read<AppDialog>("AppDialog.ccbi");

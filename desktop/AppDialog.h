@@ -7,7 +7,8 @@ namespace desktop {
 
 class AppDialog : public engine::ColorLayer {
 public:
-    static void show(const std::string& title, const std::string& words, const std::string& action, std::function<void()> act);
+    static void show(const std::string& title, const std::string& words, const std::string& action,
+                     std::function<void()> act);
 
     void bind(engine::Binder& layout) override;
     bool onTouchBegan(const engine::Touch&) override { return true; }

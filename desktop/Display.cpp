@@ -28,9 +28,11 @@ Display::Display() {
 void Display::finishFrame(double interval) {
     if (!m_inBackground) m_window->present();
     followKeyboard();
-    m_nextFrame = std::max(m_nextFrame + (m_inBackground ? kLongestSleep : std::min(interval, kLongestSleep)), engine::Clock::steady());
+    m_nextFrame = std::max(m_nextFrame + (m_inBackground ? kLongestSleep : std::min(interval, kLongestSleep)),
+                           engine::Clock::steady());
     SDL_Event event;
-    while (SDL_WaitEventTimeout(&event, std::max(0, int((m_nextFrame - engine::Clock::steady()) * 1000)))) handle(event);
+    while (SDL_WaitEventTimeout(&event, std::max(0, int((m_nextFrame - engine::Clock::steady()) * 1000))))
+        handle(event);
 }
 
 void Display::handle(const SDL_Event& event) {
@@ -44,7 +46,8 @@ void Display::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, event.button.x, event.button.y);
+                touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
+                      event.button.y);
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
@@ -55,7 +58,8 @@ void Display::handle(const SDL_Event& event) {
 void Display::handleWindow(unsigned change) {
     if (change == SDL_WINDOWEVENT_SIZE_CHANGED) engine::director().setSurfaceSize(pixelSize());
     if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(m_inBackground, true)) entry::EnterBackground();
-    const bool returns = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
+    const bool returns =
+        change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
     if (returns && std::exchange(m_inBackground, false)) entry::EnterForeground();
 }
 

@@ -19,7 +19,8 @@ LocalServer::LocalServer(const Options& options) {
     arguments.push_back(nullptr);
 
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::system_error(errno, std::system_category());
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::system_error(errno, std::system_category());
     m_line = ends[0];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -38,7 +39,9 @@ LocalServer::LocalServer(const Options& options) {
     m_endpoint = greeting.substr(kReady.size());
 }
 
-LocalServer::~LocalServer() { stop(); }
+LocalServer::~LocalServer() {
+    stop();
+}
 
 void LocalServer::stop() {
     close(m_line);

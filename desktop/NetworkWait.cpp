@@ -30,10 +30,13 @@ void NetworkWait::beforeFrame(double frameSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto& net = KXNetWork::CNetEngine::GetSigleton();
     const auto awaitsHttp = [] { return engine::http().running() > 0; };
-    const auto awaitsMessage = [&] { return net.IsConnected() && (net.IsReplyDue() || isEnteringGame()) && !readable(net, 0); };
+    const auto awaitsMessage = [&] {
+        return net.IsConnected() && (net.IsReplyDue() || isEnteringGame()) && !readable(net, 0);
+    };
 
     const bool certain = awaitsHttp() || net.IsReplyDue();
-    const auto deadline = Clock::now() + std::chrono::duration<double>(certain && !m_peerIsSilent ? kPatienceSeconds : frameSeconds);
+    const auto deadline =
+        Clock::now() + std::chrono::duration<double>(certain && !m_peerIsSilent ? kPatienceSeconds : frameSeconds);
     while (awaitsHttp() || awaitsMessage()) {
         if (Clock::now() >= deadline) {
             m_peerIsSilent = certain;

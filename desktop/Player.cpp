@@ -26,11 +26,11 @@ constexpr int kDragSteps = 8;
 
 void Player::wait(double seconds) {
     constexpr double kSlack = 1e-3;
-    for (const double end = Clock::steady() + seconds - kSlack; Clock::steady() < end;) m_session.frame();
+    for (const double end = Clock::steady() + seconds - kSlack; Clock::steady() < end;) m_launcher.frame();
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::string& failure) {
-    for (const double end = Clock::steady() + kPatienceSeconds; !condition(); m_session.frame())
+    for (const double end = Clock::steady() + kPatienceSeconds; !condition(); m_launcher.frame())
         if (Clock::steady() >= end) throw std::runtime_error(failure);
 }
 
@@ -40,15 +40,17 @@ std::vector<engine::Node*> Player::find(const Match& match) {
     return nodes;
 }
 
-void Player::tap(Point point) { drag(point, point); }
+void Player::tap(Point point) {
+    drag(point, point);
+}
 
 void Player::drag(Point from, Point to) {
     waitUntil([] { return !engine::director().isChangingScene(); }, "the scene goes on changing");
     engine::director().touch(TouchPhase::Began, from);
-    m_session.frame();
+    m_launcher.frame();
     for (int step = 1; step <= kDragSteps && from != to; ++step) {
         engine::director().touch(TouchPhase::Moved, from + (to - from) * (float(step) / kDragSteps));
-        m_session.frame();
+        m_launcher.frame();
     }
     engine::director().touch(TouchPhase::Ended, to);
     wait(kReactionSeconds);
@@ -63,7 +65,8 @@ void Player::tapNode(const Match& match, size_t ordinal, const std::string& fail
         if (nodes.empty() || ordinal > nodes.size() || engine::director().isChangingScene()) return false;
         target = middleOf(ordinal ? *nodes[ordinal - 1] : *nodes.back());
         if (!before) firstSeen = Clock::steady();
-        return before && ((*target - *before).length() < kRestingPointsAFrame || Clock::steady() - firstSeen > kSettleSeconds);
+        return before &&
+               ((*target - *before).length() < kRestingPointsAFrame || Clock::steady() - firstSeen > kSettleSeconds);
     };
     waitUntil(isAtRest, failure);
     tap(*target);
@@ -78,11 +81,13 @@ void Player::monkey(unsigned seed, unsigned count) {
         return engine::director().designSize().at({x, y});
     };
     const auto isControl = [](const engine::Node& node) {
-        return dynamic_cast<const engine::Button*>(&node) || (node.className().starts_with("QX") && node.size().width < 240);
+        return dynamic_cast<const engine::Button*>(&node) ||
+               (node.className().starts_with("QX") && node.size().width < 240);
     };
     while (count--) {
         if (engine::keyboard().field() && chance(50)) entry::TypeText(engine::encodeUtf8(U'一' + random() % 0x1000));
-        const std::vector<engine::Node*> hands = find([](const engine::Node& node) { return node.className() == "QXGuidIndex"; });
+        const std::vector<engine::Node*> hands =
+            find([](const engine::Node& node) { return node.className() == "QXGuidIndex"; });
         const std::vector<engine::Node*> controls = find(isControl);
         Point point = anywhere();
         if (!hands.empty() && chance(30))

@@ -1,7 +1,7 @@
 // Plays as a person would: looks at the screen, waits, taps and drags. Every touch goes through real dispatch.
 #pragma once
 
-#include "Session.h"
+#include "Launcher.h"
 
 namespace desktop {
 
@@ -9,7 +9,7 @@ class Player {
 public:
     using Match = std::function<bool(const engine::Node&)>;
 
-    explicit Player(Session& session) : m_session(session) {}
+    explicit Player(Launcher& launcher) : m_launcher(launcher) {}
 
     void wait(double seconds);
     /// Throws `failure` if the condition does not come true within a minute of game time.
@@ -27,7 +27,7 @@ public:
     void monkey(unsigned seed, unsigned count);
 
 private:
-    Session& m_session;
+    Launcher& m_launcher;
 };
 
 }  // namespace desktop

@@ -17,7 +17,9 @@ namespace {
 
 using engine::Node;
 
-[[noreturn]] void fail(const std::string& message) { throw std::runtime_error(message); }
+[[noreturn]] void fail(const std::string& message) {
+    throw std::runtime_error(message);
+}
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r";
@@ -59,7 +61,9 @@ public:
     explicit Arguments(std::string_view text) : m_rest(trimmed(text)) {}
 
     bool empty() const { return m_rest.empty(); }
-    bool startsWithNumber() const { return !empty() && (std::isdigit(static_cast<unsigned char>(m_rest[0])) || m_rest[0] == '-'); }
+    bool startsWithNumber() const {
+        return !empty() && (std::isdigit(static_cast<unsigned char>(m_rest[0])) || m_rest[0] == '-');
+    }
 
     std::string word() { return take(m_rest.find_first_of(" \t")); }
     std::string rest() { return take(m_rest.size()); }
@@ -69,7 +73,8 @@ public:
         const std::string text = word();
         Number value{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || *end || !std::isfinite(double(value))) fail("\"" + text + "\" is not a number that fits here");
+        if (error != std::errc() || *end || !std::isfinite(double(value)))
+            fail("\"" + text + "\" is not a number that fits here");
         return value;
     }
     engine::Point point() { return {number<float>(), number<float>()}; }
@@ -104,7 +109,8 @@ std::span<const Script::Command> Script::commands() {
              s.m_player.waitUntil(seen(hand), "the hand has gone");
              s.m_player.tap(Player::find(hand).back()->positionInWorld());
          }},
-        {"tap-through CLASS", "wait for that dialogue, and tap it until it is gone", [](Script& s, A& a) { s.tapThrough(a.word()); }},
+        {"tap-through CLASS", "wait for that dialogue, and tap it until it is gone",
+         [](Script& s, A& a) { s.tapThrough(a.word()); }},
         {"drag X1 Y1 X2 Y2", "as a finger would",
          [](Script& s, A& a) {
              const engine::Point from = a.point();
@@ -148,11 +154,13 @@ std::span<const Script::Command> Script::commands() {
          }},
         {"shot FILE", "write a 960 x 640 PNG",
          [](Script&, A& a) {
-             if (const std::string file = a.rest(); !engine::director().screenshot().savePng(withFolder(file))) fail("cannot write " + file);
+             if (const std::string file = a.rest(); !engine::director().screenshot().savePng(withFolder(file)))
+                 fail("cannot write " + file);
          }},
         {"dump FILE", "write the visible node tree as JSON",
          [](Script&, A& a) {
-             if (const std::string file = a.rest(); !(std::ofstream(withFolder(file)) << describeScene() << std::endl)) fail("cannot write " + file);
+             if (const std::string file = a.rest(); !(std::ofstream(withFolder(file)) << describeScene() << std::endl))
+                 fail("cannot write " + file);
          }},
         {"monkey SEED COUNT", "that many random taps and drags",
          [](Script& s, A& a) {
@@ -161,15 +169,21 @@ std::span<const Script::Command> Script::commands() {
          }},
         {"server WORDS", "stage a test on the local server (\"server help\" lists how)",
          [](Script& s, A& a) {
-             s.m_session.tellServer(a.rest());
+             s.m_launcher.tellServer(a.rest());
              s.m_player.wait(0.2);
          }},
-        {"skip SECONDS", "move the clock of client and server on at once", [](Script& s, A& a) { s.m_session.skipTime(a.number()); }},
-        {"account NAME", "who is signed in at the next login", [](Script& s, A& a) { s.m_session.app().setAccount(a.word()); }},
-        {"pay-again", "report the last payment a second time", [](Script& s, A&) { s.m_session.app().reportPayment(); }},
-        {"allow TEXT", "announce logged errors that contain that text", [](Script& s, A& a) { s.m_announcedErrors.push_back(a.rest()); }},
+        {"skip SECONDS", "move the clock of client and server on at once",
+         [](Script& s, A& a) { s.m_launcher.skipTime(a.number()); }},
+        {"account NAME", "who is signed in at the next login",
+         [](Script& s, A& a) { s.m_launcher.app().setAccount(a.word()); }},
+        {"pay-again", "report the last payment a second time",
+         [](Script& s, A&) { s.m_launcher.app().reportPayment(); }},
+        {"allow TEXT", "announce logged errors that contain that text",
+         [](Script& s, A& a) { s.m_announcedErrors.push_back(a.rest()); }},
         {"include FILE", "play another script, found beside this one",
-         [](Script& s, A& a) { s.playFile((s.m_openFiles.empty() ? "" : s.m_openFiles.back().parent_path()) / a.rest()); }},
+         [](Script& s, A& a) {
+             s.playFile((s.m_openFiles.empty() ? "" : s.m_openFiles.back().parent_path()) / a.rest());
+         }},
     };
     return all;
 }
@@ -177,7 +191,8 @@ std::span<const Script::Command> Script::commands() {
 std::string Script::help() {
     std::ostringstream text;
     text << "Script commands (points are design points, 480 x 320 from the bottom left; # starts a comment line):\n";
-    for (const Command& command : commands()) text << "  " << std::left << std::setw(22) << command.usage << command.meaning << '\n';
+    for (const Command& command : commands())
+        text << "  " << std::left << std::setw(22) << command.usage << command.meaning << '\n';
     return text.str();
 }
 
@@ -185,21 +200,24 @@ void Script::tap(Arguments& arguments) {
     if (arguments.startsWithNumber()) return m_player.tap(arguments.point());
     const std::string name = arguments.word();
     const size_t ordinal = arguments.empty() ? 0 : arguments.number<size_t>();
-    m_player.tapNode([&](const Node& node) { return isCalled(node, name) || node.className() == name; }, ordinal, "no " + name + " is visible");
+    m_player.tapNode([&](const Node& node) { return isCalled(node, name) || node.className() == name; }, ordinal,
+                     "no " + name + " is visible");
 }
 
 void Script::tapThrough(const std::string& className) {
     m_player.waitUntil(seen(ofClass(className)), "no " + className + " is visible");
     const engine::Weak<Node> dialogue = Player::find(ofClass(className)).back();
     const auto isGone = [&] { return !dialogue || !dialogue->isOnStage() || !dialogue->isShown(); };
-    m_player.waitUntil([&] { return isGone() || (m_player.tap(middleOf(*dialogue)), isGone()); }, className + " does not end");
+    m_player.waitUntil([&] { return isGone() || (m_player.tap(middleOf(*dialogue)), isGone()); },
+                       className + " does not end");
 }
 
 void Script::playLine(std::string_view line) {
     Arguments arguments(line);
     if (arguments.empty() || trimmed(line).starts_with('#')) return;
     const std::string name = arguments.word();
-    const auto command = std::ranges::find(commands(), name, [](const Command& c) { return c.usage.substr(0, c.usage.find(' ')); });
+    const auto command =
+        std::ranges::find(commands(), name, [](const Command& c) { return c.usage.substr(0, c.usage.find(' ')); });
     if (command == commands().end()) fail("there is no command \"" + name + "\" (see --help)");
     command->run(*this, arguments);
     if (!arguments.empty()) fail("too many arguments; it is: " + std::string(command->usage));
@@ -207,7 +225,7 @@ void Script::playLine(std::string_view line) {
 }
 
 void Script::checkLog() {
-    for (const std::string& error : m_session.takeErrors()) {
+    for (const std::string& error : m_launcher.takeErrors()) {
         const auto announces = [&](const std::string& text) { return error.find(text) != std::string::npos; };
         if (std::ranges::none_of(m_announcedErrors, announces)) fail("the game logged: " + error);
     }
@@ -216,7 +234,8 @@ void Script::checkLog() {
 /// In a window the game goes on while the next line is being thought of.
 bool Script::readLine(std::istream& input, std::string& line) {
     pollfd typed{0, POLLIN, 0};
-    while (&input == &std::cin && !m_session.isHeadless() && input.rdbuf()->in_avail() == 0 && poll(&typed, 1, 0) == 0) m_session.frame();
+    while (&input == &std::cin && !m_launcher.isHeadless() && input.rdbuf()->in_avail() == 0 && poll(&typed, 1, 0) == 0)
+        m_launcher.frame();
     return bool(std::getline(input, line));
 }
 
@@ -235,7 +254,8 @@ void Script::playFile(const std::filesystem::path& path) {
             playLine(line);
         } catch (const std::runtime_error& error) {
             if (const char* file = std::getenv("KELMORA_FAILURE_SHOT")) engine::director().screenshot().savePng(file);
-            fail((path == "-" ? "standard input" : path.string()) + ":" + std::to_string(number) + ": " + line + "\n  " + error.what());
+            fail((path == "-" ? "standard input" : path.string()) + ":" + std::to_string(number) + ": " + line +
+                 "\n  " + error.what());
         }
     }
     m_openFiles.pop_back();

@@ -9,7 +9,7 @@ namespace desktop {
 
 class Script {
 public:
-    explicit Script(Session& session) : m_session(session), m_player(session) {}
+    explicit Script(Launcher& launcher) : m_launcher(launcher), m_player(launcher) {}
 
     /// "-" is standard input. Throws, naming file and line, when a command fails or the game logs an error that the
     /// script did not announce.
@@ -32,7 +32,7 @@ private:
     void tapThrough(const std::string& className);
     void checkLog();
 
-    Session& m_session;
+    Launcher& m_launcher;
     Player m_player;
     std::vector<std::filesystem::path> m_openFiles;
     std::vector<std::string> m_announcedErrors;

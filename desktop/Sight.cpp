@@ -76,7 +76,8 @@ bool isCalled(const Node& node, std::string_view name) {
 
 std::string describeScene() {
     const Node* scene = engine::director().runningScene();
-    return (scene ? describe(*scene) : nlohmann::ordered_json()).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return (scene ? describe(*scene) : nlohmann::ordered_json())
+        .dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace desktop

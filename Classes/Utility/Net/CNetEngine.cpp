@@ -46,6 +46,7 @@ bool CNetEngine::Connect(const std::string& address) {
 }
 
 void CNetEngine::CloseConnect() {
+    m_unanswered.clear();
     if (IsConnected()) net_tcp_close(m_socket);
     m_socket = kNoSocket;
     m_halfSent = false;
@@ -73,6 +74,8 @@ bool CNetEngine::PackProtoEnd() {
     const auto length = static_cast<uint32_t>(m_outgoing.size());
     std::memcpy(m_outgoing.data() + offsetof(MessageHeader, length), &length, sizeof length);
     m_bytesSent += length;
+    if (const uint16_t command = _HeaderOf(m_outgoing).command; m_handlers.Get(command))
+        m_unanswered.push_back(command);
     return SentData(m_outgoing.data(), length);
 }
 
@@ -97,9 +100,11 @@ bool CNetEngine::Update() {
     const ReadState state = _ReadData();
     if (state != ReadState::Complete) return state == ReadState::Waiting;
 
-    const MessageHeader header = _ReceivedHeader();
+    const MessageHeader header = _HeaderOf(m_incoming);
     m_bytesReceived += header.length;
     m_held = 0;
+    if (const auto request = std::ranges::find(m_unanswered, header.command); request != m_unanswered.end())
+        m_unanswered.erase(m_unanswered.begin(), request + 1);  // answers come in order
     if (const ReplyHandler handler = m_handlers.Get(header.command))
         handler(header.result, m_incoming.data() + kHeaderSize, header.length - kHeaderSize);
     else
@@ -111,7 +116,7 @@ CNetEngine::ReadState CNetEngine::_ReadData() {
     if (!_ReceiveUpTo(kHeaderSize)) return ReadState::Failed;
     if (m_held < kHeaderSize) return ReadState::Waiting;
 
-    const uint32_t length = _ReceivedHeader().length;
+    const uint32_t length = _HeaderOf(m_incoming).length;
     if (length < kHeaderSize || length > kMaxMessageSize || !_ReceiveUpTo(length)) return ReadState::Failed;
     return m_held == length ? ReadState::Complete : ReadState::Waiting;
 }
@@ -126,9 +131,9 @@ bool CNetEngine::_ReceiveUpTo(uint32_t total) {
     return true;
 }
 
-MessageHeader CNetEngine::_ReceivedHeader() const {
+MessageHeader CNetEngine::_HeaderOf(const std::vector<char>& message) {
     MessageHeader header;
-    std::memcpy(&header, m_incoming.data(), sizeof header);
+    std::memcpy(&header, message.data(), sizeof header);
     return header;
 }
 

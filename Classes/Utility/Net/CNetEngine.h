@@ -24,6 +24,8 @@ public:
     bool IsConnected() const { return m_socket != kNoSocket; }
     /// For those who want to wait until a reply can be read.
     int GetSocket() const { return m_socket; }
+    /// Whether a message is half read, or a request whose command has a handler is still unanswered.
+    bool IsReplyDue() const { return m_held > 0 || !m_unanswered.empty(); }
 
     bool RegisterListener(unsigned command, ReplyHandler handler) { return m_handlers.Register(command, handler); }
     bool UnRegisterListener(unsigned command) { return m_handlers.UnRegister(command); }
@@ -49,7 +51,7 @@ private:
 
     ReadState _ReadData();
     bool _ReceiveUpTo(uint32_t total);
-    MessageHeader _ReceivedHeader() const;
+    static MessageHeader _HeaderOf(const std::vector<char>& message);
 
     int m_socket = kNoSocket;
     bool m_halfSent = false;  // the server can no longer tell where a message begins
@@ -61,6 +63,7 @@ private:
     bool m_packing = false;
 
     CFuncMap m_handlers;
+    std::vector<uint16_t> m_unanswered;
 
     int m_statisticsStart = 0;
     uint32_t m_bytesSent = 0;

@@ -12,8 +12,7 @@ using art::Element;
 using art::Scope;
 using art::ScopePtr;
 
-constexpr std::string_view kEngineKinds =
-    "Node Layer ColorLayer Sprite Bar Label BitmapLabel Button Menu Particles";
+constexpr std::string_view kEngineKinds = "Node Layer ColorLayer Sprite Bar Label BitmapLabel Button Menu Particles";
 const fs::path kResources = "UIResources";
 
 /// What a layout may refer to.

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Launcher.h"
 
 #include <fstream>
 #include <iostream>
@@ -30,7 +30,7 @@ double momentOf(unsigned seed) {
 
 }  // namespace
 
-Session::Session(const Options& options) : m_options(options), m_app(options.account) {
+Launcher::Launcher(const Options& options) : m_options(options), m_app(options.account) {
     m_options.dataDir = std::filesystem::absolute(options.dataDir);
     std::filesystem::create_directories(m_options.dataDir / "client");
     if (!options.headless) m_display.emplace();
@@ -48,29 +48,30 @@ Session::Session(const Options& options) : m_options(options), m_app(options.acc
     entry::SetUserAcountInitOK();
 }
 
-Session::~Session() {
+Launcher::~Launcher() {
     entry::EnterBackground();  // which saves
     entry::ShutDown();
     engine::setLogSink(std::move(m_formerSink));
     if (ownsClock()) std::ofstream(m_options.dataDir / kClockFile) << engine::Clock::unixTime() + 1 << '\n';
 }
 
-void Session::log(engine::LogLevel level, std::string_view line) {
+void Launcher::log(engine::LogLevel level, std::string_view line) {
     static const bool verbose = std::getenv("KELMORA_VERBOSE");
     if (level != engine::LogLevel::Info || verbose) std::cerr << line << '\n';
     if (level == engine::LogLevel::Error && !m_options.script.empty()) m_errors.emplace_back(line);
 }
 
-void Session::startClock() {
+void Launcher::startClock() {
     if (!ownsClock()) return;
     double stoppedAt = 0;
     std::ifstream(m_options.dataDir / kClockFile) >> stoppedAt;
-    const double start = std::max(stoppedAt, m_options.seed ? momentOf(*m_options.seed) : std::floor(engine::Clock::now()));
+    const double start =
+        std::max(stoppedAt, m_options.seed ? momentOf(*m_options.seed) : std::floor(engine::Clock::now()));
     m_options.headless ? engine::Clock::drive(start) : engine::Clock::shift(start - engine::Clock::now());
     shareClock();
 }
 
-void Session::shareClock() {
+void Launcher::shareClock() {
     const std::time_t now = engine::Clock::unixTime();
     if (!m_server || std::exchange(m_sharedTime, now) == now) return;
     try {
@@ -80,18 +81,18 @@ void Session::shareClock() {
     }
 }
 
-void Session::skipTime(double seconds) {
+void Launcher::skipTime(double seconds) {
     if (!ownsClock()) throw std::runtime_error("time can be skipped only with --headless or --seed");
     engine::Clock::advance(seconds);
     shareClock();
 }
 
-void Session::tellServer(const std::string& words) {
+void Launcher::tellServer(const std::string& words) {
     if (!m_server) throw std::runtime_error("there is no local server");
     m_server->tell(words);
 }
 
-void Session::frame() {
+void Launcher::frame() {
     if (!m_display) {
         m_networkWait.beforeFrame(kHeadlessFrameSeconds);
         engine::Clock::advance(kHeadlessFrameSeconds);

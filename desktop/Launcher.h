@@ -9,11 +9,11 @@
 
 namespace desktop {
 
-class Session {
+class Launcher {
 public:
     /// Throws if the window or the server cannot be had.
-    explicit Session(const Options& options);
-    ~Session();
+    explicit Launcher(const Options& options);
+    ~Launcher();
 
     /// Runs one frame. Throws `Quit` when the player has had enough.
     void frame();
