@@ -39,7 +39,7 @@ TEST_F(Centre, KnowsWhichCardsAreOwned) {
 }
 
 TEST_F(Centre, ListsTitlesWithTheActiveOnesFirst) {
-    fill<QXTitleTable>({"1\t1\t独苗\t4001|0|0|0|0\t说明\t0|0\t0", "2\t5\t双宝\t4001|4002|0|0|0\t说明\t0|0\t3"});
+    fill<QXTitleTable>({row(1, 1, "独苗", kChild, 0, 0, 0, 0, "说明", 0, 0, 0), row(2, 5, "双宝", kChild, kChild + 1, 0, 0, 0, "说明", 0, 0, 3)});
     // With no files to load, the last step keeps these rows and maps them.
     engine::files().setRoots(scratchDir(), scratchDir());
     center.Initialize(4);

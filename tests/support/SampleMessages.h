@@ -14,11 +14,11 @@ inline constexpr uint32_t kCoinPurse = 30001;
 
 inline void fillSampleCards() {
     fill<QXCardTable>({
-        "4001\t1\t小宝\t1\t孩子\t1\t1\t1\t1\t1",
-        "4002\t1\t小贝\t1\t孩子\t1\t1\t1\t1\t1",
-        "5001\t2\t小雅\t1\t女孩\t1\t1\t1\t1\t1\t1\t0\t10",
-        "20001\t101\t玫瑰\t1\t礼物\t1\t1\t1\t1\t1\t1\t1",
-        "30001\t1002\t钱袋\t1\t道具\t1\t1\t2\t2\t100\t商店\t使用",
+        row(kChild, 1, "小宝", 1, "孩子", 1, 1, 1, 1, 1, 10),
+        row(kChild + 1, 1, "小贝", 1, "孩子", 1, 1, 1, 1, 1, 10),
+        row(kGirl, 2, "小雅", 1, "女孩", 1, 1, 1, 1, 1, 1, 0, 0, 10),
+        row(kGift, 101, "玫瑰", 1, "礼物", 1, 60, "花店", "赠送"),
+        row(kCoinPurse, 1002, "钱袋", 1, "道具", 1, 1, 2, 2, 100, "商店", "使用"),
     });
 }
 
