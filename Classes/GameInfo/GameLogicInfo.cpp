@@ -10,6 +10,7 @@
 #include "GuidMissionData.h"
 #include "HandBookData.h"
 #include "InvestData.h"
+#include "KXIStream.h"
 #include "KXOStream.h"
 #include "MeetGirlData.h"
 #include "MissionState.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr BlockTag kMainFile{0x4C474943, 102};
 constexpr BlockTag kMissionFile{0x4D495353, 101};
 constexpr BlockTag kMailFile{0x4D495353, 100};
+constexpr size_t kActivityBlockSize = 16;
 
 }  // namespace
 
@@ -128,9 +130,12 @@ void GameLogicInfo::SaveToBin(KXFoundation::OStream& out) {
 
 void GameLogicInfo::LoadFromBin(KXFoundation::IStream& in) {
     if (!BlockReader(in).opens(kMainFile)) return;
-    activity().LoadData(in);
+    // The words behind the activity block count even if that block is of another version and is not read.
+    KXFoundation::IStream block = in;
+    activity().LoadData(block);
 
     BlockReader words(in);
+    words.skip(kActivityBlockSize);
     const auto [flags, step, stamp] = words.read<std::array<uint32_t, 3>>();
     if (!words.ok()) return;
     guide.finishedFlags = flags;

@@ -17,6 +17,13 @@ struct GuideProgress {
     bool rewardAwaited = false;
 
     bool IsFlagGuidFinish(uint32_t mask) const { return (finishedFlags & mask) != 0; }
+
+    /// Rewards are numbered 1..32; any other number is never taken.
+    bool IsGuidRewardAdopt(int reward) const { return (rewardsTaken & bitOf(reward)) != 0; }
+    void SetGuidRewardAdopt(int reward) { rewardsTaken |= bitOf(reward); }
+
+private:
+    static uint32_t bitOf(int reward) { return reward >= 1 && reward <= 32 ? 1u << (reward - 1) : 0; }
 };
 
 /// Hints that are never saved and outlast a logout.

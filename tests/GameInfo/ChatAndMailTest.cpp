@@ -28,7 +28,9 @@ protected:
         fill<QXNoticeTable>({"1001\t%d %s %d %s %d %s", "1010\t%d %s %d %d"});
     }
 
-    void event(uint8_t kind, uint32_t actor, uint32_t value) { chat.ProcessEvent(decoded<event_info>(head(kind, actor, value)), true); }
+    void event(uint8_t kind, uint32_t actor, uint32_t value) {
+        chat.ProcessEvent(decoded<event_info>(head(kind, actor, value)), true);
+    }
 
     /// The channels that hold anything, as digits. Empties them.
     std::string takeChannels() {
@@ -43,8 +45,9 @@ protected:
 };
 
 TEST_F(Chat, EachKindGoesToItsChannels) {
-    const std::pair<uint8_t, const char*> messages[] = {{3, "0"}, {13, "0"}, {21, "0"}, {22, "1"}, {24, "03"}, {25, "0"}, {26, "02"}, {27, "027"},
-                                                        {28, "0"}, {29, "06"}, {12, ""}, {30, ""}, {35, "1"}, {65, "0"}, {66, "1"}, {149, "0"}};
+    const std::pair<uint8_t, const char*> messages[] = {
+        {3, "0"},  {13, "0"},  {21, "0"}, {22, "1"}, {24, "03"}, {25, "0"}, {26, "02"}, {27, "027"},
+        {28, "0"}, {29, "06"}, {12, ""},  {30, ""},  {35, "1"},  {65, "0"}, {66, "1"},  {149, "0"}};
     for (const auto& [kind, channels] : messages) {
         const auto notice = decoded<notice_info>(head(kind, kOther, 0));
         chat.ProcessMsg(notice, "");
@@ -54,8 +57,9 @@ TEST_F(Chat, EachKindGoesToItsChannels) {
     }
     EXPECT_EQ(logic.activity().childLuck.broadcasts.size(), 1u);
 
-    const std::tuple<uint8_t, const char*, const char*> events[] = {{129, "14", ""}, {130, "04", "04"}, {141, "04", ""}, {144, "045", ""}, {146, "", ""},
-                                                                    {149, "01", "01"}, {153, "01", "01"}, {154, "", ""}, {128, "", ""}};
+    const std::tuple<uint8_t, const char*, const char*> events[] = {
+        {129, "14", ""},   {130, "04", "04"}, {141, "04", ""}, {144, "045", ""}, {146, "", ""},
+        {149, "01", "01"}, {153, "01", "01"}, {154, "", ""},   {128, "", ""}};
     for (const auto& [kind, byOther, byMe] : events) {
         event(kind, kOther, 0);
         EXPECT_EQ(takeChannels(), byOther) << +kind;
@@ -96,7 +100,8 @@ TEST_F(Chat, EventsChangeTheStateAndTellOfIt) {
     const SAwayNews& news = logic.activity().news;
     role.addCard(kGift, 2, 0u);
     event(128, kOther, kGift);
-    EXPECT_EQ(chat.lines(EMsgType::System).back().text, "900 老王 1001 " + Utility::QXTextData::GetString2(271) + " 20001 玫瑰");
+    EXPECT_EQ(chat.lines(EMsgType::System).back().text,
+              "900 老王 1001 " + Utility::QXTextData::GetString2(271) + " 20001 玫瑰");
     EXPECT_EQ(std::pair(role.getLeftSCardNum(kGift), news.robbed), std::pair(1u, 1u));
 
     event(144, kOther, 12);
@@ -130,7 +135,8 @@ TEST_F(Mail, CountsFollowWhatIsReadTakenAndDeleted) {
     box.AddMail(mails);
     box.AddMail(mails);
     EXPECT_EQ(counts(), std::pair(3u, 2u));
-    EXPECT_TRUE(mailSortFunc(mails[2], mails[0]) && mailSortFunc(mails[1], mails[2]) && !mailSortFunc(mails[0], mails[3]));
+    EXPECT_TRUE(mailSortFunc(mails[2], mails[0]) && mailSortFunc(mails[1], mails[2]) &&
+                !mailSortFunc(mails[0], mails[3]));
 
     EXPECT_TRUE(box.OpenMail(4) && !box.OpenMail(4));
     EXPECT_TRUE(box.AdoptMail(2) && !box.AdoptMail(2) && !box.AdoptMail(1));

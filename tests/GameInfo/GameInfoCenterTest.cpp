@@ -4,9 +4,9 @@
 #include "PlayerInfoManager.h"
 #include "SampleMessages.h"
 #include "StateTest.h"
+#include "TestPaths.h"
 #include "TitleTables.h"
 #include "engine/Files.h"
-#include "TestPaths.h"
 
 using namespace test;
 using namespace QXGame;
@@ -39,7 +39,8 @@ TEST_F(Centre, KnowsWhichCardsAreOwned) {
 }
 
 TEST_F(Centre, ListsTitlesWithTheActiveOnesFirst) {
-    fill<QXTitleTable>({row(1, 1, "独苗", kChild, 0, 0, 0, 0, "说明", 0, 0, 0), row(2, 5, "双宝", kChild, kChild + 1, 0, 0, 0, "说明", 0, 0, 3)});
+    fill<QXTitleTable>({row(1, 1, "独苗", kChild, 0, 0, 0, 0, "说明", 0, 0, 0),
+                        row(2, 5, "双宝", kChild, kChild + 1, 0, 0, 0, "说明", 0, 0, 3)});
     // With no files to load, the last step keeps these rows and maps them.
     engine::files().setRoots(scratchDir(), scratchDir());
     center.Initialize(4);
@@ -50,7 +51,9 @@ TEST_F(Centre, ListsTitlesWithTheActiveOnesFirst) {
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_TRUE(titles[0].titleId == 1 && titles[0].active && !titles[1].active);
     EXPECT_EQ(titles[1].levelNeeded, 3u);
-    EXPECT_EQ(titles[1].text, "<label color=\"#FF55FF11\">小宝</label><label color=\"#FFFF5511\"> + </label><label color=\"#FF7F7F7F\">小贝</label>");
+    EXPECT_EQ(titles[1].text,
+              "<label color=\"#FF55FF11\">小宝</label><label color=\"#FFFF5511\"> + </label><label "
+              "color=\"#FF7F7F7F\">小贝</label>");
 
     center.GetCardChenHao(kChild, true, titles, 1, 0);
     EXPECT_EQ(titles.size(), 1u);
@@ -71,7 +74,9 @@ TEST_F(Centre, TheGiftBoardListsWhatAHostCardWants) {
 
 TEST(ServerList, PrefersTheLastChosenThenNewThenHot) {
     SEnterInfo enter;
-    const auto list = [&](uint32_t id, uint32_t state) { enter.servers.push_back(decoded<online_info>(record(69, {{0, u32(id)}, {65, u32(state)}}))); };
+    const auto list = [&](uint32_t id, uint32_t state) {
+        enter.servers.push_back(decoded<online_info>(record(69, {{0, u32(id)}, {65, u32(state)}})));
+    };
     EXPECT_EQ(enter.GetDefaultLoginServerID(), 0u);
     list(1, 0);
     list(2, 2);
@@ -84,7 +89,8 @@ TEST(ServerList, PrefersTheLastChosenThenNewThenHot) {
     EXPECT_EQ(enter.GetDefaultLoginServerID(), 5u);
     enter.lastServerId = enter.currentServerId = 4;
     EXPECT_EQ(enter.GetDefaultLoginServerID(), 4u);
-    EXPECT_EQ((std::vector{enter.GetServerStateByID(1), enter.GetServerStateByID(4), enter.GetServerStateByID(9)}), (std::vector{2u, 1u, 0u}));
+    EXPECT_EQ((std::vector{enter.GetServerStateByID(1), enter.GetServerStateByID(4), enter.GetServerStateByID(9)}),
+              (std::vector{2u, 1u, 0u}));
 }
 
 TEST(PlayerCache, KeepsOrForgetsByTheCustomPhotoFlag) {

@@ -6,8 +6,10 @@
 #include "EmailData.h"
 #include "HandBookData.h"
 #include "KXFileSystem.h"
+#include "MeetGirlData.h"
 #include "MissionState.h"
 #include "PlayerInfoManager.h"
+#include "SMakeMoneyData.h"
 #include "SampleMessages.h"
 #include "StateTest.h"
 #include "TestPaths.h"
@@ -18,7 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string text(const std::string& bytes) { return u32(bytes.size()) + bytes; }
+std::string text(const std::string& bytes) {
+    return u32(bytes.size()) + bytes;
+}
 
 class SaveFiles : public StateTest {
 protected:
@@ -30,8 +34,12 @@ protected:
 
     SaveFiles() { enterAs(kRoleId); }
 
-    static std::string read(const std::string& name) { return KXFoundation::FileSystem::LoadFile(scratchDir() / name).value_or("missing"); }
-    static void write(const std::string& name, const std::string& bytes) { std::ofstream(scratchDir() / name) << bytes; }
+    static std::string read(const std::string& name) {
+        return KXFoundation::FileSystem::LoadFile(scratchDir() / name).value_or("missing");
+    }
+    static void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(scratchDir() / name) << bytes;
+    }
 
     void play() {
         logic.guide = {.step = 5, .finishedFlags = 8};
@@ -40,7 +48,8 @@ protected:
         logic.propel().SetCurrentJob(7);
         logic.propel().GetCurrentJobState()->step = 3;
         logic.flirtGirl().formerOwner = "老王";
-        logic.mail().AddMail(std::vector{decoded<mail_info>(mailBytes(9, 2, true)), decoded<mail_info>(mailBytes(8, 1, false, 1))});
+        logic.mail().AddMail(
+            std::vector{decoded<mail_info>(mailBytes(9, 2, true)), decoded<mail_info>(mailBytes(8, 1, false, 1))});
         center.chat().PushMsg(EMsgType::Private, "hi", 900);
     }
 
@@ -75,11 +84,15 @@ TEST_F(SaveFiles, HaveTheirFormats) {
     center.SaveDocumentConfigData();
 
     EXPECT_EQ(read("100177_tempData1.l"), u32(0x55534552) + u32(101));
-    EXPECT_EQ(read(kMain), u32(0x4C474943) + u32(102) + u32(0x41435459) + u32(101) + zeros(8) + u32(8) + u32(5) + u32(1234));
-    EXPECT_TRUE(read(kMission).starts_with(u32(0x4D495353) + u32(101) + u32(0x504C444D) + u32(1) + u32(0x50475254) + u32(7) + u32(3) +
-                                           u32(0x464C5254) + u32(100) + text("老王") + u32(0x4D4D4441) + u32(101)));
-    EXPECT_EQ(read(kMail), u32(0x4D495353) + u32(100) + u32(0x454D414C) + u32(100) + u32(2) + mailBytes(8, 1, false, 1) + mailBytes(9, 2, true));
-    EXPECT_EQ(read(kChat), u32(0x43484154) + u32(101) + zeros(12) + u32(2) + u32(900) + text("hi") + zeros(8) + zeros(16));
+    EXPECT_EQ(read(kMain),
+              u32(0x4C474943) + u32(102) + u32(0x41435459) + u32(101) + zeros(8) + u32(8) + u32(5) + u32(1234));
+    EXPECT_TRUE(read(kMission).starts_with(u32(0x4D495353) + u32(101) + u32(0x504C444D) + u32(1) + u32(0x50475254) +
+                                           u32(7) + u32(3) + u32(0x464C5254) + u32(100) + text("老王") +
+                                           u32(0x4D4D4441) + u32(101)));
+    EXPECT_EQ(read(kMail), u32(0x4D495353) + u32(100) + u32(0x454D414C) + u32(100) + u32(2) +
+                               mailBytes(8, 1, false, 1) + mailBytes(9, 2, true));
+    EXPECT_EQ(read(kChat),
+              u32(0x43484154) + u32(101) + zeros(12) + u32(2) + u32(900) + text("hi") + zeros(8) + zeros(16));
     EXPECT_EQ(read("100177_rpData4.l"), u32(20140210) + u32(1) + text("r1"));
     EXPECT_EQ(read(kLogin), u32(20130802) + u64(77) + u32(kRoleId) + u32(3) + u8(1) + u32(2) + text("me") + text(""));
     EXPECT_EQ(read("doconf.l"), u32(20130801) + u32(11) + u32(12) + u32(5) + hex("00 01"));
@@ -100,6 +113,8 @@ TEST_F(SaveFiles, OneAccountSeesNothingOfAnother) {
     role.addCard(kGift, 1, 0u);
     center.rewardSlot(1)->cards = logic.sweep.reward.cards = {role.inventory().getSCard(kGift)};
     logic.handbook().claimedGroups = {4};
+    logic.metGirls().metGirls.resize(1);
+    logic.garden().ownPlots.resize(1);
     logic.SetNetConfig("close_bbs", "1");
     logic.fetchNetConfig = false;
     center.PushReceiptData("r1");
@@ -109,6 +124,7 @@ TEST_F(SaveFiles, OneAccountSeesNothingOfAnother) {
     std::string receipt;
     EXPECT_FALSE(center.GetFirstReceiptData(receipt));
     EXPECT_TRUE(center.rewardSlot(1)->cards.empty() && logic.sweep.reward.cards.empty());
+    EXPECT_TRUE(logic.metGirls().metGirls.empty() && logic.garden().ownPlots.empty());
     EXPECT_TRUE(logic.handbook().claimedGroups.empty() && logic.flirtGirl().formerOwner.empty());
     EXPECT_EQ(mails() + chatLines() + stepOfJob(7) + logic.guide.step + logic.flashGirlStamp, 0u);
     EXPECT_FALSE(PlayerInfoManager::GetSigleton().CheckOutPlayerById(900, false));
@@ -119,7 +135,8 @@ TEST_F(SaveFiles, OneAccountSeesNothingOfAnother) {
     center.LoadReceiptData();
     EXPECT_TRUE(center.GetFirstReceiptData(receipt) && receipt == "r1");
     EXPECT_EQ(logic.flirtGirl().formerOwner, "老王");
-    EXPECT_EQ((std::vector<size_t>{mails(), chatLines(), stepOfJob(7), logic.guide.step, logic.flashGirlStamp}), (std::vector<size_t>{2, 2, 3, 5, 1234}));
+    EXPECT_EQ((std::vector<size_t>{mails(), chatLines(), stepOfJob(7), logic.guide.step, logic.flashGirlStamp}),
+              (std::vector<size_t>{2, 2, 3, 5, 1234}));
     EXPECT_EQ(std::pair(logic.mail().unreadCount(), logic.mail().attachmentCount()), std::pair(1u, 1u));
     EXPECT_EQ(log.errors(), "");
 }
@@ -177,8 +194,16 @@ TEST_F(SaveFiles, AHugeCountOrLengthAnywhereIsHarmless) {
     }
 }
 
+TEST_F(SaveFiles, TheGuideWordsOutliveAnActivityBlockOfAnotherVersion) {
+    write(kMain,
+          u32(0x4C474943) + u32(102) + u32(0x41435459) + u32(999) + u32(1) + u32(2) + u32(8) + u32(5) + u32(1234));
+    relogin();
+    EXPECT_EQ(std::tuple(logic.guide.finishedFlags, logic.guide.step, logic.flashGirlStamp), std::tuple(8u, 5u, 1234u));
+}
+
 TEST_F(SaveFiles, ABadJobRecordLoadsNoJobs) {
-    write(kMission, u32(0x4D495353) + u32(101) + u32(0x504C444D) + u32(2) + u32(0x50475254) + u32(7) + u32(3) + zeros(12));
+    write(kMission,
+          u32(0x4D495353) + u32(101) + u32(0x504C444D) + u32(2) + u32(0x50475254) + u32(7) + u32(3) + zeros(12));
     relogin();
     EXPECT_EQ(stepOfJob(7), 0u);
     EXPECT_NE(log.errors(), "");
@@ -208,7 +233,8 @@ TEST_F(SaveFiles, ThePasswordIsSealedUnderAKeyOfThisInstall) {
     logic.enter().lastServerId = 3;
     logic.enter().password = "open sesame";
     center.SaveConfigData();
-    for (const auto& file : fs::directory_iterator(scratchDir())) EXPECT_EQ(read(file.path().filename()).find("sesame"), std::string::npos);
+    for (const auto& file : fs::directory_iterator(scratchDir()))
+        EXPECT_EQ(read(file.path().filename()).find("sesame"), std::string::npos);
     const fs::path key = scratchDir() / "install.key";
     EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(reloaded(), "open sesame");

@@ -150,7 +150,8 @@ protected:
     }
 
     void expectRefused(const Reply& reply, int result, const std::string& body) {
-        SCOPED_TRACE(testing::Message() << "result " << result << ", " << body.size() << " bytes to 0x" << std::hex << reply.command);
+        SCOPED_TRACE(testing::Message() << "result " << result << ", " << body.size() << " bytes to 0x" << std::hex
+                                        << reply.command);
         const std::string before = possessions();
         answerWhileAllWait(reply, result, body);
 
@@ -187,7 +188,8 @@ TEST_F(BadReplies, TwoHundredCommandsHaveAHandlerEachAndNoSecond) {
 
 TEST_F(BadReplies, ACutBodyIsAFailure) {
     for (const Reply& reply : kReplies)
-        for (size_t size = 0; size < reply.smallest && !HasFailure(); ++size) expectRefused(reply, 0, std::string(size, '\x01'));
+        for (size_t size = 0; size < reply.smallest && !HasFailure(); ++size)
+            expectRefused(reply, 0, std::string(size, '\x01'));
 }
 
 TEST_F(BadReplies, ACountBeyondTheBodyIsAFailure) {

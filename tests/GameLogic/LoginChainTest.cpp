@@ -42,10 +42,13 @@ protected:
         entryStage.Initialize();
     }
 
-    std::string listed(uint32_t id) const { return record(69, {{0, u32(id)}, {8, "127.0.0.1"}, {24, u16(server.port)}, {26, "一区"}, {65, u32(4)}}); }
+    std::string listed(uint32_t id) const {
+        return record(69, {{0, u32(id)}, {8, "127.0.0.1"}, {24, u16(server.port)}, {26, "一区"}, {65, u32(4)}});
+    }
 
     static std::string roleReply() {
-        return record(197, {{0, u32(kRoleId)}, {4, "阿凯"}, {60, u32(1)}, {68, u32(500)}, {184, u8(3)}}) + u32(4) + zeros(2) + u16(1) + cardBytes(1, kGirl, 2, 201);
+        return record(197, {{0, u32(kRoleId)}, {4, "阿凯"}, {60, u32(1)}, {68, u32(500)}, {184, u8(3)}}) + u32(4) +
+               zeros(2) + u16(1) + cardBytes(1, kGirl, 2, 201);
     }
 
     void collect() {
@@ -112,10 +115,21 @@ TEST_F(LoginChain, AnExistingRoleEnters) {
 
     std::vector<std::pair<int, uint32_t>> headers;
     for (const SentMessage& message : requests) headers.emplace_back(message.command, message.id);
-    EXPECT_EQ(headers, (decltype(headers){{0x8203, 0}, {0x8401, 0}, {0x8209, 0}, {0x2001, kServerId}, {0x2005, kRoleId}, {0x2c1a, kRoleId}, {0x2012, kRoleId},
-                                          {0x3082, kRoleId}, {0x26a0, kRoleId}, {0x3008, kRoleId}, {0x3040, kRoleId}, {0x2445, kRoleId}}));
+    EXPECT_EQ(headers, (decltype(headers){{0x8203, 0},
+                                          {0x8401, 0},
+                                          {0x8209, 0},
+                                          {0x2001, kServerId},
+                                          {0x2005, kRoleId},
+                                          {0x2c1a, kRoleId},
+                                          {0x2012, kRoleId},
+                                          {0x3082, kRoleId},
+                                          {0x26a0, kRoleId},
+                                          {0x3008, kRoleId},
+                                          {0x3040, kRoleId},
+                                          {0x2445, kRoleId}}));
     const std::string accountText = padded(QXUserAccountCenter::GetSigleton().GetAccountID(), 32);
-    EXPECT_EQ(request(0x8203).body, hex("05 03") + std::string(32, 't') + accountText + zeros(8) + hex("00 06") + "secret");
+    EXPECT_EQ(request(0x8203).body,
+              hex("05 03") + std::string(32, 't') + accountText + zeros(8) + hex("00 06") + "secret");
     EXPECT_EQ(request(0x8209).body, session(0));
     EXPECT_EQ(request(0x2001).body, u64(kAccount));
     EXPECT_EQ(request(0x2005).body, u64(kAccount));
@@ -150,7 +164,8 @@ TEST_F(LoginChain, ThePackageComesInBatchesWhileEntryGoesOn) {
     collect();
 
     EXPECT_EQ(request(0x2412).body.substr(0, 7), zeros(2) + u8(150) + u32(100));
-    std::erase_if(requests, [](const SentMessage& message) { return message.command != 0x2412 && message.command != 0x2414; });
+    std::erase_if(requests,
+                  [](const SentMessage& message) { return message.command != 0x2412 && message.command != 0x2414; });
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].body, zeros(2) + u8(1) + u32(250));
     EXPECT_EQ(requests[2].body, zeros(2) + u8(1) + u32(kCoinPurse));
@@ -184,7 +199,8 @@ TEST_F(LoginChain, ANewAccountTriesNamesUntilOneIsFree) {
     collect();
 
     EXPECT_EQ(request(0x2003).id, kServerId);
-    EXPECT_EQ(request(0x2003).body, u64(kAccount) + u32(0) + u32(3) + u16(2) + u8(1) + padded(std::string(45, 'x'), 46) + hex("03 00 00 00"));
+    EXPECT_EQ(request(0x2003).body,
+              u64(kAccount) + u32(0) + u32(3) + u16(2) + u8(1) + padded(std::string(45, 'x'), 46) + hex("03 00 00 00"));
     EXPECT_EQ(request(0x2c1b).body, u32(0) + u32(1) + u32(0));
     EXPECT_LT(&request(0x2c1b), &request(0x2c1a));
     EXPECT_EQ(role.getStrengthTimeStamp(), kNow);

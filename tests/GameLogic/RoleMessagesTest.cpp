@@ -37,11 +37,23 @@ TEST_F(RoleMessages, Requests) {
     logic.guide = {.step = 3, .finishedFlags = 8, .rewardsTaken = 1};
     use_change_name_prop_req rename{.template_id = 9, .name = {"新名"}};
     const Case cases[] = {
-        {0x2405, [] { return N::RequestEnhance({{7, 0}, {8, 9}}); }, u32(7) + u8(2) + u32(8) + u32(9)},
-        {0x2406, [] { return N::RequestUpgrade({{7, 0}, {8}}); }, u32(7) + u8(1) + u32(8)},
+        {0x2405,
+         [] {
+             return N::RequestEnhance({{7, 0}, {8, 9}});
+         },
+         u32(7) + u8(2) + u32(8) + u32(9)},
+        {0x2406,
+         [] {
+             return N::RequestUpgrade({{7, 0}, {8}});
+         },
+         u32(7) + u8(1) + u32(8)},
         {0x2407, [] { return N::RequestUpstar({.card_id = 7, .prop_id = 8, .options = 3}); }, u32(7) + u32(8) + u8(3)},
         {0x2408, [] { return N::RequestTrain({.card_id = 7, .cost_type = 1, .action = 2}); }, u32(7) + hex("01 02")},
-        {0x240a, [] { return N::RequestEquipCMD({{7, 201}, {8, 0}}); }, u8(2) + u32(7) + u8(201) + u32(8) + u8(0)},
+        {0x240a,
+         [] {
+             return N::RequestEquipCMD({{7, 201}, {8, 0}});
+         },
+         u8(2) + u32(7) + u8(201) + u32(8) + u8(0)},
         {0x2417, [] { return N::RequestConsumePropCard({7}); }, u32(7)},
         {0x2418, [] { return N::RequestLineUp(0x4321); }, u16(0x4321)},
         {0x2419, [] { return N::RequestIdentify(7); }, u32(7)},
@@ -93,27 +105,49 @@ TEST_F(RoleMessages, RepliesLandInTheirFields) {
     const role_base_info& r = role.record();
     const std::string sum = u32(1) + u32(2) + u32(3) + u32(4);
     const Case cases[] = {
-        {0x240a, sum + "longer", [&] { return r.household_sum == rep_glm_info{1, 2, 3, 4}; }},
+        {0x240a, sum + "longer",
+         [&] {
+             return r.household_sum == rep_glm_info{1, 2, 3, 4};
+         }},
         {0x2418, u16(0x1234), [&] { return r.skill_order == 0x1234; }},
         {0x2419, u32(1) + u32(88), [&] { return r.diamonds == 88; }},
         {0x241a, u32(1) + std::string(46, 'n'), [&] { return role.getName() == std::string(46, 'n'); }},
-        {0x2420, u16(2) + u32(5) + u32(6), [&] { return logic.handbook().ownedOnce == std::vector{5u, 6u}; }},
+        {0x2420, u16(2) + u32(5) + u32(6),
+         [&] {
+             return logic.handbook().ownedOnce == std::vector{5u, 6u};
+         }},
         {0x2422, hex("05 06"), [&] { return r.handbook_hp == 5 && r.handbook_attack == 6; }},
         {0x2423, u16(1) + u32(9), [&] { return logic.handbook().claimedGroups == std::vector{9u}; }},
         {0x2c0c, u8(1), [&] { return r.user_flags == 4; }},
         {0x2c0d, u32(5) + u32(6) + u32(7) + u32(8) + u32(9) + u32(10) + zeros(12) + u8(2),
-         [&] { return r.level == 5 && r.experience == 6 && r.coins == 7 && r.diamonds == 8 && r.energy == 9 && r.strength == 10 && r.vip_level == 2; }},
+         [&] {
+             return r.level == 5 && r.experience == 6 && r.coins == 7 && r.diamonds == 8 && r.energy == 9 &&
+                    r.strength == 10 && r.vip_level == 2;
+         }},
         {0x2c05, u32(4) + u32(99) + u32(0) + sum, [&] { return r.level == 5 && r.experience == 6; }},
-        {0x2c05, u32(7) + u32(99) + u32(0) + u32(8) + zeros(12), [&] { return r.level == 7 && r.experience == 99 && r.household_sum.a_min == 8; }},
+        {0x2c05, u32(7) + u32(99) + u32(0) + u32(8) + zeros(12),
+         [&] { return r.level == 7 && r.experience == 99 && r.household_sum.a_min == 8; }},
         {0x2c0e, hex("01 02 03 04 05"), [&] { return r.free_uses[0] == 1 && r.free_uses[4] == 5; }},
-        {0x2c19, u32(40) + u32(kNow + 60) + u32(0) + u16(3) + "a\nb", [&] { return logic.activity().notices.GetNoticeByID(40) != nullptr; }},
+        {0x2c19, u32(40) + u32(kNow + 60) + u32(0) + u16(3) + "a\nb",
+         [&] { return logic.activity().notices.GetNoticeByID(40) != nullptr; }},
         {0x2012, u32(kNow + 500), [&] { return logic.activity().GetServerTime() == kNow + 500; }},
         {0x26a4, u32(12), [&] { return r.exchange_points[1] == 12 && seen.flies.back().value == 12; }},
         {0x2484, u32(11) + zeros(20) + u32(17) + hex("02 05"),
-         [&, &board = logic.giftBoard()] { return board.word == 2 && board.counterCards.at(6) == 17 && board.currentSquare == 2 && board.targetSquare == 5; }},
+         [&, &board = logic.giftBoard()] {
+             return board.word == 2 && board.counterCards.at(6) == 17 && board.currentSquare == 2 &&
+                    board.targetSquare == 5;
+         }},
         {0x2486, hex("01 03") + u32(4) + u32(5) + u32(6) + u32(7) + u8(8),
-         [&, &t = logic.giftBoard().lastThrow] { return t.cost_type == 3 && t.balance == 4 && t.diamonds == 5 && t.old_card == 6 && t.new_card == 7 && t.next_square == 8; }},
-        {0x2a10, u8(1) + record(61, {{0, u16(3)}, {52, u32(800)}}), [&] { return logic.badMan().helpers.at(0).hp == 800; }},
+         [&, &t = logic.giftBoard().lastThrow] {
+             return t.cost_type == 3 && t.balance == 4 && t.diamonds == 5 && t.old_card == 6 && t.new_card == 7 &&
+                    t.next_square == 8;
+         }},
+        {0x2a10, u8(1) + record(61, {{0, u16(3)}, {52, u32(800)}}),
+         [&] { return logic.badMan().helpers.at(0).hp == 800; }},
+        {0x2a12, u8(1) + u32(5) + u32(6) + u32(70) + u32(80),
+         [&] {
+             return logic.fight().experienceWon == 70 && logic.fight().coinsWon == 80 && logic.badMan().helpers.empty();
+         }},
         {0x2a18, u16(1) + u16(4) + hex("03 00"), [&] { return logic.saveGirl().GetPassStarByID(4).stars == 3; }},
     };
     for (const Case& reply : cases) {
@@ -129,7 +163,9 @@ TEST_F(RoleMessages, TheEnhancementScreenGetsItsAnswerAfterTheWait) {
         void runUplevel(const res_card_uplevel_info& a) override { got = {a.level, a.experience, a.attributes.b_max}; }
         void runUpgrade(const res_card_upgrade_info& a) override { got = {a.card_id, a.coins, a.grade}; }
         void runUpstar(const res_card_upstar_info& a) override { got = {a.star, a.diamonds, a.potential}; }
-        void runTrain(const res_card_train_info& a) override { got = {a.trained_points, a.balance, a.attributes.a_min}; }
+        void runTrain(const res_card_train_info& a) override {
+            got = {a.trained_points, a.balance, a.attributes.a_min};
+        }
         std::vector<uint32_t> got;
     } screen;
     UI().uplevelCard = &screen;
@@ -243,9 +279,16 @@ TEST_F(RoleMessages, TheWalkAndTheBoardReportThroughTheirWords) {
     };
     logic.propel().SetCurrentJob(7);
     const Case cases[] = {
-        {0x2480, 0, u32(7) + u16(3), 2}, {0x2480, 0, u32(8) + u16(9), 3}, {0x2480, 5009, "", 3},
-        {0x2482, 5009, "", 5009},        {0x2482, 5003, "", 3},           {0x2482, 0, "cut", 3},
-        {0x2482, 0, commonReward(0, 0, 50), 2}, {0x2486, 5003, "", 5003}, {0x2486, 2, "", 3}, {0x2484, 0, "cut", 3},
+        {0x2480, 0, u32(7) + u16(3), 2},
+        {0x2480, 0, u32(8) + u16(9), 3},
+        {0x2480, 5009, "", 3},
+        {0x2482, 5009, "", 5009},
+        {0x2482, 5003, "", 3},
+        {0x2482, 0, "cut", 3},
+        {0x2482, 0, commonReward(0, 0, 50), 2},
+        {0x2486, 5003, "", 5003},
+        {0x2486, 2, "", 3},
+        {0x2484, 0, "cut", 3},
     };
     for (const Case& reply : cases) {
         int& word = reply.command >= 0x2484 ? logic.giftBoard().word : logic.propel().eventWord;
