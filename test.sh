@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and tests.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+cd "$root"
+
+usage() {
+    cat <<'TEXT'
+usage: ./test.sh [WHAT]
+  (nothing)  check the formatting and run all tests and journeys
+  sanitize   the same tests under the address and undefined-behaviour sanitizers
+  gallery    draw every screen to build/gallery/
+  format     format the sources
+TEXT
+}
+
+format() {
+    find Classes desktop engine jni server tests tools -name '*.cpp' -o -name '*.h' |
+        xargs -P "$(nproc)" -n 40 clang-format-16 "$@"
+}
+
+run_tests() {
+    ctest --test-dir "$1" -j "$(nproc)" --output-on-failure "${@:2}"
+}
+
+what=${1:-all}
+case $what in
+    all | sanitize | gallery | format) install_packages ;;
+    -h | --help) usage; exit ;;
+    *) usage >&2; exit 2 ;;
+esac
+
+case $what in
+    all)
+        format --dry-run --Werror || { echo "Run ./test.sh format." >&2; exit 1; }
+        build default build
+        run_tests build
+        ;;
+    sanitize)
+        build sanitize build-sanitize
+        run_tests build-sanitize
+        ;;
+    gallery)
+        build default build kelmora-gallery content
+        build/bin/kelmora-gallery "${@:2}"
+        ;;
+    format) format -i ;;
+esac

@@ -1,0 +1,127 @@
+#include "EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+class Drawing : public EngineTest {
+protected:
+    static ColorLayer* patch(Node& parent, Rect box, Color color, uint8_t opacity = kOpaque) {
+        auto* patch = parent.add(make<ColorLayer>(color, opacity));
+        patch->setPosition({box.x, box.y});
+        patch->setSize(box.size());
+        return patch;
+    }
+
+    /// 20 points square: red, with green at the top left and the right half clear.
+    static Frame flag() {
+        const auto root = make<Node>();
+        patch(*root, {0, 0, 10, 20}, kRed);
+        patch(*root, {0, 15, 5, 5}, kGreen);
+        return renderToFrame({20, 20}, {root.get()});
+    }
+    Sprite* sprite(Frame frame, Point position) {
+        auto* sprite = scene->add(make<Sprite>(std::move(frame)));
+        sprite->setPosition(position);
+        return sprite;
+    }
+
+    void shoot() { shot = director().screenshot(); }
+    uint32_t at(int x, int y) const {
+        const Color color = shot.colorAt(x * 2, shot.height - 1 - y * 2);
+        return color.r << 16 | color.g << 8 | color.b;
+    }
+
+    Image shot;
+};
+
+TEST_F(Drawing, ClipsNest) {
+    Node* outer = patch(*scene, {10, 10, 100, 100}, kRed);
+    Node* inner = patch(*outer, {50, 50, 100, 100}, kGreen);
+    patch(*inner, {-40, 20, 200, 10}, kBlue);
+    outer->setClips(true);
+    inner->setClips(true);
+    patch(*scene, {200, 200, 10, 10}, kWhite);
+    shoot();
+    EXPECT_EQ(shot.width, 960);
+    EXPECT_EQ(at(70, 85), 0x0000ffu);
+    EXPECT_EQ(at(55, 85), 0xff0000u);
+    EXPECT_EQ(at(115, 85), 0u);
+    EXPECT_EQ(at(205, 205), 0xffffffu);
+}
+
+TEST_F(Drawing, ARenderTargetIsUprightWithAlphaAndMirrorsCompose) {
+    patch(*scene, {0, 0, 480, 320}, kBlue);
+    sprite(flag(), {50, 50});
+    Sprite* mirrored = sprite(flag(), {100, 50});
+    mirrored->setRotationY(180);
+    Sprite* twice = mirrored->add(make<Sprite>(flag()));
+    twice->setPosition({-40, 10});
+    twice->setRotationY(180);
+
+    for (int context = 0; context < 2; ++context, director().reloadGraphics()) {
+        shoot();
+        for (const int left : {40, 140}) {
+            EXPECT_EQ(at(left + 2, 57), 0x00ff00u);
+            EXPECT_EQ(at(left + 2, 42), 0xff0000u);
+            EXPECT_EQ(at(left + 15, 50), 0x0000ffu);
+        }
+        EXPECT_EQ(at(107, 57), 0x00ff00u);
+    }
+}
+
+TEST_F(Drawing, BlendsPerNode) {
+    patch(*scene, {0, 0, 480, 320}, kBlue);
+    sprite(flag(), {50, 50})->setBlend(Blend::Add);
+    sprite(flag(), {100, 50})->setOpacity(51);
+    const auto mask = make<Sprite>(flag());
+    const auto cut = make<Sprite>(flag().part({0, 0, 8, 8}));
+    for (Sprite* part : {mask.get(), cut.get()}) part->setAnchor(kBottomLeft), part->setSize({20, 20});
+    cut->setBlend(Blend::Masked);
+    sprite(renderToFrame({20, 20}, {mask.get(), cut.get()}), {150, 50});
+    shoot();
+    EXPECT_EQ(at(45, 45), 0xff00ffu);
+    EXPECT_EQ(at(95, 45), 0x3300ccu);
+    EXPECT_EQ(at(145, 45), 0x00ff00u);
+    EXPECT_EQ(at(155, 45), 0x0000ffu);
+}
+
+TEST_F(Drawing, NineSlicesKeepTheirBorderAndBarsShowTheirShare) {
+    Frame framed = flag();
+    framed.slice = {12, 12, 24, 12};
+    sprite(framed, {100, 100})->setSize({100, 100});
+    auto* bar = scene->add(make<Bar>(flag().part({0, 20, 10, 10})));
+    bar->setSize({100, 10});
+    bar->setPosition({250, 100});
+    bar->setPercent(30);
+    shoot();
+    EXPECT_EQ(at(53, 147), 0x00ff00u);
+    EXPECT_EQ(at(57, 147), 0xff0000u);
+    EXPECT_EQ(at(130, 100), 0xff0000u);
+    EXPECT_EQ(at(228, 100), 0xff0000u);
+    EXPECT_EQ(at(232, 100), 0u);
+}
+
+TEST_F(Drawing, ChineseWrapsBetweenCharactersAndLettersCanMove) {
+    auto* label = scene->add(make<BitmapLabel>("一一一一一", 20));
+    label->setSize({65, 0});
+    label->setAnchor(kBottomLeft);
+    EXPECT_EQ(label->size(), (Size{65, 50}));
+    const auto inked = [&](int x, int bottom) {
+        shoot();
+        for (int y = bottom; y < bottom + 25; ++y)
+            if (at(x, y)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(50, 25));
+    EXPECT_TRUE(inked(30, 0));
+    EXPECT_FALSE(inked(50, 0));
+
+    label->letter(4)->setX(50);
+    EXPECT_FALSE(inked(30, 0));
+    EXPECT_TRUE(inked(50, 0));
+}
+
+}  // namespace
+}  // namespace engine
