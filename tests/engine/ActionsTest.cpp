@@ -61,9 +61,12 @@ TEST_F(Actions, AHugeRepeatRunsUntilItsOwnCallbackStopsIt) {
 
 TEST_F(Actions, EasingsBendTheWayAndArriveExactly) {
     const std::pair<ActionRef, float> halfWay[] = {
-        {act::sineIn(act::moveTo(1, {100, 0})), 29.29f},         {act::sineOut(act::moveTo(1, {100, 0})), 70.71f},
-        {act::backOut(act::moveTo(1, {100, 0})), 108.77f},       {act::bounceOut(act::moveTo(1, {100, 0})), 76.56f},
-        {act::exponentialIn(act::moveTo(1, {100, 0})), 3.125f}, {act::elasticOut(act::moveTo(1, {100, 0}), 1), 103.125f},
+        {act::sineIn(act::moveTo(1, {100, 0})), 29.29f},
+        {act::sineOut(act::moveTo(1, {100, 0})), 70.71f},
+        {act::backOut(act::moveTo(1, {100, 0})), 108.77f},
+        {act::bounceOut(act::moveTo(1, {100, 0})), 76.56f},
+        {act::exponentialIn(act::moveTo(1, {100, 0})), 3.125f},
+        {act::elasticOut(act::moveTo(1, {100, 0}), 1), 103.125f},
     };
     for (const auto& [action, expected] : halfWay) {
         scene->setPosition({});

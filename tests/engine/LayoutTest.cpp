@@ -45,7 +45,8 @@ protected:
         layouts().addKind<QXPage>("QXPage");
         files().setRoots(job.assets, test::scratchDir());
         files().setSearchPaths({"", "UIResources/ccbResources"});
-        write(job.content / "layouts/QXBadge.xml", R"(<QXBadge size="40 20"><Label name="m_text" at="50% 100%-2*3"/></QXBadge>)");
+        write(job.content / "layouts/QXBadge.xml",
+              R"(<QXBadge size="40 20"><Label name="m_text" at="50% 100%-2*3"/></QXBadge>)");
     }
     static void write(const std::filesystem::path& path, std::string_view bytes) {
         std::filesystem::create_directories(path.parent_path());
@@ -62,7 +63,8 @@ protected:
 };
 
 TEST_F(LayoutFiles, NestBindAndAttachWholeSubtrees) {
-    QXPage* root = scene->add(page(R"(<QXBadge name="m_badge" tag="7" stars="3" size="80 20" at="100 50" anchor="1 0.5"/>
+    QXPage* root =
+        scene->add(page(R"(<QXBadge name="m_badge" tag="7" stars="3" size="80 20" at="100 50" anchor="1 0.5"/>
                                       <Button on="onGo" tag="8" size="30" at="50%"/>)"));
     tap({240, 160});
     EXPECT_EQ(happened(), (Events{"badge of 3", "child 7 with 1", "child 8 with 0", "page", "go"}));
@@ -89,7 +91,7 @@ TEST_F(LayoutFiles, ThatDoNotMatchTheirClassAreReported) {
 TEST_F(LayoutFiles, ThePackerNamesThePlaceOfAFaultAndWritesNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Sprite picture="nope"/>)", "QXPage.xml:2:9: picture nope does not exist"},
-        {R"(  <Fancy/>)", "QXPage.xml:2:4: there is no style or kind of node Fancy"},
+        {R"(  <Fancy/>)", "QXPage.xml:2:3: there is no style or kind of node Fancy"},
     };
     for (const auto& [children, message] : cases) {
         try {

@@ -14,7 +14,8 @@ using Services = EngineTest;
 
 TEST_F(Services, HttpAnswersOnTheGameThreadAndFailsOnErrorsAndOtherSchemes) {
     httplib::Server server;
-    server.Post("/echo", [](const httplib::Request& in, httplib::Response& out) { out.set_content(in.body, "text/plain"); });
+    server.Post("/echo",
+                [](const httplib::Request& in, httplib::Response& out) { out.set_content(in.body, "text/plain"); });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
     setenv("http_proxy", "http://127.0.0.1:1", 1);
@@ -28,7 +29,8 @@ TEST_F(Services, HttpAnswersOnTheGameThreadAndFailsOnErrorsAndOtherSchemes) {
         request.tag = "tag";
         request.onDone = [&, game = std::this_thread::get_id()](const HttpResponse& response) {
             EXPECT_EQ(std::this_thread::get_id(), game);
-            outcome = response.succeeded ? response.tag + " " + response.body : "failed " + std::to_string(response.status);
+            outcome =
+                response.succeeded ? response.tag + " " + response.body : "failed " + std::to_string(response.status);
         };
         http().send(std::move(request));
         while (http().pending()) frames(1);

@@ -6,7 +6,9 @@ namespace engine {
 namespace {
 
 struct Listener : Node {
-    Listener(std::function<void()> began, int priority, bool swallows) : began(std::move(began)) { enableTouch(priority, swallows); }
+    Listener(std::function<void()> began, int priority, bool swallows) : began(std::move(began)) {
+        enableTouch(priority, swallows);
+    }
     bool onTouchBegan(const Touch&) override { return began(), true; }
     void onTouchEnded(const Touch&) override { ++ends; }
 
