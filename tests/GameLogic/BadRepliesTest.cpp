@@ -220,8 +220,9 @@ TEST_F(BadReplies, TheSmallestWholeBodyIsTaken) {
         if (reply.smallest == 0 || particular.contains(reply.command)) continue;
         bool taken = false;
         for (const uint8_t kind : {0, 1, 3, 15}) {
+            log.lines.clear();
             answerWhileAllWait(reply, 0, u8(kind) + zeros(reply.smallest - 1));
-            taken |= !refused();
+            taken |= reply.route == Silent ? log.errors().empty() : !refused();
         }
         EXPECT_TRUE(taken) << std::hex << reply.command;
     }
