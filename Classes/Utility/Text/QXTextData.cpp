@@ -106,6 +106,16 @@ const std::string& QXTextData::GetServerStateTip(int state) {
     return Clamped(texts, state);
 }
 
+const std::string& QXTextData::GetErrorTip(unsigned type) {
+    static const TextList texts = {
+        "发现未知致命错误！",
+        "你的帐号在其它地方登陆，你已被迫下线！如不是本人操作，帐号密码可能已被泄漏！",
+        "检测到网络连接已断开! 点击重新登陆游戏！",
+        "登陆服务器失败！失败通常是由于网络不可用，或服务器停机维护中！",
+    };
+    return texts[type < texts.size() ? type : 0];
+}
+
 const std::string& QXTextData::GetShoutGirlWord(unsigned occasion) {
     static const std::vector<TextList> pairs = {
         {"出来吧，%s!", "我的女神，%s!"},

@@ -1,0 +1,66 @@
+// The screens' side of the seam: what state and protocol ask for, done with real screens.
+
+#include "QXErrorDialog.h"
+#include "QXFlyTextUI.h"
+#include "QXUIWrapper.h"
+#include "Toolkit.h"
+
+namespace {
+
+using KXAppFrameWork::StageId;
+using QXGame::SceneKind;
+
+engine::Ref<engine::Scene> SceneOf(SceneKind kind) {
+    switch (kind) {
+        case SceneKind::Login: NotBuiltYet("QXGameLogin::scene"); break;
+        case SceneKind::Story: NotBuiltYet("QXStoryScene::scene"); break;
+        case SceneKind::Main: NotBuiltYet("QXMainUILayer::scene"); break;
+    }
+    return nullptr;
+}
+
+class GameScreens : public QXGame::ScreenServices {
+public:
+    GameScreens() { QXGame::UI().screens = this; }
+
+    void setWaitResult(int result) override { QXWaitingDialog::SetResult(result); }
+    void hideWaiting() override { QXWaitingDialog::ShowDialog(false); }
+    void removeWaiting() override { QXWaitingDialog::Remove(); }
+
+    void showToast(const std::string& text, EPopMsgType type, float seconds) override {
+        QXErrorPopUI::showPop(text, type, nullptr, seconds);
+    }
+    void showErrorDialog(Utility::ELoginErrorType type) override { QXErrorDialog::ShowDialog(type); }
+    void showNotice(const std::string& text) override { QXYesNoDialog::ShowDialog(nullptr, 0, text); }
+
+    void showChatTicker() override { NotBuiltYet("QXChatScroller"); }
+
+    void showValueFly(int value, const std::string& name, float delay) override {
+        QXFlyTextUI::ShowValueFly(value, name, 0, delay);
+    }
+
+    void showCardRewards(const QXGame::SRewardTemplateData&) override {
+        NotBuiltYet("QXDialogManager::ShowCardReward");
+    }
+
+    void showTaskReward(int, uint32_t) override { NotBuiltYet("QXGuidTaskRewardDialog::ShowDialog"); }
+
+    void showSplash() override { NotBuiltYet("QXGameSplash::scene"); }
+
+    void popToRootScene() override { engine::director().popToRootScene(); }
+    void pushScene(SceneKind kind) override { PushScene(SceneOf(kind)); }
+    void replaceScene(SceneKind kind) override {
+        if (const auto scene = SceneOf(kind)) engine::director().replaceScene(scene);
+    }
+
+    std::unique_ptr<KXAppFrameWork::GameStage> createStage(StageId id) override {
+        if (id == StageId::Propel) NotBuiltYet("the rescue walk's stage");
+
+        if (id == StageId::Gift) NotBuiltYet("the gift board's stage");
+        return nullptr;
+    }
+};
+
+GameScreens installedWhenTheLibraryLoads;
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "Habits.h"
+
+namespace {
+
+constexpr float kFoldedScale = 0.5f;
+
+}  // namespace
+
+bool PushScene(engine::Ref<engine::Scene> scene, engine::Transition transition) {
+    if (!scene) return false;
+    engine::director().pushScene(std::move(scene), transition);
+    return true;
+}
+
+void PopIn(engine::Node* body, engine::Node* blocker) {
+    constexpr float kSeconds = 1, kPeriod = 0.8f;
+    body->setScale(kFoldedScale);
+    body->run(act::elasticOut(act::scaleTo(kSeconds, 1), kPeriod));
+    if (blocker) Dim(blocker, kSeconds);
+}
+
+void Dim(engine::Node* blocker, float seconds) {
+    blocker->setOpacity(0);
+    blocker->run(act::fadeTo(seconds, kDimmed));
+}
+
+void PopOut(engine::Node* dialog, engine::Node* body, engine::Node* blocker) {
+    constexpr float kClearSeconds = 0.3f, kShrinkSeconds = 0.1f;
+    blocker->stopActions();
+    blocker->run(act::fadeTo(kClearSeconds, 0));
+    body->stopActions();
+    body->run(act::sequence(
+        {act::scaleTo(kShrinkSeconds, kFoldedScale), act::call([dialog] { dialog->removeFromParent(); })}));
+}
+
+void NextFrame(engine::Node* node, std::function<void()> callback) {
+    node->run(act::call(std::move(callback)));
+}
+
+void Later(engine::Node* node, float seconds, std::function<void()> callback) {
+    node->run(act::sequence({act::delay(seconds), act::call(std::move(callback))}));
+}
+
+void Pulse(engine::Node* node, float first, float second, float seconds) {
+    node->run(act::forever(act::sequence({act::scaleTo(seconds, first), act::scaleTo(seconds, second)})));
+}
+
+void PulseQuickly(engine::Node* node) {
+    constexpr float kSwollen = 1.1f, kSeconds = 0.5f;
+    Pulse(node, kSwollen, 1, kSeconds);
+}
+
+void StopPulse(engine::Node* node) {
+    node->stopActions();
+    node->setScale(1);
+}
+
+void Spin(engine::Node* node, float secondsPerTurn) {
+    constexpr float kFullTurn = 360;
+    node->run(act::forever(act::rotateBy(secondsPerTurn, kFullTurn)));
+}
+
+void ShowTab(engine::Button* tab, bool chosen) {
+    constexpr float kCaptionRest = 12, kCaptionLift = 5;
+    tab->setPicture(chosen ? "Common.plist:cmYeQianLiang.png" : "Common.plist:cmYeQianAn.png");
+    if (!tab->children().empty()) tab->children().front()->setY(kCaptionRest + (chosen ? kCaptionLift : 0));
+}
+
+void SetVisible(std::initializer_list<engine::Node*> nodes, bool visible) {
+    for (engine::Node* node : nodes) node->setVisible(visible);
+}

@@ -1,0 +1,10 @@
+#include "QXNoTouchLayer.h"
+
+#include "Habits.h"
+#include "QXNodeLoaderLibrary.h"
+
+REGISTER_CLASS(QXNoTouchLayer);
+
+QXNoTouchLayer::QXNoTouchLayer() : ColorLayer(engine::kBlack, kDimmed) {
+    enableTouch(engine::kControlPriority);
+}
