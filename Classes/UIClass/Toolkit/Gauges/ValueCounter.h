@@ -1,0 +1,33 @@
+// One resource on a value panel: its icon, its number, and the effects of gaining and spending it.
+#pragma once
+
+#include "QXLabelTTF.h"
+#include "engine/Sprite.h"
+
+class ValueCounter {
+public:
+    using Wording = std::string (*)(int value);
+
+    explicit ValueCounter(Wording wording) : m_wording(wording) {}
+
+    /// The number that is shown.
+    int value() const { return m_value; }
+
+    /// Each of these supersedes a gain that is still in the air.
+    void set(int value);
+    /// The icon's copy flies in, and the number changes when it lands.
+    void gain(int value, engine::Point worldFrom, bool straight);
+    void spend(int value);
+
+    engine::Sprite* icon = nullptr;
+    engine::Sprite* copy = nullptr;  ///< a sibling of the icon
+    QXLabelTTF* label = nullptr;
+
+private:
+    void startEffectAt(engine::Point position);
+    void flash(engine::Color color, float seconds);
+
+    Wording m_wording;
+    int m_value = 0;
+    engine::Ref<engine::Action> m_flight;
+};
