@@ -1,1 +1,50 @@
-int main() {}
+// kelmora-server --assets DIR --data-dir DIR [--seed N]
+//
+// Prints "ready HOST:PORT" with the address of its web side, or why it cannot start. Then it answers each line of its
+// input with one line, and ends when the input does.
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "GameServer.h"
+#include "TableLoader.h"
+#include "engine/Files.h"
+
+namespace {
+
+void loadTables(const std::filesystem::path& assets, const std::filesystem::path& dataDir) {
+    engine::files().setRoots(assets, dataDir);
+    if (const std::vector<std::string> failed = TableLoader::loadAll(); !failed.empty())
+        throw std::runtime_error("cannot read " + (assets / failed.front()).string() + ": build the content first");
+    QXStaticTableManager::loadTable(assets / "ConfigDoc");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assets;
+    std::string dataDir;
+    uint32_t seed = std::random_device()();
+    CLI::App options("The local game server of Kelmora.");
+    options.add_option("--assets", assets, "The packed content")->required();
+    options.add_option("--data-dir", dataDir, "Where the saves go")->required();
+    options.add_option("--seed", seed, "Makes the draws repeatable");
+
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        options.parse(argc, argv);
+        std::filesystem::create_directories(dataDir);
+        loadTables(std::filesystem::absolute(assets), dataDir);
+        server::GameServer server(std::filesystem::path(dataDir) / "world.sqlite", seed);
+        std::cout << "ready " << server::kLoopback << ':' << server.webPort() << std::endl;
+        server.run(STDIN_FILENO);
+    } catch (const CLI::Success& help) {
+        return options.exit(help);
+    } catch (const std::exception& failure) {
+        std::cout << failure.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+}

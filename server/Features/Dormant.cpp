@@ -1,0 +1,42 @@
+// What entry and the main screen ask about features that this server does not run yet. The answers are the true ones:
+// nothing held, bought or on offer. A feature that arrives takes its lines from here.
+
+#include "ActivityRecords.h"
+#include "Feature.h"
+#include "FightEventRecords.h"
+#include "ShopRecords.h"
+#include "SocialRecords.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kDrawPools = 6;
+
+template <class Reply>
+Reply nothing(Player&) {
+    return {};
+}
+
+void pushDrawPools(Player& player, const Entered&) {
+    player.push(Cmd::FlashCardStateList, pick_state_list{std::vector<pick_state>(kDrawPools)});
+}
+
+void pushMonthCard(Player& player, const Entered&) {
+    player.push(Cmd::MonthData, month_card_notify{});
+}
+
+const Feature dormant([](Routes& routes) {
+    routes.request(Cmd::ShopInfo, [](Player&) { return shop_record_list{.refresh_seconds = secondsLeftToday()}; });
+    routes.on(pushDrawPools);
+    routes.on(pushMonthCard);
+
+    routes.request(Cmd::ActivityState, nothing<act_state_list>);
+    routes.request(Cmd::ActnessList, nothing<actness_record_list>);
+    routes.request(Cmd::EnterSignIn, nothing<sign_in_info>);
+    routes.request(Cmd::WeekFestival, nothing<exchange_act_info>);
+    routes.request(Cmd::MyHydrangea, nothing<db_hydrangea_struct>);
+    routes.request(Cmd::SociatyList, [](Player&, uint32_t /*page*/) { return Counted<uint8_t, bloc_info>{}; });
+});
+
+}  // namespace
+}  // namespace server

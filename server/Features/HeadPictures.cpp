@@ -1,0 +1,69 @@
+// Players' own head pictures: uploaded and fetched over HTTP as "ROLEID-COUNTER.png", and chosen by their counter.
+
+#include <nlohmann/json.hpp>
+
+#include "Encoding.h"
+#include "Feature.h"
+#include "Format.h"
+#include "Settings.h"
+
+namespace server {
+namespace {
+
+struct Pictures {
+    static constexpr auto kName = "head pictures";
+    std::map<std::string, std::string> byName;
+    WIRE_FIELDS(byName)
+};
+
+std::string nameOf(const Player& player, uint8_t counter) {
+    return Utility::Format("%u-%u.png", player.id(), counter);
+}
+
+Player& ownerOf(World& world, const std::string& name) {
+    return world.player(static_cast<uint32_t>(std::strtoul(name.c_str(), nullptr, 10)));
+}
+
+std::string textOf(const nlohmann::json& form, const char* member) {
+    require(form.contains(member) && form[member].is_string(), ResultCode::BodySizeMismatch);
+    return form[member];
+}
+
+std::string upload(World& world, const WebRequest& request) {
+    const auto form = nlohmann::json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+    const std::string name = textOf(form, "roleId");
+    require(textOf(form, "ext") == Utility::Md5Hex(name + Settings::kUploadSalt), ResultCode::RoleAuthFailed);
+    const std::string picture = Utility::Base64Decode(textOf(form, "data")).value_or("");
+    require(!picture.empty(), ResultCode::BodyTooShort);
+
+    // Only the next picture can be written, never the one on show.
+    Player& player = ownerOf(world, name);
+    require(name == nameOf(player, player.record().picture_counter + 1), ResultCode::NoSuchTarget);
+    require(player.role().IsCanCutPic(), ResultCode::VipLevelTooLow);
+    player.state<Pictures>().byName[name] = picture;
+    return "ok";
+}
+
+std::string download(World& world, const WebRequest& request) {
+    const std::string& name = request.groups.front();
+    auto& pictures = ownerOf(world, name).state<Pictures>().byName;
+    require(pictures.contains(name), ResultCode::NoSuchTarget);
+    return pictures[name];
+}
+
+void show(Player& player, uint8_t counter) {
+    const std::string name = nameOf(player, counter);
+    auto& pictures = player.state<Pictures>().byName;
+    require(counter == 0 || pictures.contains(name), ResultCode::NoSuchTarget);
+    std::erase_if(pictures, [&](const auto& picture) { return picture.first != name; });
+    player.record().picture_counter = counter;
+}
+
+const Feature headPictures([](Routes& routes) {
+    routes.post("/avatar/upload.php", upload);
+    routes.get(R"(/avatar/(\d{1,10}-\d{1,3}\.png))", download);
+    routes.request(Cmd::SetShowAvatar, show);
+});
+
+}  // namespace
+}  // namespace server

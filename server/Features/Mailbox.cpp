@@ -1,0 +1,115 @@
+#include "Mailbox.h"
+
+#include <algorithm>
+
+#include "CardTables.h"
+#include "Feature.h"
+#include "MailRecords.h"
+
+namespace server {
+namespace {
+
+constexpr uint8_t kFromSystem = 2;
+constexpr auto kSystemName = "暮歌岛邮局";
+constexpr uint32_t kMostStagedMails = 500;
+
+struct Mail {
+    mail_info info;
+    std::vector<card_num_info> attachments;
+    WIRE_FIELDS(info, attachments)
+};
+
+struct Mailbox {
+    static constexpr auto kName = "mail";
+    uint32_t lastId = 0;
+    /// The client asks only for ids above the largest that it holds, so nothing is pushed past unfetched mail.
+    bool clientHasAll = false;
+    std::map<uint32_t, Mail> mails;
+    WIRE_FIELDS(lastId, clientHasAll, mails)
+};
+
+void deliver(Player& receiver, mail_info info, std::vector<card_num_info> attachments) {
+    Mailbox& box = receiver.state<Mailbox>();
+    info.mail_id = ++box.lastId;
+    info.receiver_id = receiver.id();
+    info.receiver_name = receiver.record().name;
+    info.state = mail_info::kNew;
+    info.has_attachment = !attachments.empty();
+    box.mails[box.lastId] = {info, std::move(attachments)};
+    if (box.clientHasAll) receiver.push(Cmd::GetMails, MailPage{info});
+}
+
+Mail& mailOf(Player& player, uint32_t mailId) {
+    auto& mails = player.state<Mailbox>().mails;
+    require(mails.contains(mailId), ResultCode::NoSuchTarget);
+    return mails[mailId];
+}
+
+void writeMail(Player& sender, const mail_info& written) {
+    mail_info info{.kind = mail_info::kFromPlayer, .sender_id = sender.id(), .sender_name = sender.record().name};
+    info.text.assign(written.text.view());
+    deliver(sender.world().player(written.receiver_id), info, {});
+}
+
+MailPage listMails(Player& player, const mail_list_req& request) {
+    Mailbox& box = player.state<Mailbox>();
+    MailPage page;
+    auto next = box.mails.upper_bound(uint32_t{request.largest_known_id});
+    for (; next != box.mails.end() && page.size() < mail_list_req::kPageSize; ++next) page.push_back(next->second.info);
+    box.clientHasAll = next == box.mails.end();
+    return page;
+}
+
+void openMail(Player& player, uint32_t mailId) {
+    mail_info& info = mailOf(player, mailId).info;
+    if (info.state == mail_info::kNew) info.state = mail_info::kRead;
+}
+
+RewardList takeAttachments(Player& player, uint32_t mailId) {
+    Mail& mail = mailOf(player, mailId);
+    require(mail.info.awaitsTaking(), ResultCode::NoSuchProp);
+    mail.info.state = mail_info::kTaken;
+    player.grant(mail.attachments);
+    return player.takeRewards();
+}
+
+/// One that is gone already counts as deleted, or the client could never be rid of its copy.
+void deleteMail(Player& player, uint32_t mailId) {
+    player.state<Mailbox>().mails.erase(mailId);
+}
+
+void awaitFetch(Player& player, const Entered&) {
+    player.state<Mailbox>().clientHasAll = false;
+}
+
+void stageMail(Player& player, Words& words) {
+    const uint32_t copies = words.take("copies") ? words.number(kMostStagedMails) : 1;
+    std::vector<card_num_info> attachments;
+    while (words.take("with")) {
+        const CardRecord& card = found(QXCardTable::getInstance()->getData(words.number()), ResultCode::NoSuchCard);
+        attachments.push_back({card.id, words.number(UINT8_MAX)});
+    }
+    const std::string text = words.text();
+    for (uint32_t copy = 0; copy < copies; ++copy) sendSystemMail(player, text, attachments);
+}
+
+const Feature mailbox([](Routes& routes) {
+    routes.request(Cmd::WriteMail, writeMail);
+    routes.request(Cmd::GetMails, listMails);
+    routes.request(Cmd::OpenMail, openMail);
+    routes.request(Cmd::AdoptMail, takeAttachments);
+    routes.request(Cmd::DeleteMail, deleteMail);
+    routes.on(awaitFetch);
+    routes.word("mail", "[copies N] [with TEMPLATE COUNT]... TEXT", stageMail);
+});
+
+}  // namespace
+
+void sendSystemMail(Player& receiver, std::string_view text, std::vector<card_num_info> attachments) {
+    mail_info info{.kind = kFromSystem};
+    info.sender_name.assign(kSystemName);
+    info.text.assign(text);
+    deliver(receiver, info, std::move(attachments));
+}
+
+}  // namespace server

@@ -1,0 +1,98 @@
+#include "Connection.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+#include <system_error>
+
+#include "BodyReader.h"
+#include "Format.h"
+
+using KXNetWork::kHeaderSize;
+using KXNetWork::kMaxMessageSize;
+using KXNetWork::MessageHeader;
+
+namespace server {
+namespace {
+
+constexpr size_t kMostConnections = 256;
+constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+
+}  // namespace
+
+std::string framed(Cmd command, const BodyWriter& body, int result) {
+    const size_t length = kHeaderSize + body.bytes().size();
+    if (!body.ok() || length > kMaxMessageSize) throw std::length_error(Utility::Format("0x%x is too long", command));
+    const MessageHeader header{
+        .length = static_cast<uint32_t>(length), .command = static_cast<uint16_t>(command), .result = result};
+    return BodyWriter().put(header).text(body.bytes()).bytes();
+}
+
+Connection::~Connection() {
+    close(m_socket);
+}
+
+void Connection::receive() {
+    std::array<char, kMaxMessageSize> buffer;
+    const ssize_t count = recv(m_socket, buffer.data(), buffer.size(), 0);
+    if (count > 0)
+        m_received.append(buffer.data(), count);
+    else if (count == 0 || (errno != EAGAIN && errno != EINTR))
+        hangUp();
+}
+
+std::optional<Incoming> Connection::nextMessage() {
+    BodyReader in(m_received);
+    const auto header = in.read<MessageHeader>();
+    if (in.ok() && (header.length < kHeaderSize || header.length > kMaxMessageSize)) hangUp();
+    std::string body = in.text(header.length - kHeaderSize);
+    if (!m_open || !in.ok()) return std::nullopt;
+    m_received.erase(0, header.length);
+    return Incoming{header, std::move(body)};
+}
+
+void Connection::send(std::string_view bytes) {
+    if (!bytes.empty() && ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) hangUp();
+}
+
+void Connection::hangUp() {
+    shutdown(m_socket, SHUT_RDWR);
+    m_open = false;
+    standing = {};
+}
+
+Listener::Listener() : m_socket(::socket(AF_INET, SOCK_STREAM | kSocketFlags, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = inet_addr(kLoopback);
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(m_socket, raw, size) != 0 || listen(m_socket, SOMAXCONN) != 0 || getsockname(m_socket, raw, &size) != 0)
+        throw std::system_error(errno, std::system_category(), "cannot listen on loopback");
+    m_port = ntohs(address.sin_port);
+}
+
+Listener::~Listener() {
+    close(m_socket);
+}
+
+void Listener::acceptWaiting() {
+    for (int client; (client = accept4(m_socket, nullptr, nullptr, kSocketFlags)) >= 0;) {
+        const int on = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        connections.emplace_back(client);
+        if (connections.size() > kMostConnections) connections.pop_back();
+    }
+}
+
+Connection* Listener::connectionOf(uint32_t roleId) {
+    for (Connection& connection : connections)
+        if (connection.standing.roleId == roleId) return &connection;
+    return nullptr;
+}
+
+}  // namespace server

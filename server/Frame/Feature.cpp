@@ -1,0 +1,39 @@
+#include "Feature.h"
+
+#include <stdexcept>
+
+#include "Format.h"
+
+namespace server {
+
+Caller::operator Player&() const {
+    require(connection.standing.roleId != 0, ResultCode::RoleNotAuthenticated);
+    require(connection.standing.roleId == headerId, ResultCode::RoleNotOfAccount);
+    return world.player(headerId);
+}
+
+Staging::operator Player&() const {
+    const std::list<Connection>& connections = world.listener().connections;
+    for (auto latest = connections.rbegin(); latest != connections.rend(); ++latest)
+        if (latest->standing.roleId != 0) return world.player(latest->standing.roleId);
+    throw std::runtime_error("no role is in the game");
+}
+
+void Routes::add(Cmd command, RequestHandler handler) {
+    if (!requests.emplace(command, std::move(handler)).second)
+        throw std::logic_error(Utility::Format("two features serve 0x%x", command));
+}
+
+void Routes::word(const std::string& name, const std::string& arguments,
+                  std::function<void(Staging&, Words&)> handler) {
+    const std::string usage = arguments.empty() ? name : name + " " + arguments;
+    if (!words.emplace(name, Word{usage, std::move(handler)}).second)
+        throw std::logic_error("two features have the word " + name);
+}
+
+std::vector<Feature::Registration>& Feature::all() {
+    static std::vector<Registration> registrations;
+    return registrations;
+}
+
+}  // namespace server

@@ -1,0 +1,171 @@
+#include "GameServer.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+
+#include "Format.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kInputChunk = 4096;
+
+/// Never answered, not even with an error: the client has no handler for them.
+constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::ImpactLeave,  Cmd::TurnTableLeave,
+                             Cmd::LeaveRelations,     Cmd::LeaveMap,      Cmd::CircuseeRoll, Cmd::ActnessLeave,
+                             Cmd::EnterBar,           Cmd::LeaveBar,      Cmd::SetChenHao,   Cmd::KeepAlive,
+                             Cmd::TyrantLeaveScene,   Cmd::LeaveHydrangea};
+
+}  // namespace
+
+GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed)
+    : m_store(saveFile),
+      m_dice(seed),
+      m_routes(gatherRoutes()),
+      m_web(m_routes, [this](const Routes::WebHandler& handler, const WebRequest& request) {
+          const std::lock_guard lock(m_mutex);
+          std::string content;
+          const int result = attempt([&](World& world) {
+              content = handler(world, request);
+              world.commit();
+          });
+          return result == ResultCode::Success ? std::optional(content) : std::nullopt;
+      }) {}
+
+Routes GameServer::gatherRoutes() {
+    Routes routes;
+    routes.word("fail", "[COMMAND|any] [CODE]", [this](World&, Words& words) { stageFailure(words); });
+    routes.word("clock", "+SECONDS|-SECONDS|UNIXSECONDS",
+                [this](World& world, Words& words) { moveClock(world, words); });
+    for (const Feature::Registration registration : Feature::all()) registration(routes);
+    return routes;
+}
+
+void GameServer::run(int input) {
+    std::string unread;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        std::vector<pollfd> watched{{input, POLLIN, 0}, {m_listener.socket(), POLLIN, 0}};
+        for (const Connection& connection : m_listener.connections) watched.push_back({connection.socket(), POLLIN, 0});
+        lock.unlock();
+        poll(watched.data(), watched.size(), -1);
+        lock.lock();
+
+        // Clients come first, so that a line never overtakes a request that was sent before it.
+        serveClients();
+        if (watched.front().revents == 0) continue;
+
+        std::array<char, kInputChunk> chunk;
+        const ssize_t count = read(input, chunk.data(), chunk.size());
+        if (count <= 0) return;
+        unread.append(chunk.data(), count);
+        for (size_t end; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1))
+            std::cout << obey(std::string_view(unread).substr(0, end)) << std::endl;
+    }
+}
+
+int GameServer::attempt(const std::function<void(World&)>& work) {
+    try {
+        World world(m_store, m_dice, m_listener);
+        work(world);
+        return ResultCode::Success;
+    } catch (const Refusal& refusal) {
+        return refusal.code;
+    } catch (const std::exception& failure) {
+        engine::logError("server: a request failed: %s", failure.what());
+        return ResultCode::Unknown;
+    }
+}
+
+// ---- Clients ----
+
+void GameServer::serveClients() {
+    m_listener.acceptWaiting();
+    for (Connection& connection : m_listener.connections) {
+        connection.receive();
+        while (const std::optional<Incoming> request = connection.nextMessage()) serve(connection, *request);
+    }
+    m_listener.connections.remove_if([](const Connection& connection) { return !connection.isOpen(); });
+}
+
+void GameServer::serve(Connection& connection, const Incoming& request) {
+    const Cmd command{request.header.command};
+    const bool answered = std::ranges::count(kOneWay, command) == 0;
+    const auto route = m_routes.requests.find(command);
+
+    int result = ResultCode::ServerNotReady;
+    if (answered && m_failure && m_failure->command.value_or(command) == command) {
+        result = std::exchange(m_failure, std::nullopt)->code;
+    } else if (route != m_routes.requests.end()) {
+        const Standing before = connection.standing;
+        result = attempt([&](World& world) {
+            Caller caller{world, connection, request.header.id};
+            BodyReader in(request.body);
+            BodyWriter reply = route->second(caller, in);
+            if (world.result() != ResultCode::Success) reply = {};
+            world.commit(&connection, answered ? framed(command, reply, world.result()) : "");
+        });
+        if (result != ResultCode::Success) connection.standing = before;
+    } else if (answered) {
+        engine::logWarning("server: request 0x%04x is not served", request.header.command);
+    }
+    if (answered && result != ResultCode::Success) connection.send(framed(command, {}, result));
+}
+
+// ---- The launcher's lines ----
+
+std::string GameServer::obey(std::string_view line) {
+    std::string usage = "time UNIXSECONDS";
+    try {
+        Words words(line);
+        if (words.take("time")) {
+            engine::Clock::drive(static_cast<double>(words.number() + m_clockLead));
+            return "ok";
+        }
+
+        const auto known = m_routes.words.find(words.empty() ? "" : words.word());
+        if (known == m_routes.words.end()) {
+            usage = "help";
+            for (const auto& [name, word] : m_routes.words) usage += "; " + word.usage;
+            throw Words::Misuse{};
+        }
+        usage = known->second.usage;
+        World world(m_store, m_dice, m_listener);
+        Staging staging{world};
+        known->second.handler(staging, words);
+        if (!words.empty()) throw Words::Misuse{};
+        world.commit();
+        return "ok";
+    } catch (const Words::Misuse&) {
+        return "usage: " + usage;
+    } catch (const Refusal& refusal) {
+        return Utility::Format("refused with code %d", refusal.code);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+void GameServer::stageFailure(Words& words) {
+    std::optional<Cmd> command;
+    if (!words.empty() && !words.take("any")) command = static_cast<Cmd>(words.number(UINT16_MAX));
+    const auto code = static_cast<int>(words.numberOr(ResultCode::Unknown));
+    if (code == ResultCode::Success) throw Words::Misuse{};
+    m_failure = {command, code};
+}
+
+void GameServer::moveClock(World& world, Words& words) {
+    const int64_t before = now();
+    const int64_t step = words.newValue(before) - before;
+    m_clockLead += step;
+    engine::Clock::shift(static_cast<double>(step));
+    for (const Connection& connection : m_listener.connections)
+        if (connection.standing.roleId != 0) world.player(connection.standing.roleId).push(Cmd::ServerTime, now());
+}
+
+}  // namespace server

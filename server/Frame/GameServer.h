@@ -1,0 +1,51 @@
+// The whole server: hands game requests, web requests and the launcher's lines to the features, one at a time.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Feature.h"
+#include "WebServer.h"
+
+namespace server {
+
+class GameServer {
+public:
+    /// The tables must be loaded. Throws if it cannot start.
+    GameServer(const std::filesystem::path& saveFile, uint32_t seed);
+
+    int webPort() const { return m_web.port(); }
+
+    /// Serves until `input` ends. Each of its lines is answered with one on standard output: "ok", or what is wrong.
+    void run(int input);
+
+private:
+    struct StagedFailure {
+        std::optional<Cmd> command;
+        int code;
+    };
+
+    Routes gatherRoutes();
+    void serveClients();
+    void serve(Connection& connection, const Incoming& request);
+    std::string obey(std::string_view line);
+
+    /// Runs `work`, which commits, in a world of its own. Returns the result code.
+    int attempt(const std::function<void(World&)>& work);
+
+    void stageFailure(Words& words);
+    void moveClock(World& world, Words& words);
+
+    std::mutex m_mutex;
+    Store m_store;
+    Dice m_dice;
+    Listener m_listener;
+    std::optional<StagedFailure> m_failure;
+    int64_t m_clockLead = 0;  ///< How far staging has moved the clock from the launcher's.
+    Routes m_routes;
+    WebServer m_web;
+};
+
+}  // namespace server

@@ -1,0 +1,113 @@
+// One role for the length of a request: what it owns, what features keep about it, and what it is to be told.
+// Its energy and strength have recovered up to now. Whatever is changed here is saved if the request succeeds.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Connection.h"
+#include "KeptState.h"
+#include "Role.h"
+
+namespace server {
+
+class Dice;
+class Player;
+class World;
+
+// What features can follow with `Routes::on`. A feature may declare and announce further events.
+struct RoleCreated {};
+/// The client has its role and can take pushes.
+struct Entered {};
+/// Before the role is first touched on a local date, the day of its creation included.
+struct NewDay {};
+struct CardGained {
+    uint32_t templateId;
+};
+struct Spent {
+    CostTypeEnum type;
+    uint32_t amount;
+};
+
+template <class Event>
+auto& listenersOf() {
+    static std::vector<std::function<void(Player&, const Event&)>> listeners;
+    return listeners;
+}
+
+class Player {
+public:
+    Player(World& world, Store& store, uint32_t id);
+
+    uint32_t id() const { return m_role.GetRoleID(); }
+    World& world() { return m_world; }
+    Dice& dice();
+    /// The same rules as the client's. Experience added here becomes levels, and their push, when the request ends.
+    Role& role() { return m_role; }
+    role_base_info& record() { return m_role.record(); }
+    EquipProxy& inventory() { return m_role.inventory(); }
+    /// Refuses if the role does not own it.
+    Equipment& card(uint32_t cardId);
+
+    /// See KeptState.h.
+    template <class State>
+    State& state() {
+        return m_kept.get<State>();
+    }
+
+    template <class Event>
+    void announce(const Event& event) {
+        for (const auto& listener : listenersOf<Event>()) listener(*this, event);
+    }
+
+    // ---- Spending refuses, with the code of what is lacking ----
+    void spend(CostTypeEnum type, uint32_t amount);
+    void spendItems(uint32_t templateId, uint32_t count = 1);
+    void spendFreeUse(FreeNumTypeEnum kind);
+
+    // ---- Granting. Each piece is noted, until `takeRewards` or `reward` hands the notes over. ----
+    /// Cards or items; template 0 is nothing. A chest is opened. A prop that works at once does, and pushes the totals.
+    void grant(uint32_t templateId, uint32_t count = 1);
+    void grant(std::span<const card_num_info> contents);
+    void grantDrop(uint32_t ruleId);
+    void grantPackage(uint32_t packageId);
+    /// A card as it would be granted, to be shown first and handed over by `grantRolled`.
+    one_prop_reward roll(uint32_t templateId);
+    void grantRolled(const one_prop_reward& card);
+
+    RewardList takeRewards();
+    CommonReward reward(uint8_t kind, uint32_t value = 0);
+    vital_attr vitals() const;
+
+    // ---- Pushes. A role that is not in the game misses them. ----
+    /// Goes out before the reply.
+    template <class... Fields>
+    void push(Cmd command, const Fields&... fields) {
+        m_beforeReply += framed(command, BodyWriter().put(fields...));
+    }
+    template <class... Fields>
+    void pushAfterReply(Cmd command, const Fields&... fields) {
+        m_afterReply += framed(command, BodyWriter().put(fields...));
+    }
+    /// Money, experience, energy, strength and VIP level as they are now.
+    void pushTotals();
+
+private:
+    friend class World;
+
+    void catchUp();
+    void turnExperienceIntoLevels();
+    void save();
+
+    World& m_world;
+    KeptState m_kept;
+    Role m_role;
+    uint32_t m_levelBefore = 0;
+    RewardList m_rewards;
+    std::string m_beforeReply;
+    std::string m_afterReply;
+};
+
+}  // namespace server

@@ -1,0 +1,75 @@
+#include "World.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/Clock.h"
+
+namespace server {
+namespace {
+
+constexpr uint32_t kNoOwner = 0;
+/// Ids are of one width, because the client joins them to other numbers to name its files.
+constexpr uint32_t kFirstRoleId = 100001;
+
+struct Roles {
+    static constexpr auto kName = "roles";
+    std::vector<RoleEntry> entries;
+    WIRE_FIELDS(entries)
+};
+
+}  // namespace
+
+uint32_t now() {
+    return static_cast<uint32_t>(engine::Clock::unixTime());
+}
+
+uint32_t secondsLeftToday() {
+    const std::time_t time = now();
+    std::tm today{};
+    localtime_r(&time, &today);
+    std::tm midnight{.tm_mday = today.tm_mday + 1, .tm_mon = today.tm_mon, .tm_year = today.tm_year, .tm_isdst = -1};
+    return static_cast<uint32_t>(std::max<std::time_t>(std::mktime(&midnight) - time, 1));
+}
+
+World::World(Store& store, Dice& dice, Listener& listener)
+    : m_store(store), m_dice(dice), m_listener(listener), m_transaction(store), m_kept(store, kNoOwner) {}
+
+const std::vector<RoleEntry>& World::roles() {
+    return state<Roles>().entries;
+}
+
+Player& World::player(uint32_t roleId) {
+    require(std::ranges::count(roles(), roleId, &RoleEntry::roleId) != 0, ResultCode::NoSuchRole);
+    const auto [place, loaded] = m_players.try_emplace(roleId, *this, m_store, roleId);
+    if (loaded) place->second.catchUp();
+    return place->second;
+}
+
+Player* World::playerNamed(std::string_view name) {
+    for (const RoleEntry& entry : roles())
+        if (Player& candidate = player(entry.roleId); candidate.record().name.view() == name) return &candidate;
+    return nullptr;
+}
+
+Player& World::addPlayer(uint64_t accountId, uint32_t serverId) {
+    const auto roleId = static_cast<uint32_t>(kFirstRoleId + roles().size());
+    state<Roles>().entries.push_back({roleId, serverId, accountId});
+    return player(roleId);
+}
+
+void World::commit(Connection* caller, const std::string& reply) {
+    for (auto& [id, player] : m_players) player.save();
+    m_kept.save();
+    m_transaction.commit();
+
+    std::map<Connection*, std::string> outgoing{{caller, reply}};
+    for (auto& [id, player] : m_players) {
+        std::string& bytes = outgoing[m_listener.connectionOf(id)];
+        bytes = player.m_beforeReply + bytes + player.m_afterReply;
+    }
+    for (const auto& [connection, bytes] : outgoing)
+        if (connection) connection->send(bytes);
+}
+
+}  // namespace server
