@@ -69,6 +69,9 @@ private:
         body();
         if (parent->children.size() == first && !attributes.empty()) call.place.fail(call.tag + " makes no node");
         for (const Attribute* attribute : attributes) apply(parent->children[first], *attribute, scope);
+        // Every template has an attribute of this name, which therefore passes for a parameter.
+        if (const Attribute* member = call.find("name"); member && parent->children.size() > first)
+            apply(parent->children[first], *member, scope);
     }
 
     /// An empty value takes the attribute away, so that a style can hand on optional parameters.

@@ -1,0 +1,132 @@
+// kelmora-gallery [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to gallery/ in
+// the build folder. It fails on a logged error and, with no filter, on a registered class that no picture shows.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "Gallery.h"
+#include "Options.h"
+#include "engine/Files.h"
+#include "engine/Window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Writes the pictures, an index page, and contact sheets of each area.
+class Album {
+public:
+    explicit Album(fs::path folder) : m_folder(std::move(folder)) {
+        fs::create_directories(m_folder);
+        m_index.open(m_folder / "index.html");
+        m_index << "<!doctype html><meta charset=utf-8><title>Kelmora gallery</title><style>"
+                   "body{background:#1c0c2e;color:#fff5df;font:14px sans-serif}h2{color:#f5c869}"
+                   "figure{display:inline-block;margin:6px}img{width:480px;display:block}</style>\n";
+    }
+
+    void add(const std::string& area, const std::string& name, engine::Image picture) {
+        if (area != m_area) {
+            finishSheet();
+            m_area = area;
+            m_sheetsOfArea = 0;
+            m_index << "<h2>" << area << "</h2>\n";
+        }
+        const std::string file = name + ".png";
+        ENGINE_CHECK(picture.savePng(m_folder / file));
+        m_index << "<figure><a href=" << file << "><img loading=lazy src=" << file << "></a><figcaption>" << name
+                << "</figcaption></figure>\n";
+        m_onSheet.push_back({name, engine::Frame(engine::make<engine::Texture>(std::move(picture)))});
+        if (m_onSheet.size() == kColumns * kRows) finishSheet();
+    }
+
+    void finishSheet() {
+        if (m_onSheet.empty()) return;
+        const size_t rows = (m_onSheet.size() + kColumns - 1) / kColumns;
+        const auto sheet = engine::make<engine::ColorLayer>();
+        sheet->setSize({kColumns * kCell.width, rows * kCell.height});
+        for (size_t i = 0; i < m_onSheet.size(); ++i) {
+            const engine::Point top{(i % kColumns + 0.5f) * kCell.width, (rows - i / kColumns) * kCell.height};
+            sheet->add(engine::make<engine::Label>(m_onSheet[i].name, 9))->setPosition(top - engine::Point{0, kCaption / 2});
+            engine::Sprite* picture = sheet->add(engine::make<engine::Sprite>(m_onSheet[i].picture));
+            picture->setSize(kThumbnail);
+            picture->setPosition(top - engine::Point{0, kCaption + kThumbnail.height / 2});
+        }
+        const std::string file = "sheet-" + m_area + "-" + std::to_string(++m_sheetsOfArea) + ".png";
+        ENGINE_CHECK(engine::renderToImage(sheet->size(), {sheet.get()}).savePng(m_folder / file));
+        m_onSheet.clear();
+    }
+
+private:
+    struct Shot {
+        std::string name;
+        engine::Frame picture;
+    };
+    static constexpr size_t kColumns = 3, kRows = 3;
+    static constexpr float kCaption = 14;
+    static constexpr engine::Size kThumbnail{330, 220};
+    static constexpr engine::Size kCell{kThumbnail.width + 3, kThumbnail.height + kCaption};
+
+    fs::path m_folder;
+    std::ofstream m_index;
+    std::string m_area;
+    int m_sheetsOfArea = 0;
+    std::vector<Shot> m_onSheet;
+};
+
+/// Returns the errors that the entry logged.
+std::string Draw(const gallery::Listing& listing, const std::string& name, Album& album, std::set<std::string>& seen) {
+    const fs::path scratch = fs::temp_directory_path() / ("kelmora-gallery-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    engine::files().setRoots(desktop::installDir() / "assets", scratch);
+
+    auto entry = listing.make();
+    entry->run([&](const std::string& variant) {
+        for (const engine::Node* node : desktop::visibleNodes()) seen.insert(node->className());
+        album.add(listing.area, variant.empty() ? name : name + "-" + variant, engine::director().screenshot());
+    });
+    const std::string errors = entry->log.errors();
+    entry.reset();
+    fs::remove_all(scratch);
+    return errors;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> filters(argv + 1, argv + argc);
+    const auto window = engine::Window::openUnseen();
+    if (!window) return 1;
+
+    const fs::path folder = desktop::installDir() / "gallery";
+    if (filters.empty()) fs::remove_all(folder);
+    Album album(folder);
+    std::set<std::string> seen;
+    int faults = 0;
+    std::ranges::stable_sort(gallery::listings(), {}, &gallery::Listing::area);
+    for (const gallery::Listing& listing : gallery::listings()) {
+        const std::string name = listing.area + "-" + listing.name;
+        const auto isInName = [&](const std::string& filter) { return name.find(filter) != std::string::npos; };
+        if (!filters.empty() && std::ranges::none_of(filters, isInName)) continue;
+        std::cout << name << std::endl;
+        const std::string errors = Draw(listing, name, album, seen);
+        std::cerr << errors;
+        faults += !errors.empty();
+    }
+    album.finishSheet();
+
+    if (seen.empty()) {
+        std::cerr << "no entry matches\n";
+        return 1;
+    }
+    for (const auto& registered : QXNodeLoaderLibrary::getSigleton().entries()) {
+        if (!filters.empty() || seen.contains(registered.name)) continue;
+        std::cerr << registered.name << " appears in no picture\n";
+        ++faults;
+    }
+    std::cout << (faults ? "FAILED; see " : "See ") << (folder / "index.html").string() << "\n";
+    return faults != 0;
+}
