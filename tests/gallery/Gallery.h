@@ -51,9 +51,9 @@ bool list(const char* area, const char* name) {
 
 }  // namespace gallery
 
-#define GALLERY(Area, Name)                                                                           \
-    class Gallery##Area##Name : public gallery::Entry {                                               \
-        void arrange() override;                                                                      \
-    };                                                                                                \
+#define GALLERY(Area, Name)                                                                                      \
+    class Gallery##Area##Name : public gallery::Entry {                                                          \
+        void arrange() override;                                                                                 \
+    };                                                                                                           \
     [[maybe_unused]] static const bool k##Area##Name##Listed = gallery::list<Gallery##Area##Name>(#Area, #Name); \
     void Gallery##Area##Name::arrange()

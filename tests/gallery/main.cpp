@@ -50,7 +50,8 @@ public:
         sheet->setSize({kColumns * kCell.width, rows * kCell.height});
         for (size_t i = 0; i < m_onSheet.size(); ++i) {
             const engine::Point top{(i % kColumns + 0.5f) * kCell.width, (rows - i / kColumns) * kCell.height};
-            sheet->add(engine::make<engine::Label>(m_onSheet[i].name, 9))->setPosition(top - engine::Point{0, kCaption / 2});
+            sheet->add(engine::make<engine::Label>(m_onSheet[i].name, 9))
+                ->setPosition(top - engine::Point{0, kCaption / 2});
             engine::Sprite* picture = sheet->add(engine::make<engine::Sprite>(m_onSheet[i].picture));
             picture->setSize(kThumbnail);
             picture->setPosition(top - engine::Point{0, kCaption + kThumbnail.height / 2});

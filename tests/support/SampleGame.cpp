@@ -120,7 +120,8 @@ SampleGame::SampleGame() {
     engine::director().setDrawsFrames(false);
 
     QXGame::Center().LoadPlatformConfig();
-    for (int step = 0; step <= MainGameStage::kLastInitializeStep; ++step) MainGameStage::GetSigleton().Initialize(step);
+    for (int step = 0; step <= MainGameStage::kLastInitializeStep; ++step)
+        MainGameStage::GetSigleton().Initialize(step);
     EnterSampleRole(role);
 
     engine::director().pushScene(engine::make<engine::Scene>());
@@ -184,7 +185,8 @@ Equipment* SampleGame::card(uint32_t templateId) const {
 }
 
 opponent_brief_info SampleGame::player(int number) {
-    constexpr std::array kNames{"灯塔守夜人", "南巷清风", "一叶知秋", "追光者", "银杏树下", "橘子汽水", "北岛听雪", "阿远"};
+    constexpr std::array kNames{"灯塔守夜人", "南巷清风", "一叶知秋", "追光者",
+                                "银杏树下",   "橘子汽水", "北岛听雪", "阿远"};
     constexpr std::array<uint16_t, 5> kAvatars{32, 14, 2, 3, 13};
     constexpr std::array<uint32_t, 7> kWives{11404, 11303, 11203, 11101, 11301, 11004, 11202};
     opponent_brief_info brief{};

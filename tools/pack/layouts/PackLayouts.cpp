@@ -93,6 +93,10 @@ private:
             return checked(found != known.pictures.end(), "picture",
                            found != known.pictures.end() ? found->second : "");
         }
+        // Computed colours come with an alpha, which a node has as its opacity.
+        if (constexpr size_t kRgbLength = 7;
+            attribute.name != "text" && value.starts_with('#') && value.size() == kRgbLength + 2)
+            return value.substr(0, kRgbLength);
         if (attribute.name == "layout") return checked(known.layouts.contains(value), "layout", value + ".ccbi");
         if (attribute.name == "file")
             return checked(known.effects.contains(value), "effect", "Effects/" + value + ".plist");
