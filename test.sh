@@ -15,7 +15,7 @@ TEXT
 }
 
 format() {
-    find Classes desktop engine jni server tests tools -name '*.cpp' -o -name '*.h' |
+    find Classes cmake desktop engine jni server tests tools -name '*.cpp' -o -name '*.h' |
         xargs -P "$(nproc)" -n 40 clang-format-16 "$@"
 }
 

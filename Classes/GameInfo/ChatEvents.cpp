@@ -109,7 +109,7 @@ std::string Compose(const EventLine& line, const event_info& event) {
     const bool byName = line.audience == kNotTheActor && line.shape < Shape::ActorAndTarget;
     const std::string_view name = event.actor_name.view();
     const std::string actor = byName ? Utility::EscapeMarkup(name) : Label(event.actor_id, name);
-    const auto format = [&](const auto&... more) {
+    const auto format = [&](auto... more) {
         return Utility::Format(QXNoticeTable::getInstance()->getDesc(line.noticeId), event.actor_id, actor, more...);
     };
     const uint32_t target = event.target_id;

@@ -83,7 +83,8 @@ void EmailData::GetClearMails(std::vector<uint32_t>& out) const {
     out.clear();
     for (const auto* mails : {&playerMails, &systemMails})
         for (const mail_info& mail : *mails)
-            if (mail.state == (mail.has_attachment ? mail_info::kTaken : mail_info::kRead)) out.push_back(mail.mail_id);
+            if (mail.state == (mail.has_attachment ? mail_info::kTaken : mail_info::kRead))
+                out.push_back(uint32_t{mail.mail_id});
 }
 
 void EmailData::SaveData(KXFoundation::OStream& out) const {

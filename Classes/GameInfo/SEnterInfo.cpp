@@ -23,7 +23,7 @@ uint32_t SEnterInfo::GetDefaultLoginServerID() const {
     for (const uint32_t state : {kServerNew, kServerHot}) {
         std::vector<uint32_t> ids;
         for (const online_info& server : servers)
-            if (server.state == state) ids.push_back(server.server_id);
+            if (server.state == state) ids.push_back(uint32_t{server.server_id});
         if (!ids.empty()) return ids[lrand48() % ids.size()];
     }
     return servers.empty() ? 0 : servers.back().server_id;

@@ -28,7 +28,7 @@ SEnterInfo& Enter() {
 }
 
 template <class... Fields>
-RequestResult SendAs(uint32_t headerId, Cmd command, const Fields&... fields) {
+RequestResult SendAs(uint32_t headerId, Cmd command, Fields... fields) {
     return net::SendBody(command, headerId, BodyWriter().put(fields...));
 }
 

@@ -17,7 +17,7 @@ RequestResult SendBody(Cmd command, const BodyWriter& body);
 
 /// Sends the fields, each as wide as its type, in the name of the active role.
 template <class... Fields>
-RequestResult Send(Cmd command, const Fields&... fields) {
+RequestResult Send(Cmd command, Fields... fields) {
     return SendBody(command, BodyWriter().put(fields...));
 }
 
@@ -26,7 +26,7 @@ void PrepareFight();
 
 /// `Send` for a request that starts a fight.
 template <class... Fields>
-RequestResult SendFight(Cmd command, const Fields&... fields) {
+RequestResult SendFight(Cmd command, Fields... fields) {
     PrepareFight();
     return Send(command, fields...);
 }

@@ -84,11 +84,11 @@ public:
     // ---- Pushes. A role that is not in the game misses them. ----
     /// Goes out before the reply.
     template <class... Fields>
-    void push(Cmd command, const Fields&... fields) {
+    void push(Cmd command, Fields... fields) {
         m_beforeReply += framed(command, BodyWriter().put(fields...));
     }
     template <class... Fields>
-    void pushAfterReply(Cmd command, const Fields&... fields) {
+    void pushAfterReply(Cmd command, Fields... fields) {
         m_afterReply += framed(command, BodyWriter().put(fields...));
     }
     /// Money, experience, energy, strength and VIP level as they are now.

@@ -11,7 +11,7 @@ class BodyWriter {
 public:
     /// Values, and any of the kinds of Message.h, in order.
     template <class... Fields>
-    BodyWriter& put(const Fields&... fields) {
+    BodyWriter& put(Fields... fields) {
         (append(fields), ...);
         return *this;
     }
@@ -57,7 +57,7 @@ private:
 
     template <WireMessage Message>
     void append(const Message& message) {
-        std::apply([this](const auto&... fields) { this->put(fields...); }, message.fields());
+        std::apply([this](const auto&... fields) { (this->append(fields), ...); }, message.fields());
     }
 
     std::string m_bytes;

@@ -34,8 +34,9 @@ void LogFormatMismatch(std::string_view format);
 
 /// Integers fill %d %i %u %x %X, any number fills %f %g, texts fill %s; flags, width and precision work as usual and
 /// spare arguments are ignored. A conversion without a fitting argument stays as it is written, and logs an error.
+/// Arguments go by value, since a reference to a field of a packed record would be misaligned.
 template <class... Arguments>
-std::string Format(std::string_view format, const Arguments&... arguments) {
+std::string Format(std::string_view format, Arguments... arguments) {
     Formatted result = FormatList(format, {arguments...});
     if (!result.matched) LogFormatMismatch(format);
     return std::move(result.text);
@@ -43,7 +44,7 @@ std::string Format(std::string_view format, const Arguments&... arguments) {
 
 /// The same, but a mismatch gives nothing and logs nothing. For addresses, which are of no use half filled.
 template <class... Arguments>
-std::optional<std::string> TryFormat(std::string_view format, const Arguments&... arguments) {
+std::optional<std::string> TryFormat(std::string_view format, Arguments... arguments) {
     Formatted result = FormatList(format, {arguments...});
     return result.matched ? std::optional(std::move(result.text)) : std::nullopt;
 }

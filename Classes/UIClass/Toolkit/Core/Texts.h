@@ -13,11 +13,11 @@ inline const std::string& Text2(int number) {
 }
 
 template <class First, class... Rest>
-std::string Text(int number, const First& first, const Rest&... rest) {
+std::string Text(int number, First first, Rest... rest) {
     return Utility::Format(Text(number), first, rest...);
 }
 
 template <class First, class... Rest>
-std::string Text2(int number, const First& first, const Rest&... rest) {
+std::string Text2(int number, First first, Rest... rest) {
     return Utility::Format(Text2(number), first, rest...);
 }
