@@ -8,8 +8,9 @@
 namespace server {
 namespace {
 
-/// The daily rewards, the activeness tiers and the VIP wage.
-constexpr uint32_t kDailyFlags = 0x38 | 0xF * kFlagFirstActivenessTier | kFlagDailyVipReward;
+constexpr uint32_t kDailyRewardFlags = 0b111000;
+constexpr uint32_t kActivenessTierFlags = 0b1111 * kFlagFirstActivenessTier;
+constexpr uint32_t kDailyFlags = kDailyRewardFlags | kActivenessTierFlags | kFlagDailyVipReward;
 constexpr std::pair<FreeNumTypeEnum, uint8_t> kDailyFreeUses[] = {{FreeNumTypeEnum::GirlRefresh, 10},
                                                                   {FreeNumTypeEnum::GardenVisit, 10},
                                                                   {FreeNumTypeEnum::GardenShake, 3},

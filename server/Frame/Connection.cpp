@@ -22,6 +22,11 @@ namespace {
 constexpr size_t kMostConnections = 256;
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
+void switchOn(int socket, int option) {
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, option, &on, sizeof on);
+}
+
 }  // namespace
 
 std::string framed(Cmd command, const BodyWriter& body, int result) {
@@ -37,6 +42,9 @@ Connection::~Connection() {
 }
 
 void Connection::receive() {
+    // The client holds a request back until the one before is acknowledged, and a one-way request gets no reply to do
+    // so.
+    switchOn(m_socket, TCP_QUICKACK);
     std::array<char, kMaxMessageSize> buffer;
     const ssize_t count = recv(m_socket, buffer.data(), buffer.size(), 0);
     if (count > 0)
@@ -82,8 +90,7 @@ Listener::~Listener() {
 
 void Listener::acceptWaiting() {
     for (int client; (client = accept4(m_socket, nullptr, nullptr, kSocketFlags)) >= 0;) {
-        const int on = 1;
-        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        switchOn(client, TCP_NODELAY);
         connections.emplace_back(client);
         if (connections.size() > kMostConnections) connections.pop_back();
     }

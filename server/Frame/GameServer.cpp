@@ -139,7 +139,7 @@ std::string GameServer::obey(std::string_view line) {
         World world(m_store, m_dice, m_listener);
         Staging staging{world};
         known->second.handler(staging, words);
-        if (!words.empty()) throw Words::Misuse{};
+        words.finish();
         world.commit();
         return "ok";
     } catch (const Words::Misuse&) {
@@ -156,12 +156,14 @@ void GameServer::stageFailure(Words& words) {
     if (!words.empty() && !words.take("any")) command = static_cast<Cmd>(words.number(UINT16_MAX));
     const auto code = static_cast<int>(words.numberOr(ResultCode::Unknown));
     if (code == ResultCode::Success) throw Words::Misuse{};
+    words.finish();
     m_failure = {command, code};
 }
 
 void GameServer::moveClock(World& world, Words& words) {
     const int64_t before = now();
     const int64_t step = words.newValue(before) - before;
+    words.finish();
     m_clockLead += step;
     engine::Clock::shift(static_cast<double>(step));
     for (const Connection& connection : m_listener.connections)

@@ -15,6 +15,10 @@ public:
     explicit Words(std::string_view line) : m_rest(line) { skipBlanks(); }
 
     bool empty() const { return m_rest.empty(); }
+    /// Ends a line that has words left over. Call it before changing what a failure would not undo.
+    void finish() const {
+        if (!empty()) throw Misuse{};
+    }
     std::string word();
     /// Takes the next word only if it is this one.
     bool take(std::string_view expected);

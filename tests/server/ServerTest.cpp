@@ -1,0 +1,154 @@
+#include "ServerTest.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include "KeyValueText.h"
+#include "NetBase.h"
+#include "QXUserAccountCenter.h"
+#include "TestPaths.h"
+
+using namespace QXGame;
+
+namespace test {
+namespace {
+
+constexpr int kPatienceMs = 10'000;
+constexpr int kAvatar = 13;
+/// A stage may take a few frames to send its next request.
+constexpr int kQuietFrames = 4;
+
+std::string outcomeOf(const httplib::Result& response) {
+    if (!response) return "no response";
+    return response->status == 200 ? response->body : std::to_string(response->status);
+}
+
+}  // namespace
+
+ServerTest::ServerTest() {
+    TableLoader::loadAll();
+    connection.Initialize();
+    NetWorker::GetSigleton().Initialize();
+    m_loginStage.Initialize();
+    m_entryStage.Initialize();
+    start();
+}
+
+void ServerTest::start() {
+    server.emplace(desktop::Options{.dataDir = scratchDir(), .seed = 1});
+    passTime(0);
+}
+
+void ServerTest::restart() {
+    logOut();
+    server.reset();
+    start();
+}
+
+void ServerTest::logOut() {
+    connection.CloseConnect();
+    m_stage = nullptr;
+    if (logic.enter().inGame) center.SaveAllData();
+    center.ClearAllData();
+    seen = {};
+    heard.clear();
+}
+
+void ServerTest::logIn(const std::string& account) {
+    logOut();
+    QXUserAccountCenter::GetSigleton().OnLoginEnd(account, "token of " + account, "");
+    logic.enter().loginServer = announced("login_server");
+    screens.startWaiting();
+    m_stage = &m_loginStage;
+    m_stage->OnEnter();
+    settle();
+}
+
+void ServerTest::chooseServer(int index) {
+    m_loginStage.OnLeave();
+    logic.enter().selectedServerIndex = index;
+    m_stage = &m_entryStage;
+    m_stage->OnEnter();
+    settle();
+}
+
+int ServerTest::createRole(const std::string& name) {
+    screens.onWaitingEnd = [this] {
+        if (seen.waitResult == 0) m_entryStage.onCreateRoleOK(true);
+    };
+    m_entryStage.SendCreateRoleRequest(kAvatar, name);
+    const int result = ask(kRequestSent);
+    screens.onWaitingEnd = nullptr;
+    return result;
+}
+
+void ServerTest::enter(const std::string& account) {
+    logIn(account);
+    chooseServer();
+}
+
+void ServerTest::enterNewRole(const std::string& name, const std::string& account) {
+    stage("role " + name);
+    enter(account);
+    ASSERT_EQ(role.getName(), name);
+    heard.clear();
+}
+
+/// What the stage machine does.
+void ServerTest::frame() {
+    KXNetWork::MessageHeader next;
+    if (recv(connection.GetSocket(), &next, sizeof next, MSG_PEEK | MSG_DONTWAIT) == sizeof next)
+        heard.push_back(next.command);
+    if (!connection.Update()) return ProcessError(Utility::ELoginErrorType::ConnectionLost);
+    if (NetWorker::RequestGetDCard() != kRequestSent && NetWorker::RequestGetSCard() != kRequestSent)
+        logic.enter().cardFetch = CardFetchWord::NothingStarted;
+    if (m_stage && seen.errors.empty()) m_stage->Update(0, 0);
+}
+
+void ServerTest::settle() {
+    for (int quiet = 0; quiet < kQuietFrames && connection.IsConnected(); ++quiet) {
+        const bool due = connection.IsReplyDue();
+        const bool arrived = net_socket_read_wait(connection.GetSocket(), due ? kPatienceMs : 0) > 0;
+        ASSERT_TRUE(arrived || !due) << "the server does not answer";
+        if (arrived) quiet = 0;
+        frame();
+        if (!seen.errors.empty()) connection.CloseConnect();
+    }
+}
+
+int ServerTest::ask(RequestResult request) {
+    EXPECT_EQ(request, kRequestSent);
+    screens.startWaiting();
+    settle();
+    return seen.waitEnded.value_or(-1);
+}
+
+void ServerTest::stage(const std::string& words) {
+    server->tell(words);
+    settle();
+}
+
+void ServerTest::passTime(uint32_t seconds) {
+    engine::Clock::advance(seconds);
+    server->tell("time " + std::to_string(engine::Clock::unixTime()));
+}
+
+std::string ServerTest::get(const std::string& path) {
+    return outcomeOf(httplib::Client(server->endpoint()).Get(path));
+}
+
+std::string ServerTest::post(const std::string& path, const std::string& body) {
+    return outcomeOf(httplib::Client(server->endpoint()).Post(path, body, "application/x-www-form-urlencoded"));
+}
+
+std::string ServerTest::announced(const std::string& key) {
+    return Utility::ParseKeyValues(get("/config/upgrade.php?platform_id=5"))[key];
+}
+
+uint32_t ServerTest::owned(uint32_t templateId) const {
+    const auto isOne = [templateId](const Equipment* card) { return card->getTemplateId() == templateId; };
+    const Item* stack = role.inventory().getSCard(templateId);
+    return stack ? stack->getNum() : std::ranges::count_if(role.inventory().getAllDCards(), isOne);
+}
+
+}  // namespace test
