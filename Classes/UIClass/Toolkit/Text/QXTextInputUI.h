@@ -47,6 +47,7 @@ protected:
     void onEnter() override;
 
 private:
+    engine::Size textArea() const;
     void realign();
     void hideCursor();
     bool makeRoomFor(std::string_view text);
@@ -60,6 +61,7 @@ private:
     engine::Label* m_cursor;
     engine::Align m_horizontal = engine::Align::Left;
     engine::VerticalAlign m_vertical = engine::VerticalAlign::Centre;
+    engine::Point m_padding;  ///< between the box's edges and the text
     TapTracker m_tap;
     bool m_touched = false;
     bool m_cursorDirty = false;

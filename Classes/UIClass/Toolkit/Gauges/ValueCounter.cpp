@@ -1,0 +1,62 @@
+#include "ValueCounter.h"
+
+#include "engine/Actions.h"
+
+namespace act = engine::act;
+using engine::Point;
+
+namespace {
+
+constexpr float kFlightSeconds = 1;
+constexpr Point kArch{0, 50};
+constexpr engine::Color kGainGreen{50, 255, 50};
+constexpr float kGainFlashSeconds = 0.3f;
+
+constexpr engine::Color kSpendRed{255, 50, 50};
+constexpr float kSpendSeconds = 0.5f;
+constexpr float kSpendSwell = 2;
+
+}  // namespace
+
+void ValueCounter::set(int value) {
+    if (m_flight) {
+        copy->stop(std::exchange(m_flight, nullptr));
+        copy->setVisible(false);
+    }
+    m_value = value;
+    label->setString(m_wording(value));
+}
+
+void ValueCounter::gain(int value, Point worldFrom, bool straight) {
+    const Point from = copy->parent()->toLocal(worldFrom);
+    const Point to = icon->position();
+    startEffectAt(from);
+    const engine::ActionRef path =
+        straight ? act::moveTo(kFlightSeconds, to) : act::curveTo(kFlightSeconds, from + kArch, to + kArch, to);
+    m_flight = copy->run(act::sequence({path, act::call([this, value] {
+                                            set(value);
+                                            flash(kGainGreen, kGainFlashSeconds);
+                                        })}));
+}
+
+void ValueCounter::spend(int value) {
+    set(value);
+    startEffectAt(icon->position());
+    flash(kSpendRed, kSpendSeconds);
+    copy->run(act::sequence(
+        {act::parallel({act::scaleTo(kSpendSeconds, kSpendSwell), act::fadeOut(kSpendSeconds)}), act::hide()}));
+}
+
+void ValueCounter::startEffectAt(Point position) {
+    label->stopActions();
+    label->setColor(engine::kWhite);
+    copy->stopActions();
+    copy->setVisible(true);
+    copy->setPosition(position);
+    copy->setScale(1);
+    copy->setOpacity(engine::kOpaque);
+}
+
+void ValueCounter::flash(engine::Color color, float seconds) {
+    label->run(act::sequence({act::tintTo(seconds, color), act::tintTo(seconds, engine::kWhite)}));
+}
