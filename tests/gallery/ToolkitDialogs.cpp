@@ -3,6 +3,7 @@
 #include "QXErrorDialog.h"
 #include "QXFloatLabel.h"
 #include "QXFlyTextUI.h"
+#include "QXLoadingDialog.h"
 #include "QXTipDialog.h"
 
 GALLERY(Toolkit, ConfirmDialog) {
@@ -27,6 +28,10 @@ GALLERY(Toolkit, TipDialog) {
     setBackdrop("bg_home.png");
     QXTipDialog::ShowTipDialog("每天登录都能领取一份礼物哦！");
     find<QXTipDialog>()->SetTipGirlByID(11001);
+}
+
+GALLERY(Toolkit, LoadingDialog) {
+    QXLoadingDialog::ShowProgress(64);
 }
 
 GALLERY(Toolkit, WaitingAndToast) {

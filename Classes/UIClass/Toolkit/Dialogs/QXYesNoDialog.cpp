@@ -1,9 +1,10 @@
 #include "QXYesNoDialog.h"
 
 #include "CardTables.h"
-#include "ModelTables.h"
 #include "NetWorker.h"
 #include "QXCardType.h"
+#include "QXSayDialog.h"
+#include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXYesNoDialog, "QXYesNoDialog.ccbi");
@@ -89,7 +90,6 @@ void OfferRecharge() {
 engine::Frame TipGirlPicture(uint32_t cardId) {
     const CardRecord* card = QXCardTable::getInstance()->getData(cardId);
     const uint32_t icon = card && QXCardType::isGirlType(card->type) ? card->iconId : kDefaultGirlIcon;
-    std::string picture = "a_mz01.png";
-    QXModelIconTable::getInstance()->getModelFileName(icon, picture);
-    return engine::pictures().frame(picture);
+    const engine::Frame body = Utility::CreateBodySpriteFrameFromId(icon);
+    return body ? body : Utility::CreateSpriteFrameFromName("a_mz01.png");
 }

@@ -51,7 +51,7 @@ private:
 
     engine::Label* m_title = nullptr;
     engine::Sprite* m_tipImage = nullptr;
-    engine::Label* m_desc = nullptr;
+    QXSayDialog* m_desc = nullptr;
     std::function<void(bool yes)> m_onAnswer;
 };
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/Label.h"
+#include "QXLabelTTF.h"
 #include "engine/Sprite.h"
 
 class HJFloatTipUI : public engine::Layer {
@@ -21,7 +21,7 @@ public:
 private:
     void onEnter() override;
 
-    engine::Label* m_pTipText = nullptr;
+    QXLabelTTF* m_pTipText = nullptr;
     engine::Sprite* m_pTipBackGround = nullptr;
     engine::Point m_place;
     float m_seconds = kUsualSeconds;
