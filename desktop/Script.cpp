@@ -31,6 +31,11 @@ Player::Match ofClass(const std::string& name) {
     return [name](const Node& node) { return node.className() == name; };
 }
 
+/// By member, handler, id or class.
+Player::Match called(const std::string& name) {
+    return [name](const Node& node) { return isCalled(node, name) || node.className() == name; };
+}
+
 Player::Match showing(const std::string& text) {
     return [text](const Node& node) { return textOf(node).find(text) != std::string::npos; };
 }
@@ -126,15 +131,19 @@ std::span<const Script::Command> Script::commands() {
              for (auto count = a.number<unsigned>(); count > 0; --count) entry::EraseCharacter();
          }},
         {"wait SECONDS", "let time pass", [](Script& s, A& a) { s.m_player.wait(a.number()); }},
-        {"wait-for CLASS", "until that screen class is visible",
+        {"wait-for NAME", "until a node of that class, member, handler or id is visible",
          [](Script& s, A& a) {
              const std::string name = a.word();
-             s.m_player.waitUntil(seen(ofClass(name)), "no " + name + " is visible");
+             s.m_player.waitUntil(seen(called(name)), "no " + name + " is visible");
          }},
-        {"wait-gone CLASS", "until it no longer is",
+        {"wait-gone NAME", "until none is",
          [](Script& s, A& a) {
              const std::string name = a.word();
-             s.m_player.waitUntil(seen(ofClass(name), false), name + " is still visible");
+             s.m_player.waitUntil(seen(called(name), false), name + " is still visible");
+         }},
+        {"expect-none NAME", "fail if one is visible now",
+         [](Script&, A& a) {
+             if (const std::string name = a.word(); seen(called(name))()) fail(name + " is visible");
          }},
         {"expect TEXT", "until a visible label contains that text",
          [](Script& s, A& a) {
@@ -200,8 +209,7 @@ void Script::tap(Arguments& arguments) {
     if (arguments.startsWithNumber()) return m_player.tap(arguments.point());
     const std::string name = arguments.word();
     const size_t ordinal = arguments.empty() ? 0 : arguments.number<size_t>();
-    m_player.tapNode([&](const Node& node) { return isCalled(node, name) || node.className() == name; }, ordinal,
-                     "no " + name + " is visible");
+    m_player.tapNode(called(name), ordinal, "no " + name + " is visible");
 }
 
 void Script::tapThrough(const std::string& className) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "engine/Director.h"
@@ -18,6 +19,9 @@ public:
 
     bool IsUpdateFinished() const { return m_update == UpdatePhase::Finished; }
     bool IsStartUpFinished() const;
+
+    /// Where the update server answers for this build and its data; none if the platform's format is faulty.
+    static std::optional<std::string> UpdateUrl();
 
 private:
     enum class UpdatePhase { CheckDue, Checking, Downloading, Finished };

@@ -108,11 +108,15 @@ void QXDirector::_DriveUpdate() {
     }
 }
 
+std::optional<std::string> QXDirector::UpdateUrl() {
+    const QXGame::GameInfoCenter& center = Center();
+    return Utility::TryFormat(center.platform.updateUrlFormat, center.platform.id, center.mainVersion,
+                              center.dataVersion, kSystemId);
+}
+
 bool QXDirector::RequestCheckUpdate() {
     DiscardDataOfOlderPackage();
-    const QXGame::GameInfoCenter& center = Center();
-    const auto url = Utility::TryFormat(center.platform.updateUrlFormat, center.platform.id, center.mainVersion,
-                                        center.dataVersion, kSystemId);
+    const std::optional<std::string> url = UpdateUrl();
     if (!url) return false;
 
     engine::HttpRequest request;

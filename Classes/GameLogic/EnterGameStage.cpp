@@ -98,12 +98,14 @@ void EnterGameStage::ChooseRole() {
     m_storyShown = true;
 }
 
-void EnterGameStage::SendCreateRoleRequest(int head, const std::string& name) {
+RequestResult EnterGameStage::SendCreateRoleRequest(int head, const std::string& name) {
     create_role_info role;
     role.user_type = static_cast<uint16_t>(head);
     role.name.assign(name);
     // The record names the first server of the list; the server goes by the header's id.
-    Await(NetWorker::RequestCreateRole(role, 0));
+    const RequestResult request = NetWorker::RequestCreateRole(role, 0);
+    Await(request);
+    return request;
 }
 
 void EnterGameStage::onCreateRoleOK(bool startTutorial) {

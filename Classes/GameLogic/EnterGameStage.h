@@ -15,7 +15,7 @@ public:
     KXAppFrameWork::StageId GetSwitchState() override;
 
     // For the create-role screen.
-    void SendCreateRoleRequest(int head, const std::string& name);
+    RequestResult SendCreateRoleRequest(int head, const std::string& name);
     void onCreateRoleOK(bool startTutorial);
 
 private:

@@ -5,6 +5,7 @@
 #include "Encoding.h"
 #include "Feature.h"
 #include "Format.h"
+#include "PictureCounter.h"
 #include "Settings.h"
 
 namespace server {
@@ -38,7 +39,7 @@ std::string upload(World& world, const WebRequest& request) {
 
     // Only the next picture can be written, never the one on show.
     Player& player = ownerOf(world, name);
-    require(name == nameOf(player, player.record().picture_counter + 1), ResultCode::NoSuchTarget);
+    require(name == nameOf(player, PictureCounterAfter(player.record().picture_counter)), ResultCode::NoSuchTarget);
     require(player.role().IsCanCutPic(), ResultCode::VipLevelTooLow);
     player.state<Pictures>().byName[name] = picture;
     return "ok";

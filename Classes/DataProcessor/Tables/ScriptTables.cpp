@@ -18,6 +18,11 @@ std::string GuidWords::getGuidWord(uint32_t scriptId, uint32_t index) const {
     return script && index < script->pairs.size() ? script->pairs[index].line : kNoWords;
 }
 
+uint32_t GuidWords::getSpeaker(uint32_t scriptId, uint32_t index) const {
+    const GuidWordRecord* script = getData(scriptId);
+    return script && index < script->pairs.size() ? script->pairs[index].speaker : 0;
+}
+
 bool GuidMissionRecord::load(TableRow& row) {
     return row.readAll(id, name, description, rewardText, type, neededLevel, canGo);
 }

@@ -19,6 +19,8 @@ struct GuidWordRecord {
 class GuidWords : public Table<GuidWords, uint32_t, GuidWordRecord> {
 public:
     std::string getGuidWord(uint32_t scriptId, uint32_t index) const;
+    /// 0 where there is no such pair.
+    uint32_t getSpeaker(uint32_t scriptId, uint32_t index) const;
 };
 
 struct GuidMissionRecord {

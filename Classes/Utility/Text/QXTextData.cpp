@@ -126,6 +126,11 @@ const std::string& QXTextData::GetShoutGirlWord(unsigned occasion) {
     return occasion < pairs.size() ? pairs[occasion][lrand48() % 2] : pairs.back().front();
 }
 
+const std::string& QXTextData::GetGuidTip(int number) {
+    static const TextList texts{"失业！", "没收！", "女友没了！", "不活了！", "统统打倒！", "暮歌岛！"};
+    return TextAt(texts, number);
+}
+
 const std::string& QXTextData::GetFightFailTip(unsigned number) {
     static const TextList texts = {
         "试着去升级或升星一些有潜力的卡牌吧！",     "卡牌经验是可以继承的，去强化装备试试！",

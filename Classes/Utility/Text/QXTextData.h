@@ -31,6 +31,8 @@ public:
     static const std::string& GetServerStateTip(int state);
     /// For an ELoginErrorType; one that has no text of its own counts as unknown.
     static const std::string& GetErrorTip(unsigned type);
+    /// The big words that drop into the opening story.
+    static const std::string& GetGuidTip(int number);
     /// Advice after a lost fight; 0 draws a general one.
     static const std::string& GetFightFailTip(unsigned number);
     /// How a fighter calls his girl: one of a pair, at random. Occasions 0 to 2 are formats for her name.

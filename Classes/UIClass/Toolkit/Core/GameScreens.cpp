@@ -2,6 +2,8 @@
 
 #include "QXErrorDialog.h"
 #include "QXFlyTextUI.h"
+#include "QXGameLogin.h"
+#include "QXGameSplash.h"
 #include "QXUIWrapper.h"
 #include "Toolkit.h"
 
@@ -12,7 +14,7 @@ using QXGame::SceneKind;
 
 engine::Ref<engine::Scene> SceneOf(SceneKind kind) {
     switch (kind) {
-        case SceneKind::Login: NotBuiltYet("QXGameLogin::scene"); break;
+        case SceneKind::Login: return QXGameLogin::scene();
         case SceneKind::Story: NotBuiltYet("QXStoryScene::scene"); break;
         case SceneKind::Main: NotBuiltYet("QXMainUILayer::scene"); break;
     }
@@ -45,7 +47,7 @@ public:
 
     void showTaskReward(int, uint32_t) override { NotBuiltYet("QXGuidTaskRewardDialog::ShowDialog"); }
 
-    void showSplash() override { NotBuiltYet("QXGameSplash::scene"); }
+    void showSplash() override { PushScene(QXGameSplash::scene()); }
 
     void popToRootScene() override { engine::director().popToRootScene(); }
     void pushScene(SceneKind kind) override { PushScene(SceneOf(kind)); }
