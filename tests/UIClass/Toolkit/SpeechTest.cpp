@@ -1,0 +1,87 @@
+#include "QXCheerDialog.h"
+#include "QXSayDialog.h"
+#include "ScreenTest.h"
+#include "Toolkit.h"
+
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+class Speech : public test::ScreenTest, public QXSayDialogDelegate {
+protected:
+    void OnSayDialogEnd() override { ++reports; }
+    static engine::Label& textIn(const QXSayDialog& bubble) { return *bubble.childByTag<engine::Label>(2); }
+
+    int reports = 0;
+};
+
+TEST_F(Speech, ABubbleOpensTowardTheMiddleAndOnlyItsPictureIsMirrored) {
+    struct Case {
+        Point point;
+        Rect box;
+        int pictureTag;
+        bool mirrored;
+    };
+    for (const Case& each : {Case{{400, 300}, {250, 250, 150, 50}, 1, true},
+                             Case{{100, 300}, {100, 250, 150, 50}, 1, false},
+                             Case{{100, 100}, {100, 100, 150, 50}, 3, false},
+                             Case{{240, 200}, {90, 200, 150, 50}, 3, true}}) {
+        const auto bubble = QXSayDialog::SayWord({.text = "你好", .point = each.point, .size = {150, 50}});
+        const engine::Node* picture = bubble->childByTag(each.pictureTag);
+        EXPECT_EQ(bubble->boxInWorld(), each.box);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_FALSE(bubble->childByTag(4 - each.pictureTag)->isVisible());
+        EXPECT_EQ(picture->worldTransform().a < 0, each.mirrored);
+        EXPECT_EQ(textIn(*bubble).worldTransform().a, 1);
+    }
+}
+
+TEST_F(Speech, ABubbleReportsOneSecondAfterItsTime) {
+    const auto bubble = QXSayDialog::SayWord({.text = "你好", .point = {400, 300}, .time = 2, .delegate = this});
+    wait(2.2);
+    EXPECT_EQ(textIn(*bubble).opacity(), 255);
+    wait(0.75);
+    EXPECT_EQ(textIn(*bubble).opacity(), 0);
+    EXPECT_EQ(reports, 0);
+    wait(0.1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(bubble->parent());
+}
+
+TEST_F(Speech, TheTextOfAReusedBubbleStaysWhereItWas) {
+    const auto bubble = QXSayDialog::SayWord({.text = "你好", .point = {400, 300}, .size = {100, 50}, .delegate = this});
+    const Rect first = textIn(*bubble).boxInWorld();
+    for (int shown = 1; shown <= 5; ++shown) {
+        wait(2.1);
+        EXPECT_EQ(reports, shown);
+        bubble->SetSayPosition({400, 300});
+        bubble->ShowWord(shown % 2 ? "这一句话比气泡能装下的要长一些" : "你好");
+        EXPECT_EQ(textIn(*bubble).boxInWorld(), first);
+        EXPECT_EQ(textIn(*bubble).fontSize() < 14, shown % 2 == 1);
+    }
+}
+
+TEST_F(Speech, ACheerDropsInAndFliesOff) {
+    QXCheerDialog::ShowCheer(ECheerDialogType::AdvancementSucceeded);
+    wait(1);
+    EXPECT_EQ(textOf("m_pTipText"), Text2(460));
+    wait(0.7);
+    EXPECT_FALSE(find<QXCheerDialog>());
+    EXPECT_FALSE(find<QXYesNoDialog>());
+}
+
+TEST_F(Speech, ACertificateIsStampedAndThenExplained) {
+    QXCheerDialog::ShowCheer(ECheerDialogType::StarCertificate, 3);
+    wait(0.9);
+    EXPECT_FALSE(shows("3星"));
+    wait(1);
+    EXPECT_TRUE(shows("3星"));
+    tap("certificate");
+    EXPECT_FALSE(find<QXSayDialog>());
+    wait(2);
+    EXPECT_FALSE(find<QXCheerDialog>());
+    EXPECT_TRUE(shows(Text2(286, 3, 3)));
+}
+
+}  // namespace
