@@ -40,7 +40,7 @@ GALLERY(Widgets, Text) {
         "<label>：我救出了</label><label color='#FFFF88FF' link='card:11004'>海遥</label><label>！#xiao#</label>";
     for (const int alignment : {QXRichLabel::kLeft, QXRichLabel::kCentre, QXRichLabel::kRight}) {
         auto label = test::widget<QXRichLabel>({{"size", "400 20"}, {"m_iAlignH", std::to_string(alignment)}});
-        backed(place(label, {240, 244 - alignment * 32.f}), "Common.plist:cmInset.png", 4)->SetString(line);
+        place(label, {240, 244 - alignment * 32.f})->SetString(line);
     }
 
     const auto input = [](const char* size, Point middle) {

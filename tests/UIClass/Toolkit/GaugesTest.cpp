@@ -118,15 +118,15 @@ TEST_F(Gauges, ACountdownShowsItsShareOfTwoHoursAndItsFlag) {
                                            .timeLabel = place(engine::make<engine::Label>()),
                                            .flagIcon = place(engine::make<engine::Sprite>())};
     int shown = -1;
-    for (const auto& [seconds, percent, flag] : {std::tuple{-5, 0, "cmLei"},
-                                                 {1800, 25, "cmLei"},
-                                                 {3600, 50, "cmLieTaoXin"},
-                                                 {4000, 55, "cmTaoXin"},
-                                                 {90000, 100, "cmTaoXin"}}) {
+    for (const auto& [seconds, percent, flag] : {std::tuple{-5, 0, "CardUI.plist:cmLei.png"},
+                                                 {1800, 25, "CardUI.plist:cmLei.png"},
+                                                 {3600, 50, "Common.plist:cmLieTaoXin.png"},
+                                                 {4000, 55, "Common.plist:cmTaoXin.png"},
+                                                 {90000, 100, "Common.plist:cmTaoXin.png"}}) {
         countdown.secondsLeft = seconds;
         Utility::loadMeetCountdown(countdown, shown);
         EXPECT_EQ(countdown.progressBar->progress(), percent);
-        EXPECT_EQ(countOf(Utility::Format("CardUI.plist:%s.png", flag)), 1) << seconds;
+        EXPECT_EQ(countOf(flag), 1) << seconds;
         EXPECT_EQ(shows("不离不弃"), seconds == 90000);
     }
     EXPECT_FALSE(Utility::getChildFlagIconByCountdown(4000, true, shown, Utility::kChildCountdown));

@@ -12,8 +12,8 @@ namespace Utility {
 namespace {
 
 enum Flag { kTears, kBrokenHeart, kHeart, kKiss };
-constexpr std::array kFlagPictures = {"CardUI.plist:cmLei.png", "CardUI.plist:cmLieTaoXin.png",
-                                      "CardUI.plist:cmTaoXin.png", "CardUI.plist:cmKouHongYin.png"};
+constexpr std::array kFlagPictures = {"CardUI.plist:cmLei.png", "Common.plist:cmLieTaoXin.png",
+                                      "Common.plist:cmTaoXin.png", "CardUI.plist:cmKouHongYin.png"};
 constexpr float kFlagScale = 0.6f;
 
 constexpr int kHour = 3600;
