@@ -32,7 +32,8 @@ T* backed(T* node, std::string_view picture, float margin) {
 
 GALLERY(Widgets, Text) {
     place(QXLabelTTF::CreateLabel("带影子的文字", 16, 1, -2), {150, 284});
-    place(test::widget<QXLabelTTF>({{"text", "描了边的文字"}, {"font-size", "16"}, {"edgeSize", "1"}, {"edgeColorR", "200"}}),
+    place(test::widget<QXLabelTTF>(
+              {{"text", "描了边的文字"}, {"font-size", "16"}, {"edgeSize", "1"}, {"edgeColorR", "200"}}),
           {330, 284});
 
     const std::string line =
@@ -91,13 +92,14 @@ GALLERY(Widgets, Bubbles) {
     QXSayDialog::SayWord({.text = "今天也要加油哦！", .point = {20, 300}, .size = {150, 50}});
     QXSayDialog::SayWord({.text = "还需要1380点经验升到下一级！", .point = {460, 300}, .size = {150, 80}});
     QXSayDialog::SayWord({.text = "曾经抢走过你的礼物", .point = {20, 40}, .size = {100, 50}});
-    QXSayDialog::SayWord({.text = "谢谢你赶走了他们！以后来喝咖啡，都算我请客。", .point = {460, 30}, .size = {250, 85}});
+    QXSayDialog::SayWord(
+        {.text = "谢谢你赶走了他们！以后来喝咖啡，都算我请客。", .point = {460, 30}, .size = {250, 85}});
     place(LoadLayout<QXSayDialog>(), {140, 170})->setText("混混们霸占了咖啡馆，喝了十杯还不肯付钱。");
 }
 
 GALLERY(Widgets, Cheer) {
     setBackdrop("bg_home.png");
-    QXCheerDialog::ShowCheer(ECheerDialogType::CloserToGirl);
+    QXCheerDialog::ShowCheer(ECheerDialogType::LevelUp);
     wait(0.6);
     shoot();
     wait(2);

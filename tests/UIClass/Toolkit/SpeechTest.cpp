@@ -23,10 +23,9 @@ TEST_F(Speech, ABubbleOpensTowardTheMiddleAndOnlyItsPictureIsMirrored) {
         int pictureTag;
         bool mirrored;
     };
-    for (const Case& each : {Case{{400, 300}, {250, 250, 150, 50}, 1, true},
-                             Case{{100, 300}, {100, 250, 150, 50}, 1, false},
-                             Case{{100, 100}, {100, 100, 150, 50}, 3, false},
-                             Case{{240, 200}, {90, 200, 150, 50}, 3, true}}) {
+    for (const Case& each :
+         {Case{{400, 300}, {250, 250, 150, 50}, 1, true}, Case{{100, 300}, {100, 250, 150, 50}, 1, false},
+          Case{{100, 100}, {100, 100, 150, 50}, 3, false}, Case{{240, 200}, {90, 200, 150, 50}, 3, true}}) {
         const auto bubble = QXSayDialog::SayWord({.text = "你好", .point = each.point, .size = {150, 50}});
         const engine::Node* picture = bubble->childByTag(each.pictureTag);
         EXPECT_EQ(bubble->boxInWorld(), each.box);
@@ -50,7 +49,8 @@ TEST_F(Speech, ABubbleReportsOneSecondAfterItsTime) {
 }
 
 TEST_F(Speech, TheTextOfAReusedBubbleStaysWhereItWas) {
-    const auto bubble = QXSayDialog::SayWord({.text = "你好", .point = {400, 300}, .size = {100, 50}, .delegate = this});
+    const auto bubble =
+        QXSayDialog::SayWord({.text = "你好", .point = {400, 300}, .size = {100, 50}, .delegate = this});
     const Rect first = textIn(*bubble).boxInWorld();
     for (int shown = 1; shown <= 5; ++shown) {
         wait(2.1);
