@@ -147,6 +147,11 @@ const std::string& QXTextData::GetFightFailTip(unsigned number) {
     return number < texts.size() - 1 ? texts[number] : texts.front();
 }
 
+const std::string& QXTextData::GetRelationWord(unsigned kind) {
+    static const std::string texts[] = {"", "他抢了你礼物！", "他调戏了你妹子！"};
+    return texts[kind < std::size(texts) ? kind : 0];
+}
+
 std::string QXTextData::GetBigNumberBrief(unsigned value) {
     constexpr unsigned kShortenFrom = 100000;
     constexpr unsigned kWan = 10000;

@@ -37,6 +37,8 @@ public:
     static const std::string& GetFightFailTip(unsigned number);
     /// How a fighter calls his girl: one of a pair, at random. Occasions 0 to 2 are formats for her name.
     static const std::string& GetShoutGirlWord(unsigned occasion);
+    /// What another player did to you: 1 took your gift, 2 flirted with your girl. Empty for any other kind.
+    static const std::string& GetRelationWord(unsigned kind);
 
     /// From 100000 on, in whole ten thousands.
     static std::string GetBigNumberBrief(unsigned value);

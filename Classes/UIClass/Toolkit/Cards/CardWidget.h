@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QXCardUIDelegate.h"
+#include "QXNodeLoaderLibrary.h"
 #include "QXTableCellView.h"
 #include "engine/Button.h"
 
@@ -21,6 +22,14 @@ protected:
     enum class Mark { Steady, Blinking };
     CardWidget(ECardUIType kind, Mark mark) : m_kind(kind), m_mark(mark) {}
 
+    template <class Face, class Shown>
+    static engine::Ref<Face> Create(Shown card) {
+        const auto face = LoadLayout<Face>();
+        if (face) face->SetCard(card);
+        return face;
+    }
+
+    /// The selection mark stops blinking, for good.
     void steadyMark();
 
     engine::Button* m_pBackItem = nullptr;

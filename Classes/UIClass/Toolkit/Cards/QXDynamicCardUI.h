@@ -12,8 +12,8 @@ class QXStarBar;
 
 class QXDynamicCardUI : public CardWidget {
 public:
-    static engine::Ref<QXDynamicCardUI> CreateCard(uint32_t templateId);
-    static engine::Ref<QXDynamicCardUI> CreateCard(const Equipment* card);
+    static engine::Ref<QXDynamicCardUI> CreateCard(uint32_t templateId) { return Create<QXDynamicCardUI>(templateId); }
+    static engine::Ref<QXDynamicCardUI> CreateCard(const Equipment* card) { return Create<QXDynamicCardUI>(card); }
 
     QXDynamicCardUI() : CardWidget(ECardUIType::Dynamic, Mark::Blinking) {}
 
@@ -47,12 +47,12 @@ private:
         int targetLevel = 0;
         float targetPercent = 0;
         float secondsPerStep = 0;
+        engine::Ref<engine::Action> action;
     };
 
     void show(const ShownCard& card);
     void showFigure(const CardRecord& record);
     void showBadges(const CardRecord& record, int grade);
-    void showOrder();
     void showLevel(int level);
     void stepLevelUp();
     void onQualityTip(engine::Button* sender);

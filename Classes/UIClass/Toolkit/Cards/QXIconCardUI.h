@@ -22,8 +22,8 @@ enum class ESlotType {
 
 class QXIconCardUI : public CardWidget {
 public:
-    static engine::Ref<QXIconCardUI> CreateCard(uint32_t templateId);
-    static engine::Ref<QXIconCardUI> CreateCard(const Card* card);
+    static engine::Ref<QXIconCardUI> CreateCard(uint32_t templateId) { return Create<QXIconCardUI>(templateId); }
+    static engine::Ref<QXIconCardUI> CreateCard(const Card* card) { return Create<QXIconCardUI>(card); }
 
     QXIconCardUI() : CardWidget(ECardUIType::Icon, Mark::Steady) {}
 

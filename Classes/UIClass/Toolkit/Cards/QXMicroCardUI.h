@@ -11,8 +11,8 @@ class QXStarBar;
 
 class QXMicroCardUI : public CardWidget {
 public:
-    static engine::Ref<QXMicroCardUI> CreateCard(uint32_t templateId);
-    static engine::Ref<QXMicroCardUI> CreateCard(const Card* card);
+    static engine::Ref<QXMicroCardUI> CreateCard(uint32_t templateId) { return Create<QXMicroCardUI>(templateId); }
+    static engine::Ref<QXMicroCardUI> CreateCard(const Card* card) { return Create<QXMicroCardUI>(card); }
 
     QXMicroCardUI() : CardWidget(ECardUIType::Micro, Mark::Steady) {}
 

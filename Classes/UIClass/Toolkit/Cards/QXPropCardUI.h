@@ -8,7 +8,7 @@ class QXStarBar;
 
 class QXPropCardUI : public CardWidget {
 public:
-    static engine::Ref<QXPropCardUI> CreateCard(uint32_t templateId);
+    static engine::Ref<QXPropCardUI> CreateCard(uint32_t templateId) { return Create<QXPropCardUI>(templateId); }
 
     QXPropCardUI() : CardWidget(ECardUIType::Prop, Mark::Blinking) {}
 

@@ -1,6 +1,7 @@
 // The screens' side of the seam: what state and protocol ask for, done with real screens.
 
 #include "QXErrorDialog.h"
+#include "QXFlyIconUI.h"
 #include "QXFlyTextUI.h"
 #include "QXGameLogin.h"
 #include "QXGameSplash.h"
@@ -41,8 +42,8 @@ public:
         QXFlyTextUI::ShowValueFly(value, name, 0, delay);
     }
 
-    void showCardRewards(const QXGame::SRewardTemplateData&) override {
-        NotBuiltYet("QXDialogManager::ShowCardReward");
+    void showCardRewards(const QXGame::SRewardTemplateData& rewards) override {
+        QXFlyIconUI::ShowCardRewards(rewards);
     }
 
     void showTaskReward(int, uint32_t) override { NotBuiltYet("QXGuidTaskRewardDialog::ShowDialog"); }

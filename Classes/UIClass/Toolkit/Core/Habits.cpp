@@ -24,6 +24,13 @@ void Dim(engine::Node* blocker, float seconds) {
     blocker->run(act::fadeTo(seconds, kDimmed));
 }
 
+void SpringUp(engine::Node* dialog, engine::Node* blocker, float period) {
+    constexpr float kFirstScale = 0.8f, kSeconds = 0.5f;
+    blocker->setScale(1 / kFirstScale);
+    dialog->setScale(kFirstScale);
+    dialog->run(act::elasticOut(act::scaleTo(kSeconds, 1), period));
+}
+
 void PopOut(engine::Node* dialog, engine::Node* body, engine::Node* blocker) {
     constexpr float kClearSeconds = 0.3f, kShrinkSeconds = 0.1f;
     blocker->stopActions();

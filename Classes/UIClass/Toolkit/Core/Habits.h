@@ -29,6 +29,8 @@ inline constexpr uint8_t kDimmed = 150;
 void PopIn(engine::Node* body, engine::Node* blocker);
 /// The blocker's part of that.
 void Dim(engine::Node* blocker, float seconds = 1);
+/// The card dialogs' brisker entrance: the whole dialog springs from four fifths, its blocker still covering the screen.
+void SpringUp(engine::Node* dialog, engine::Node* blocker, float period);
 /// The way back: the blocker clears, the body shrinks in a tenth of a second, and then the dialog is removed.
 void PopOut(engine::Node* dialog, engine::Node* body, engine::Node* blocker);
 
@@ -70,6 +72,9 @@ void StopPulse(engine::Node* node);
 void Spin(engine::Node* node, float secondsPerTurn);
 
 // Buttons.
+
+/// The colour of a card or a figure under the finger.
+inline constexpr engine::Color kPressedTint{150, 150, 150};
 
 /// For a button of the Tab style: the chosen one is bright, and its caption stands higher.
 void ShowTab(engine::Button* tab, bool chosen);

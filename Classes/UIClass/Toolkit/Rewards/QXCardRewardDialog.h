@@ -25,12 +25,10 @@ public:
     void onTouchEnded(const engine::Touch&) override;
 
 private:
-    void putAway();
-
     engine::ColorLayer* m_pBackColor = nullptr;
     engine::Sprite* m_pBackLight = nullptr;
+    QXDynamicCardUI* m_pGirlCard = nullptr;
+    QXPropCardUI* m_pPropCard = nullptr;
 
-    engine::Ref<QXDynamicCardUI> m_girlCard;
-    engine::Ref<QXPropCardUI> m_propCard;
     engine::Weak<QXCardRewardDialogDelegate> m_delegate;
 };

@@ -1,0 +1,58 @@
+#include "QXCardRewardDialog.h"
+
+#include "CardTables.h"
+#include "QXCardType.h"
+#include "QXDynamicCardUI.h"
+#include "QXPropCardUI.h"
+#include "Toolkit.h"
+
+REGISTER_CLASS(QXCardRewardDialog, "QXCardRewardDialog.ccbi");
+
+engine::Ref<QXCardRewardDialog> QXCardRewardDialog::CreateDialog() {
+    return LoadLayout<QXCardRewardDialog>();
+}
+
+void QXCardRewardDialog::bind(engine::Binder& layout) {
+    layout.member("m_pBackColor", m_pBackColor);
+    layout.member("m_pBackLight", m_pBackLight);
+    layout.member("m_pGirlCard", m_pGirlCard);
+    layout.member("m_pPropCard", m_pPropCard);
+}
+
+void QXCardRewardDialog::onLoaded() {
+    m_pGirlCard->SetClickable(false);
+    m_pGirlCard->SetTipsEnabled(false);
+    m_pPropCard->SetClickable(false);
+}
+
+void QXCardRewardDialog::Show(uint32_t templateId, QXCardRewardDialogDelegate* delegate) {
+    constexpr float kFirstScale = 0.1f, kGrowSeconds = 0.3f, kFadeSeconds = 0.5f, kSecondsPerTurn = 10;
+    constexpr uint8_t kHalf = 128;
+    const CardRecord* record = QXCardTable::getInstance()->getData(templateId);
+    if (!ENGINE_CHECK(record)) return;
+    removeFromParent();
+
+    const bool isItem = QXCardType::isItemType(record->type);
+    m_pPropCard->setVisible(isItem);
+    m_pGirlCard->setVisible(!isItem);
+    m_pPropCard->SetCard(isItem ? templateId : 0);
+    m_pGirlCard->SetCard(isItem ? 0 : templateId);
+    for (engine::Node* card : std::array<engine::Node*, 2>{m_pPropCard, m_pGirlCard}) {
+        card->setScale(kFirstScale);
+        card->run(act::scaleTo(kGrowSeconds, 1));
+    }
+    for (engine::Node* back : std::array<engine::Node*, 2>{m_pBackColor, m_pBackLight}) {
+        back->setOpacity(0);
+        back->run(act::fadeTo(kFadeSeconds, kHalf));
+    }
+    Spin(m_pBackLight, kSecondsPerTurn);
+
+    m_delegate = delegate;
+    AddToScene(engine::share(this), ZOrder::AboveConfirm);
+}
+
+void QXCardRewardDialog::onTouchEnded(const engine::Touch&) {
+    removeFromParent();
+    // Forgotten first, since it may show the next card.
+    if (const auto delegate = std::exchange(m_delegate, nullptr)) delegate->onRewardShowFinished();
+}
