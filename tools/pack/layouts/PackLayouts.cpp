@@ -20,6 +20,8 @@ struct Known {
     /// By full name, and by the short one: "cmDialog" for "Common.plist:cmDialog.png".
     std::map<std::string, std::string> pictures;
     std::set<std::string> layouts;
+    /// By class: the layouts that have it as their root.
+    std::multimap<std::string, std::string> layoutsOfClass;
     std::set<std::string> effects;
     fs::path assets;
 };
@@ -53,7 +55,10 @@ private:
             source.place.fail("there is no style or kind of node " + source.tag);
 
         engine::Element element{source.tag, {}, {}};
-        if (!isRoot && known.layouts.contains(source.tag)) set(element, "layout", source.tag + ".ccbi");
+        if (!isRoot && known.layouts.contains(source.tag))
+            set(element, "layout", source.tag + ".ccbi");
+        else if (!isRoot && isGameClass(source.tag) && known.layoutsOfClass.count(source.tag) == 1)
+            set(element, "layout", known.layoutsOfClass.find(source.tag)->second + ".ccbi");
         for (const Attribute& attribute : source.attributes) apply(element, attribute, *scope);
 
         engine::Element* outer = std::exchange(parent, &element);
@@ -110,7 +115,7 @@ private:
 };
 
 Known survey(const Job& job, const std::vector<fs::path>& layouts, const std::vector<fs::path>& effects) {
-    Known known{{}, {}, {}, job.assets};
+    Known known{{}, {}, {}, {}, job.assets};
     for (const std::string& picture : job.pictures) {
         known.pictures[picture] = picture;
         const size_t colon = picture.find(':');
@@ -141,14 +146,16 @@ void packLayouts(Job& job) {
         styleFiles.insert(styleFiles.begin(), palette);
     const std::vector<fs::path> layoutFiles = filesUnder(job.content / "layouts", ".xml");
     const std::vector<fs::path> effectFiles = filesUnder(job.content / "effects", ".xml");
-    const Known known = survey(job, layoutFiles, effectFiles);
+    const std::vector<Element> layouts = parseAll(layoutFiles);
+    Known known = survey(job, layoutFiles, effectFiles);
+    for (const Element& root : layouts) known.layoutsOfClass.emplace(root.tag, root.place.file->stem());
 
     std::vector<Element> styles = parseAll(styleFiles);
     for (Element& root : styles) root.tag = "art";  // styles are written in the art's template language
 
     // Nothing is written until all has been checked.
     std::map<fs::path, std::string> packed;
-    for (const Element& root : parseAll(layoutFiles)) {
+    for (const Element& root : layouts) {
         Element own{"art", {}, {}, root.place};
         std::ranges::copy_if(root.children, std::back_inserter(own.children),
                              [](const Element& child) { return child.tag == "template"; });

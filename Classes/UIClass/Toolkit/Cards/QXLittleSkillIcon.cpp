@@ -27,5 +27,6 @@ void QXLittleSkillIcon::SetSkill(uint32_t skillId, bool owned) {
     m_pSkillDesc->setString(skill->name);
     m_pSkillDesc->setColor(owned ? kOwned : kLacking);
     m_pSkillIcon->setEnabled(owned);
-    ShowIfAny(m_pSkillIcon, Utility::CreateSpriteFrameFromName(Utility::QXTextData::GetSkillIcon(unsigned(skill->type))));
+    ShowIfAny(m_pSkillIcon,
+              Utility::CreateSpriteFrameFromName(Utility::QXTextData::GetSkillIcon(unsigned(skill->type))));
 }

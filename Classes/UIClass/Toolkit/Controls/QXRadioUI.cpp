@@ -44,7 +44,8 @@ void QXRadioUI::SetWithNames(const std::vector<std::string>& names, int fontSize
         m_buttons.push_back(button);
 
         auto* label = add(QXLabelTTF::CreateLabel(names[i], fontSize));
-        label->setPosition(button->position() + engine::Point{button->size().width + label->size().width / 2 + kGap, 0});
+        label->setPosition(button->position() +
+                           engine::Point{button->size().width + label->size().width / 2 + kGap, 0});
     }
 }
 

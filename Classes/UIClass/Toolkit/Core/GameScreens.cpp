@@ -42,9 +42,7 @@ public:
         QXFlyTextUI::ShowValueFly(value, name, 0, delay);
     }
 
-    void showCardRewards(const QXGame::SRewardTemplateData& rewards) override {
-        QXFlyIconUI::ShowCardRewards(rewards);
-    }
+    void showCardRewards(const QXGame::SRewardTemplateData& rewards) override { QXFlyIconUI::ShowCardRewards(rewards); }
 
     void showTaskReward(int, uint32_t) override { NotBuiltYet("QXGuidTaskRewardDialog::ShowDialog"); }
 

@@ -29,7 +29,8 @@ inline constexpr uint8_t kDimmed = 150;
 void PopIn(engine::Node* body, engine::Node* blocker);
 /// The blocker's part of that.
 void Dim(engine::Node* blocker, float seconds = 1);
-/// The card dialogs' brisker entrance: the whole dialog springs from four fifths, its blocker still covering the screen.
+/// The card dialogs' brisker entrance: the whole dialog springs from four fifths, its blocker still covering the
+/// screen.
 void SpringUp(engine::Node* dialog, engine::Node* blocker, float period);
 /// The way back: the blocker clears, the body shrinks in a tenth of a second, and then the dialog is removed.
 void PopOut(engine::Node* dialog, engine::Node* body, engine::Node* blocker);

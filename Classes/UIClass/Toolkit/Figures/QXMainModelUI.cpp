@@ -236,7 +236,8 @@ void QXMainModelUI::ShowTitle(const char* title, int glamour) {
     m_pTitleBox->setVisible(title != nullptr);
     if (!title) return;
     m_pTitle->setText(title);
-    m_pGlamour->setText(Utility::Format("%s:%d", Utility::QXTextData::GetValueName(int(EFlyTextType::Glamour)), glamour));
+    m_pGlamour->setText(
+        Utility::Format("%s:%d", Utility::QXTextData::GetValueName(int(EFlyTextType::Glamour)), glamour));
     m_pGlamour->setColor(glamour < 1 ? kPlain : kCharming);
 }
 
