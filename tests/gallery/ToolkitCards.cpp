@@ -38,8 +38,8 @@ GALLERY(Cards, Girls) {
     grown.experience = 9000;
     grown.reincarnation_max = 8;
     grown.reincarnation_count = 3;
-    place(QXDynamicCardUI::CreateCard(card(5001)), third(0))->ShowEuipTip(true);
-    place(QXDynamicCardUI::CreateCard(11303), third(1));
+    place(QXDynamicCardUI::CreateCard(role.inventory().getGirlCard(kFirstGirlSlot)), third(0))->ShowEuipTip(true);
+    place(QXDynamicCardUI::CreateCard(5001), third(1));
     place(QXDynamicCardUI::CreateCard(card(11104)), third(2));
 }
 

@@ -4,10 +4,15 @@
 #include <thread>
 
 #include "KXFileSystem.h"
+#include "QXCommonConfigTable.h"
 #include "QXFileAnsyDownload.h"
+#include "QXHeadIcon.h"
+#include "QXNodeLoaderLibrary.h"
 #include "QXUserShare.h"
 #include "ScreenTest.h"
+#include "TableRows.h"
 #include "TestPaths.h"
+#include "engine/Files.h"
 #include "engine/Http.h"
 
 namespace {
@@ -21,7 +26,8 @@ protected:
             const std::string name = request.matches[1];
             const std::lock_guard lock(mutex);
             asked.push_back(name);
-            response.status = name == "missing" ? 404 : 200;
+            response.status = name == "missing" || name == "7-4.png" ? 404 : 200;
+            if (name.ends_with(".png")) return response.set_content(photo, "image/png");
             if (name != "empty") response.set_content("picture " + name, "image/png");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -46,6 +52,7 @@ protected:
         return KXFoundation::FileSystem::LoadFile(test::scratchDir() / name);
     }
 
+    const std::string photo = engine::files().read("logo.png").value();
     httplib::Server server;
     std::thread listener;
     int port = 0;
@@ -74,6 +81,28 @@ TEST_F(FileDownload, SparesAMeteredNetwork) {
     QXUserShare::GetSigleton().SetNetType(2);
     EXPECT_FALSE(fetch("a"));
     EXPECT_EQ(finish(), Names{});
+}
+
+TEST_F(FileDownload, AHeadShowsTheDefaultUntilItsPhotoHasCome) {
+    test::fill<QXCommonConfigTable>({"84\tprefix\t2\thttp://127.0.0.1:" + std::to_string(port) + "/"});
+    std::filesystem::remove_all(Role::GetCutPicPath());
+    QXHeadIcon* head = place(LoadLayout<QXHeadIcon>());
+    const auto shownFor = [&](uint32_t pictureCounter) {
+        opponent_brief_info owner = player(1);
+        owner.role_id = 7;
+        owner.picture_counter = pictureCounter;
+        head->SetIcon(owner);
+        finish();
+        return head->getShowingIcon()->name();
+    };
+
+    EXPECT_EQ(shownFor(0x100), "m_pDefaultIcon");  // only the low byte counts
+    EXPECT_EQ(shownFor(0x103), "m_pDefaultIcon");
+    EXPECT_EQ(shownFor(3), "m_pSelfIcon");
+    EXPECT_EQ(head->getShowingIcon()->frame().size(), (engine::Size{240, 120}));
+    EXPECT_EQ(shownFor(4), "m_pDefaultIcon");
+    EXPECT_FALSE(std::filesystem::exists(Role::GetCutPicPath() + "7-4.png"));
+    EXPECT_EQ(finish(), (Names{"7-3.png", "7-4.png"}));
 }
 
 }  // namespace

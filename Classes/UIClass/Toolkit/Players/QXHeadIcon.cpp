@@ -32,22 +32,22 @@ void QXHeadIcon::SetIcon(const opponent_brief_info& player) {
     const auto counter = static_cast<uint8_t>(player.picture_counter);
     if (const std::string name = Role::GetCutPicNameByRoleID(player.role_id, counter); !name.empty()) {
         const std::string path = Role::GetCutPicPath() + name;
-        if (Exists(path)) return SetSelfIcon(path);
+        if (Exists(path)) return showPhoto(path);
         Download(name, path);
     }
-    showPhoto(false);
+    showDefault(true);
     if (const std::string head = Role::getPlayerShowHead(player.user_type); !head.empty()) SetDefaultIcon(head);
 }
 
 void QXHeadIcon::SetDefaultIcon(const std::string& picture) {
-    showPhoto(false);
+    showDefault(true);
     if (const engine::Frame frame = Utility::CreateSpriteFrameFromName(picture)) m_pDefaultIcon->setFrame(frame);
 }
 
 void QXHeadIcon::SetSelfIcon(const std::string& path) {
     if (!Exists(path)) return;
-    showPhoto(true);
-    m_pSelfIcon->setFrame(Utility::CreateSpriteFrameFromName(path));
+    engine::pictures().forget(path);  // a newly cropped photo has the name of the last one
+    showPhoto(path);
 }
 
 engine::Sprite* QXHeadIcon::getShowingIcon() const {
@@ -55,7 +55,12 @@ engine::Sprite* QXHeadIcon::getShowingIcon() const {
     return m_pDefaultIcon->isVisible() ? m_pDefaultIcon : nullptr;
 }
 
-void QXHeadIcon::showPhoto(bool photo) {
-    m_pSelfIcon->setVisible(photo);
-    m_pDefaultIcon->setVisible(!photo);
+void QXHeadIcon::showPhoto(const std::string& path) {
+    showDefault(false);
+    m_pSelfIcon->setFrame(Utility::CreateSpriteFrameFromName(path));
+}
+
+void QXHeadIcon::showDefault(bool shown) {
+    m_pDefaultIcon->setVisible(shown);
+    m_pSelfIcon->setVisible(!shown);
 }

@@ -17,7 +17,8 @@ public:
     void bind(engine::Binder& layout) override;
 
 private:
-    void showPhoto(bool photo);
+    void showPhoto(const std::string& path);
+    void showDefault(bool shown);
 
     engine::Sprite* m_pDefaultIcon = nullptr;
     engine::Sprite* m_pSelfIcon = nullptr;
