@@ -68,7 +68,9 @@ TEST_F(Rewards, OnlyAChildIsShownAsNewborn) {
 class Picker : public test::ScreenTest, public QXSelectUIDelegate {
 protected:
     void onCardSelect(Card* chosen) override { answers.push_back({chosen}); }
-    void onMultiSelect(bool confirmed, const Cards& chosen) override { answers.push_back(confirmed ? chosen : Cards{}); }
+    void onMultiSelect(bool confirmed, const Cards& chosen) override {
+        answers.push_back(confirmed ? chosen : Cards{});
+    }
 
     static void tapCard(int index) { tap(findAll<QXDynamicCardUI>().at(index)->boxInWorld().centre()); }
     static bool canConfirm() { return find<engine::Button>("m_menuConfirm")->isEnabled(); }

@@ -86,6 +86,7 @@ TEST_F(FileDownload, SparesAMeteredNetwork) {
 TEST_F(FileDownload, AHeadShowsTheDefaultUntilItsPhotoHasCome) {
     test::fill<QXCommonConfigTable>({"84\tprefix\t2\thttp://127.0.0.1:" + std::to_string(port) + "/"});
     std::filesystem::remove_all(Role::GetCutPicPath());
+    Role::CreateCutPicPath();
     QXHeadIcon* head = place(LoadLayout<QXHeadIcon>());
     const auto shownFor = [&](uint32_t pictureCounter) {
         opponent_brief_info owner = player(1);
