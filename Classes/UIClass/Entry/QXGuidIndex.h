@@ -1,8 +1,6 @@
 // The tutorial's pointing hand. There is one; it moves from scene to scene and keeps taps away from all but its target.
 #pragma once
 
-#include <array>
-
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -30,6 +28,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
+    static void setHideFlag(bool QXGuidIndex::*flag, bool hide);
     void onEnter() override;
     void onExit() override;
     void pointAt(engine::Point target, EGuidIndexDirectionType direction, const char* tip);

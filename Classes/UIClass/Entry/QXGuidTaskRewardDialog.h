@@ -1,7 +1,14 @@
 // The victory pop-up: it hands over the tutorial's two rescue rewards, and sums up what an activity has paid.
 #pragma once
 
-#include "engine/Node.h"
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+class Card;
+class QXNoTouchLayer;
+class QXTableView;
 
 class QXRewardOverDialogDelegate {
 public:
@@ -27,4 +34,40 @@ class QXGuidTaskRewardDialog : public engine::Layer {
 public:
     /// False, with nothing shown, when asked for a guide reward while none is due.
     static bool ShowDialog(QXRewardOverDialogDelegate* delegate, int type, int value = 0);
+
+    void bind(engine::Binder& layout) override;
+
+    /// An owned card, or else so many of a template.
+    struct Prize {
+        uint32_t templateId = 0;
+        int count = 1;
+        const Card* card = nullptr;
+    };
+
+private:
+    void onEnter() override;
+    void onExit() override;
+    void setInfo(int type, int value);
+    void showReward();
+    void onAdapt();
+    void finish();
+
+    QXNoTouchLayer* m_noTouchLayer = nullptr;
+    engine::Node* m_rootLayer = nullptr;
+    engine::Node* m_pWinTitle = nullptr;
+    engine::Sprite* m_pWinLight = nullptr;
+    engine::Sprite* m_pWinGround = nullptr;
+    engine::Label* m_pWinWord = nullptr;
+    engine::Node* m_pWinLayer = nullptr;
+    engine::Label* m_pRewardTip = nullptr;
+    engine::Label* m_pTaskDesc = nullptr;
+    engine::Label* m_pCardTip = nullptr;
+    engine::Node* m_pCardWell = nullptr;
+    QXTableView* m_pRewardTable = nullptr;
+    engine::Button* m_pRewardButton = nullptr;
+
+    engine::Weak<QXRewardOverDialogDelegate> m_delegate;
+    int m_type = kTaskRewardGuide;
+    int m_guideReward = 0;
+    std::vector<Prize> m_prizes;
 };

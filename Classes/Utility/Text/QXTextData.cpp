@@ -61,6 +61,32 @@ const std::string& QXTextData::GetSlaveCardTipString(int number) {
     return Clamped(texts, number);
 }
 
+const std::string& QXTextData::GetBeatRewardTip(int type) {
+    static const TextList texts = {
+        "恭喜获得:",          "幸运观众:",        "霸气的MVP:",        "活动结束,收获总结:",
+        "驱赶成功,获得奖励:", "守护完成,发钻咯:", "乐享消费，送礼啦:", "幸运的最后一击:",
+        "挑战收获:",          "扫荡收获:",        "累积充值，送礼啦:",
+    };
+    return TextAt(texts, type);
+}
+
+const std::string& QXTextData::GetBeatRewardDesc(int type) {
+    static const TextList texts = {
+        "幸运降临在你头上！",
+        "土豪觉得被你们这帮小家伙挠痒挠的很爽，随意扔了一点小费，刚好砸到你的头上！",
+        "整个挑战过程你表现的最为出色，土豪觉得选基友就应该选你这样的！",
+        "共获得，金钱%d 经验%d.",
+        "色狼被你打的屁滚尿流，恭喜你又一次成功的守护了你的女神！",
+        "经过连续几天的守护，你的形象在女神心中瞬间又高大了不少，特此发钻奖励！",
+        "累积消费%d钻，奖励大礼包一份,祝您玩的开心!",
+        "你的最后一击彻底激怒了土豪，只见他直接拿起手上的大宝箱向你砸来!",
+        "你此次挑战给土豪造成%u伤害：\n获得金钱：%d(基础奖励)+%d(伤害奖励)\n获得经验：%d(基础奖励)+%d(伤害奖励)",
+        "\n 金钱：%d  经验：%d",
+        "累积充值%d元,送您大礼包一份,祝玩的开心!",
+    };
+    return TextAt(texts, type);
+}
+
 const std::string& QXTextData::GetGlamTip(int charm) {
     static const TextList texts = {
         "你的魅力值为:%d \n勾引妹子的成功率仅有:%d%% \n你的整个人生都被绿了，还在想什么，赶快去挽回失去的尊严吧！",

@@ -35,6 +35,9 @@ public:
     static const std::string& GetGuidTip(int number);
     /// Advice after a lost fight; 0 draws a general one.
     static const std::string& GetFightFailTip(unsigned number);
+    /// The title and the description of an activity's result; some descriptions are formats.
+    static const std::string& GetBeatRewardTip(int type);
+    static const std::string& GetBeatRewardDesc(int type);
     /// How a fighter calls his girl: one of a pair, at random. Occasions 0 to 2 are formats for her name.
     static const std::string& GetShoutGirlWord(unsigned occasion);
     /// What another player did to you: 1 took your gift, 2 flirted with your girl. Empty for any other kind.

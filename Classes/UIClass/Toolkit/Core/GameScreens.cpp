@@ -5,6 +5,8 @@
 #include "QXFlyTextUI.h"
 #include "QXGameLogin.h"
 #include "QXGameSplash.h"
+#include "QXGuidTaskRewardDialog.h"
+#include "QXMainUILayer.h"
 #include "QXUIWrapper.h"
 #include "Toolkit.h"
 
@@ -17,7 +19,7 @@ engine::Ref<engine::Scene> SceneOf(SceneKind kind) {
     switch (kind) {
         case SceneKind::Login: return QXGameLogin::scene();
         case SceneKind::Story: NotBuiltYet("QXStoryScene::scene"); break;
-        case SceneKind::Main: NotBuiltYet("QXMainUILayer::scene"); break;
+        case SceneKind::Main: return QXMainUILayer::scene();
     }
     return nullptr;
 }
@@ -44,7 +46,7 @@ public:
 
     void showCardRewards(const QXGame::SRewardTemplateData& rewards) override { QXFlyIconUI::ShowCardRewards(rewards); }
 
-    void showTaskReward(int, uint32_t) override { NotBuiltYet("QXGuidTaskRewardDialog::ShowDialog"); }
+    void showTaskReward(int kind, uint32_t value) override { QXGuidTaskRewardDialog::ShowDialog(nullptr, kind, value); }
 
     void showSplash() override { PushScene(QXGameSplash::scene()); }
 

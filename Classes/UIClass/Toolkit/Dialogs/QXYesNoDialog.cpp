@@ -3,6 +3,8 @@
 #include "CardTables.h"
 #include "NetWorker.h"
 #include "QXCardType.h"
+#include "QXGuidDialog.h"
+#include "QXGuidIndex.h"
 #include "QXSayDialog.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kTextRechargeOffer = 238;
 constexpr uint32_t kDefaultGirlIcon = 1;
+constexpr uint32_t kNewStarScript = 63;
+constexpr engine::Point kCloseButton{450, 290};
 
 void ActOn(YesNoEvent event, uint32_t value, bool yes) {
     switch (event) {
@@ -23,7 +27,8 @@ void ActOn(YesNoEvent event, uint32_t value, bool yes) {
             if (yes) NotBuiltYet("QXShopUI::showShop");
             break;
         case YesNoEvent::TutorialHint:  // whatever the answer
-            NotBuiltYet("QXGuidIndex::ShowGuid, QXGuidDialog::ShowDialog");
+            QXGuidIndex::Suggest(kCloseButton);
+            QXGuidDialog::ShowDialog(kNewStarScript);
             break;
         case YesNoEvent::HydrangeaBall:
             if (yes) NotBuiltYet("QXActivityHydrangea::ShowDialog");

@@ -3,6 +3,7 @@
 #include "QXHeadIcon.h"
 #include "QXLabelTTF.h"
 #include "QXStarCertifyUI.h"
+#include "QXTitleShowUI.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
 
@@ -18,6 +19,7 @@ void QXRoleTopPannel::bind(engine::Binder& layout) {
     layout.member("m_pIconCycle", m_pIconCycle);
     layout.member("m_pHeadIcon", m_pHeadIcon);
     layout.member("m_pStar", m_pStar);
+    layout.member("m_pTitleShow", m_pTitleShow);
     layout.member("m_pName", m_pName);
     layout.member("m_pLevel", m_pLevel);
 }
@@ -31,5 +33,5 @@ void QXRoleTopPannel::setRoleInfo(const opponent_brief_info* player) {
     m_pStar->SetStar(m_player.star);
     m_pName->setString(m_player.name.str());
     m_pLevel->setString(Utility::Format("LV.%d", unsigned{m_player.level}));
-    if (m_player.shown_title != 0) NotBuiltYet("QXTitleShowUI::setTitle");
+    m_pTitleShow->setTitle(m_player.shown_title);
 }

@@ -23,6 +23,7 @@ private:
     engine::Sprite* m_pIconCycle = nullptr;
     QXHeadIcon* m_pHeadIcon = nullptr;
     QXStarCertifyUI* m_pStar = nullptr;
+    QXTitleShowUI* m_pTitleShow = nullptr;
     QXLabelTTF* m_pName = nullptr;
     QXLabelTTF* m_pLevel = nullptr;
 

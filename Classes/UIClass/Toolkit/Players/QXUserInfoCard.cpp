@@ -5,6 +5,7 @@
 #include "QXHeadIcon.h"
 #include "QXLabelTTF.h"
 #include "QXStarCertifyUI.h"
+#include "QXTitleShowUI.h"
 #include "SociatyData.h"
 #include "SpriteHelpers.h"
 #include "TitleTables.h"
@@ -42,6 +43,7 @@ engine::Ref<QXUserInfoCard> QXUserInfoCard::CreateCard(const QXGame::SRoleBriefI
 
 void QXUserInfoCard::bind(engine::Binder& layout) {
     CardWidget::bind(layout);
+    layout.member("m_pTitleShow", m_pTitleShow);
     layout.member("m_pName", m_pName);
     layout.member("m_pHeadIcon", m_pHeadIcon);
     layout.member("m_pStar", m_pStar);
@@ -62,7 +64,7 @@ void QXUserInfoCard::setInfo(const opponent_brief_info* player, const char* guil
     m_pStar->setString(Utility::QXTextData::GetStarCertifyName(player->star));
     m_pStarShow->SetStar(player->star);
     m_pTitle->setString(NameOf(QXTitleTable::getInstance()->getData(player->shown_title)));
-    if (player->shown_title != 0) NotBuiltYet("QXTitleShowUI::setTitle");
+    m_pTitleShow->setTitle(player->shown_title);
     m_pSociaty->setString(guildName ? guildName : GuildNameOf(*player));
     m_pAttr->setString(std::to_string(player->shown_power));
     m_pLevel->setString(std::to_string(player->level));

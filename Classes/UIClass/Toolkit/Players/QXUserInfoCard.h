@@ -25,6 +25,7 @@ public:
     void bind(engine::Binder& layout) override;
 
 private:
+    QXTitleShowUI* m_pTitleShow = nullptr;
     QXLabelTTF* m_pName = nullptr;
     QXHeadIcon* m_pHeadIcon = nullptr;
     QXLabelTTF* m_pStar = nullptr;

@@ -1,0 +1,25 @@
+#include "Destinations.h"
+
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "NotBuiltYet.h"
+
+void OpenShop(ShopTab /*tab*/) {
+    NotBuiltYet("QXShopUI::showShop");
+}
+
+void OpenActivityCentre(uint32_t /*activityId*/) {
+    NotBuiltYet("QXActivityFrameUI::ShowDialog");
+}
+
+bool HasFirstWeekRewards() {
+    return QXGame::Logic().activity().signIn.isFirstWeek() && QXGame::Logic().IsNetConfigOn("7_login_show");
+}
+
+void OpenFirstWeekRewards() {
+    NotBuiltYet("QXActivityFirstSevenDayReward::ShowDialog");
+}
+
+void OpenRankList() {
+    NotBuiltYet("QXRankList::ShowDialog");
+}
