@@ -20,6 +20,7 @@
 #include "QXUserInfoCard.h"
 #include "QXVIPListCell.h"
 #include "QXWeboIcon.h"
+#include "TitleTables.h"
 
 namespace {
 
@@ -136,10 +137,11 @@ GALLERY(Cards, Newborn) {
 }
 
 GALLERY(Cards, Players) {
-    const opponent_brief_info first = player(1), second = player(2), third = player(3);
+    opponent_brief_info first = player(1), second = player(2), rival = player(3);
+    first.shown_title = rival.shown_title = QXTitleTable::getInstance()->last()->id;
     place(QXUserInfoCard::CreateCard(&first), {74, 210})->setInfo(&first, "晚风集团(董事长)");
     place(QXUserInfoCard::CreateCard(&second), {209, 210})->SetSelected(true);
-    place(QXRoleTopPannel::CreatePannel(&third), {380, 282});
+    place(QXRoleTopPannel::CreatePannel(&rival), {380, 282});
     place(QXVIPListCell::CreateCell(3), {336, 226});
     place(QXVIPListCell::CreateCell(12), {420, 226})->SetSelected(true);
     place(LoadLayout<QXDayMissionTip>(), {380, 184})->ShowTip("去酒吧邂逅三次(1/3)");
