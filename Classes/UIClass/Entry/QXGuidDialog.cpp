@@ -1,15 +1,11 @@
 #include "QXGuidDialog.h"
 
-#include <bit>
-
 #include "ActivityData.h"
 #include "Destinations.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXMainModelUI.h"
 #include "QXMainUILayer.h"
-#include "Role.h"
-#include "RoleTables.h"
 #include "ScriptTables.h"
 #include "Toolkit.h"
 
@@ -22,11 +18,6 @@ constexpr float kSecondsPerCharacter = 0.05f;
 
 /// One dialogue's end may open the next, and the hand stays hidden until the last has gone.
 int dialoguesOnStage = 0;
-
-uint32_t PlayerModel() {
-    const RoleAvatarRecord* avatar = QXRoleAvatarTable::getInstance()->getData(Role::getInstance()->getUserType());
-    return avatar ? avatar->modelId : 0;
-}
 
 void BringOn(uint32_t modelId, engine::Node* side, engine::Size room) {
     constexpr uint32_t kLastSupportingModel = 10000;
@@ -89,11 +80,10 @@ void QXGuidDialog::onExit() {
 void QXGuidDialog::showLine() {
     showSpeaker(m_lines.front().speaker);
     m_lineFinished = false;
-    m_typedBytes = 0;
     StopPulse(m_pGoTip);
     m_pGoTip->setVisible(false);
     m_pWord->stopActions();
-    m_pWord->setText({});
+    m_typewriter.start(m_pWord, m_lines.front().text);
     m_pWord->run(
         act::forever(act::sequence({act::call([this] { typeCharacter(); }), act::delay(kSecondsPerCharacter)})));
 }
@@ -111,13 +101,8 @@ void QXGuidDialog::showSpeaker(uint32_t speaker) {
 }
 
 void QXGuidDialog::typeCharacter() {
-    const std::string_view text = m_lines.front().text;
-    if (m_typedBytes < text.size()) {
-        // The leading ones of a UTF-8 character's first byte count its bytes.
-        m_typedBytes += std::max(1, std::countl_one(static_cast<uint8_t>(text[m_typedBytes])));
-        m_pWord->setText(text.substr(0, m_typedBytes));
-    }
-    if (m_typedBytes < text.size()) return;
+    m_typewriter.typeCharacter();
+    if (!m_typewriter.isDone()) return;
 
     constexpr float kSmall = 0.98f, kLarge = 1.02f;
     m_pWord->stopActions();

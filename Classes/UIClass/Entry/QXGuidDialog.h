@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "Narration.h"
 #include "engine/Label.h"
 
 class QXGuidDialogDelegate {
@@ -50,7 +51,7 @@ private:
     uint32_t m_script = 0;
     engine::Weak<QXGuidDialogDelegate> m_delegate;
     std::deque<Line> m_lines;
-    size_t m_typedBytes = 0;
+    Typewriter m_typewriter;
     bool m_lineFinished = true;
     uint32_t m_leftModel = 0;
     uint32_t m_rightModel = 0;

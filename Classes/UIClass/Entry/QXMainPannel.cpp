@@ -12,6 +12,7 @@
 #include "QXProgressBar.h"
 #include "QXSayDialog.h"
 #include "QXStarCertifyUI.h"
+#include "QXSystemSettingDialog.h"
 #include "QXTitleShowUI.h"
 #include "Role.h"
 #include "RoleTables.h"
@@ -76,7 +77,7 @@ void QXMainPannel::bind(engine::Binder& layout) {
     layout.member("m_pTitleShow", m_pTitleShow);
     layout.member("m_pStarCertify", m_pStarCertify);
     layout.handler("onRecharge", [](engine::Button*) { OpenShop(ShopTab::Recharge); });
-    layout.handler("onEquip", [](engine::Button*) { NotBuiltYet("QXSystemSettingDialog::ShowDialog(1)"); });
+    layout.handler("onEquip", [](engine::Button*) { QXSystemSettingDialog::ShowDialog(true); });
     layout.handler("onVIPTip", [](engine::Button*) { OpenActivityCentre(QXGame::kVipActivity); });
     layout.handler("onLevelTip", &QXMainPannel::onLevelTip);
 }

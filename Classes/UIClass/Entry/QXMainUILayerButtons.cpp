@@ -8,6 +8,7 @@
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXMainUILayer.h"
+#include "QXSystemSettingDialog.h"
 #include "Role.h"
 #include "SMakeMoneyData.h"
 #include "Toolkit.h"
@@ -185,7 +186,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onFightBoss", Gate::None, go(kSkipBadMan));
     on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
-    on("onSetting", Gate::None, [] { NotBuiltYet("QXSystemSettingDialog::ShowDialog(0)"); });
+    on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
     on("onChat", Gate::None, [] { NotBuiltYet("QXChatUI::showDialog(0)"); });
     on("onGameStrategy", Gate::None, [] {});

@@ -7,6 +7,7 @@
 #include "QXGameSplash.h"
 #include "QXGuidTaskRewardDialog.h"
 #include "QXMainUILayer.h"
+#include "QXStoryScene.h"
 #include "QXUIWrapper.h"
 #include "Toolkit.h"
 
@@ -18,7 +19,7 @@ using QXGame::SceneKind;
 engine::Ref<engine::Scene> SceneOf(SceneKind kind) {
     switch (kind) {
         case SceneKind::Login: return QXGameLogin::scene();
-        case SceneKind::Story: NotBuiltYet("QXStoryScene::scene"); break;
+        case SceneKind::Story: return QXStoryScene::scene();
         case SceneKind::Main: return QXMainUILayer::scene();
     }
     return nullptr;
