@@ -39,7 +39,8 @@ GALLERY(Fight, Skills) {
 }
 
 GALLERY(Fight, NoContest) {
-    test::stageFight({{.kind = AttackKind::NoContest, .skillName = "小孩，一边玩去！", .damage = 1000}}).other.girlModelId = 0;
+    test::stageFight({{.kind = AttackKind::NoContest, .skillName = "小孩，一边玩去！", .damage = 1000}})
+        .other.girlModelId = 0;
     QXFightScene::ShowFight(true);
     playUntilShown("m_pLeftSkillName");
     wait(0.1);

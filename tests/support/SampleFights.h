@@ -24,7 +24,8 @@ inline QXGame::SFightInfo& buildFight(uint32_t monsterId, uint32_t seed = 1) {
 
 /// An action of the first skill in the table that has this type.
 inline QXGame::SAttackRoundInfo skillAction(QXGame::AttackKind kind, SkillType type, int value, int damage) {
-    const SkillRecord* skill = QXFightMagicTable::getInstance()->firstWhere([&](auto& row) { return row.type == type; });
+    const SkillRecord* skill =
+        QXFightMagicTable::getInstance()->firstWhere([&](auto& row) { return row.type == type; });
     return {.kind = kind, .skillName = skill->name, .value = value, .damage = damage, .skillId = skill->id};
 }
 

@@ -113,8 +113,9 @@ TEST_F(FightScene, TheLastCardCarriesTheRemainder) {
     fight.other.attachedCards.assign(5, 150101);
     start();
 
-    EXPECT_EQ(playToResult(),
-              (Worths{{1000, 997}, {1000, 994}, {1000, 990}, {999, 990}, {998, 990}, {997, 990}, {996, 990}, {991, 990}}));
+    EXPECT_EQ(
+        playToResult(),
+        (Worths{{1000, 997}, {1000, 994}, {1000, 990}, {999, 990}, {998, 990}, {997, 990}, {996, 990}, {991, 990}}));
     EXPECT_TRUE(shows("身价: 991/1000"));
 }
 
