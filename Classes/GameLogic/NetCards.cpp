@@ -108,7 +108,7 @@ void NetCards::_CardTrainCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCards::_EquipCMDCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length, net::Surplus::Logged}, [](const rep_glm_info& householdSum) {
+    net::StandardReply(result, {body, length}, [](const rep_glm_info& householdSum) {
         QXGame::RoleData& role = Role::getInstance()->data();
         role.record.household_sum = householdSum;
         ++role.changeCounter;

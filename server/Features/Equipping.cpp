@@ -17,7 +17,7 @@ rep_glm_info equipCards(Player& player, const Counted<uint8_t, equip_card_info>&
         const Equipment& card = player.card(move.card_id);
         if (!QXCardType::isInPackage(move.location)) {
             // From slot to slot, a host would leave an empty one behind.
-            require(QXCardType::isInPackage(card.getLocation()), ResultCode::CardNotInPackage);
+            require(QXCardType::isInPackage(card.getLocation()), ResultCode::NoSuchDynamicCard);
             require(belongsIn(move.location, card.getType()), ResultCode::NoSuchEquipType);
         }
         requireSuccess(player.inventory().equipCard(move.card_id, move.location));

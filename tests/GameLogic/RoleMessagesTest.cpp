@@ -105,7 +105,7 @@ TEST_F(RoleMessages, RepliesLandInTheirFields) {
     const role_base_info& r = role.record();
     const std::string sum = u32(1) + u32(2) + u32(3) + u32(4);
     const Case cases[] = {
-        {0x240a, sum + "longer",
+        {0x240a, sum,
          [&] {
              return r.household_sum == rep_glm_info{1, 2, 3, 4};
          }},

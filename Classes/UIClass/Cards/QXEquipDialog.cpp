@@ -291,7 +291,7 @@ void QXEquipDialog::_reloadSkillAndTitle() {
     const auto makeCell = [=, this](size_t entry) {
         const auto cell = QXTitleCellView::CreateCell(false);
         if (!cell) return cell;
-        cell->SetWidth(m_pSkillTable->size().width);
+        cell->Fit({m_pSkillTable->size().width, kPitch});
         if (entry < skills.size())
             cell->SetSkill(skills[entry], true);
         else

@@ -9,6 +9,7 @@
 #include "HintMarker.h"
 #include "QXCardEquipTipCell.h"
 #include "QXCardUIDelegate.h"
+#include "QXEquipDialogDelegate.h"
 #include "Toolkit.h"
 
 class CardWidget;
@@ -18,12 +19,6 @@ class QXLabelTTF;
 class QXMicroCardUI;
 class QXTitleShowUI;
 struct RepGlmInfo;
-
-class QXEquipDialogDelegate {
-public:
-    virtual ~QXEquipDialogDelegate() = default;
-    virtual void onEquipEnd() = 0;
-};
 
 class QXEquipDialog : public engine::Layer, public QXCardUIDelegate, public QXCardEquipTipDelegate {
 public:

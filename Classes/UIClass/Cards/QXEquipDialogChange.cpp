@@ -27,14 +27,17 @@ constexpr int kTextTitleLost = 281;
 /// What a change at one position can affect.
 struct Yield {
     RepGlmInfo total;
-    /// The girl's skills, or the household's titles.
+    /// The girl's skills, or the titles of the slot and of the whole household.
     std::vector<uint32_t> active;
 };
 
 Yield YieldOf(EquipPosition position) {
     const EquipProxy& inventory = Role::getInstance()->inventory();
-    if (!position.isGirlSlot())
-        return {inventory.getRepGlm(EquipProxy::kWholeHousehold), inventory.getTitles(EquipProxy::kWholeHousehold)};
+    if (!position.isGirlSlot()) {
+        Yield yield{inventory.getRepGlm(EquipProxy::kWholeHousehold), inventory.getTitles(position.slot)};
+        std::ranges::copy(inventory.getTitles(EquipProxy::kWholeHousehold), std::back_inserter(yield.active));
+        return yield;
+    }
 
     Yield yield{inventory.getRepGlm(kFirstGirlSlot), {}};
     for (const GirlSkillState& skill : inventory.getSlottedSkills())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CardWidget.h"
+#include "engine/Label.h"
 
 class Equipment;
 class QXLabelTTF;

@@ -72,6 +72,11 @@ void QXGirlSkillTipDialog::bind(engine::Binder& layout) {
     layout.handler("onClose", &QXGirlSkillTipDialog::onClose);
 }
 
+void QXGirlSkillTipDialog::onLoaded() {
+    constexpr float kMargin = 18;
+    m_pSkillShow->SetWidth(m_pSkillShow->parent()->size().width - 2 * kMargin);
+}
+
 void QXGirlSkillTipDialog::_setInfo(const GirlSkillState& skill, unsigned slot) {
     const SkillRecord* record = QXFightMagicTable::getInstance()->getData(skill.skillId);
     if (!ENGINE_CHECK(record)) return;

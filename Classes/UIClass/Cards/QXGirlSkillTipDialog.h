@@ -25,6 +25,7 @@ public:
     void onYesNoChoose(bool yes, int tag) override;
 
     void bind(engine::Binder& layout) override;
+    void onLoaded() override;
 
 private:
     template <class Subject>

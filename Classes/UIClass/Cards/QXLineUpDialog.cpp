@@ -129,7 +129,7 @@ void QXLineUpDialog::_reloadSkills() {
     m_pSkillTable->Show(std::move(skills), {.pitch = kPitch}, [this](const GirlSkillState& skill) {
         const auto cell = QXTitleCellView::CreateLineSkillCell();
         if (!cell) return cell;
-        cell->SetWidth(m_pSkillTable->size().width);
+        cell->Fit({m_pSkillTable->size().width, kPitch});
         cell->SetSkill(skill, true, true);
         if (int(skill.slot) == kGirlSlotBase + m_movedGirl) cell->OnPressIn();
         return cell;

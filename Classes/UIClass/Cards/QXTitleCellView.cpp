@@ -78,6 +78,15 @@ void QXTitleCellView::SetWidth(float width) {
     fitLines();
 }
 
+void QXTitleCellView::Fit(engine::Size row) {
+    const float share = row.height / size().height;
+    for (const auto& part : children()) part->setY(part->position().y * share);
+    if (m_pSkillIcon) m_pSkillIcon->setScale(share);
+    m_pBackGround->setSize({row.width, m_pBackGround->size().height * share});
+    setSize(row);
+    fitLines();
+}
+
 void QXTitleCellView::SetTitle(const QXGame::SChenHaoDesc& title, bool, bool showName) {
     constexpr float kIconScale = 0.7f;
     const TitleRecord* record = QXTitleTable::getInstance()->getData(title.titleId);

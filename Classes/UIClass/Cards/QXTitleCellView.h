@@ -20,6 +20,8 @@ public:
 
     /// Narrows or widens the row for its table. A line that is too long for it shrinks.
     void SetWidth(float width);
+    /// Also draws the two lines together for a table of lower rows.
+    void Fit(engine::Size row);
 
     void SetTitle(const QXGame::SChenHaoDesc& title, bool /*unused*/, bool showName);
     void SetSkill(const GirlSkillState& skill, bool showName, bool /*unused*/ = false);

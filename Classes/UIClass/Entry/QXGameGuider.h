@@ -38,6 +38,9 @@ enum EGameGuidFlag : uint32_t {
     kGuidFlagWeekCard = 0x80000000,
 };
 
+/// The guide mission that asks for a girl with two active skills.
+inline constexpr uint32_t kSecondSkillMission = 9;
+
 /// What could be done for one position of a slot. The higher outranks the lower.
 enum EEquipState : int { kEquipNothing = 0, kEquipCanEnhance, kEquipCanReplace, kEquipCanFill };
 

@@ -15,6 +15,7 @@
 #include "QXCertifyShowUI.h"
 #include "QXCommonConfigTable.h"
 #include "QXDialogManager.h"
+#include "QXEquipDialog.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXMainPannel.h"
@@ -40,7 +41,7 @@ constexpr int kTextPackageFull = 298;
 
 constexpr uint32_t kTickerAboveTheDock = 48, kTickerAtTheTop = 302;
 constexpr uint32_t kGuildListLifetime = 300;
-constexpr uint32_t kSecondSkillMission = 9, kRankMission = 16;
+constexpr uint32_t kRankMission = 16;
 constexpr int kSwipePriority = 0;
 
 Role& Player() {
@@ -241,8 +242,7 @@ void QXMainUILayer::OnModelClicked(QXMainModelUI*) {
         guider.GetFirstLocation(guider.m_iMaxEquipState, slot, position);
         guider.m_iFocusEquipState = guider.m_iMaxEquipState;
     }
-    NotBuiltYet("QXEquipDialog::ShowDialog(true, slot, this, true, position)");
-    m_bEquipShowing = false;  // Until then; that screen reports its end through onEquipEnd.
+    QXEquipDialog::ShowDialog(true, slot, this, true, position);
 }
 
 void QXMainUILayer::onEquipEnd() {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "QXCardUIDelegate.h"
+#include "QXEquipDialogDelegate.h"
 #include "QXMainModelUI.h"
 #include "engine/Button.h"
 
@@ -35,7 +36,7 @@ enum SkipFunctionTypeEnum : int {
     kSkipPackage,
 };
 
-class QXMainUILayer : public engine::Layer, public QXMainModelUIDelegate, public QXCardUIDelegate {
+class QXMainUILayer : public engine::Layer, public QXMainModelUIDelegate, public QXCardUIDelegate, public QXEquipDialogDelegate {
 public:
     static engine::Ref<engine::Scene> scene();
 
@@ -57,7 +58,7 @@ public:
 
     void OnModelClicked(QXMainModelUI* model) override;
     void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
-    void onEquipEnd();
+    void onEquipEnd() override;
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

@@ -1,6 +1,7 @@
 // The result of a fight: what it earned and, after a loss, how the sides compare and what to do about it.
 #pragma once
 
+#include "QXEquipDialogDelegate.h"
 #include "QXGuidDialog.h"
 #include "engine/Button.h"
 
@@ -15,12 +16,12 @@ public:
     virtual void onFightOverChoose(bool quit) = 0;
 };
 
-class QXFightOverDialog : public engine::Layer, public QXGuidDialogDelegate {
+class QXFightOverDialog : public engine::Layer, public QXGuidDialogDelegate, public QXEquipDialogDelegate {
 public:
     /// False if there is no layout to show.
     static bool ShowDialog(QXFightOverDialogDelegate* delegate);
 
-    void onEquipEnd();
+    void onEquipEnd() override;
     void onGuidDialogFinished() override;
 
     void bind(engine::Binder& layout) override;

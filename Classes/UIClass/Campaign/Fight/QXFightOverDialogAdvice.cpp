@@ -3,6 +3,8 @@
 #include "QXFightOverDialog.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXEquipDialog.h"
+#include "QXLineUpDialog.h"
 #include "QXMainUILayer.h"
 #include "Role.h"
 #include "Toolkit.h"
@@ -159,8 +161,8 @@ void QXFightOverDialog::onEnhance() {
     QXGuidIndex::ShowGuid(false);
 }
 
-void QXFightOverDialog::openEquip(int /*slot*/, int /*position*/) {
-    NotBuiltYet("QXEquipDialog::ShowDialog");
+void QXFightOverDialog::openEquip(int slot, int position) {
+    QXEquipDialog::ShowDialog(true, slot, this, true, position);
 }
 
 void QXFightOverDialog::onEquipEnd() {
@@ -169,7 +171,7 @@ void QXFightOverDialog::onEquipEnd() {
 }
 
 void QXFightOverDialog::onBuZhen() {
-    NotBuiltYet("QXLineUpDialog::ShowDialog");
+    QXLineUpDialog::ShowDialog();
 }
 
 void QXFightOverDialog::onHelp() {
