@@ -16,8 +16,8 @@ void Follow(engine::Sprite& marker, const engine::Node* target, float factor) {
 void HintMarker::AddTo(engine::Node* screen) {
     constexpr int kFrames = 8;
     constexpr float kFramesPerSecond = 10;
-    m_actor =
-        Utility::CreateSpriteActor("ceGuidEffect.png", "indexEffect", kFrames, Utility::kEndlessLoops, kFramesPerSecond);
+    m_actor = Utility::CreateSpriteActor("ceGuidEffect.png", "indexEffect", kFrames, Utility::kEndlessLoops,
+                                         kFramesPerSecond);
     if (!m_actor) return;
     m_actor->sprite()->setAnchor({0.5f, 0.5f});
     m_actor->AddToLayer(screen);

@@ -31,8 +31,9 @@ bool HasReplacedFirstGirl() {
 }
 
 int CountActiveSkills(int slot) {
-    return std::ranges::count_if(Role::getInstance()->inventory().getSlottedSkills(),
-                                 [slot](const GirlSkillState& skill) { return skill.active && int(skill.slot) == slot; });
+    return std::ranges::count_if(
+        Role::getInstance()->inventory().getSlottedSkills(),
+        [slot](const GirlSkillState& skill) { return skill.active && int(skill.slot) == slot; });
 }
 
 }  // namespace

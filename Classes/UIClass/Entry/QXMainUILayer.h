@@ -36,7 +36,10 @@ enum SkipFunctionTypeEnum : int {
     kSkipPackage,
 };
 
-class QXMainUILayer : public engine::Layer, public QXMainModelUIDelegate, public QXCardUIDelegate, public QXEquipDialogDelegate {
+class QXMainUILayer : public engine::Layer,
+                      public QXMainModelUIDelegate,
+                      public QXCardUIDelegate,
+                      public QXEquipDialogDelegate {
 public:
     static engine::Ref<engine::Scene> scene();
 

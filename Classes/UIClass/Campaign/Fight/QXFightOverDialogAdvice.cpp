@@ -1,9 +1,9 @@
 // The result dialog's advice after a loss, and the tutorial steps that start from it.
 #include "FightHabits.h"
+#include "QXEquipDialog.h"
 #include "QXFightOverDialog.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
-#include "QXEquipDialog.h"
 #include "QXLineUpDialog.h"
 #include "QXMainUILayer.h"
 #include "Role.h"
