@@ -48,9 +48,9 @@ uint32_t ExperienceForNextLevel() {
     return next ? next->experience : 0;
 }
 
+/// 0 for a real VIP.
 uint32_t TrialSecondsLeft() {
-    const uint32_t seconds = Logic().activity().freeVip.GetFreeVipLeftTime();
-    return Player().isVipUser() ? 0 : seconds;
+    return Logic().activity().freeVip.GetFreeVipLeftTime();
 }
 
 uint32_t FightValue() {
@@ -125,17 +125,14 @@ void QXMainPannel::loadInfo() {
 
 void QXMainPannel::showVip() {
     const int level = Player().getVipLevel();
-    const int shown = TrialSecondsLeft() > 0 ? 1 : level;
+    const uint32_t seconds = TrialSecondsLeft();
+    const int shown = seconds > 0 ? 1 : level;
     const bool numbered = level >= kFirstNumberedVip;
     const std::string picture = numbered ? "mainTopNew.plist:mtnVIP.png" : Utility::Format("munVip%d.png", shown);
     if (const engine::Frame frame = engine::pictures().frame(picture)) m_pVipButton->setFrame(frame);
     m_pVIP->setVisible(numbered);
     m_pVIP->setText(std::to_string(level));
-    showTrialTime();
-}
 
-void QXMainPannel::showTrialTime() {
-    const uint32_t seconds = TrialSecondsLeft();
     m_pFreeVIPTip->setVisible(seconds > 0);
     if (seconds > 0) m_pFreeVIPTip->setText(Text2(kTextVipTrial, Role::getTimeStr(seconds, true)));
 }

@@ -22,7 +22,6 @@ private:
 
     void loadInfo();
     void showVip();
-    void showTrialTime();
     void onCheckChange();
     bool popGuildEvent();
     bool popActivity();

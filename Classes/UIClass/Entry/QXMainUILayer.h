@@ -154,7 +154,6 @@ private:
     engine::Node* m_pEmailTip = nullptr;
     engine::Label* m_pEmailNum = nullptr;
     std::array<LevelLock, 7> m_levelLocks;
-    /// In the order of the role's free-use counters.
     std::array<engine::Sprite*, 4> m_freeUseMarks{};
 
     bool m_sliderOpen = false;

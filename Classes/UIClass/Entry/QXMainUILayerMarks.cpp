@@ -57,6 +57,17 @@ void PulseIf(bool lively, engine::Node* button) {
     if (lively) PulseQuickly(button);
 }
 
+void Throb(engine::Node* button) {
+    constexpr float kSwollen = 1.1f, kShrunk = 0.9f, kSwellSeconds = 0.5f, kShrinkSeconds = 1;
+    button->run(
+        act::forever(act::sequence({act::scaleTo(kSwellSeconds, kSwollen), act::scaleTo(kShrinkSeconds, kShrunk)})));
+}
+
+void Rock(engine::Node* button) {
+    constexpr float kBack = -10, kForth = 5, kBackSeconds = 0.5f, kForthSeconds = 0.25f;
+    button->run(act::forever(act::sequence({act::rotateTo(kBackSeconds, kBack), act::rotateTo(kForthSeconds, kForth)})));
+}
+
 void SetPictureIfThere(engine::Button* button, engine::Frame picture) {
     if (picture) button->setFrame(std::move(picture));
 }
@@ -165,7 +176,7 @@ void QXMainUILayer::_CheckWolfTip() {
     const QXGame::SSignInData& signIn = Logic().activity().signIn;
     StopPulse(m_pFirstSign);
     if (!guided && signIn.isFirstWeek() && signIn.info.available != 0)
-        m_pFirstSign->run(act::forever(act::sequence({act::scaleTo(0.5f, 1.1f), act::scaleTo(1, 0.9f)})));
+        Throb(m_pFirstSign);
 
     const bool guarding = !guided && HasLevel(OpenLevel::GuardEvent) && Role::getInstance()->getPlayerGirlModel();
     m_pWolfButton->setVisible(guarding);
@@ -175,7 +186,7 @@ void QXMainUILayer::_CheckWolfTip() {
         m_pWolfButton->setRotation(0);
     } else if (m_pWolfButton->actionCount() == 0) {
         QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundShake);
-        m_pWolfButton->run(act::forever(act::sequence({act::rotateTo(0.5f, -10), act::rotateTo(0.25f, 5)})));
+        Rock(m_pWolfButton);
     }
 }
 

@@ -70,7 +70,7 @@ void QXMainModelUI::SetModel(uint32_t modelId, const std::string& costume) {
 }
 
 void QXMainModelUI::showFigure(bool single) {
-    const bool anybody = getModelId() != 0;
+    const bool anybody = getModelId() != 0 || m_shadow;
     m_pWhole->setVisible(anybody && single);
     SetVisible({m_pBody, m_pHead}, anybody && !single);
 }
@@ -159,7 +159,7 @@ engine::Color QXMainModelUI::ownColor(const engine::Sprite* part) const {
 
 void QXMainModelUI::ShowShadow(bool shadow, bool single) {
     m_shadow = shadow;
-    if (shadow) showFigure(single);
+    if (shadow || getModelId() == 0) showFigure(single);
     closeEyes();
     m_pClosedEyes->setColor(ownColor(m_pClosedEyes));
     for (engine::Sprite* part : figure()) {
