@@ -65,7 +65,8 @@ void Throb(engine::Node* button) {
 
 void Rock(engine::Node* button) {
     constexpr float kBack = -10, kForth = 5, kBackSeconds = 0.5f, kForthSeconds = 0.25f;
-    button->run(act::forever(act::sequence({act::rotateTo(kBackSeconds, kBack), act::rotateTo(kForthSeconds, kForth)})));
+    button->run(
+        act::forever(act::sequence({act::rotateTo(kBackSeconds, kBack), act::rotateTo(kForthSeconds, kForth)})));
 }
 
 void SetPictureIfThere(engine::Button* button, engine::Frame picture) {
@@ -175,8 +176,7 @@ void QXMainUILayer::_CheckWolfTip() {
     const bool guided = Guider().GetCurrentGuidStep() != kGuidStepNone;
     const QXGame::SSignInData& signIn = Logic().activity().signIn;
     StopPulse(m_pFirstSign);
-    if (!guided && signIn.isFirstWeek() && signIn.info.available != 0)
-        Throb(m_pFirstSign);
+    if (!guided && signIn.isFirstWeek() && signIn.info.available != 0) Throb(m_pFirstSign);
 
     const bool guarding = !guided && HasLevel(OpenLevel::GuardEvent) && Role::getInstance()->getPlayerGirlModel();
     m_pWolfButton->setVisible(guarding);

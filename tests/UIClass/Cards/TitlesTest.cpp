@@ -75,8 +75,8 @@ TEST_F(Titles, TheAnnouncementLastsTwoSecondsAfterItsDelay) {
 
 TEST_F(Titles, TheBadgeClampsItsClassAndTellsItsEffect) {
     QXTitleShowUI* badge = place(LoadLayout<QXTitleShowUI>());
-    for (const auto& [id, icon] : {std::pair{kClassTooLow, "Common.plist:cmTitleIcon1.png"},
-                                  {kClassTooHigh, "Common.plist:cmTitleIcon6.png"}}) {
+    for (const auto& [id, icon] :
+         {std::pair{kClassTooLow, "Common.plist:cmTitleIcon1.png"}, {kClassTooHigh, "Common.plist:cmTitleIcon6.png"}}) {
         badge->setTitle(id);
         EXPECT_TRUE(find<engine::Button>("m_pTitleIcon")->frame() == engine::pictures().frame(icon));
     }

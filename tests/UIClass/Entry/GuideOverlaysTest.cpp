@@ -14,7 +14,8 @@ namespace {
 class GuideOverlays : public test::Beginner, public QXGuidDialogDelegate, public QXRewardOverDialogDelegate {
 protected:
     GuideOverlays() {
-        scene().add(engine::make<engine::Button>(engine::Frame{}, [this](engine::Button*) { ++tapsBelow; }))
+        scene()
+            .add(engine::make<engine::Button>(engine::Frame{}, [this](engine::Button*) { ++tapsBelow; }))
             ->setSize({2000, 2000});
     }
 

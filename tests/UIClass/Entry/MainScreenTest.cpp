@@ -118,7 +118,7 @@ TEST_F(MainScreen, LevelGuidesComeOneAVisitAndOnlyAfterTheOpeningMissions) {
 TEST_F(MainScreen, EveryMissionsHandStandsOnItsButton) {
     becomeRole(55, 1);
     give(kStartingGirl, kFirstGirlSlot);
-    const std::pair<uint32_t, const char*> cases[] = {{2, "onGetEquip"}, {3, "onKelmora"},    {6, "onFlirtGirl"},
+    const std::pair<uint32_t, const char*> cases[] = {{2, "onGetEquip"}, {3, "onKelmora"},   {6, "onFlirtGirl"},
                                                       {8, "onGetEquip"}, {9, "m_pBoyModel"}, {12, "onFightBoss"},
                                                       {16, "onRank"}};
     for (const auto& [mission, target] : cases) {
