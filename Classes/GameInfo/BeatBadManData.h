@@ -6,8 +6,6 @@
 
 #include "PassStars.h"
 
-enum VictoryTypeEnum : uint8_t { kRescueVictory = 1, kBadManVictory = 2 };
-
 namespace QXGame {
 
 /// There is one ladder.

@@ -96,13 +96,16 @@ void NetCampaign::_PropelEventCallBack(int result, char* body, unsigned length) 
 }
 
 void NetCampaign::_PropelPassCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
+    result = net::PushReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
         if (reward.kind != kRewardTaskPass) return false;
         uint32_t& progress = Center().role().propelProgress;
         ENGINE_CHECK(reward.value <= progress);
         if (reward.value == progress) ++progress;
         return NetRewards::_GrantIntoEventSlot(reward);
     });
+    // The walk waits for this slot, so a refusal fills it too, with no cards.
+    if (const SPropelMissionRTState* job = Logic().propel().GetCurrentJobState(); job && result != net::kSuccess)
+        *Center().rewardSlot(kRewardTaskPass) = {.value = job->jobId, .cards = {}};
 }
 
 void NetCampaign::_MonsterFightCallBack(int result, char* body, unsigned length) {

@@ -6,6 +6,8 @@
 #include "SharedRecords.h"
 
 /// The stars won on one stage of the rescue campaign or the bad-man ladder.
+enum VictoryTypeEnum : uint8_t { kRescueVictory = 1, kBadManVictory = 2 };
+
 WIRE_RECORD victory_state {
     uint16_t stage_id;
     uint8_t stars;

@@ -7,6 +7,7 @@
 #include "OpenLevels.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -97,7 +98,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     if (!RequireLevel(OpenLevelOf(type)) || !RequireTermsOf(type)) return false;
 
     switch (type) {
-        case kSkipRescue: NotBuiltYet("QXKelmoraUI::ShowScene"); break;
+        case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: NotBuiltYet("QXConnectGirlUI::ShowScene"); break;
         case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
         case kSkipBadMan: NotBuiltYet("QXBeatBadManUI::showDialog"); break;
@@ -116,7 +117,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
 }
 
 void QXMainUILayer::CleanSceneRef() {
-    // NotBuiltYet: QXKelmoraUI
+    QXKelmoraUI::CleanSceneRef();
 
     // NotBuiltYet: QXConnectGirlUI
 

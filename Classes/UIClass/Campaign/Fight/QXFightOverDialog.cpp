@@ -1,4 +1,5 @@
 #include "QXFightOverDialog.h"
+#include "QXSorceStar.h"
 
 #include <algorithm>
 
@@ -74,6 +75,7 @@ void QXFightOverDialog::bind(engine::Binder& layout) {
     layout.member("m_pRewardWord", m_pRewardWord);
     layout.member("m_pLevel", m_pLevel);
     layout.member("m_pProgress", m_pProgress);
+    layout.member("m_pScoreStar", m_pScoreStar);
     layout.member("m_pWinLayer", m_pWinLayer);
     layout.member("m_pRewardTable", m_pRewardTable);
     layout.member("m_pNoCards", m_pNoCards);
@@ -183,6 +185,7 @@ void QXFightOverDialog::_showReward() {
 
 void QXFightOverDialog::showWonCards() {
     m_pWinLayer->setVisible(true);
+    m_pScoreStar->SetStar(Record().GetFightScoreStar(), true);
     m_pNoCards->setVisible(Record().wonCards.empty());
     m_pRewardTable->Show(
         Record().wonCards.size(), {.pitch = kCardPitch},

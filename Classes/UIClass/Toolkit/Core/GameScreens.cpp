@@ -1,5 +1,6 @@
 // The screens' side of the seam: what state and protocol ask for, done with real screens.
 
+#include "PropelGameStage.h"
 #include "QXErrorDialog.h"
 #include "QXFlyIconUI.h"
 #include "QXFlyTextUI.h"
@@ -58,7 +59,7 @@ public:
     }
 
     std::unique_ptr<KXAppFrameWork::GameStage> createStage(StageId id) override {
-        if (id == StageId::Propel) NotBuiltYet("the rescue walk's stage");
+        if (id == StageId::Propel) return std::make_unique<QXGame::PropelGameStage>();
 
         if (id == StageId::Gift) NotBuiltYet("the gift board's stage");
         return nullptr;
