@@ -66,6 +66,7 @@ void QXGirlSkillTipDialog::bind(engine::Binder& layout) {
     layout.member("m_pSkillName", m_pSkillName);
     layout.member("m_pTitleSetButton", m_pTitleSetButton);
     layout.member("m_pSkillShow", m_pSkillShow);
+    layout.member("m_pNeededCards", m_pNeededCards);
     layout.members("m_pCard", m_pCards);
     layout.members("m_pAddFlag", m_pAddFlags);
     layout.handler("onSetTitle", &QXGirlSkillTipDialog::onSetTitle);
@@ -102,6 +103,8 @@ void QXGirlSkillTipDialog::showNeededCards(std::span<const uint32_t> templateIds
     for (size_t i = 0; i < m_pCards.size(); ++i) {
         m_pCards[i]->SetWantedCard(slot, templateIds[i], this);
         if (i > 0) m_pAddFlags[i - 1]->setVisible(templateIds[i] != 0);
+        // Keeps those that show in the middle.
+        if (templateIds[i] != 0) m_pNeededCards->setX((m_pCards.back()->position().x - m_pCards[i]->position().x) / 2);
     }
 }
 

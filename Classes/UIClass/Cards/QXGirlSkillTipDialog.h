@@ -47,6 +47,7 @@ private:
     engine::Label* m_pSkillName = nullptr;
     engine::Button* m_pTitleSetButton = nullptr;
     QXTitleCellView* m_pSkillShow = nullptr;
+    engine::Node* m_pNeededCards = nullptr;
     std::array<QXCardEquipTipCell*, 4> m_pCards{};
     std::array<engine::Sprite*, 3> m_pAddFlags{};
 
