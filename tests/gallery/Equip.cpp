@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "GameLogicInfo.h"
 #include "QXEquipDialog.h"
 #include "QXLineUpDialog.h"
 
@@ -45,4 +46,16 @@ GALLERY(Equip, EmptySlot) {
 GALLERY(Equip, LineUp) {
     OpenMoreGirlSlots(*this);
     QXLineUpDialog::ShowDialog();
+}
+
+GALLERY(Equip, Tutorial) {
+    QXGame::Logic().guide.step = kGuidStepEquipGirl;
+    Guider().m_iEquipGuidMode = kEquipGuidGirl;
+    role.inventory().equipCard(card(5001)->getId(), kFirstGirlSlot);
+    QXEquipDialog::ShowDialog(true, kFirstGirlSlot, nullptr, true);
+    wait(1.2);
+    tap({40, 40});
+    wait(0.2);
+    shoot("equip");
+    tap("onClose");
 }

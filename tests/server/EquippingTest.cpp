@@ -17,8 +17,8 @@ TEST_F(Equipping, RefusesAWholeRequestForOneBadMove) {
     const uint32_t house = give(140101), ribbon = give(150101), mansion = give(140701);
     const uint32_t girl = role.inventory().getGirlCard(201)->getId();
     const std::pair<equip_card_info, int> faults[] = {
-        {{ribbon, 1}, ResultCode::NoSuchEquipType}, {{mansion, 1}, ResultCode::RoleStarTooLow},
-        {{girl, 0}, ResultCode::CannotUnequipHost}, {{girl, 202}, ResultCode::NoSuchDynamicCard},
+        {{ribbon, 1}, ResultCode::NoSuchEquipType},    {{mansion, 1}, ResultCode::RoleStarTooLow},
+        {{girl, 0}, ResultCode::CannotUnequipHost},    {{girl, 202}, ResultCode::NoSuchDynamicCard},
         {{999'999, 1}, ResultCode::NoSuchDynamicCard},
     };
     for (const auto& [bad, code] : faults) EXPECT_EQ(move({{house, 1}, bad}), code);

@@ -1,4 +1,5 @@
 // The equip screen, the skill line-up and the tip dialog.
+#include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "QXEquipDialog.h"
 #include "QXGirlSkillTipDialog.h"
@@ -7,7 +8,6 @@
 #include "QXLineUpDialog.h"
 #include "QXShopData.h"
 #include "QXTitleActiveDialog.h"
-#include "GameInfoCenter.h"
 #include "ScreenTest.h"
 #include "TitleTables.h"
 
@@ -145,6 +145,24 @@ TEST_F(Equip, ATitlesChildIsOfferedToASlotThatTheTitleCanSpare) {
     equip();
     EXPECT_EQ(worn(1, EquipPosition::kHost), 1101u);
     EXPECT_EQ(worn(2, EquipPosition::kHost), 1102u);
+}
+
+TEST_F(Equip, TheTutorialPointsAtCloseOnceTheNewHostIsIn) {
+    connect();
+    QXGame::Logic().guide.step = kGuidStepEquipGirl;
+    role.inventory().equipCard(card(5001)->getId(), kFirstGirlSlot);
+    role.inventory().consumeCard(std::array{role.inventory().getShowCard(2)->getId()});
+    for (const auto& [mode, slot] : {std::pair{kEquipGuidGirl, 201}, {kEquipGuidChild, 2}}) {
+        Guider().m_iEquipGuidMode = mode;
+        open(slot);
+        EXPECT_FALSE(find("m_pSlaveCardUI1") || find("m_pEnhanceButton") || find("onEquip") || find<QXGuidIndex>());
+        tap(kFirstCandidate);
+        equip();
+        EXPECT_TRUE(find<QXGuidIndex>());
+        wait(3);
+        tap(kClose);
+        EXPECT_FALSE(find<QXEquipDialog>() || find<QXGuidIndex>());
+    }
 }
 
 TEST_F(Equip, TheTutorialKeepsToTheFirstChildUntilItsPositionsAreFilled) {
