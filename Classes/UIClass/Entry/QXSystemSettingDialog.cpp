@@ -152,7 +152,6 @@ void QXSystemSettingDialog::IsPicCutOK() {
     m_pictureChanged = true;
     m_pHeadIcon->SetSelfIcon(cropped);
     engine::pictures().forget(cropped);
-    engine::pictures().forget(Role::getInstance()->GetCutPicFullName());
 }
 
 void QXSystemSettingDialog::onClose() {
@@ -195,6 +194,7 @@ void QXSystemSettingDialog::OnWaitingEnd(int waitId) {
     ++role->data().changeCounter;
     // The player's own picture then need not be downloaded.
     Utility::FileManager::GetSigleton().CopyFile(Role::GetCutPicTempName(), role->GetCutPicFullName());
+    engine::pictures().forget(role->GetCutPicFullName());
     removeFromParent();
     Tell(Text(kTextUploaded));
 }

@@ -18,7 +18,7 @@ protected:
     std::vector<std::string> upload() {
         connect();
         QXSystemSettingDialog::ShowDialog(true);
-        EXPECT_EQ(app.take().back(), "PicCut(" + Role::GetCutPicTempName() + ")");
+        EXPECT_EQ(std::ranges::count(app.take(), "PicCut(" + Role::GetCutPicTempName() + ")"), 1);
         Role::CreateCutPicPath();
         FileSystem::SaveFile(Role::GetCutPicTempName(), photo);
         QXUserShare::GetSigleton().SetPicCutOK(true);
