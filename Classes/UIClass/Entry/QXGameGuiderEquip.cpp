@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CardTables.h"
+#include "EquipPosition.h"
 #include "Equipment.h"
 #include "FightTables.h"
 #include "GameInfoCenter.h"
@@ -26,14 +27,10 @@ const EquipProxy& Inventory() {
 
 /// The package's cards that the role may put at that position.
 std::vector<Card*> CandidatesFor(uint32_t slot, int position) {
-    constexpr std::array kHouseholdTypes = {kCardChild, kCardSharedSlave1, kCardSharedSlave2, kCardChildSlave1,
-                                            kCardChildSlave2};
-    constexpr std::array kGirlTypes = {kCardGirl, kCardSharedSlave1, kCardSharedSlave2, kCardGirlSlave1,
-                                       kCardGirlSlave2};
     if (position < 0 || position >= kPositions) return {};
 
-    const auto& types = QXCardType::isInGirlSlot(slot) ? kGirlTypes : kHouseholdTypes;
-    std::vector<Card*> cards = Inventory().getAllCardInPackagebyType(types[position]);
+    const EquipPosition place{int(slot), EquipPosition::kHost + position};
+    std::vector<Card*> cards = Inventory().getAllCardInPackagebyType(place.type());
     std::erase_if(cards, [](const Card* card) { return !Player().isCanEquipCard(card->asEquipment()); });
     return cards;
 }

@@ -6,6 +6,7 @@
 
 #include "CampaignTables.h"
 #include "QXDialog.h"
+#include "QXEquipDialogDelegate.h"
 #include "QXGuidDialog.h"
 #include "QXGuidTaskRewardDialog.h"
 #include "engine/Particles.h"
@@ -15,6 +16,7 @@ class QXGirlShowRescue;
 class QXKelmoraUI : public engine::Layer,
                     public QXDialogDelegate,
                     public QXGuidDialogDelegate,
+                    public QXEquipDialogDelegate,
                     public QXRewardOverDialogDelegate {
 public:
     static engine::Ref<engine::Scene> scene();
@@ -34,7 +36,7 @@ public:
     void onButtonClick(QXDialogButtonType button) override;
     void onGuidDialogFinished() override { checkGuid(); }
     void onRewardOver(int) override { checkGuid(); }
-    void onEquipEnd() { checkGuid(); }
+    void onEquipEnd() override { checkGuid(); }
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;
