@@ -1,0 +1,157 @@
+// Meeting girls: four are on offer, and one who is met hands over her card and then stays a while in a met-girl slot.
+
+#include <array>
+
+#include "CardTables.h"
+#include "Feature.h"
+#include "GirlRecords.h"
+#include "GirlTables.h"
+#include "ShopTables.h"
+
+namespace server {
+namespace {
+
+/// First in a role's first offer: the tutorial's coins buy her, and a birth with her never fails.
+constexpr uint32_t kTutorialGirl = 11001;
+constexpr int kDrawsForAnOffer = 64;
+constexpr uint32_t kStaySeconds = 60 * 60;
+constexpr uint8_t kMostSlots = 25;
+constexpr auto kGirlPoints = ExchangePointTypeEnum::GirlPoints;
+
+/// Each girl is rolled when she is offered, and goes by the id that her card will have. 0 is an empty place.
+using Offer = std::array<one_prop_reward, pgirl_list::kMostGirls>;
+
+struct Guest {
+    one_prop_reward girl;
+    uint32_t leavesAt;
+};
+
+struct Meetings {
+    static constexpr auto kName = "meetings";
+    Offer offer{};
+    bool everOffered = false;
+    std::vector<Guest> guests;
+    WIRE_FIELDS(offer, everOffered, guests)
+};
+
+using GirlList = Counted<uint8_t, mgirl_info>;
+
+mgirl_info describe(const one_prop_reward& girl) {
+    mgirl_info info{.girl_id = girl.card_id, .template_id = girl.template_id, .attributes = girl.attributes};
+    info.attributes.b_max = 0;  // her reincarnation maximum is told when she is met
+    return info;
+}
+
+// ---- The offer ----
+
+const ConnectGirlRecord& termsFor(Player& player) {
+    return found(QXConnectGirlTable::getInstance()->getData(player.role().getStar()), ResultCode::GetGirlFailed);
+}
+
+void renewOffer(Player& player) {
+    Meetings& meetings = player.state<Meetings>();
+    std::vector<uint32_t> girls;
+    if (!std::exchange(meetings.everOffered, true)) girls.push_back(kTutorialGirl);
+    for (int draw = 0; draw < kDrawsForAnOffer && girls.size() < meetings.offer.size(); ++draw) {
+        const uint32_t girl = player.dice().drop(termsFor(player).offerRule);
+        require(girl != 0, ResultCode::GirlDropFailed);
+        if (std::ranges::count(girls, girl) == 0) girls.push_back(girl);
+    }
+    meetings.offer = {};
+    std::ranges::transform(girls, meetings.offer.begin(), [&](uint32_t girl) { return player.roll(girl); });
+}
+
+pgirl_list listOffer(Player& player, uint32_t balance) {
+    pgirl_list list{.balance = balance, .girl_points = player.role().getExchangePoint(kGirlPoints)};
+    const Offer& offer = player.state<Meetings>().offer;
+    for (uint8_t slot = 0; slot < offer.size(); ++slot)
+        if (offer[slot].card_id != 0) list.girls.emplace_back(describe(offer[slot])).slot = slot;
+    return list;
+}
+
+pgirl_list showOffer(Player& player) {
+    const auto isEmpty = [](const one_prop_reward& place) { return place.card_id == 0; };
+    if (std::ranges::all_of(player.state<Meetings>().offer, isEmpty)) renewOffer(player);
+    return listOffer(player, player.role().getFreeNum(FreeNumTypeEnum::GirlRefresh));
+}
+
+pgirl_list refresh(Player& player, const req_refresh_pgirl& request) {
+    renewOffer(player);
+    if (request.kind == req_refresh_pgirl::kFree) {
+        player.spendFreeUse(FreeNumTypeEnum::GirlRefresh);
+        return showOffer(player);
+    }
+    require(request.kind == req_refresh_pgirl::kPaid, ResultCode::NoGirlHandler);
+    Role& role = player.role();
+    player.spend(CostTypeEnum::Diamonds, termsFor(player).refreshPrice);
+    role.setExchangePoint(kGirlPoints, role.getExchangePoint(kGirlPoints) + termsFor(player).refreshPoints);
+    return listOffer(player, role.getDiamond());
+}
+
+// ---- The girls who were met ----
+
+bool hasLeft(const Guest& guest) {
+    return guest.leavesAt <= now();
+}
+
+/// One whose stay is over is listed once more, as gone.
+GirlList listGuests(Player& player) {
+    std::vector<Guest>& guests = player.state<Meetings>().guests;
+    GirlList list;
+    for (const Guest& guest : guests) {
+        mgirl_info& info = list.emplace_back(describe(guest.girl));
+        info.state = hasLeft(guest) ? mgirl_info::kGone : mgirl_info::kStaying;
+        info.stay_seconds = hasLeft(guest) ? 0 : guest.leavesAt - now();
+    }
+    std::erase_if(guests, hasLeft);
+    return list;
+}
+
+void pushGuests(Player& player, const Entered&) {
+    player.push(Cmd::MeetGirlList, listGuests(player));
+}
+
+res_meet_pgirl meet(Player& player, uint32_t girlId) {
+    Meetings& meetings = player.state<Meetings>();
+    const auto place = std::ranges::find(meetings.offer, girlId, [](const auto& girl) { return girl.card_id; });
+    require(girlId != 0 && place != meetings.offer.end(), ResultCode::WrongGirlId);
+    std::erase_if(meetings.guests, hasLeft);
+    require(meetings.guests.size() < player.record().met_girl_slots, ResultCode::NotEnoughGirlSlots);
+
+    const one_prop_reward girl = std::exchange(*place, {});
+    const auto* record = QXCardTable::getInstance()->getAs<GirlCardRecord>(girl.template_id);
+    player.spend(CostTypeEnum::Coins, found(record, ResultCode::NotGirlCard).meetPrice);
+    player.grantRolled(girl);
+    meetings.guests.push_back({girl, now() + kStaySeconds});
+    player.push(Cmd::MeetGirlList, listGuests(player));
+    return {girlId, girl.card_id, player.role().getCoin(), girl.attributes.b_max};
+}
+
+/// Of the things that can be done with met girls, only this is served so far.
+opt_mgirl_res openSlot(Player& player, const opt_mgirl& request) {
+    require(request.operation == kOpenGirlSlot, ResultCode::NoGirlHandler);
+    const uint8_t open = player.record().met_girl_slots;
+    require(open < kMostSlots, ResultCode::OpenGirlSlotFailed);
+
+    uint32_t price = 0;
+    requireSuccess(QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, open, price));
+    player.spend(CostTypeEnum::Diamonds, price);
+    return {kOpenGirlSlot, ++player.record().met_girl_slots, 0, player.role().getDiamond()};
+}
+
+void stageFreeRefreshes(Player& player, Words& words) {
+    player.role().setFreeNum(FreeNumTypeEnum::GirlRefresh, static_cast<uint8_t>(words.number(UINT8_MAX)));
+}
+
+const Feature meeting([](Routes& routes) {
+    routes.request(Cmd::EnterConnectGirl, showOffer);
+    routes.request(Cmd::RefreshGirl, refresh);
+    routes.request(Cmd::MeetGirl, meet);
+    routes.request(Cmd::MeetGirlList, listGuests);
+    routes.request(Cmd::MeetGirlOpt, openSlot);
+    routes.on(pushGuests);
+    routes.word("girl-refreshes", "N", stageFreeRefreshes);
+});
+
+}  // namespace
+}  // namespace server
