@@ -27,7 +27,7 @@ bool BuyGiftRecord::load(TableRow& row) {
 }
 
 bool ConnectGirlRecord::load(TableRow& row) {
-    return row.readAll(id, refreshPrice, cell::Skip{5});
+    return row.readAll(id, refreshPrice, refreshPoints, offerRule, cell::Skip{3});
 }
 
 bool PickInfo::load(TableRow& row) {
@@ -94,4 +94,9 @@ void QXBirthChildTable::_buildChildGirlMap() {
         mother.getChildList(children);
         for (const uint32_t child : children) m_mothers[child].push_back(mother.id);
     }
+}
+
+uint16_t QXBirthChildTable::strengthCostOf(uint32_t girlId) const {
+    const BirthChildRecord* row = getData(girlId);
+    return row ? static_cast<uint16_t>(row->strengthCost) : 1;
 }

@@ -29,9 +29,14 @@ struct BuyGiftRecord {
 };
 class QXBuyGiftTable : public Table<QXBuyGiftTable, uint8_t, BuyGiftRecord> {};
 
+/// In QXShopTable: the price of one more slot for a met girl, by the number that are open.
+inline constexpr uint32_t kMetGirlSlotSale = 10002;
+
 struct ConnectGirlRecord {
     uint8_t id = 0;             ///< the role's star
     uint16_t refreshPrice = 0;  ///< in diamonds, once the free refreshes are used
+    uint32_t refreshPoints = 0;  ///< exchange points for a paid refresh
+    uint32_t offerRule = 0;  ///< the drop rule that draws each girl on offer
 
     bool load(TableRow& row);
 };
@@ -149,6 +154,8 @@ class QXBirthChildTable : public Table<QXBirthChildTable, uint32_t, BirthChildRe
 public:
     /// The girls who can have that child, in key order. The drop rules must be loaded by now.
     std::vector<uint32_t> mothersOf(uint32_t childId);
+    /// Of one attempt; 1 for a girl without a row.
+    uint16_t strengthCostOf(uint32_t girlId) const;
 
 private:
     void afterReload() override { m_mothers.clear(); }
