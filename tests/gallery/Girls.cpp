@@ -1,0 +1,58 @@
+// Meeting girls, and the nursery.
+
+#include "Gallery.h"
+#include "QXBirthChildUI.h"
+#include "QXConnectGirlUI.h"
+
+namespace {
+
+constexpr uint32_t kProtection = 144201;
+constexpr uint32_t kEugenics = 144301;
+
+pgirl_list offerOf(std::initializer_list<uint32_t> templates, uint32_t freeRefreshes) {
+    pgirl_list offer{.balance = freeRefreshes};
+    for (const uint32_t id : templates)
+        offer.girls.push_back({.girl_id = id, .template_id = id, .slot = static_cast<uint8_t>(offer.girls.size())});
+    return offer;
+}
+
+}  // namespace
+
+GALLERY(Girls, Meeting) {
+    QXConnectGirlUI::ShowScene();
+    wait(0.1);
+    auto* screen = find<QXConnectGirlUI>();
+    screen->run(offerOf({11001, 11103, 11304, 11502}, 10));
+    wait(4.5);
+    shoot("offer");
+
+    screen->run(offerOf({5002, 11004, 11402, 11504}, 9));
+    wait(2);
+    shoot("cooldown");
+
+    screen->runMeetGirlCB({.girl_id = 11504, .card_id = 9001, .coins = 4200, .b_max = 3});
+    wait(1.8);
+    shoot("met");
+}
+
+GALLERY(Girls, Birth) {
+    QXBirthChildUI::ShowScene();
+    wait(0.1);
+    auto* screen = find<QXBirthChildUI>();
+    screen->onCardSelect(role.inventory().getSCard(kProtection));
+    screen->onCardSelect(role.inventory().getSCard(kEugenics));
+    wait(1);
+    shoot("ready");
+
+    screen->run({.strength = 20, .child = {.template_id = 1402}, .card_id = 9001});
+    wait(3);
+    shoot("born");
+}
+
+GALLERY(Girls, LuckyGirlGone) {
+    engine::director().pushScene(engine::Scene::with(QXBirthChildUI::CreateInstance(11203)));
+    wait(0.1);
+    find<QXBirthChildUI>()->printError(ResultCode::BirthFailed);
+    wait(4.5);
+    shoot("");
+}
