@@ -74,15 +74,9 @@ void stageOutcome(Player& player, Words& words) {
     player.state<Births>().staged = fails ? Outcome::Failure : Outcome::Success;
 }
 
-/// The client hears of her with the role's record, at its next entry.
-void stageLuckyGirl(Player& player, Words& words) {
-    player.role().SetFortuneGirl(words.number());
-}
-
 const Feature birth([](Routes& routes) {
     routes.request(Cmd::BirthChild, giveBirth);
     routes.word("birth", "fails|succeeds", stageOutcome);
-    routes.word("lucky-girl", "TEMPLATE", stageLuckyGirl);
 });
 
 }  // namespace

@@ -19,6 +19,7 @@ pgirl_list offerOf(std::initializer_list<uint32_t> templates, uint32_t freeRefre
 }  // namespace
 
 GALLERY(Girls, Meeting) {
+    role.SetVIPLevel(0);  // a VIP has no cooldown
     QXConnectGirlUI::ShowScene();
     wait(0.1);
     auto* screen = find<QXConnectGirlUI>();
@@ -54,5 +55,5 @@ GALLERY(Girls, LuckyGirlGone) {
     wait(0.1);
     find<QXBirthChildUI>()->printError(ResultCode::BirthFailed);
     wait(4.5);
-    shoot("");
+    shoot();
 }

@@ -33,10 +33,10 @@ class QXBuyGiftTable : public Table<QXBuyGiftTable, uint8_t, BuyGiftRecord> {};
 inline constexpr uint32_t kMetGirlSlotSale = 10002;
 
 struct ConnectGirlRecord {
-    uint8_t id = 0;             ///< the role's star
-    uint16_t refreshPrice = 0;  ///< in diamonds, once the free refreshes are used
+    uint8_t id = 0;              ///< the role's star
+    uint16_t refreshPrice = 0;   ///< in diamonds, once the free refreshes are used
     uint32_t refreshPoints = 0;  ///< exchange points for a paid refresh
-    uint32_t offerRule = 0;  ///< the drop rule that draws each girl on offer
+    uint32_t offerRule = 0;      ///< the drop rule that draws each girl on offer
 
     bool load(TableRow& row);
 };

@@ -7,6 +7,7 @@
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetRole.h"
+#include "QXBirthChildUI.h"
 #include "QXDialogManager.h"
 #include "QXGuidDialog.h"
 #include "QXGuidIndex.h"
@@ -134,7 +135,12 @@ void QXGirlSkillTipDialog::onSuggusetClick(unsigned code, unsigned templateId, u
         case kWantedInPackage:
             if (m_delegate) m_delegate->onSuggusetClick(code, templateId, value);
             return onClose();
-        case kWantedCanBeBorn: return NotBuiltYet("QXBirthChildUI::CreateInstance, preferring the girl `value`");
+        case kWantedCanBeBorn: {
+            const auto nursery = QXBirthChildUI::CreateInstance();
+            if (nursery) nursery->m_iFirstGirl = value;
+            PushScene(engine::Scene::with(nursery));
+            break;
+        }
         case kWantedSlaveMissing: return tellWhereToGet(templateId);
         case kWantedHostMissing: QXDialogManager::GetSingletion().ShowCardDialog(templateId);
     }

@@ -5,6 +5,8 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXBirthChildUI.h"
+#include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
@@ -99,7 +101,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
 
     switch (type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
-        case kSkipConnectGirl: NotBuiltYet("QXConnectGirlUI::ShowScene"); break;
+        case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
         case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
         case kSkipBadMan: NotBuiltYet("QXBeatBadManUI::showDialog"); break;
         case kSkipGarden: OpenOwnGarden(); break;
@@ -108,7 +110,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
-        case kSkipBirth: NotBuiltYet("QXBirthChildUI::ShowScene"); break;
+        case kSkipBirth: QXBirthChildUI::ShowScene(); break;
         case kSkipRelations: NotBuiltYet("QXConnectionUI::showDialog(0, 0, nullptr)"); break;
         case kSkipPackage: NotBuiltYet("QXPackageUI::showPackge(2)"); break;
         default: return false;
@@ -119,7 +121,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
 void QXMainUILayer::CleanSceneRef() {
     QXKelmoraUI::CleanSceneRef();
 
-    // NotBuiltYet: QXConnectGirlUI
+    QXConnectGirlUI::CleanSceneRef();
 
     // NotBuiltYet: QXBeatBadManUI
 
@@ -133,7 +135,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXRankList
 
-    // NotBuiltYet: QXBirthChildUI
+    QXBirthChildUI::CleanSceneRef();
 
     // NotBuiltYet: QXConnectionUI
 }
@@ -215,7 +217,7 @@ void QXMainUILayer::onFirstSign() {
 
 void QXMainUILayer::onQianGuiZe() {
     const uint32_t visitor = Role::getInstance()->GetFortuneGirl();
-    if (visitor != 0 && !hintAtFullPackage()) NotBuiltYet("QXBirthChildUI::CreateInstance(visitor)");
+    if (visitor != 0 && !hintAtFullPackage()) PushScene(engine::Scene::with(QXBirthChildUI::CreateInstance(visitor)));
 }
 
 void QXMainUILayer::onHongChuQu() {

@@ -340,7 +340,10 @@ void QXConnectGirlUI::offerSlot() {
     QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, role().record().met_girl_slots, price);
     if (!hasDiamonds(price)) return;
     QXYesNoDialog::Ask(
-        Text2(kText2OpenSlot, price), this, [] { AwaitReply(NetGirls::RequestMeetGirlOpt({kOpenGirlSlot, 0})); },
+        Text2(kText2OpenSlot, price), this,
+        [] {
+            AwaitReply(NetGirls::RequestMeetGirlOpt({kOpenGirlSlot, 0}));
+        },
         Text2(kText2OpenSlotCaption));
 }
 

@@ -1,5 +1,6 @@
 // The result dialog's advice after a loss, and the tutorial steps that start from it.
 #include "FightHabits.h"
+#include "QXBirthChildUI.h"
 #include "QXEquipDialog.h"
 #include "QXFightOverDialog.h"
 #include "QXGameGuider.h"
@@ -185,7 +186,7 @@ void QXFightOverDialog::_checkGuid() {
 
 void QXFightOverDialog::onGuidDialogFinished() {
     switch (m_guideScript) {
-        case kBearChildScript: return NotBuiltYet("QXBirthChildUI::scene");
+        case kBearChildScript: PushScene(QXBirthChildUI::scene()); break;
         case kEquipChildScript: Guider().m_iEquipGuidMode = kEquipGuidChild; return openEquip(kSecondHouseSlot, kHost);
         case kEquipSlavesScript:
             Guider().CheckAllEquipByType(kEquipCanFill);
