@@ -1,5 +1,6 @@
 // The screens' side of the seam: what state and protocol ask for, done with real screens.
 
+#include "GiftGameStage.h"
 #include "PropelGameStage.h"
 #include "QXErrorDialog.h"
 #include "QXFlyIconUI.h"
@@ -60,8 +61,7 @@ public:
 
     std::unique_ptr<KXAppFrameWork::GameStage> createStage(StageId id) override {
         if (id == StageId::Propel) return std::make_unique<QXGame::PropelGameStage>();
-
-        if (id == StageId::Gift) NotBuiltYet("the gift board's stage");
+        if (id == StageId::Gift) return std::make_unique<QXGame::GiftGameStage>();
         return nullptr;
     }
 };

@@ -5,5 +5,5 @@
 
 void NotBuiltYet(const char* what) {
     engine::logWarning("not built yet: %s", what);
-    QXErrorPopUI::showPop(std::string("尚未开放：") + what, EPopMsgType::Hint);
+    QXErrorPopUI::showPop("这里尚未开放，敬请期待！", EPopMsgType::Hint);
 }
