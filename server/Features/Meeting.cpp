@@ -108,7 +108,7 @@ GirlList listGuests(Player& player) {
 }
 
 void pushGuests(Player& player, const Entered&) {
-    player.push(Cmd::MeetGirlList, listGuests(player));
+    if (!player.state<Meetings>().guests.empty()) player.push(Cmd::MeetGirlList, listGuests(player));
 }
 
 res_meet_pgirl meet(Player& player, uint32_t girlId) {

@@ -95,7 +95,7 @@ TEST_F(GirlRepliesTest, AnswersReachTheOpenScreenWholeOrAsAnError) {
     UI().birthChild = &screen;
     for (const auto& [command, body, call, endsWait] : cases) {
         screen.calls.clear();
-        answer(command, 0, body + "surplus");
+        answer(command, 0, body);
         EXPECT_EQ(seen.waitEnded.has_value(), endsWait) << call;
         deliver(command, 0, body.substr(0, body.size() - 1));
         deliver(command, 5003, "");

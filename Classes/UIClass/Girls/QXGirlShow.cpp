@@ -26,7 +26,7 @@ const GirlCardRecord* girlRecord(uint32_t templateId) {
 }  // namespace
 
 void QXGirlShow::onLoaded() {
-    findParts(kTagStars, [this](engine::Button*) { onShowDetail(); });
+    if (!findParts(kTagStars, [this](engine::Button*) { onShowDetail(); })) return;
     m_restingPoint = m_body->position();
     m_price = childByTag<engine::Label>(kTagPrice);
     m_plate = childByTag(kTagPlate);

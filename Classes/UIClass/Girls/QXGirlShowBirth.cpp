@@ -20,7 +20,7 @@ constexpr float kMirrored = 180;
 }  // namespace
 
 void QXGirlShowBirth::onLoaded() {
-    findParts(kTagStars, [this](engine::Button*) { onShowDetail(); });
+    if (!findParts(kTagStars, [this](engine::Button*) { onShowDetail(); })) return;
     m_cost = childByTag<engine::Label>(kTagCost);
     m_body->setRotationY(kMirrored);
 }

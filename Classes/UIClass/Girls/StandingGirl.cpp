@@ -19,13 +19,15 @@ constexpr engine::Point kBubbleOffset{1.f / 8, 10.f / 24};
 
 }  // namespace
 
-void StandingGirl::findParts(int starBarTag, Button::Handler onBodyTapped) {
+bool StandingGirl::findParts(int starBarTag, Button::Handler onBodyTapped) {
+    if (children().empty()) return false;
     m_name = childByTag<engine::Label>(kTagName);
     m_starBar = childByTag<QXStarBar>(starBarTag);
     m_body = itemOf(kTagBody);
     m_body->setHandler(std::move(onBodyTapped));
     m_body->setStateFrame(Button::State::Pressed, Utility::CreateSpriteFrameFromName("blackimage.png"));
     m_body->setStateFrame(Button::State::Disabled, Utility::CreateSpriteFrameFromName("grayimage.png"));
+    return true;
 }
 
 Button* StandingGirl::itemOf(int holderTag) const {

@@ -15,8 +15,8 @@ public:
     uint32_t templateId() const { return m_iTemplateId; }
 
 protected:
-    /// Finds the name (tag 1), the body (in the holder of tag 2) and the stars.
-    void findParts(int starBarTag, engine::Button::Handler onBodyTapped);
+    /// Finds the name (tag 1), the body (in the holder of tag 2) and the stars; false if it was given no parts.
+    bool findParts(int starBarTag, engine::Button::Handler onBodyTapped);
     /// The button in the holder of that tag.
     engine::Button* itemOf(int holderTag) const;
 

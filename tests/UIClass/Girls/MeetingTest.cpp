@@ -104,7 +104,7 @@ TEST_F(Meeting, ARefusedPaidRefreshLeavesGirlsAndDiamondsAlone) {
     const uint32_t diamonds = role.getDiamond();
     role.SetFreeNum(kFreeRefreshes, 0);
     find<QXConnectGirlUI>()->printError(ResultCode::NoFreeTimesLeft);  // redraws the buttons
-    //PROP
+    // PROP
     tap("onNormalRefresh");
     wait(1);
     tap("onYes");
