@@ -44,6 +44,12 @@ void grantEquipped(Player& player, uint32_t templateId, int slot) {
     requireSuccess(player.inventory().equipCard(player.takeRewards().front().card_id, slot));
 }
 
+/// The client learns of it at its next login.
+void stageEquipped(Player& player, Words& words) {
+    const uint32_t templateId = words.number();
+    grantEquipped(player, templateId, static_cast<int>(words.number(UINT8_MAX)));
+}
+
 Player& newPlayer(World& world, uint32_t serverId, uint64_t accountId, std::string_view wantedName, uint16_t avatar) {
     RoleName name;
     name.assign(wantedName);
@@ -144,6 +150,7 @@ const Feature entry([](Routes& routes) {
     routes.request(Cmd::GetDCard, fetchCards);
     routes.request(Cmd::GetSCard, fetchStacks);
 
+    routes.word("equip", "TEMPLATE SLOT", stageEquipped);
     routes.word("role", "NAME", [](World&, Words& words) { stagedRoleName = words.text(); });
 });
 

@@ -1,0 +1,179 @@
+// The corners of the rescue map and its walk that the journeys do not reach.
+#include "CampaignTables.h"
+#include "FightEventRecords.h"
+#include "PropelGameStage.h"
+#include "QXCheerDialog.h"
+#include "QXGameGuider.h"
+#include "QXGirlShowRescue.h"
+#include "QXGuidDialog.h"
+#include "QXKelmoraUI.h"
+#include "QXMainModelUI.h"
+#include "QXPropelFinishDialog.h"
+#include "QXSaveGirlData.h"
+#include "QXSorceStar.h"
+#include "QXThrowAction.h"
+#include "RewardSlots.h"
+#include "SampleWalk.h"
+#include "ScreenTest.h"
+#include "Toolkit.h"
+
+using namespace QXGame;
+using KXAppFrameWork::MainGameStage;
+using KXAppFrameWork::StageId;
+
+namespace {
+
+class Rescue : public test::ScreenTest {
+protected:
+    QXKelmoraUI& openMap(uint32_t nextTask) {
+        role.data().propelProgress = nextTask;
+        Logic().guide.rewardsTaken = ~0u;
+        QXKelmoraUI::CleanSceneRef();
+        QXKelmoraUI::ShowScene();
+        wait(0.1);
+        return *find<QXKelmoraUI>();
+    }
+
+    /// As if that girl's walk had just ended.
+    void returnTo(QXKelmoraUI& map, const char* girl, uint32_t nextTask) {
+        map.setSelectedGirl(find<QXGirlShowRescue>(girl));
+        PushScene(engine::make<engine::Scene>());
+        frame();
+        role.data().propelProgress = nextTask;
+        map.onMissionReturn();
+        engine::director().popScene();
+        wait(0.1);
+    }
+
+    static PropelGameStage& walk() {
+        return static_cast<PropelGameStage&>(*MainGameStage::GetSigleton().GetStage(StageId::Propel));
+    }
+    static bool isWalking() { return MainGameStage::GetSigleton().GetCurrentStage() == StageId::Propel; }
+};
+
+TEST_F(Rescue, AChaptersEndIsCheeredAndItsNextButtonBlinksUnlessItIsTheLast) {
+    for (const auto& [task, blinks] : {std::pair{8u, true}, {24u, false}}) {
+        returnTo(openMap(task), "m_girl4", task + 1);
+        EXPECT_EQ(findAll<QXCheerDialog>().size(), 1u);
+        const auto* next = find<engine::Button>("m_nextMenuItem");
+        EXPECT_EQ(next && next->isEnabled() && next->actionCount() > 0, blinks);
+        wait(2.2);
+        EXPECT_TRUE(find("m_pStarCertify"));
+    }
+}
+
+TEST_F(Rescue, FewerStarsThanBeforeAreNotCreditedToTheNextAbandonedTask) {
+    QXSaveGirlData& rescues = Logic().saveGirl();
+    rescues.SetPassStarByID(5, {5, 3, 1});
+    QXKelmoraUI& map = openMap(6);
+    rescues.newStars = 2;
+    returnTo(map, "m_girl1", 6);
+    returnTo(map, "m_girl2", 6);
+    EXPECT_EQ(rescues.GetPassStarByID(5).stars, 3);
+    EXPECT_EQ(rescues.GetPassStarByID(6).stars, 0);
+}
+
+TEST_F(Rescue, TheTutorialGoesOnByTheNextTask) {
+    struct Case {
+        EGameGuidStep step;
+        uint32_t task, strength;
+        EGameGuidStep stepAfter;
+        bool speaks;
+    };
+    for (const Case& each : {Case{kGuidStepFirstRescue, 1, 1, kGuidStepFirstRescue, true},
+                             {kGuidStepFirstRescue, 1, 0, kGuidStepNone, false},
+                             {kGuidStepFirstRescue, 2, 1, kGuidStepEquipGirl, true},
+                             {kGuidStepMoreRescues, 2, 1, kGuidStepMoreRescues, true},
+                             {kGuidStepMoreRescues, 3, 1, kGuidStepMoreRescues, true},
+                             {kGuidStepMoreRescues, 4, 1, kGuidStepMissions, true},
+                             {kGuidStepMoreRescues, 5, 1, kGuidStepNone, false}}) {
+        SCOPED_TRACE(testing::Message() << "step " << each.step << ", task " << each.task);
+        Logic().guide.step = each.step;
+        role.setStrength(each.strength);
+        openMap(each.task);
+        EXPECT_EQ(Guider().GetCurrentGuidStep(), each.stepAfter);
+        EXPECT_EQ(find<QXGuidDialog>() != nullptr, each.speaks);
+    }
+}
+
+TEST_F(Rescue, AWalkThatCannotLoadGivesTheMapBack) {
+    connect();
+    openMap(1);
+    endWait();
+    tap("m_girl1");
+    wait(1);
+    tap("onGoToFight");
+    wait(2.5);
+    EXPECT_FALSE(find("m_menuStage"));
+    deliver(Cmd::PropelTask, 0, test::hex("01 00 00 00  63 00"));  // a step that the task does not have
+    wait(1);
+    EXPECT_NE(takeErrors(), "");
+    EXPECT_FALSE(isWalking());
+    EXPECT_TRUE(find("m_menuStage"));
+    EXPECT_EQ(findAll<QXGirlShowRescue>().size(), 4u);
+}
+
+TEST_F(Rescue, AStepThatCannotBeSentDidNotHappenAndALongFrameSkipsNone) {
+    test::startWalk(1);
+    tap("onGoClick");
+    for (int frames = 0; frames < 8; ++frames) walk().Update(0, 60);
+    EXPECT_NE(takeErrors(), "");
+    EXPECT_EQ(walk().currentStep(), 2);
+
+    connect();
+    tap("onGoClick");
+    wait(0.5);
+    EXPECT_EQ(sent().back().body, test::hex("01 00 00 00  03 00"));
+}
+
+TEST_F(Rescue, ARefusedPassStillEndsTheWalk) {
+    connect();
+    test::startWalk(1, 8);
+    EXPECT_EQ(findAll<QXMainModelUI>().size(), 1u);
+    tap("onGoClick");
+    wait(1);
+    ASSERT_TRUE(role.BuildMonsterFight(Logic().propel().fightType, 109, nullptr, nullptr));
+    Logic().propel().eventWord = kWordDone;
+    wait(6);
+    engine::director().popScene();
+    Logic().fight().sceneShown = false;
+    wait(1);
+    ASSERT_TRUE(find<QXPropelFinishDialog>());
+    tap({240, 160});
+    wait(5);
+    EXPECT_TRUE(isWalking());
+
+    deliver(Cmd::PropelPass, ResultCode::PropelTaskMismatch);
+    wait(1.5);
+    EXPECT_FALSE(isWalking());
+}
+
+TEST_F(Rescue, OnlyAGirlCanBePresented) {
+    EXPECT_FALSE(QXPropelFinishDialog::CreateDialog()->Show(1101, false, false));
+}
+
+TEST_F(Rescue, ARewardThatWasUsedUpIsNotShown) {
+    RewardSlot(kRewardRescueStars).cards = {card(11002), card(11003)};
+    role.inventory().consumeCard(std::array{card(11002)->getId()});
+    EXPECT_EQ(TakeRewardedCards(kRewardRescueStars), std::vector{11003u});
+}
+
+TEST_F(Rescue, StarsAreStampedOnlyWhenTheyRise) {
+    Logic().saveGirl().SetPassStarByID(7, {7, 5, 1});
+    QXSorceStar* stars = place(LoadLayout<QXSorceStar>());
+    stars->SetStar(kRescueVictory, 7, true);
+    EXPECT_FALSE(find("star3"));
+    stars->SetStar(kRescueVictory, 7, true);
+    EXPECT_TRUE(find("star3"));
+    EXPECT_FALSE(find("m_pGiftButton"));
+}
+
+TEST_F(Rescue, AThrowRunsOnProgressUpToItsDuration) {
+    engine::Node* coin = scene().add(engine::make<engine::Node>());
+    coin->setPosition({10, 20});
+    coin->run(QXThrowAction::create(0.5f, {100, 40}, {0, -80}));
+    wait(0.3);
+    EXPECT_EQ(coin->position(), (engine::Point{60, 30}));
+}
+
+}  // namespace
