@@ -28,8 +28,7 @@ SShopPropState DescribeGoods(const SalePropRecord& row) {
             .propId = row.propId,
             .price = row.basePrice,
             .buyLimit = row.limit,
-            .minStar = row.range.low,
-            .maxStar = row.range.high,
+            .level = row.vipLevel,
             .type = row.type,
             .label = row.label,
             .available = IsOffered(row)};

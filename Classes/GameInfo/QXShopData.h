@@ -22,8 +22,7 @@ struct SShopPropState {
     uint32_t price = 0;
     uint32_t buyCount = 0;
     uint32_t buyLimit = 0;  ///< 0 for no limit.
-    uint32_t minStar = 0;
-    uint32_t maxStar = 0;
+    uint32_t level = 0;  ///< A prop's sub-tag, or the VIP level that a package needs.
     uint32_t type = 0;
     uint32_t label = 0;
     bool available = false;
@@ -105,8 +104,9 @@ public:
     uint32_t halfSaleRate = kFullPrice;
     std::vector<uint32_t> halfSaleGoods;
 
-    uint32_t tabToOpen = 0;  ///< These two are left by a tip for the shop screen, which clears them.
-    uint32_t cardToFind = 0;
+    // Left by a tip for the shop screen, which clears them.
+    uint32_t tabToOpen = 0;   ///< A sub-tag of the props.
+    uint32_t cardToFind = 0;  ///< The place, from 1, of the only goods to list under the second.
 
 private:
     void _SetPool(size_t slot, const pick_state& state);

@@ -39,9 +39,9 @@ enum Id : uint32_t {
     ContestChallengesBought = 93,
     ContestHelp = 94,
     FeaturedExchangeCard = 98,
-    ExperiencePropGoods = 100,  ///< what the prop dialog offers for its use types 1, 3 and 2
-    DiamondPropGoods = 101,
-    CoinPropGoods = 102,
+    CoinPropGoods = 100,
+    StrengthPropGoods = 101,
+    EnergyPropGoods = 102,
     ProtectionPropGoods = 103,
     EugenicPropGoods = 104,
     UpstarPropGoods = 105,

@@ -30,7 +30,7 @@ struct VipRecord {
 
     uint8_t id = 0;  ///< the VIP level
     std::string description;
-    uint32_t threshold = 0;       ///< the total paid that reaches the level
+    uint32_t threshold = 0;       ///< the total of diamonds bought that reaches the level
     uint16_t energyInterval = 0;  ///< seconds a point; 0 for the default
     uint16_t strengthInterval = 0;
 

@@ -15,6 +15,8 @@ struct SaleRecord {
 
     uint32_t getId() const { return id; }
     bool isDeltaPrice() const { return delta != 0; }
+    /// The price during a sale, which knows no rises.
+    uint32_t discounted(uint32_t percent) const { return basePrice * percent / 100; }
     /// The price after `bought` purchases.
     virtual int getPrice(uint16_t bought, uint32_t& price) const;
     virtual uint32_t getPropId() const { return 0; }

@@ -83,7 +83,7 @@ WIRE_SIZE(month_card_notify, 6);
 // ---- Draw pools ----
 
 WIRE_RECORD pick_card_req {
-    uint8_t shop_index;
+    uint8_t pool_kind;  ///< As in pick_card_res.
     uint8_t pool_index;
     uint8_t ten_picks;
 };

@@ -29,6 +29,8 @@ public:
     /// A format for the difference, which is the own score less the opponent's.
     static const std::string& GetSkillEffectTip(int scoreDifference);
     static const std::string& GetServerStateTip(int state);
+    /// The line under a tab of the shop.
+    static const std::string& GetShopTip(int tab);
     /// For an ELoginErrorType; one that has no text of its own counts as unknown.
     static const std::string& GetErrorTip(unsigned type);
     /// The big words that drop into the opening story.

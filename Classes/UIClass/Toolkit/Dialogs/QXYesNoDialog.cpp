@@ -6,6 +6,7 @@
 #include "QXGuidDialog.h"
 #include "QXGuidIndex.h"
 #include "QXSayDialog.h"
+#include "QXShopUI.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
 
@@ -24,7 +25,7 @@ void ActOn(YesNoEvent event, uint32_t value, bool yes) {
         case YesNoEvent::GuildJoinRequest: NetWorker::RequestJoinConfirm({value, yes}); break;
         case YesNoEvent::GuildInvitation: NetWorker::RequestInviteConfirm({value, yes}); break;
         case YesNoEvent::RechargeOffer:
-            if (yes) NotBuiltYet("QXShopUI::showShop");
+            if (yes) QXShopUI::showShop(SalePropTypeEnum::Recharge);
             break;
         case YesNoEvent::TutorialHint:  // whatever the answer
             QXGuidIndex::Suggest(kCloseButton);
