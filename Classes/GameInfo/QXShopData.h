@@ -22,7 +22,7 @@ struct SShopPropState {
     uint32_t price = 0;
     uint32_t buyCount = 0;
     uint32_t buyLimit = 0;  ///< 0 for no limit.
-    uint32_t level = 0;  ///< A prop's sub-tag, or the VIP level that a package needs.
+    uint32_t level = 0;     ///< A prop's sub-tag, or the VIP level that a package needs.
     uint32_t type = 0;
     uint32_t label = 0;
     bool available = false;

@@ -4,33 +4,17 @@
 #include "ActivityRecords.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
-#include "ShopRecords.h"
 #include "SocialRecords.h"
 
 namespace server {
 namespace {
-
-constexpr size_t kDrawPools = 6;
 
 template <class Reply>
 Reply nothing(Player&) {
     return {};
 }
 
-void pushDrawPools(Player& player, const Entered&) {
-    player.push(Cmd::FlashCardStateList, pick_state_list{std::vector<pick_state>(kDrawPools)});
-}
-
-void pushMonthCard(Player& player, const Entered&) {
-    player.push(Cmd::MonthData, month_card_notify{});
-}
-
 const Feature dormant([](Routes& routes) {
-    routes.request(Cmd::ShopInfo, [](Player&) { return shop_record_list{.refresh_seconds = secondsLeftToday()}; });
-    routes.on(pushDrawPools);
-    routes.on(pushMonthCard);
-
-    routes.request(Cmd::ActivityState, nothing<act_state_list>);
     routes.request(Cmd::ActnessList, nothing<actness_record_list>);
     routes.request(Cmd::EnterSignIn, nothing<sign_in_info>);
     routes.request(Cmd::WeekFestival, nothing<exchange_act_info>);

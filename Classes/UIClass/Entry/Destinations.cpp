@@ -4,10 +4,6 @@
 #include "GameLogicInfo.h"
 #include "NotBuiltYet.h"
 
-void OpenShop(ShopTab /*tab*/) {
-    NotBuiltYet("QXShopUI::showShop");
-}
-
 void OpenActivityCentre(uint32_t /*activityId*/) {
     NotBuiltYet("QXActivityFrameUI::ShowDialog");
 }

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-enum class ShopTab { FlashCards = 1, Recharge = 3 };
-
-void OpenShop(ShopTab tab);
 /// On the page of that activity.
 void OpenActivityCentre(uint32_t activityId);
 /// Whether the role is in its first week, and the server offers a page of its own for that.

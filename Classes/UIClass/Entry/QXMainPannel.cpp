@@ -11,6 +11,7 @@
 #include "QXHydrangeaData.h"
 #include "QXProgressBar.h"
 #include "QXSayDialog.h"
+#include "QXShopUI.h"
 #include "QXStarCertifyUI.h"
 #include "QXSystemSettingDialog.h"
 #include "QXTitleShowUI.h"
@@ -76,7 +77,7 @@ void QXMainPannel::bind(engine::Binder& layout) {
     layout.member("m_pCameraFlag", m_pCameraFlag);
     layout.member("m_pTitleShow", m_pTitleShow);
     layout.member("m_pStarCertify", m_pStarCertify);
-    layout.handler("onRecharge", [](engine::Button*) { OpenShop(ShopTab::Recharge); });
+    layout.handler("onRecharge", [](engine::Button*) { QXShopUI::showShop(SalePropTypeEnum::Recharge); });
     layout.handler("onEquip", [](engine::Button*) { QXSystemSettingDialog::ShowDialog(true); });
     layout.handler("onVIPTip", [](engine::Button*) { OpenActivityCentre(QXGame::kVipActivity); });
     layout.handler("onLevelTip", &QXMainPannel::onLevelTip);

@@ -11,6 +11,7 @@
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
 #include "SMakeMoneyData.h"
@@ -159,7 +160,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onBirthChild", Gate::FullPackage, go(kSkipBirth));
     on("onBuyGift", Gate::FullPackage, [] {});
     on("onRank", Gate::FullPackage, onRank);
-    on("onShop", Gate::FullPackage, [] { OpenShop(ShopTab::FlashCards); });
+    on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
     on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, [] { NotBuiltYet("QXReincarnateScene::scene"); });
@@ -203,7 +204,7 @@ bool QXMainUILayer::passes(Gate gate) {
 
 void QXMainUILayer::onFirstRecharge() {
     QXGuidIndex::ShowGuid(false);
-    OpenShop(ShopTab::Recharge);
+    QXShopUI::showShop(SalePropTypeEnum::Recharge);
     m_pRechargeButton->setVisible(false);
 }
 

@@ -8,6 +8,7 @@
 #include "QXCommonConfigTable.h"
 #include "QXPropCardUI.h"
 #include "QXSaleDialog.h"
+#include "RequestResult.h"
 #include "Role.h"
 
 REGISTER_CLASS(QXPropUseDialog, "QXPropUseDialog.ccbi");

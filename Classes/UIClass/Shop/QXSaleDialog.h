@@ -5,7 +5,6 @@
 #include "QXShopUI.h"
 #include "Toolkit.h"
 
-
 struct PropCardRecord;
 
 class QXSaleDialog : public ModalDialog, public QXYesNoDialogDelegate {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ActivityData.h"
-#include "CardCarousel.h"
 #include "CardTables.h"
 #include "GameLogicInfo.h"
 #include "GirlTables.h"
 #include "NetShop.h"
+#include "QXCardCarousel.h"
 #include "QXCommonConfigTable.h"
 #include "QXCostLabel.h"
 #include "QXDialogManager.h"

@@ -1,11 +1,12 @@
-// The shop's card draw: three pools of goddesses or of children. The server draws; the carousel then rolls to each card.
+// The shop's card draw: three pools of goddesses or of children. The server draws; the carousel then rolls to each
+// card.
 #pragma once
 
 #include "QXCardRewardDialog.h"
 #include "SubTags.h"
 #include "Toolkit.h"
 
-class CardCarousel;
+class QXCardCarousel;
 class QXCostLabel;
 class QXFlashGirlCard;
 class QXTowValuePannel;
@@ -58,7 +59,7 @@ private:
     void lightUp(QXFlashGirlCard& card);
     void endShow();
 
-    CardCarousel* m_pCardLayer = nullptr;
+    QXCardCarousel* m_pCardLayer = nullptr;
     engine::Sprite* m_pFlashLight = nullptr;
     SubTags m_subTags;
     engine::Button* m_pOneButton = nullptr;

@@ -134,8 +134,12 @@ const std::string& QXTextData::GetServerStateTip(int state) {
 
 const std::string& QXTextData::GetShopTip(int tab) {
     static const TextList texts = {
-        "不知道", "不同的领养方式给予不同的孩子，系统每天赠送免费领养次数。", "每天都有限量打折商品哦！",
-        "不多说", "只有VIP会员才能购买，且每种商品限购一次！", "不多说",
+        "不知道",
+        "不同的领养方式给予不同的孩子，系统每天赠送免费领养次数。",
+        "每天都有限量打折商品哦！",
+        "不多说",
+        "只有VIP会员才能购买，且每种商品限购一次！",
+        "不多说",
     };
     return Clamped(texts, tab);
 }

@@ -1,11 +1,11 @@
-#include "CardCarousel.h"
+#include "QXCardCarousel.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "QXFlashGirlCard.h"
 
-REGISTER_CLASS(CardCarousel);
+REGISTER_CLASS(QXCardCarousel);
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr float kLongestTick = 0.09f;
 
 }  // namespace
 
-void CardCarousel::Fill(std::span<const uint32_t> templateIds) {
+void QXCardCarousel::Fill(std::span<const uint32_t> templateIds) {
     removeChildren();
     m_slots.clear();
     m_state = State::Idle;
@@ -48,7 +48,7 @@ void CardCarousel::Fill(std::span<const uint32_t> templateIds) {
     every(kTimer, kTick, [this](float passed) { _updateTimer(passed); });
 }
 
-void CardCarousel::append(uint32_t templateId) {
+void QXCardCarousel::append(uint32_t templateId) {
     const auto card = QXFlashGirlCard::CreateCard(templateId);
     if (!card || !card->isVisible()) return;
     m_cardWidth = card->size().width * kCardScale;
@@ -57,7 +57,7 @@ void CardCarousel::append(uint32_t templateId) {
     m_slots.push_back({templateId, add(card)});
 }
 
-void CardCarousel::_offsetCards(float distance) {
+void QXCardCarousel::_offsetCards(float distance) {
     const float left = -m_cardWidth / 2, right = size().width + m_cardWidth / 2;
     for (const Slot& slot : m_slots) {
         float x = slot.card->position().x + distance;
@@ -68,16 +68,16 @@ void CardCarousel::_offsetCards(float distance) {
     }
 }
 
-bool CardCarousel::onTouchBegan(const engine::Touch& touch) {
+bool QXCardCarousel::onTouchBegan(const engine::Touch& touch) {
     m_held = IsIdle() && isHit(touch.location);
     return m_held;
 }
 
-void CardCarousel::onTouchMoved(const engine::Touch& touch) {
+void QXCardCarousel::onTouchMoved(const engine::Touch& touch) {
     if (IsIdle()) _offsetCards(toLocal(touch.location).x - toLocal(touch.previous).x);
 }
 
-bool CardCarousel::RollTo(uint32_t templateId, bool quickly, OnStop onStop) {
+bool QXCardCarousel::RollTo(uint32_t templateId, bool quickly, OnStop onStop) {
     const auto slot = std::ranges::find(m_slots, templateId, &Slot::templateId);
     if (slot == m_slots.end()) return false;
     m_target = slot->card;
@@ -89,7 +89,7 @@ bool CardCarousel::RollTo(uint32_t templateId, bool quickly, OnStop onStop) {
     return true;
 }
 
-void CardCarousel::_updateTimer(float passed) {
+void QXCardCarousel::_updateTimer(float passed) {
     m_smoothedTick = std::min(std::midpoint(m_smoothedTick, passed), kLongestTick);
     switch (m_state) {
         case State::Idle: return _offsetCards(m_held ? 0 : m_smoothedTick * kDriftSpeed);
@@ -100,7 +100,7 @@ void CardCarousel::_updateTimer(float passed) {
     }
 }
 
-void CardCarousel::accelerate(float seconds) {
+void QXCardCarousel::accelerate(float seconds) {
     m_runUp += seconds;
     m_speed = std::min(kTopSpeed, m_speed + seconds * kAcceleration);
     _offsetCards(seconds * m_speed);
@@ -108,13 +108,13 @@ void CardCarousel::accelerate(float seconds) {
         m_state = m_quickly ? State::Braking : State::Cruising;
 }
 
-void CardCarousel::cruise(float seconds) {
+void QXCardCarousel::cruise(float seconds) {
     _offsetCards(seconds * m_speed);
     const float x = m_target->position().x;
     if (kBrakeFrom < x && x < kBrakeUntil) m_state = State::Braking;
 }
 
-void CardCarousel::brake(float seconds) {
+void QXCardCarousel::brake(float seconds) {
     const float x = m_target->position().x;
     if (kStopFrom <= x && x < kStopUntil) {
         m_state = State::Stopped;

@@ -9,7 +9,7 @@
 
 class QXFlashGirlCard;
 
-class CardCarousel : public engine::Layer {
+class QXCardCarousel : public engine::Layer {
 public:
     using OnStop = std::function<void(QXFlashGirlCard& card)>;
 

@@ -1,0 +1,27 @@
+// Which timed activities are running. They are the same for every role.
+#pragma once
+
+#include <cstdint>
+
+#include "World.h"
+
+namespace server {
+
+/// Those that change what the shop charges or gives.
+enum ShopActivity : uint32_t {
+    kHalfRecharge = 18,
+    kHalfSale = 19,
+    kChildDrawEvent = 22,
+    kGirlDrawEvent = 25,
+    kSecondRecharge = 27,
+    kFeaturedGirls = 28,
+};
+
+/// 0 for one that is not running.
+uint32_t secondsLeft(World& world, uint32_t activityId);
+
+inline bool isRunning(World& world, uint32_t activityId) {
+    return secondsLeft(world, activityId) != 0;
+}
+
+}  // namespace server

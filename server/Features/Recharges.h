@@ -1,0 +1,11 @@
+// Purchases with real money: bills, the store's reports of payment, and the week and month cards.
+#pragma once
+
+#include "Player.h"
+#include "ShopRecords.h"
+
+namespace server {
+
+period_card_info weekCardOf(Player& player);
+
+}  // namespace server
