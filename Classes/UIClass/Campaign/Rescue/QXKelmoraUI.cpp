@@ -164,11 +164,17 @@ void QXKelmoraUI::showGirls() {
 }
 
 void QXKelmoraUI::celebrateChapter() {
-    if (Guider().GetCurrentGuidStep() == kGuidStepNone)
-        NextFrame(this, [] { QXCheerDialog::ShowCheer(ECheerDialogType::StageCleared); });
-    if (const uint8_t star = m_chapter.star; star != 0)
-        Later(this, kCertificateDelay, [star] { QXCheerDialog::ShowCheer(ECheerDialogType::StarCertificate, star); });
+    if (Guider().GetCurrentGuidStep() == kGuidStepNone) NextFrame(this, onShowPassCheer);
+    if (const uint8_t star = m_chapter.star) Later(this, kCertificateDelay, [star] { onAfterCheerPass(star); });
     if (!Tasks().isFinalTaskId(m_chapter.taskIds.back())) Utility::blinkRed(m_nextMenuItem, kBlinkSeconds);
+}
+
+void QXKelmoraUI::onShowPassCheer() {
+    QXCheerDialog::ShowCheer(ECheerDialogType::StageCleared);
+}
+
+void QXKelmoraUI::onAfterCheerPass(uint8_t star) {
+    QXCheerDialog::ShowCheer(ECheerDialogType::StarCertificate, star);
 }
 
 void QXKelmoraUI::onShowCurrTaskGroup() {

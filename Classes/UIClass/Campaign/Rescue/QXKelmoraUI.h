@@ -57,6 +57,8 @@ private:
     void showChapterMenu();
     void showGirls();
     void celebrateChapter();
+    static void onShowPassCheer();
+    static void onAfterCheerPass(uint8_t star);
     void setTipInfo(uint8_t star);
     void cutTaskScene(uint32_t chapterId, Slide slide);
     void setGirlAtEadge(uint32_t chapterId);
