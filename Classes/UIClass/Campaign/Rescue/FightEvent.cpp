@@ -4,8 +4,8 @@
 
 #include "CampaignTables.h"
 #include "MissionState.h"
-#include "NotBuiltYet.h"
 #include "PropelGameStage.h"
+#include "QXPropUseDialog.h"
 #include "QXFightScene.h"
 #include "QXGameGuider.h"
 #include "QXOneValuePannel.h"
@@ -103,7 +103,7 @@ void FightEvent::loseForLackOfStrength() {
     SFightInfo& fight = Logic().fight();
     fight.won = false;
     fight.coinsWon = fight.experienceWon = 0;
-    NotBuiltYet("QXPropUseDialog::ShowDialog");
+    QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, nullptr);
 }
 
 }  // namespace QXGame

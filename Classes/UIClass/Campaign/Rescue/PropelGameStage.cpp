@@ -6,6 +6,7 @@
 #include "MissionState.h"
 #include "MusicPlayer.h"
 #include "OurRandom.h"
+#include "QXPropUseDialog.h"
 #include "QXCheerDialog.h"
 #include "QXDialogManager.h"
 #include "QXGuidIndex.h"
@@ -158,7 +159,7 @@ void PropelGameStage::onGoClick() {
 
     QXGuidIndex::ShowGuid(false);
     if (Role::getInstance()->getStrength() == 0) {
-        NotBuiltYet("QXPropUseDialog::ShowDialog");
+        QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
         return QXErrorPopUI::showErrorPop(Text2(kTextNoStrength));
     }
     StopPulse(m_goButton);
@@ -171,7 +172,7 @@ void PropelGameStage::onClose() {
 }
 
 void PropelGameStage::onSaleDailogEnd(int result) {
-    if (result == ResultCode::Success && m_strengthPanel) showStrength();
+    if (result == kSaleDone && m_strengthPanel) showStrength();
 }
 
 void PropelGameStage::showStrength() {

@@ -10,6 +10,7 @@
 #include "GameStage.h"
 #include "QXActor.h"
 #include "QXCardRewardDialog.h"
+#include "QXSaleDialogDelegate.h"
 #include "SceneEvent.h"
 #include "engine/Button.h"
 
@@ -35,7 +36,7 @@ enum class EPropelWalkState {
     Done,
 };
 
-class PropelGameStage : public KXAppFrameWork::GameStage, public QXCardRewardDialogDelegate, public engine::Mortal {
+class PropelGameStage : public KXAppFrameWork::GameStage, public QXCardRewardDialogDelegate, public QXSaleDialogDelegate, public engine::Mortal {
 public:
     /// The figure's animations.
     enum class Pose { Walk, Laugh, Idle, Blink };
@@ -52,7 +53,7 @@ public:
     bool OnLoadRes() override;
     void Update(float total, float delta) override;
 
-    void onSaleDailogEnd(int result);
+    void onSaleDailogEnd(int result) override;
     void onRewardShowFinished() override;
 
     // For its events.

@@ -6,6 +6,7 @@
 #include "QXDialogManager.h"
 #include "QXGuidTaskRewardDialog.h"
 #include "QXLabelTTF.h"
+#include "QXPropUseDialog.h"
 #include "QXSayDialog.h"
 #include "Role.h"
 #include "SpriteHelpers.h"
@@ -70,7 +71,7 @@ void QXTaskGirlUI::choose(QXDialogButtonType button) {
 
 void QXTaskGirlUI::onAutoFight() {
     AwaitReply(NetCampaign::RequestPropelClean(m_taskId, kOneSweep), this, [](int result) {
-        if (result == ResultCode::NotEnoughStrength) NotBuiltYet("QXPropUseDialog::ShowDialog");
+        if (result == ResultCode::NotEnoughStrength) QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, nullptr);
         if (result != ResultCode::Success) return;
         QXGuidTaskRewardDialog::ShowDialog(nullptr, kTaskRewardSweep);
         Role::getInstance()->inventory().consumeItemCard(kSweepItemId, kOneSweep);
