@@ -2,8 +2,8 @@
 
 #include "ActivityData.h"
 #include "Card.h"
+#include "Fanfare.h"
 #include "GameLogicInfo.h"
-#include "MusicPlayer.h"
 #include "NetRole.h"
 #include "QXBeatRichData.h"
 #include "QXGameGuider.h"
@@ -141,21 +141,11 @@ void QXGuidTaskRewardDialog::setInfo(int type, int value) {
 }
 
 void QXGuidTaskRewardDialog::onEnter() {
-    constexpr float kLightSeconds = 1, kSecondsPerTurn = 6, kStampSeconds = 0.5f;
-    constexpr float kGroundStartScale = 0.5f, kWordStartScale = 2;
-    const auto toFullSize = [] { return act::backIn(act::scaleTo(kStampSeconds, 1)); };
-
     m_noTouchLayer->setOpacity(kDimmed);
     m_pWinLayer->setVisible(false);
     m_pWinTitle->setVisible(true);
-    m_pWinLight->setOpacity(0);
-    m_pWinLight->run(act::fadeIn(kLightSeconds));
-    Later(m_pWinLight, kLightSeconds, [this] { Spin(m_pWinLight, kSecondsPerTurn); });
-    m_pWinGround->setScale(kGroundStartScale);
-    m_pWinGround->run(toFullSize());
-    m_pWinWord->setScale(kWordStartScale);
-    m_pWinWord->run(act::sequence({toFullSize(), act::call([this] { showReward(); })}));
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundReward);
+    ShineBehindTitle(m_pWinLight);
+    StampTitle(m_pWinGround, m_pWinWord, [this] { showReward(); });
 }
 
 void QXGuidTaskRewardDialog::onExit() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Fanfare.h"
 #include "FightHabits.h"
 #include "QXCheerDialog.h"
 #include "QXGameGuider.h"
@@ -23,8 +24,6 @@ constexpr int kTextEarned = 216;
 
 /// The equip screen, the guide and whatever else it opens lie above it.
 constexpr int kZOrder = 0;
-constexpr float kTitleSeconds = 0.5f;
-constexpr float kLightSecondsPerTurn = 6;
 constexpr float kStampSeconds = 0.5f;
 constexpr int kCardPitch = 60;
 constexpr engine::Color kDefeatRed{255, 0, 0};
@@ -130,18 +129,12 @@ void QXFightOverDialog::stopTitles() {
 
 void QXFightOverDialog::showTitle(const Title& title) {
     title.group->setVisible(true);
-    title.ground->setScale(0.5f);
-    title.ground->run(act::backIn(act::scaleTo(kTitleSeconds, 1)));
-    title.word->setScale(2);
-    title.word->run(
-        act::sequence({act::backIn(act::scaleTo(kTitleSeconds, 1)), act::call([this] { _showLevelExp(); })}));
+    StampTitle(title.ground, title.word, [this] { _showLevelExp(); });
 }
 
 void QXFightOverDialog::_showWin() {
     showTitle(m_winTitle);
-    m_pWinLight->setOpacity(0);
-    m_pWinLight->run(act::sequence({act::fadeIn(1), act::call([this] { Spin(m_pWinLight, kLightSecondsPerTurn); })}));
-    fight::PlaySound(kSoundReward);
+    ShineBehindTitle(m_pWinLight);
 }
 
 void QXFightOverDialog::_showFail() {

@@ -36,7 +36,10 @@ enum class EPropelWalkState {
     Done,
 };
 
-class PropelGameStage : public KXAppFrameWork::GameStage, public QXCardRewardDialogDelegate, public QXSaleDialogDelegate, public engine::Mortal {
+class PropelGameStage : public KXAppFrameWork::GameStage,
+                        public QXCardRewardDialogDelegate,
+                        public QXSaleDialogDelegate,
+                        public engine::Mortal {
 public:
     /// The figure's animations.
     enum class Pose { Walk, Laugh, Idle, Blink };

@@ -1,7 +1,7 @@
 #include "QXStarRewardDialog.h"
 
+#include "Fanfare.h"
 #include "FightEventRecords.h"
-#include "MusicPlayer.h"
 #include "QXMicroCardUI.h"
 #include "RewardSlots.h"
 #include "RewardTables.h"
@@ -17,8 +17,6 @@ constexpr int kTextHowToWin = 440;
 constexpr int kTextWellDone = 441;
 
 constexpr int kCardPitch = 60;
-constexpr float kLightFadeSeconds = 1, kLightSecondsPerTurn = 6;
-constexpr float kTitleSeconds = 0.5f, kRibbonStartScale = 0.5f, kWordStartScale = 2;
 
 }  // namespace
 
@@ -69,14 +67,8 @@ void QXStarRewardDialog::onExit() {
 }
 
 void QXStarRewardDialog::_showWin() {
-    m_pWinLight->setOpacity(0);
-    m_pWinLight->run(act::sequence(
-        {act::fadeIn(kLightFadeSeconds), act::call([this] { Spin(m_pWinLight, kLightSecondsPerTurn); })}));
-    m_pWinGround->setScale(kRibbonStartScale);
-    m_pWinGround->run(act::backIn(act::scaleTo(kTitleSeconds, 1)));
-    m_pWinWord->setScale(kWordStartScale);
-    m_pWinWord->run(act::sequence({act::backIn(act::scaleTo(kTitleSeconds, 1)), act::call([this] { _showReward(); })}));
-    MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundReward);
+    ShineBehindTitle(m_pWinLight);
+    StampTitle(m_pWinGround, m_pWinWord, [this] { _showReward(); });
 }
 
 void QXStarRewardDialog::_showReward() {
