@@ -10,6 +10,7 @@
 #include "QXCardEquipTipCell.h"
 #include "QXCardUIDelegate.h"
 #include "QXEquipDialogDelegate.h"
+#include "QXIndentifyDialogDelegate.h"
 #include "Toolkit.h"
 
 class CardWidget;
@@ -20,7 +21,10 @@ class QXMicroCardUI;
 class QXTitleShowUI;
 struct RepGlmInfo;
 
-class QXEquipDialog : public engine::Layer, public QXCardUIDelegate, public QXCardEquipTipDelegate {
+class QXEquipDialog : public engine::Layer,
+                      public QXCardUIDelegate,
+                      public QXCardEquipTipDelegate,
+                      public QXIndentifyDialogDelegate {
 public:
     /// With `shortcut` the candidates include an offer to get more, unless the tutorial leads the way.
     static void ShowDialog(bool show, int location, QXEquipDialogDelegate* delegate, bool shortcut,
@@ -30,7 +34,7 @@ public:
 
     void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
     void onSuggusetClick(unsigned code, unsigned templateId, unsigned value) override;
-    void onIndentifyReslut(bool ok);
+    void onIndentifyReslut(bool ok) override;
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

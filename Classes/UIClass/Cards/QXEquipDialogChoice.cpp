@@ -6,6 +6,7 @@
 #include "CardTables.h"
 #include "QXEquipDialog.h"
 #include "QXIconCardUI.h"
+#include "QXIndentifyDialog.h"
 #include "QXMainUILayer.h"
 #include "QXMicroCardUI.h"
 #include "Role.h"
@@ -104,7 +105,7 @@ void QXEquipDialog::onCandidateClicked(int entry) {
         QXErrorPopUI::showErrorPop(Text2(kTextNeedsCertificate, card->getStaticStar()));
     } else {
         m_identifiedEntry = entry;
-        NotBuiltYet("QXIndentifyDialog::ShowDialog");
+        QXIndentifyDialog::ShowDialog(this, card);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "GameInfoCenter.h"
 #include "KXMainGameStage.h"
 #include "MusicPlayer.h"
-#include "QXDirtyWordTable.h"
+#include "NameInput.h"
 #include "QXMainModelUI.h"
 #include "QXTextInputUI.h"
 #include "RoleTables.h"
@@ -17,18 +17,12 @@ namespace {
 
 constexpr int kWaitCreateRole = 730;
 
-constexpr int kTextNameEmpty = 282;
-constexpr int kTextNameTooLong = 283;
-constexpr int kTextNameBanned = 369;
-
 /// One pair a type: its model and its motto.
 constexpr uint32_t kScriptTypes = 9;
 constexpr uint32_t kScriptNamePrompt = 10;
 /// Rows of the avatar table.
 constexpr std::array<int, QXGameCreateRole::kTypeCount> kUserTypes{13, 32, 14};
 
-constexpr size_t kLongestNameBytes = 15;
-constexpr int kNameFontSize = 14;
 constexpr float kStepAsideSeconds = 0.5f;
 
 /// Null, and logged, if the game is not being entered.
@@ -37,14 +31,6 @@ QXGame::EnterGameStage* EntryStage() {
     auto* stage = dynamic_cast<QXGame::EnterGameStage*>(stages.GetStage(stages.GetCurrentStage()));
     ENGINE_CHECK(stage);
     return stage;
-}
-
-/// The text that says what is wrong with it.
-std::optional<int> FaultOfName(std::string name) {
-    if (name.empty()) return kTextNameEmpty;
-    if (name.size() > kLongestNameBytes) return kTextNameTooLong;
-    if (QXDirtyWordTable::getInstance()->CheckWorld(name)) return kTextNameBanned;
-    return std::nullopt;
 }
 
 void ShowType(QXMainModelUI* model, uint32_t type) {
@@ -79,10 +65,7 @@ void QXGameCreateRole::onLoaded() {
 void QXGameCreateRole::onEnter() {
     QXGame::Center().LoadRoleNameTable();
     onRandom();
-    m_pName->autoBreak = false;
-    m_pName->maxChars = kLongestNameBytes;
-    m_pName->SetFont(kNameFontSize);
-    m_pName->SetOffsetNode(this);
+    PrepareNameInput(*m_pName, this);
     m_pName->setTouchEnabled(false);
     setSkipTutorial(false);
 

@@ -11,6 +11,7 @@
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXPackageUI.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -113,7 +114,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipRank: OpenRankList(); break;
         case kSkipBirth: QXBirthChildUI::ShowScene(); break;
         case kSkipRelations: NotBuiltYet("QXConnectionUI::showDialog(0, 0, nullptr)"); break;
-        case kSkipPackage: NotBuiltYet("QXPackageUI::showPackge(2)"); break;
+        case kSkipPackage: QXPackageUI::showPackge(kCardGirl); break;
         default: return false;
     }
     return true;

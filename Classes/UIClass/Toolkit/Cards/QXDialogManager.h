@@ -5,6 +5,10 @@
 #include "QXDialog.h"
 
 class Card;
+class QXGirlCardDialog;
+class QXPropCardDialog;
+class QXSlaveCardDialog;
+class QXStarUpDialog;
 enum class EStarUpTipType;
 
 class QXDialogManager {
@@ -20,9 +24,16 @@ public:
     bool ShowCardReward(uint32_t templateId, QXCardRewardDialogDelegate* delegate = nullptr);
 
 private:
-    QXDialogManager() { _Init(); }
+    QXDialogManager();
     void _Init();
     void _Uninit();
+    /// `card` is a template id or an owned card.
+    template <class Shown>
+    bool show(Shown card, int cardType, ECardDialogType type, QXDialogDelegate* delegate);
 
+    engine::Ref<QXGirlCardDialog> m_girlDialog;
+    engine::Ref<QXPropCardDialog> m_propDialog;
+    engine::Ref<QXSlaveCardDialog> m_slaveDialog;
+    engine::Ref<QXStarUpDialog> m_starUpDialog;
     engine::Ref<QXCardRewardDialog> m_rewardView;
 };
