@@ -13,6 +13,8 @@
 #include "QXIconCardUI.h"
 #include "QXMicroCardUI.h"
 #include "QXOneValuePannel.h"
+#include "QXPropUseDialog.h"
+#include "QXSaleDialog.h"
 #include "QXThrowAction.h"
 #include "QXUserAnalytics.h"
 #include "Role.h"
@@ -225,7 +227,7 @@ void QXBirthChildUI::OnCardClicked(engine::Node* widget, ECardUIType) {
     const PropSlot& slot = widget == m_protect.card ? m_protect : m_eugenic;
     const std::vector<Card*> props = Role::getInstance()->inventory().getAllCardInPackagebyType(slot.type);
     if (props.empty())
-        NotBuiltYet("QXSaleDialog::ShowDialog");
+        QXSaleDialog::ShowDialog(nullptr, QXCommonConfigTable::getInstance()->getDValue(slot.goodsSetting));
     else
         QXSelectListUI::popup(this, props, false);
 }
@@ -259,12 +261,12 @@ bool QXBirthChildUI::checkStrength(bool spend) {
         Guider().SetGuidStep(kGuidStepNone);
         QXGuidIndex::ShowGuid(false);
     }
-    NotBuiltYet("QXPropUseDialog::ShowDialog");  // strength
+    QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
     return false;
 }
 
 void QXBirthChildUI::onSaleDailogEnd(int result) {
-    if (result == ResultCode::Success) m_pOneValuePannel->SetValue(Role::getInstance()->getStrength());
+    if (result == kSaleDone) m_pOneValuePannel->SetValue(Role::getInstance()->getStrength());
 }
 
 void QXBirthChildUI::onBirth() {

@@ -13,6 +13,7 @@
 #include "QXCardType.h"
 #include "QXCardUIDelegate.h"
 #include "QXCommonConfigTable.h"
+#include "QXSaleDialogDelegate.h"
 #include "QXSelectListUI.h"
 
 struct BirthChildRecord;
@@ -23,7 +24,8 @@ class QXOneValuePannel;
 class QXBirthChildUI : public engine::Layer,
                        public QXGame::BirthChildScreen,
                        public QXCardUIDelegate,
-                       public QXSelectUIDelegate {
+                       public QXSelectUIDelegate,
+                       public QXSaleDialogDelegate {
 public:
     static engine::Ref<QXBirthChildUI> CreateInstance();
     /// For the lucky girl of that template; null, and logged, if there is no such template.
@@ -41,7 +43,7 @@ public:
 
     void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
     void onCardSelect(Card* card) override;
-    void onSaleDailogEnd(int result);
+    void onSaleDailogEnd(int result) override;
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

@@ -7,6 +7,8 @@
 #include "QXGameGuider.h"
 #include "QXGirlShow.h"
 #include "QXGuidIndex.h"
+#include "QXPropUseDialog.h"
+#include "QXShopUI.h"
 #include "QXTowValuePannel.h"
 #include "QXUserAnalytics.h"
 #include "Role.h"
@@ -214,7 +216,7 @@ void QXConnectGirlUI::onNormalRefresh() {
 }
 
 void QXConnectGirlUI::onAdvancedRefresh() {
-    if (!m_bBusy) NotBuiltYet("QXShopUI::showShop");
+    if (!m_bBusy) QXShopUI::showShop(SalePropTypeEnum::GoddessDraw);
 }
 
 void QXConnectGirlUI::onPointExchange() {
@@ -242,12 +244,12 @@ void QXConnectGirlUI::updateFreeRefresh() {
 
 void QXConnectGirlUI::offerRefreshProp() {
     m_bWaitRefreshProp = true;
-    NotBuiltYet("QXPropUseDialog::ShowDialog");  // refreshes
+    QXPropUseDialog::ShowDialog(EUseOrBuyType::FreeRefreshes, this);
 }
 
 void QXConnectGirlUI::onSaleDailogEnd(int result) {
     const bool wasForRefreshes = std::exchange(m_bWaitRefreshProp, false);
-    if (result != ResultCode::Success) return;
+    if (result != kSaleDone) return;
     if (wasForRefreshes) return updateFreeRefresh();
     m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, role().getDiamond());
     m_twoValuePannel->ShowValueAdd(ETowValueType::Coins, role().getCoin());
@@ -258,7 +260,9 @@ void QXConnectGirlUI::onSaleDailogEnd(int result) {
 void QXConnectGirlUI::onConnectGirl(engine::Button* sender) {
     const int slot = sender->tag() - 1;
     if (m_bBusy || !ENGINE_CHECK(slot >= 0 && slot < kSlots)) return;
-    if (!requestMeeting(*m_girls[slot])) NotBuiltYet("QXPropUseDialog::ShowDialog");  // coins
+    if (requestMeeting(*m_girls[slot])) return;
+    m_bWaitRefreshProp = false;  // without a refresh prop, that dialog never opened and never ends
+    QXPropUseDialog::ShowDialog(EUseOrBuyType::Coins, this);
 }
 
 void QXConnectGirlUI::onPriceTag(const QXGirlShow& girl) {

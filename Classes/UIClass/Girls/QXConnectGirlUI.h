@@ -7,6 +7,7 @@
 #include "GirlRecords.h"
 #include "OpenScreens.h"
 #include "QXGuidDialog.h"
+#include "QXSaleDialogDelegate.h"
 #include "QXUICloseDelegate.h"
 #include "engine/Button.h"
 
@@ -20,6 +21,7 @@ class QXTowValuePannel;
 class QXConnectGirlUI : public engine::Layer,
                         public QXGame::ConnectGirlScreen,
                         public QXUICloseDelegate,
+                        public QXSaleDialogDelegate,
                         public QXGuidDialogDelegate {
 public:
     static engine::Ref<engine::Scene> scene();
@@ -33,7 +35,7 @@ public:
     void printError(int code) override;
 
     void onCloseUI() override { showPoints(); }
-    void onSaleDailogEnd(int result);
+    void onSaleDailogEnd(int result) override;
     void onGuidDialogFinished() override { checkGuid(); }
 
     void bind(engine::Binder& layout) override;

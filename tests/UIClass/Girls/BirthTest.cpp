@@ -5,6 +5,7 @@
 #include "QXGirlShowBirth.h"
 #include "QXGuidDialog.h"
 #include "QXIconCardUI.h"
+#include "QXPropUseDialog.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
 
@@ -121,7 +122,7 @@ TEST_F(Birth, TheTutorialEndsWithoutTheStrength) {
     readGuide();
     tap("onBirth");
     EXPECT_EQ(Guider().GetCurrentGuidStep(), kGuidStepNone);
-    EXPECT_TRUE(find("m_layerScene"));
+    EXPECT_TRUE(find<QXPropUseDialog>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "QXGameGuider.h"
 #include "QXGirlShow.h"
 #include "QXGuidIndex.h"
+#include "QXPropUseDialog.h"
 #include "QXSayDialog.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
@@ -100,11 +101,12 @@ TEST_F(Meeting, OnlyARefreshStartsTheCooldown) {
 }
 
 TEST_F(Meeting, ARefusedPaidRefreshLeavesGirlsAndDiamondsAlone) {
-    open(offer(5, {0, 2}));
+    open(offer(0, {0, 2}));
     const uint32_t diamonds = role.getDiamond();
-    role.SetFreeNum(kFreeRefreshes, 0);
-    find<QXConnectGirlUI>()->printError(ResultCode::NoFreeTimesLeft);  // redraws the buttons
-    // PROP
+    ASSERT_TRUE(find<QXPropUseDialog>());
+    wait(1);
+    tap("onCancel");
+    wait(0.5);
     tap("onNormalRefresh");
     wait(1);
     tap("onYes");
