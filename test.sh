@@ -7,8 +7,8 @@ cd "$root"
 usage() {
     cat <<'TEXT'
 usage: ./test.sh [WHAT]
-  (nothing)  check the formatting and run all tests and journeys
-  sanitize   the same tests under the address and undefined-behaviour sanitizers
+  (nothing)  check the formatting and run all tests and journeys, then some of them under the sanitizers
+  sanitize   all tests under the address and undefined-behaviour sanitizers
   gallery    draw every screen to build/gallery/
   format     format the sources
 TEXT
@@ -35,6 +35,8 @@ case $what in
         format --dry-run --Werror || { echo "Run ./test.sh format." >&2; exit 1; }
         build default build
         run_tests build
+        build sanitize build-sanitize sanitized
+        run_tests build-sanitize -L sanitize
         ;;
     sanitize)
         build sanitize build-sanitize

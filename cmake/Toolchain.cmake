@@ -22,6 +22,8 @@ endif()
 
 if(KELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)  # an index that is wrong, yet stays inside its object
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)  # what guides the fuzzers
     add_link_options(-fsanitize=address,undefined)
     add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
     link_libraries(sanitizer_defaults)
