@@ -98,6 +98,7 @@ void QXEquipDialog::bind(engine::Binder& layout) {
     layout.member("m_pSkillTip", m_pSkillTip);
     layout.member("m_pTitleShow", m_pTitleShow);
     layout.member("m_pSkillTitleTip", m_pSkillTitleTip);
+    layout.member("m_pChooseTip", m_pChooseTip);
     layout.member("m_pSelectLayer", m_pSelectLayer);
     layout.member("m_pSelectValueType", m_pSelectValueType);
     layout.member("m_pSelectValueNum", m_pSelectValueNum);

@@ -110,6 +110,7 @@ private:
     engine::Sprite* m_pSkillTip = nullptr;
     QXTitleShowUI* m_pTitleShow = nullptr;
     QXLabelTTF* m_pSkillTitleTip = nullptr;
+    engine::Node* m_pChooseTip = nullptr;
     engine::Node* m_pSelectLayer = nullptr;
     engine::Label* m_pSelectValueType = nullptr;
     engine::Label* m_pSelectValueNum = nullptr;
