@@ -13,6 +13,7 @@
 #include "QXGuidIndex.h"
 #include "QXMainUILayer.h"
 #include "QXShopData.h"
+#include "QXShopUI.h"
 #include "QXTitleCellView.h"
 #include "Role.h"
 #include "TitleTables.h"
@@ -33,10 +34,9 @@ void OpenCollectActivity() {
     NotBuiltYet("QXActivityFrameUI::ShowDialog(QXGame::kCollectActivity)");
 }
 
-void OpenShopAtChests() {
-    constexpr uint32_t kChestsTag = 2;
-    QXGame::Logic().shop().tabToOpen = kChestsTag;
-    NotBuiltYet("QXShopUI::showShop(2)");
+void OpenShopAtRareCards() {
+    QXGame::Logic().shop().tabToOpen = kRareCardsSubTag;
+    QXShopUI::showShop(SalePropTypeEnum::Props);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void QXGirlSkillTipDialog::onYesNoChoose(bool yes, int tag) {
         case kSlaveTipInShop:
         case kSlaveTipRareInShop:
         case kSlaveTipStarOrShop:
-        case kSlaveTipLevelOrShop: OpenShopAtChests(); return onClose();
+        case kSlaveTipLevelOrShop: OpenShopAtRareCards(); return onClose();
         default: return;
     }
 }

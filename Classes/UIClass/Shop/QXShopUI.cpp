@@ -65,8 +65,8 @@ std::string TimeLeft(QXGame::ActivityId activity) {
 }
 
 bool HasBlocker(const engine::Ref<engine::Node>& node) {
-    return node->isVisible() &&
-           (dynamic_cast<QXNoTouchLayer*>(node.get()) || std::ranges::any_of(node->children(), HasBlocker));
+    const bool blocks = dynamic_cast<QXNoTouchLayer*>(node.get()) || dynamic_cast<QXCardRewardDialog*>(node.get());
+    return node->isVisible() && (blocks || std::ranges::any_of(node->children(), HasBlocker));
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void QXShopUI::noteSales() {
 }
 
 void QXShopUI::_onTimeUpdate() {
-    if (!isBusy()) rereadIfDue();
+    if (!IsCovered()) rereadIfDue();  // its wait would replace that of a purchase
 
     const Role& role = *Role::getInstance();
     const bool recharged = role.getRecharge() != m_notedRecharge;
@@ -184,7 +184,7 @@ void QXShopUI::rereadIfDue() {
     noteSales();
 }
 
-bool QXShopUI::isBusy() const {
+bool QXShopUI::IsCovered() const {
     const auto& siblings = parent()->children();
     const auto self = std::ranges::find(siblings, this, &engine::Ref<engine::Node>::get);
     return std::any_of(std::next(self), siblings.end(), HasBlocker);

@@ -21,6 +21,8 @@ public:
     /// Builds the present tab anew.
     void ResetGoods();
     void ShowValueChange();
+    /// Whether a wait, a dialog or a reward view lies over it.
+    bool IsCovered() const;
 
     void OnRechargeClicked(engine::Node* cell, uint32_t productId) override;
     void OnRechargeRewardAdopted() override;
@@ -39,8 +41,6 @@ private:
     void noteSales();
     void _onTimeUpdate();
     void rereadIfDue();
-    /// Whether a wait or a dialog is up, which a re-read would disturb.
-    bool isBusy() const;
 
     // Drawing a tab.
     void _resetSelectButton();
