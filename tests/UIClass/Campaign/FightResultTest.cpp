@@ -6,6 +6,7 @@
 #include "QXGuidIndex.h"
 #include "QXMicroCardUI.h"
 #include "QXProgressBar.h"
+#include "QXSorceStar.h"
 #include "RoleTables.h"
 #include "SampleFights.h"
 #include "ScreenTest.h"
@@ -50,6 +51,7 @@ TEST_F(FightResult, AWinShowsItsGainsAndALevelUpButNoAdvice) {
     role.setExpr(needed / 2 + 1);
     fight.experienceWon = 70;
     fight.coinsWon = 800;
+    fight.scoreStars = 2;
     fight.wonCards = {{11003}, {141201}};
     fight.won = true;
     QXFightOverDialog::ShowDialog(nullptr);
@@ -60,6 +62,7 @@ TEST_F(FightResult, AWinShowsItsGainsAndALevelUpButNoAdvice) {
     playUntilShown("onQuit");
     EXPECT_TRUE(shows("LV.43") && shows("你获得：经验70 金钱800") && find<QXCheerDialog>());
     EXPECT_EQ(find<QXProgressBar>("m_pProgress")->progress(), 50);
+    EXPECT_EQ(find<QXSorceStar>()->GetStar(), 2);
     EXPECT_EQ(findAll<QXMicroCardUI>().size(), 2u);
     EXPECT_FALSE(find("onEnhance") || find("m_pResultTip"));
 }
