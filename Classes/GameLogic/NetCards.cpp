@@ -92,19 +92,19 @@ ReplyRoutes NetCards::Routes() {
 }
 
 void NetCards::_CardEnhanceCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUplevel);
+    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runUplevel);
 }
 
 void NetCards::_CardLevelupCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpgrade);
+    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runUpgrade);
 }
 
 void NetCards::_CardUpstarCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpstar);
+    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runUpstar);
 }
 
 void NetCards::_CardTrainCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runTrain);
+    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runTrain);
 }
 
 void NetCards::_EquipCMDCallBack(int result, char* body, unsigned length) {
