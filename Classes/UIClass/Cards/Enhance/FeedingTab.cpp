@@ -102,7 +102,7 @@ void FeedingTab::request(RequestResult (*sender)(const CardFeeding&)) {
 
 bool FeedingTab::isAnswered(uint32_t cardId) const {
     if (cardId == card().getId()) return true;
-    engine::logInfo(Utility::Format("QXUplevelCardUI::onEffectOver %u %u", card().getId(), cardId));
+    engine::logInfo("QXUplevelCardUI::onEffectOver %u %u", card().getId(), cardId);
     return false;
 }
 

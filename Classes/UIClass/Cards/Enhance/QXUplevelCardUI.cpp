@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "QXCommonConfigTable.h"
 #include "QXDynamicCardUI.h"
 #include "QXFlyTextUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXPropUseDialog.h"
+#include "QXSaleDialog.h"
 #include "QXTowValuePannel.h"
 #include "Toolkit.h"
 #include "TrainTab.h"
@@ -19,10 +22,6 @@ namespace {
 
 Role& Player() {
     return *Role::getInstance();
-}
-
-void OpenCoinDialog(QXUplevelCardUI* /*screen*/) {
-    NotBuiltYet("QXPropUseDialog::ShowDialog(1, screen, true)");
 }
 
 /// The text that names the upper bound; the next one names the lower.
@@ -224,17 +223,17 @@ bool QXUplevelCardUI::checkDiamond(uint32_t price) {
 
 void QXUplevelCardUI::offerCoins() {
     m_sale = Sale::Coins;
-    OpenCoinDialog(this);
+    QXPropUseDialog::ShowDialog(EUseOrBuyType::Coins, this);
 }
 
 void QXUplevelCardUI::offerUpstarProps() {
     m_sale = Sale::UpstarProps;
-    NotBuiltYet("QXSaleDialog::ShowDialog(this, Setting::UpstarPropGoods)");
+    QXSaleDialog::ShowDialog(this, QXCommonConfigTable::getInstance()->getDValue(Setting::UpstarPropGoods));
 }
 
 void QXUplevelCardUI::onSaleDailogEnd(int result) {
     const Sale sale = std::exchange(m_sale, Sale::None);
-    if (result != ResultCode::Success || sale == Sale::None) return;
+    if (result != kSaleDone || sale == Sale::None) return;
     m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, Player().getDiamond());
     if (sale == Sale::Coins)
         m_twoValuePannel->ShowValueAdd(ETowValueType::Coins, Player().getCoin());

@@ -10,6 +10,7 @@
 #include "Equipment.h"
 #include "HintMarker.h"
 #include "OpenScreens.h"
+#include "QXSaleDialogDelegate.h"
 #include "QXSelectCardEffect.h"
 #include "QXYesNoDialog.h"
 #include "RequestResult.h"
@@ -30,7 +31,8 @@ enum class EnhanceType { Package = 0, HouseSlot = 1, GirlSlot = 2 };
 class QXUplevelCardUI : public engine::Layer,
                         public QXGame::UplevelCardScreen,
                         public QXSelectCardEffectDelegate,
-                        public QXYesNoDialogDelegate {
+                        public QXSaleDialogDelegate,
+ public QXYesNoDialogDelegate {
 public:
     /// For the caller to push; it pops itself.
     static engine::Ref<engine::Scene> scene(Equipment* card, EnhanceType type);
@@ -50,7 +52,7 @@ public:
     void onRunAction(engine::ActionRef action) override { run(action); }
 
     void onYesNoChoose(bool yes, int tag) override;
-    void onSaleDailogEnd(int result);
+    void onSaleDailogEnd(int result) override;
 
     void bind(engine::Binder& layout) override;
 

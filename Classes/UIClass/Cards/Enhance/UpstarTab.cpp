@@ -124,7 +124,7 @@ void UpstarTab::choose(uint32_t propId) {
     if (!prop) return;
     const int next = card().getStar() + 1;
     const UpstarProbRecord* terms = QXUpstarProbTable::getInstance()->getData(next);
-    if (!terms) return engine::logInfo(Utility::Format("star:%d is not in upstarPropTable", next));
+    if (!terms) return engine::logInfo("star:%d is not in upstarPropTable", next);
 
     m_chosenId = propId;
     for (int index = 0; index < std::ssize(m_propIds); ++index)
