@@ -226,6 +226,20 @@ TEST_F(Enhance, ARollOutlastsATabChangeAndARefusedOneLeavesNothingToSave) {
     EXPECT_FALSE(find("m_pButtonTrainSave"));
 }
 
+TEST_F(Enhance, ASavedTrainingRaisesTheHouseholdTotal) {
+    fed = role.inventory().getShowCard(kFirstHouseholdSlot);
+    id = fed->getId();
+    const RepGlmInfo before = fed->getRepGlm(), total = role.GetRepGlmInfo();
+    open(4, EnhanceType::HouseSlot);
+    tap("m_pButtonTrain");
+    deliver(Cmd::CardTrain, 0, trainReply(block(0, 40)));
+    tap("m_pButtonTrainSave");
+    deliver(Cmd::CardTrain, 0, trainReply(block(before.a_min, before.a_max + 40)));
+    wait(0.2);
+    EXPECT_GE(role.GetRepGlmInfo().a_max, total.a_max + 40);
+    EXPECT_TRUE(shows("身价上限"));
+}
+
 TEST_F(Enhance, ALateCancelReplyIsNotTakenForTheNextRoll) {
     open(4);
     tap("m_pButtonDiamondTrain");

@@ -1,5 +1,6 @@
 #include "UpgradeTab.h"
 
+#include "CardSources.h"
 #include "EnhanceTexts.h"
 #include "GrowthTables.h"
 #include "NetCards.h"
@@ -126,11 +127,6 @@ void UpgradeTab::onButtonGetUpgradeCardClick() {
     switch (card().getType()) {
         case kCardChild: QXMainUILayer::GoMission(kSkipBirth); break;
         case kCardGirl: QXMainUILayer::GoMission(kSkipConnectGirl); break;
-        case kCardSharedSlave1: NotBuiltYet("QXGetEquipScene::goToBuilding(2)"); break;
-        case kCardSharedSlave2: NotBuiltYet("QXGetEquipScene::goToBuilding(1)"); break;
-        case kCardChildSlave1:
-        case kCardChildSlave2: NotBuiltYet("QXGetEquipScene::goToBuilding(3)"); break;
-        case kCardGirlSlave1:
-        case kCardGirlSlave2: NotBuiltYet("QXGetEquipScene::goToBuilding(4)"); break;
+        default: GoToBuildingOf(card().getType());
     }
 }
