@@ -12,6 +12,7 @@
 #include "QXLineUpDialog.h"
 #include "QXMicroCardUI.h"
 #include "QXTitleCellView.h"
+#include "QXUplevelCardUI.h"
 #include "QXTitleShowUI.h"
 #include "QXUserAccountCenter.h"
 #include "Role.h"
@@ -148,7 +149,8 @@ void QXEquipDialog::onExit() {
 
 void QXEquipDialog::onEnhance() {
     if (Guider().m_iEquipGuidMode != kEquipGuidNone || !selectedCard()) return;
-    NotBuiltYet("QXUplevelCardUI::scene");
+    const EnhanceType type = QXCardType::isInGirlSlot(m_position.slot) ? EnhanceType::GirlSlot : EnhanceType::HouseSlot;
+    PushScene(QXUplevelCardUI::scene(selectedCard(), type));
 }
 
 void QXEquipDialog::onClose() {
