@@ -14,6 +14,7 @@
 #include "QXSelectCardEffect.h"
 #include "QXYesNoDialog.h"
 #include "RequestResult.h"
+#include "engine/Button.h"
 
 class EnhanceTab;
 class FeedingTab;
