@@ -1,6 +1,5 @@
 #include "CardRecords.h"
 #include "Gallery.h"
-#include "QXMicroCardUI.h"
 #include "QXUplevelCardUI.h"
 #include "Toolkit.h"
 
@@ -30,7 +29,7 @@ GALLERY(Enhance, Feeding) {
     PushScene(QXUplevelCardUI::scene(fed, EnhanceType::HouseSlot));
     wait(0.5);
     tap("onButtonGouClick");
-    QXGame::UI().uplevelCard->runUplevel({fed->getId(), 14, 48000, 120, {420, 510, 0, 0}});
+    QXGame::UI().uplevelCard->runUplevel({fed->getId(), 18, 48000, 120, {420, 510, 0, 0}});
     wait(0.45);
     shoot("Gathering");
     wait(0.4);

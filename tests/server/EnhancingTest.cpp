@@ -41,7 +41,7 @@ TEST_F(Enhancing, RefusesMaterialsThatThePriceRulesWouldTake) {
     const uint32_t tent = give(kTent)[0];
 
     const std::pair<std::vector<uint32_t>, int> cases[] = {
-        {{a, b, a}, 4994}, {{a, b, fed}, 4994}, {{a, b, equipped}, 4994},
+        {{a, b, a}, 4994},    {{a, b, fed}, 4994}, {{a, b, equipped}, 4994},
         {{a, b, tent}, 5015}, {{a, b, 999}, 5005}, {{}, 5012},
     };
     for (const auto& [materials, code] : cases) {

@@ -10,6 +10,7 @@ const std::string& GetCardGradeString(int number) {
 
 const std::string& GetCardUpstarString(UpstarText number) {
     static const Utility::TextList texts{"潜力值%d/%d(潜力值达%d升星)", "提升成功率：%d%%\n可提升点数：%d点",
-                                         "提升成功率增加%d%%", "潜力值", "潜力值提升失败，请继续努力", "+%d%%"};
+                                         "提升成功率增加%d%%",          "潜力值",
+                                         "潜力值提升失败，请继续努力",  "+%d%%"};
     return Utility::TextAt(texts, number);
 }

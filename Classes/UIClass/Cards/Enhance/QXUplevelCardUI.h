@@ -33,7 +33,7 @@ class QXUplevelCardUI : public engine::Layer,
                         public QXGame::UplevelCardScreen,
                         public QXSelectCardEffectDelegate,
                         public QXSaleDialogDelegate,
- public QXYesNoDialogDelegate {
+                        public QXYesNoDialogDelegate {
 public:
     /// For the caller to push; it pops itself.
     static engine::Ref<engine::Scene> scene(Equipment* card, EnhanceType type);

@@ -66,7 +66,8 @@ void UpgradeTab::showChosen(int chosen, int needed) {
 
 void UpgradeTab::showShortage(int needed) {
     int lacking = needed;
-    for (uint32_t id : candidates()) lacking -= QXCardType::getUpgradeValueCardNum(inventory().getDCard(id)->getGrade());
+    for (uint32_t id : candidates())
+        lacking -= QXCardType::getUpgradeValueCardNum(inventory().getDCard(id)->getGrade());
     m_labelNeedSameStarCard->setVisible(lacking <= 0);
     m_labelAllCard->setVisible(lacking > 0);
     m_labelAllCard->setText(Text(kTextTooFewCards, needed, lacking));

@@ -37,7 +37,8 @@ void UpstarTab::StarPanel::show(const Equipment& card, uint16_t star, const RepG
     const uint16_t quality = QXCardTable::getInstance()->getCardQuality(card.getTemplateId());
     stars->setStar(star);
     bounds.show(attributes);
-    room->setText(std::to_string(QXUplevelAttrTable::getInstance()->getUpstarGrowthRoom(card.getType(), quality, star)));
+    room->setText(
+        std::to_string(QXUplevelAttrTable::getInstance()->getUpstarGrowthRoom(card.getType(), quality, star)));
 }
 
 void UpstarTab::bind(engine::Binder& layout) {
@@ -128,7 +129,8 @@ void UpstarTab::choose(uint32_t propId) {
 
     m_chosenId = propId;
     for (int index = 0; index < std::ssize(m_propIds); ++index)
-        if (QXTableCellView* cell = m_pCardTableUS->GetCellByIndex(index)) cell->SetSelected(m_propIds[index] == propId);
+        if (QXTableCellView* cell = m_pCardTableUS->GetCellByIndex(index))
+            cell->SetSelected(m_propIds[index] == propId);
     uint32_t points = 0;
     prop->beUsed(nullptr, points);
     m_labelProvidePotential->setText(Say(kUpstarTextPropGives, PercentOf(terms->successRate), points));
