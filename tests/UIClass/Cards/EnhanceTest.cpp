@@ -190,6 +190,7 @@ TEST_F(Enhance, TheChosenPropIsKeptByIdAndARisenStarIsNoFailure) {
         tap("m_buttonUpstar");
         EXPECT_EQ(sent().at(0).body, u32(id) + u32(kStarStone) + u8(2));
         deliver(Cmd::CardUpstar, 0, u32(id) + u32(star) + u32(60) + u32(potential) + block(100, 200));
+        wait(0.2);
     };
     attempt(5, 40);  // from now on the stardust is too weak, and the stone stands first
     EXPECT_FALSE(shows("潜力值提升失败"));
