@@ -10,6 +10,7 @@
 #include "QXIndentifyDialog.h"
 #include "QXLabelTTF.h"
 #include "QXPropCardUI.h"
+#include "QXUplevelCardUI.h"
 #include "Role.h"
 
 REGISTER_CLASS(QXPackageUI, "QXPackageUI.ccbi");
@@ -221,7 +222,7 @@ void QXPackageUI::onEnhanceOrUse() {
     if (!card) return;
     m_propInUse = 0;
     if (!card->isDynamicCard()) return use(*card);
-    NotBuiltYet("QXUplevelCardUI::scene");
+    PushScene(QXUplevelCardUI::scene(card->asEquipment(), EnhanceType::Package));
     m_refreshOnReturn = true;
 }
 
