@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "Follower.h"
 #include "GameEntry.h"
 #include "Sight.h"
 #include "engine/Engine.h"
@@ -116,6 +117,8 @@ std::span<const Script::Command> Script::commands() {
          }},
         {"tap-through CLASS", "wait for that dialogue, and tap it until it is gone",
          [](Script& s, A& a) { s.tapThrough(a.word()); }},
+        {"follow [NAME]", "do what dialogues, hands and markers ask, until that is visible or nothing more is asked",
+         [](Script& s, A& a) { follow(s.m_player, a.empty() ? nullptr : seen(called(a.word()))); }},
         {"drag X1 Y1 X2 Y2", "as a finger would",
          [](Script& s, A& a) {
              const engine::Point from = a.point();
