@@ -8,8 +8,9 @@ GALLERY(Package, Cards) {
     wait(0.5);
     shoot("girls");
     tap("m_pTypeButton3");
-    tap({195, 130});
     shoot("equipment");
+    tap("m_pTypeButton1");
+    tap({195, 130});
     tap("onIdentify");
     wait(1.2);
     shoot("identify");

@@ -110,7 +110,10 @@ void Role::processUseProp(const use_prop_res& reply) {
             if (value == 0) return;
             m_delegate->showPop(Utility::QXTextData::GetString2(kTextNewLook));
             return SetUserType(static_cast<uint16_t>(value));
-        case UseTypeEnum::Luck: return flyGain(GetFortune(), EFlyTextType::Glamour);
+        case UseTypeEnum::Luck:
+            flyGain(GetFortune(), EFlyTextType::Glamour);
+            AddGlam(static_cast<int>(prop->value), false);  // the reply tells only the luck that follows from it
+            return;
         case UseTypeEnum::FreeUses:
             flyGain(getFreeNum(FreeNumTypeEnum::GirlRefresh), EFlyTextType::Refreshes);
             return setFreeNum(FreeNumTypeEnum::GirlRefresh, static_cast<uint8_t>(value));
