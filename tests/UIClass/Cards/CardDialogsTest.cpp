@@ -2,7 +2,6 @@
 #include "QXDialogManager.h"
 #include "QXStarUpDialog.h"
 #include "ScreenTest.h"
-#include "TableLoader.h"
 #include "TableRows.h"
 
 namespace {
@@ -86,8 +85,6 @@ TEST_F(CardDialogs, AStarUpIsOfferedOnlyWithANextStarAndPaidOnlyWithAPrice) {
     EXPECT_EQ(offered(kRoses), std::tuple(false, false, ""));
     test::fill<QXBuyGiftTable>({});
     EXPECT_EQ(offered(kSunflower), std::tuple(false, true, ""));
-    TableLoader::clearAll();
-    TableLoader::loadAll();
 }
 
 }  // namespace
