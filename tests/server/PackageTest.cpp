@@ -78,7 +78,8 @@ TEST_F(Package, ARenameNeedsTheCardAndAFreeName) {
     EXPECT_EQ(rename(141201, "阿星"), ResultCode::PropSubtypeMismatch);
     EXPECT_EQ(rename(kRenameCard, "阿星"), ResultCode::NotEnoughItems);
     give(kRenameCard);
-    for (const char* name : {"阿凯", "阿海", ""}) EXPECT_EQ(rename(kRenameCard, name), ResultCode::UserNameTaken) << name;
+    for (const char* name : {"阿凯", "阿海", ""})
+        EXPECT_EQ(rename(kRenameCard, name), ResultCode::UserNameTaken) << name;
     EXPECT_EQ(rename(kRenameCard, "阿星"), 0);
     EXPECT_EQ(rename(kRenameCard, "阿月"), ResultCode::NotEnoughItems);
 }

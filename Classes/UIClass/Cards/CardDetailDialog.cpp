@@ -1,5 +1,6 @@
 #include "CardDetailDialog.h"
 
+#include "CardLook.h"
 #include "CardTables.h"
 #include "QXDynamicCardUI.h"
 #include "QXLabelTTF.h"
@@ -12,8 +13,6 @@ constexpr int kTextFirstGrade = 0;
 constexpr int kTextLevelCap = 4;
 constexpr int kTextFirstGrowthName = 5;
 constexpr int kTextFirstGrowthDescription = 10;
-
-constexpr int kLevelsPerGrade = 50;
 
 }  // namespace
 

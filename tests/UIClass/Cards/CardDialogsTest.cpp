@@ -62,7 +62,8 @@ TEST_F(CardDialogs, EquipmentPropsAndGiftsHaveTheirOwn) {
 }
 
 TEST_F(CardDialogs, EachShowingAppliesItsTip) {
-    for (const auto tip : {EStarUpTipType::PickUp, EStarUpTipType::PickUp, EStarUpTipType::StarUp, EStarUpTipType::None}) {
+    for (const auto tip :
+         {EStarUpTipType::PickUp, EStarUpTipType::PickUp, EStarUpTipType::StarUp, EStarUpTipType::None}) {
         dialogs.ShowUpStar(kSunflower, tip, this);
         wait(0.6);
         EXPECT_EQ(button("m_pLeftButton").color() != engine::kWhite, tip == EStarUpTipType::PickUp);

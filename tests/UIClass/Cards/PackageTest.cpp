@@ -22,7 +22,8 @@ protected:
     /// One of each, and no other item.
     void keepOnly(std::initializer_list<uint32_t> kept) {
         for (const Item* stack : role.inventory().getAllSCards())
-            role.inventory().consumeItemCard(stack->getId(), stack->getNum() - std::ranges::count(kept, stack->getId()));
+            role.inventory().consumeItemCard(stack->getId(),
+                                             stack->getNum() - std::ranges::count(kept, stack->getId()));
     }
     static bool enabled(std::string_view button) { return find<engine::Button>(button)->isEnabled(); }
     static uint32_t selectedProp() {
@@ -110,7 +111,8 @@ TEST_F(Package, RenamingSendsOnlyASoundNameAndARefusalKeepsTheCard) {
         find<QXTextInputUI>()->setString(name);
         tap("onOk");
     };
-    for (const auto& [name, complaint] : {std::pair{"", "不能为空"}, {"一二三四五6", "太长"}, {"我是管理员", "敏感词"}}) {
+    for (const auto& [name, complaint] :
+         {std::pair{"", "不能为空"}, {"一二三四五6", "太长"}, {"我是管理员", "敏感词"}}) {
         submit(name);
         EXPECT_TRUE(shows(complaint)) << name;
         wait(3);

@@ -1,5 +1,6 @@
 #include "UpgradeTab.h"
 
+#include "CardLook.h"
 #include "CardSources.h"
 #include "EnhanceTexts.h"
 #include "GrowthTables.h"
@@ -24,7 +25,6 @@ void UpgradeTab::GradePanel::bind(engine::Binder& layout, const std::string& suf
 }
 
 void UpgradeTab::GradePanel::show(int grade) const {
-    constexpr int kLevelsPerGrade = 50;
     constexpr engine::Color kUnlit{128, 128, 128};
     description->setText(Utility::Format(GetCardGradeString(grade), grade * kLevelsPerGrade));
     for (int i = 0; i < std::ssize(marks); ++i) marks[i]->setColor(i + 1 == grade ? engine::kWhite : kUnlit);

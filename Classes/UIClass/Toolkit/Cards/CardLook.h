@@ -6,6 +6,9 @@
 class QXMainModelUI;
 struct CardRecord;
 
+/// A grade's level cap, as the cards tell it.
+inline constexpr int kLevelsPerGrade = 50;
+
 // A locked slot.
 inline constexpr int kTextOpensAtLevel = 63;
 inline constexpr const char* kLockPicture = "CardEquip.plist:ceSuo.png";

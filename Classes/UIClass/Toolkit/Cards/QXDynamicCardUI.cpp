@@ -24,7 +24,6 @@ constexpr int kTextFirstSpeedDescription = 10;
 constexpr int kTextLevelCap = 4;
 constexpr int kTextStarNeeded = 221;
 
-constexpr int kLevelsPerGrade = 50;
 constexpr float kFull = 100;
 constexpr engine::Size kTipSize{150, 50};
 
