@@ -28,6 +28,7 @@ enum ActivityId : uint32_t {
     kTurnTableActivity = 7,
     kSignInActivity = 8,
     kNoticeActivity = 9,
+    kForumActivity = 10,
     kDayRewardActivity = 11,
     kExchangeGiftActivity = 12,
     kGuidMissionActivity = 13,

@@ -7,6 +7,7 @@
 #include "CardTables.h"
 #include "ChatData.h"
 #include "OurRandom.h"
+#include "OwnedCards.h"
 #include "PlayerInfoManager.h"
 #include "QXMetaPackage.h"
 #include "QXUserShare.h"
@@ -112,11 +113,7 @@ SRewardTemplateData* GameInfoCenter::rewardSlot(int kind) {
 }
 
 bool GameInfoCenter::IsCardExistByTemplateID(uint32_t templateId) {
-    const EquipProxy& inventory = role().inventory();
-    if (!inventory.getCardsByTemplateId(templateId).empty()) return true;
-    const CardRecord* card = QXCardTable::getInstance()->getData(templateId);
-    return card &&
-           std::ranges::count(inventory.getAllEquipCardByType(card->type), templateId, &Equipment::getTemplateId) > 0;
+    return OwnsCard(role().inventory(), templateId);
 }
 
 void GameInfoCenter::GetAllStaticCardForUsage(UseTypeEnum use, std::vector<Card*>& out) {

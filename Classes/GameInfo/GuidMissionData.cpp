@@ -1,10 +1,9 @@
 #include "GuidMissionData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "GameInfoCenter.h"
-#include "QXCardType.h"
+#include "GuideGoals.h"
 #include "QXRankData.h"
 #include "Role.h"
 #include "ScriptTables.h"
@@ -12,65 +11,8 @@
 namespace QXGame {
 namespace {
 
-constexpr uint32_t kFirstFlagBit = 9;
-constexpr uint32_t kOpeningMissions = 4;
-constexpr int kCardBuildings = 4;
-constexpr uint32_t kFourStarRewardCard = 11201;
-constexpr uint32_t kFiveStarRewardCard = 11302;
-
-enum Goal : uint32_t {
-    kLevel20 = 5,
-    kTenSlaveCards,
-    kStar2,
-    kLevel30,
-    kStar3,
-    kFiveFlirtWins,
-    kLevel51,
-    kUpgradedBuilding,
-    kTwoSkills,
-    kTenRescues,
-    kCardOrStar4,
-    kTenBadMen,
-    kLevel55,
-    kStar4,
-    kCardOrStar5,
-    kTopHundred,
-    kLevel60,
-};
-
-bool HasUpgradedBuilding(const Role& role) {
-    for (int building = 1; building <= kCardBuildings; ++building)
-        if (role.getGetEquipLevel(building) > 1) return true;
-    return false;
-}
-
-long CountSkills(const Role& role) {
-    const fight_info fight = role.getFightInfo();
-    return std::ranges::count_if(fight.skills, [](const skill_pair& skill) { return skill.skill_id != 0; });
-}
-
 bool IsGoalMet(uint32_t goal) {
-    const Role& role = *Role::getInstance();
-    switch (goal) {
-        case kLevel20: return role.getLevel() >= 20;
-        case kLevel30: return role.getLevel() >= 30;
-        case kLevel51: return role.getLevel() >= 51;
-        case kLevel55: return role.getLevel() >= 55;
-        case kLevel60: return role.getLevel() >= 60;
-        case kStar2: return role.getStar() >= 2;
-        case kStar3: return role.getStar() >= 3;
-        case kStar4: return role.getStar() >= 4;
-        case kCardOrStar4: return Center().IsCardExistByTemplateID(kFourStarRewardCard) || role.getStar() >= 4;
-        case kCardOrStar5: return Center().IsCardExistByTemplateID(kFiveStarRewardCard) || role.getStar() >= 5;
-        case kTenSlaveCards: return role.inventory().getAllCardInPackagebyType(kCardChildSlave2).size() >= 10;
-        case kFiveFlirtWins: return Hints().flirtWinStreak >= 5;
-        case kUpgradedBuilding: return HasUpgradedBuilding(role);
-        case kTwoSkills: return CountSkills(role) >= 2;
-        case kTenRescues: return role.data().propelProgress > 10;
-        case kTenBadMen: return role.record().bad_man_progress >= 10;
-        case kTopHundred: return Logic().rank().place >= 1 && Logic().rank().place <= 100;
-        default: return false;
-    }
+    return IsGuideGoalMet(goal, *Role::getInstance(), {Hints().flirtWinStreak, Logic().rank().place});
 }
 
 int Urgency(GuidMissionState state) {
@@ -80,7 +22,7 @@ int Urgency(GuidMissionState state) {
 }  // namespace
 
 uint32_t GuidMissionData::FinishFlag(uint32_t missionId) {
-    return missionId < std::numeric_limits<uint32_t>::digits - kFirstFlagBit ? 1u << (missionId + kFirstFlagBit) : 0;
+    return GuideMissionFlag(missionId);
 }
 
 void GuidMissionData::RecheckData() {

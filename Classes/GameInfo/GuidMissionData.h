@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace QXGame {
@@ -16,6 +17,9 @@ struct SGuidMissionDesc {
 
 class GuidMissionData {
 public:
+    /// The main screen points at the activity centre until the missions up to this one are finished.
+    static constexpr uint32_t kOpeningMissions = 4;
+
     /// The bit of the finished-guide mask that marks a mission as finished.
     static uint32_t FinishFlag(uint32_t missionId);
 
@@ -30,6 +34,10 @@ public:
 
     /// Finished ones first and claimable ones last, each by falling id.
     std::vector<SGuidMissionDesc> missions;
+    /// The mission whose reward has been asked for, or 0. Only a good reply finishes it.
+    uint32_t claimUnderWay = 0;
+    /// For the page that lists the missions.
+    std::function<void()> onClaimed;
 
 private:
     const SGuidMissionDesc* _Find(uint32_t id) const;

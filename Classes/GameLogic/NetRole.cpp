@@ -1,9 +1,11 @@
 #include "NetRole.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "GuidMissionData.h"
 #include "LoginRecords.h"
 #include "NetRewards.h"
 #include "Replies.h"
@@ -122,7 +124,15 @@ void NetRole::_SetGuidDataCallBack(int result, char*, unsigned) {
 
 void NetRole::_AdoptGuidRewardCallBack(int result, char* body, unsigned length) {
     const bool awaited = Logic().guide.rewardAwaited;
-    net::ReplyIfAwaited(awaited, result, {body, length}, [awaited](const RewardList& rewards) {
+    QXGame::GuidMissionData& missions = Logic().guideMissions();
+    const uint32_t mission = std::exchange(missions.claimUnderWay, 0);
+    net::ReplyIfAwaited(awaited, result, {body, length}, [&](const RewardList& rewards) {
+        if (mission != 0) {
+            SetFlagGuidFinish(missions.FinishFlag(mission));
+            missions.RecheckData();
+            // Before the rewards are shown, or the page's new buttons would take the touches meant for them.
+            if (missions.onClaimed) missions.onClaimed();
+        }
         NetRewards::_DoReward(rewards, awaited ? NetRewards::kQuietly : NetRewards::kShown);
     });
 }

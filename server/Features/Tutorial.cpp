@@ -4,7 +4,9 @@
 
 #include "ActivityTables.h"
 #include "Feature.h"
+#include "GuideGoals.h"
 #include "LoginRecords.h"
+#include "ScriptTables.h"
 
 namespace server {
 namespace {
@@ -23,19 +25,43 @@ guide_data loadGuide(Player& player) {
     return player.state<Guide>().words;
 }
 
+/// 0 for a number that has no bit.
+uint32_t bitOfReward(uint32_t rewardId) {
+    return rewardId - 1 < std::numeric_limits<uint32_t>::digits ? 1u << (rewardId - 1) : 0;
+}
+
+/// A mission that was paid is finished, even if the client never got to say so.
+void finishPaidMissions(guide_data& words) {
+    for (const GuidMissionRecord& mission : QXGuidMission::getInstance()->rows())
+        if (words.rewards_taken & bitOfReward(mission.type)) words.finished_flags |= GuideMissionFlag(mission.id);
+}
+
 void saveGuide(Player& player, const guide_data& told) {
     guide_data& words = player.state<Guide>().words;
     words = {told.finished_flags, told.step, words.rewards_taken};
+    finishPaidMissions(words);
+}
+
+/// The tutorial's own rewards belong to no mission, and ask for nothing.
+bool isEarned(Player& player, uint32_t rewardId) {
+    const GuidMissionRecord* mission =
+        QXGuidMission::getInstance()->firstWhere([=](const GuidMissionRecord& row) { return row.type == rewardId; });
+    // This server runs neither bar nor arena yet, so nobody has a streak or a place.
+    const GuideStanding standing;
+    const Role& role = player.role();
+    return !mission || (role.getLevel() >= mission->neededLevel && IsGuideGoalMet(rewardId, role, standing));
 }
 
 RewardList takeReward(Player& player, uint32_t rewardId) {
     const auto& row = found(QXGuideRewardTable::getInstance()->getData(rewardId), ResultCode::NoGuideReward);
-    require(rewardId - 1 < std::numeric_limits<uint32_t>::digits, ResultCode::NoGuideReward);
+    const uint32_t bit = bitOfReward(rewardId);
+    require(bit != 0, ResultCode::NoGuideReward);
 
     guide_data& words = player.state<Guide>().words;
-    const uint32_t bit = 1u << (rewardId - 1);
     require((words.rewards_taken & bit) == 0, ResultCode::GuideRewardTaken);
+    require(isEarned(player, rewardId), ResultCode::GuideConditionNotMet);
     words.rewards_taken |= bit;
+    finishPaidMissions(words);
     player.grantPackage(row.packageId);
     return player.takeRewards();
 }

@@ -7,6 +7,7 @@
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetRole.h"
+#include "QXActivityFrameUI.h"
 #include "QXBirthChildUI.h"
 #include "QXDialogManager.h"
 #include "QXGuidDialog.h"
@@ -31,7 +32,7 @@ constexpr uint32_t kLastShowableTitle = 20000;
 void OpenCollectActivity() {
     constexpr uint32_t kSlaveCardsTab = 3;
     QXGame::Logic().activity().collect.presetTab = kSlaveCardsTab;
-    NotBuiltYet("QXActivityFrameUI::ShowDialog(QXGame::kCollectActivity)");
+    QXActivityFrameUI::ShowDialog(QXGame::kCollectActivity);
 }
 
 void OpenShopAtRareCards() {

@@ -3,9 +3,10 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "NotBuiltYet.h"
+#include "QXActivityFrameUI.h"
 
-void OpenActivityCentre(uint32_t /*activityId*/) {
-    NotBuiltYet("QXActivityFrameUI::ShowDialog");
+void OpenActivityCentre(uint32_t activityId) {
+    QXActivityFrameUI::ShowDialog(activityId);
 }
 
 bool HasFirstWeekRewards() {

@@ -167,17 +167,18 @@ bool QXMainPannel::popActivity() {
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
 
+    // The centre is not opened unasked on a page that it lacks.
     if (take(Logic().tyrant().popUp))
-        OpenActivityCentre(QXGame::kTyrantActivity);
+        NotBuiltYet("QXActivityBeatRich: OpenActivityCentre(kTyrantActivity)");
     else if (take(activity.circusee.popUp))
-        OpenActivityCentre(QXGame::kGuildWarActivity);
+        NotBuiltYet("QXActivitySimpleUI: OpenActivityCentre(kGuildWarActivity)");
     else if (HasLevel(kBallNoticeLevel) && take(grab.pending))
         QXYesNoDialog::ShowEvent(YesNoEvent::HydrangeaBall, 0, nullptr, 0,
                                  Text2(kTextBallTaken, grab.ballId, grab.grabber));
     else if (HasFirstWeekRewards() && activity.signIn.info.available != 0 && take(activity.signIn.popUp))
         OpenFirstWeekRewards();
     else if (HasLevel(kNoticePageLevel) && take(activity.notices.hasNewNotice))
-        OpenActivityCentre(QXGame::kNoticeActivity);
+        NotBuiltYet("QXActivityNotice: OpenActivityCentre(kNoticeActivity)");
     else
         return false;
     return true;

@@ -8,6 +8,8 @@
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
+#include "QXActivityInfoDialog.h"
+#include "QXFirstRechargeLayer.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXProgressBar.h"
@@ -261,7 +263,12 @@ void QXShopUI::showVipProgress() {
 }
 
 void QXShopUI::showFirstRecharge() {
-    NotBuiltYet("QXFirstRechargeLayer::CreateInstance");
+    if (m_firstRecharge && m_firstRecharge->parent())
+        m_firstRecharge->showUI();
+    else
+        m_firstRecharge = m_pFirstRechargeEmptyLayer->add(QXFirstRechargeLayer::CreateInstance(this));
+    m_pFirstRechargeEmptyLayer->setVisible(true);
+    m_pCardTable->setVisible(false);
 }
 
 void QXShopUI::showSaleCountdowns() {
@@ -315,11 +322,11 @@ void QXShopUI::onSwitchTag(engine::Button* sender) {
 }
 
 void QXShopUI::onVIPInfo() {
-    NotBuiltYet("QXActivityInfoDialog::ShowDialog(kVipActivity)");
+    QXActivityInfoDialog::ShowDialog(QXGame::kVipActivity);
 }
 
 void QXShopUI::onWeekRecharge() {
-    NotBuiltYet("QXActivityInfoDialog::ShowDialog(kPeriodCardActivity)");
+    QXActivityInfoDialog::ShowDialog(QXGame::kPeriodCardActivity);
 }
 
 void QXShopUI::OnRechargeClicked(engine::Node*, uint32_t productId) {

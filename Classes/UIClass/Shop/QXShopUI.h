@@ -8,6 +8,7 @@
 #include "SubTags.h"
 #include "Toolkit.h"
 
+class QXFirstRechargeLayer;
 class QXProgressBar;
 class QXShopFlashCardUI;
 class QXTowValuePannel;
@@ -77,6 +78,7 @@ private:
     engine::Label* m_pProgressNum = nullptr;
     engine::Button* m_pMonthRecharge = nullptr;
     engine::Node* m_pFirstRechargeEmptyLayer = nullptr;
+    engine::Weak<QXFirstRechargeLayer> m_firstRecharge;
 
     engine::Node* m_pTipLayer = nullptr;
     engine::Label* m_pTipText = nullptr;

@@ -1,5 +1,7 @@
 // The result dialog's advice after a loss, and the tutorial steps that start from it.
+#include "ActivityData.h"
 #include "FightHabits.h"
+#include "QXActivityInfoDialog.h"
 #include "QXBirthChildUI.h"
 #include "QXEquipDialog.h"
 #include "QXFightOverDialog.h"
@@ -176,7 +178,7 @@ void QXFightOverDialog::onBuZhen() {
 }
 
 void QXFightOverDialog::onHelp() {
-    NotBuiltYet("QXActivityInfoDialog::ShowDialog(9)");
+    QXActivityInfoDialog::ShowDialog(QXGame::kNoticeActivity);
 }
 
 void QXFightOverDialog::_checkGuid() {

@@ -1,0 +1,32 @@
+#include "QXActivityCell.h"
+
+#include "ActivityTables.h"
+#include "SpriteHelpers.h"
+
+REGISTER_CLASS(QXActivityCell, "QXActivityCell.ccbi");
+
+namespace {
+
+constexpr engine::Color kPressedIcon{180, 180, 180};
+
+}  // namespace
+
+engine::Ref<QXActivityCell> QXActivityCell::CreateCell(uint32_t activityId) {
+    const auto cell = LoadLayout<QXActivityCell>();
+    const ActivityRecord* activity = QXActivityTable::getInstance()->getData(activityId);
+    if (cell && activity) cell->m_pIcon->setFrame(Utility::CreateSpriteFrameFromName(activity->picture));
+    return cell;
+}
+
+void QXActivityCell::bind(engine::Binder& layout) {
+    layout.member("m_pIcon", m_pIcon);
+    layout.member("m_pSelect", m_pSelect);
+}
+
+void QXActivityCell::OnPressIn() {
+    m_pIcon->setColor(kPressedIcon);
+}
+
+void QXActivityCell::OnPressUp() {
+    m_pIcon->setColor(engine::kWhite);
+}

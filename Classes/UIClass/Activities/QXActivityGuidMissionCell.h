@@ -1,0 +1,34 @@
+// One beginner's goal, with the button that claims its reward or leads to where it is met.
+#pragma once
+
+#include "GuidMissionData.h"
+#include "Toolkit.h"
+
+class QXLabelTTF;
+
+class QXActivityGuidMissionCell : public QXTableCellView {
+public:
+    /// For that entry of `GuidMissionData::missions`.
+    static engine::Ref<QXActivityGuidMissionCell> CreateCell(size_t index);
+
+    void OnPressIn() override;
+    void OnPressUp() override;
+    void bind(engine::Binder& layout) override;
+
+private:
+    void SetInfo(size_t index);
+    void colorTexts();
+    void onReward();
+    void onGuid();
+
+    engine::Node* m_pBody = nullptr;
+    engine::Node* m_pGround = nullptr;
+    QXLabelTTF* m_pName = nullptr;
+    QXLabelTTF* m_pDesc = nullptr;
+    QXLabelTTF* m_pReward = nullptr;
+    engine::Button* m_pGuidButton = nullptr;
+    engine::Button* m_pRewardButton = nullptr;
+    engine::Sprite* m_pIconFlag = nullptr;
+
+    QXGame::SGuidMissionDesc m_mission;
+};

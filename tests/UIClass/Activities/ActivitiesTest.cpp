@@ -1,0 +1,95 @@
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "GuidMissionData.h"
+#include "QXActivityCell.h"
+#include "QXActivityFrameUI.h"
+#include "QXActivityGuidMission.h"
+#include "QXFirstRechargeLayer.h"
+#include "QXGameGuider.h"
+#include "ScreenTest.h"
+
+namespace {
+
+using QXGame::GuidMissionData;
+using QXGame::Logic;
+using Ids = std::vector<uint32_t>;
+
+class Activities : public test::ScreenTest {
+protected:
+    void openCentre(uint32_t activityId) {
+        connect();
+        QXActivityFrameUI::ShowDialog(activityId);
+        wait(0.1);
+        deliver(Cmd::ActivityState, 0, test::u8(0));
+        frame();
+        ASSERT_EQ(sent().size(), 1u);
+    }
+};
+
+TEST_F(Activities, TabsFollowLevelAndStatesWithTheStandingOnesLast) {
+    role.record().level = 1;
+    EXPECT_EQ(QXActivityFrameUI::ListActivities(), (Ids{4, 5, 8, 11, 13, 6, 9, 10}));
+
+    role.record().level = 20;
+    Logic().activity().UpdateActvityState({{{{14, 60}, {5, 0}, {6, 0}}}});
+    EXPECT_EQ(QXActivityFrameUI::ListActivities(), (Ids{1, 4, 7, 8, 11, 12, 13, 14, 6, 9, 10}));
+
+    QXActivityFrameUI::ShowDialog(6);
+    frame();
+    EXPECT_FALSE(find<QXActivityFrameUI>()) << "listed, but over";
+}
+
+TEST_F(Activities, AChosenTabIsMarkedThoughOutOfViewAtFirstAndItsPageIsBuiltOnce) {
+    openCentre(QXGame::kGuidMissionActivity);
+    const auto page = engine::share(find<QXActivityGuidMission>());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(find("m_pSelect"));
+    tap("m_pSelect");
+    EXPECT_EQ(find<QXActivityGuidMission>(), page.get());
+
+    tap({32, 250});
+    EXPECT_FALSE(find<QXActivityGuidMission>());
+    EXPECT_TRUE(find("m_pNoPage"));
+}
+
+TEST_F(Activities, OnlyAGoodReplyFinishesAMissionAndOneClaimIsOutAtATime) {
+    openCentre(QXGame::kGuidMissionActivity);
+    const engine::Point first{428, 199}, second{428, 147};
+    for (const int result : {int{ResultCode::GuideConditionNotMet}, 0}) {
+        tap(first);
+        tap(second);
+        const auto messages = sent();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].body, test::u32(5));
+        deliver(Cmd::AdoptGuidReward, result, test::u8(0));
+        EXPECT_EQ(Logic().guide.IsFlagGuidFinish(GuidMissionData::FinishFlag(1)), result == 0);
+    }
+    EXPECT_FALSE(shows("崭露头角")) << "it has moved to the end";
+    EXPECT_EQ(sent().at(0).command, 0x2c1b);
+}
+
+TEST_F(Activities, GoHandsTheMissionToTheGuideUnlessTheTutorialRuns) {
+    role.record().level = 1;
+    Logic().guide.finishedFlags = GuidMissionData::FinishFlag(2) | GuidMissionData::FinishFlag(3);
+    Logic().guide.step = kGuidStepFlirt;
+    openCentre(QXGame::kGuidMissionActivity);
+    tap("onGuid");
+    EXPECT_TRUE(find<QXActivityFrameUI>());
+
+    Logic().guide.step = kGuidStepNone;
+    tap("onGuid");
+    frame();
+    EXPECT_FALSE(find<QXActivityFrameUI>());
+    EXPECT_EQ(std::exchange(Guider().m_iGuidMissionId, 0), 1u);
+    EXPECT_EQ(std::exchange(Guider().m_iCheckMissionId, 0), 1u);
+}
+
+TEST_F(Activities, TheFirstRechargeListIsFilledAnewWithTheHalfPrices) {
+    QXFirstRechargeLayer* panel = place(QXFirstRechargeLayer::CreateInstance(nullptr));
+    EXPECT_EQ(textOf("m_pLabelPrice"), "68");
+    Logic().activity().UpdateActvityState({{{{QXGame::kHalfRechargeActivity, 60}}}});
+    panel->showUI();
+    EXPECT_EQ(textOf("m_pLabelPrice"), "34");
+}
+
+}  // namespace
