@@ -52,6 +52,7 @@ public:
 /// The stacks, by template id.
 class ItemSlots : public CardIndex<Item> {
 public:
+    Item* getCardPtr(uint32_t templateId) const { return getCard(templateId); }
     /// Adds to the template's stack, made if there is none.
     Item& createCard(uint32_t ownerId, const CardRecord& record, uint32_t count);
     int checkItems(std::span<const card_num_info> wanted) const;

@@ -61,7 +61,7 @@ public:
 
     // ---- Finding cards ----
     Equipment* getDCard(uint32_t cardId) const { return m_cards.getCard(cardId); }
-    Item* getSCard(uint32_t templateId) const { return m_items.getCard(templateId); }
+    Item* getSCard(uint32_t templateId) const { return m_items.getCardPtr(templateId); }
     std::vector<Equipment*> getAllDCards() const { return m_cards.getAll(); }
     std::vector<Item*> getAllSCards() const { return m_items.getAll(); }
     /// One entry a template, with count 0 where none is owned.

@@ -105,9 +105,9 @@ bool QXBeatRichData::ProcessFightRes(const interchange_fight_res& reply) {
     if (!instantHit) cooldown.Start(kHitCooldown);
 
     role.fightRecord().wonCards.clear();
-    const fight_monster_out fight{reply.verdict, reply.seed, reply.monster_id, 0, 0};
+    const fight_monster_out fight{kNoVerdict, reply.seed, reply.monster_id, 0, 0};
     const uint32_t fightType = QXFightTyrantTable::getInstance()->getFightType();
-    return role.BuildMonsterFight(fightType, reply.monster_id, &fight, nullptr, lifeLeft);
+    return role.BuildMonsterFight(fightType, reply.monster_id, &fight, nullptr);
 }
 
 void QXBeatRichData::ProcessReward(const interchange_reward& reward) {

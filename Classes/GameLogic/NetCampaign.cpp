@@ -26,6 +26,15 @@ int Gain(uint32_t current, uint32_t next) {
     return next > current ? static_cast<int>(next - current) : 0;
 }
 
+/// The reply that follows this push starts the playback whatever came of it, and must not find the last fight there.
+template <class Build>
+void MonsterFightPush(int result, net::Body body, const Build& build) {
+    Logic().fight().buildFailed = true;
+    net::PushReply(result, body, [&](const fight_monster_out& fight) {
+        if (engine::check(fight.monster_id != 0, body.handler)) build(fight);
+    });
+}
+
 PassStars& StarsOf(VictoryTypeEnum type) {
     if (type == kBadManVictory) return Logic().badMan();
     return Logic().saveGirl();
@@ -109,9 +118,9 @@ void NetCampaign::_PropelPassCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCampaign::_MonsterFightCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const fight_monster_out& fight) {
-        ENGINE_CHECK(fight.monster_id != 0 && Role::getInstance()->BuildMonsterFight(
-                                                  Logic().propel().fightType, fight.monster_id, &fight, nullptr));
+    MonsterFightPush(result, {body, length}, [](const fight_monster_out& fight) {
+        ENGINE_CHECK(
+            Role::getInstance()->BuildMonsterFight(Logic().propel().fightType, fight.monster_id, &fight, nullptr));
     });
 }
 
@@ -156,8 +165,7 @@ void NetCampaign::_BeatMonsterCallBack(int result, char* body, unsigned length) 
 }
 
 void NetCampaign::_BeatFightCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length}, [](const fight_monster_out& fight) {
-        if (!ENGINE_CHECK(fight.monster_id != 0)) return;
+    MonsterFightPush(result, {body, length}, [](const fight_monster_out& fight) {
         BeatBadManData& ladder = Logic().badMan();
         SFightInfo& record = Logic().fight();
         record.wonCards.clear();

@@ -92,23 +92,23 @@ ReplyRoutes NetCards::Routes() {
 }
 
 void NetCards::_CardEnhanceCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runUplevel);
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUplevel);
 }
 
 void NetCards::_CardLevelupCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runUpgrade);
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpgrade);
 }
 
 void NetCards::_CardUpstarCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runUpstar);
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpstar);
 }
 
 void NetCards::_CardTrainCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length}, &UplevelCardScreen::runTrain);
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runTrain);
 }
 
 void NetCards::_EquipCMDCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const rep_glm_info& householdSum) {
+    net::StandardReply(result, {body, length, net::Surplus::Logged}, [](const rep_glm_info& householdSum) {
         QXGame::RoleData& role = Role::getInstance()->data();
         role.record.household_sum = householdSum;
         ++role.changeCounter;

@@ -73,7 +73,7 @@ ReplyRoutes NetGirls::Routes() {
 // ---- Girls ----
 
 void NetGirls::_EnterConnectGirlCallBack(int result, char* body, unsigned length) {
-    net::ScreenReply(UI().connectGirl, result, {body, length},
+    net::ScreenReply(UI().connectGirl, result, {body, length, Surplus::Ignored},
                      [](const pgirl_list& offered) { UI().connectGirl->run(offered); });
 }
 
@@ -82,7 +82,7 @@ void NetGirls::_RefrushGirlCallBack(int result, char* body, unsigned length) {
 }
 
 void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {
-    const net::ScreenAnswer<res_meet_pgirl> answer(result, {body, length});
+    const net::ScreenAnswer<res_meet_pgirl> answer(result, {body, length, Surplus::Ignored});
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runMeetGirlCB);
 }
 
@@ -98,7 +98,7 @@ void NetGirls::_PacifyGirlCallBack(int result, char* body, unsigned length) {
 }
 
 void NetGirls::_MeetGirlOptCallBack(int result, char* body, unsigned length) {
-    const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length});
+    const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
     if (UI().pacify) return answer.tell(UI().pacify, &PacifyScreen::runMGirlOpt);
     answer.tell(UI().gift, &GiftScreen::runMGirlOpt);
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runOpenSlot);
@@ -114,7 +114,7 @@ void NetGirls::_GrabGiftGirlRebackCallBack(int result, char* body, unsigned leng
 // ---- Children ----
 
 void NetGirls::_BirthChildCallBack(int result, char* body, unsigned length) {
-    net::ScreenReply(UI().birthChild, result, {body, length},
+    net::ScreenReply(UI().birthChild, result, {body, length, Surplus::Ignored},
                      [](const res_birth_child& birth) { UI().birthChild->run(birth); });
 }
 

@@ -149,6 +149,7 @@ void NetRivals::_FlirtFightCallBack(int result, char* body, unsigned length) {
 }
 
 void NetRivals::_SeduceGirlCallBack(int result, char* body, unsigned length) {
+    Logic().fight().EndReqFight();
     net::StandardReply(result, {body, length}, [](const seduce_girl_res& answer) {
         Role& role = *Role::getInstance();
         if (answer.used_prop_id != 0) role.inventory().consumeItemCard(answer.used_prop_id, 1);

@@ -29,7 +29,7 @@ TEST_F(ActivityMessagesTest, RequestsHaveTheirBytes) {
     } cases[] = {
         {NetWorker::RequestShopBuy(0x0201, 3), 0x26a3, "01020000 03"},
         {NetWorker::RequestBillRechange(0x0201), 0x26a6, "01020000 00000000 00000000"},
-        {NetWorker::RequestFlashCard({.shop_index = 1, .pool_index = 2, .ten_picks = 0}), 0x26b0, "01 02 00"},
+        {NetWorker::RequestFlashCard({.pool_kind = 1, .pool_index = 2, .ten_picks = 0}), 0x26b0, "01 02 00"},
         {NetWorker::RequestGirlGoodsList(), 0x2860, "01"},
         {NetWorker::RequestCardGoodsList(), 0x2860, "02"},
         {NetWorker::RequestExchangeGirlGoods({.kind = 2, .goods_id = 9}), 0x2861, "02 09000000"},

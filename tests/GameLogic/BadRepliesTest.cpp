@@ -166,6 +166,18 @@ protected:
         if (reply.route != Wait) EXPECT_EQ(seen.toasts.size(), reply.route == Push ? 1u : 0u);
     }
 
+    /// Whether a body of that many zeros is taken, with any of the kinds that replies ask for in its first byte.
+    bool takesZeros(const Reply& reply, size_t size) {
+        const std::string& refusal = QXErrorDictory::GetSigleton().GetErrorName(kBadBody);
+        return std::ranges::any_of(std::array<uint8_t, 4>{0, 1, 3, 15}, [&](uint8_t kind) {
+            log.lines.clear();
+            answerWhileAllWait(reply, 0, u8(kind) + zeros(size - 1));
+            if (reply.route == Silent) return log.errors().empty();
+            return !logic.enter().loginFailed() && open.error != kBadBody && seen.waitEnded != kBadBody &&
+                   std::ranges::count(seen.toasts, refusal, &RecordingScreens::Toast::text) == 0;
+        });
+    }
+
     OpenScreens open;
 };
 
@@ -211,20 +223,19 @@ TEST_F(BadReplies, AnErrorCodeAppliesNothing) {
 TEST_F(BadReplies, TheSmallestWholeBodyIsTaken) {
     // These need more than zeros to make sense, and have tests of their own.
     const std::set<uint16_t> particular{0x8401, 0x8209, 0x2480, 0x2861};
-    const auto refused = [this] {
-        const std::string& text = QXErrorDictory::GetSigleton().GetErrorName(kBadBody);
-        return logic.enter().loginFailed() || open.error == kBadBody || seen.waitEnded == kBadBody ||
-               std::ranges::count(seen.toasts, text, &RecordingScreens::Toast::text) > 0;
-    };
     for (const Reply& reply : kReplies) {
         if (reply.smallest == 0 || particular.contains(reply.command)) continue;
-        bool taken = false;
-        for (const uint8_t kind : {0, 1, 3, 15}) {
-            log.lines.clear();
-            answerWhileAllWait(reply, 0, u8(kind) + zeros(reply.smallest - 1));
-            taken |= reply.route == Silent ? log.errors().empty() : !refused();
-        }
-        EXPECT_TRUE(taken) << std::hex << reply.command;
+        EXPECT_TRUE(takesZeros(reply, reply.smallest)) << std::hex << reply.command;
+    }
+}
+
+// A server may append to these replies, and to no others.
+TEST_F(BadReplies, OnlySomeCommandsTakeALongerBody) {
+    const std::set<uint16_t> lenient{0x2001, 0x2003, 0x2410, 0x2405, 0x2406, 0x2407, 0x2408, 0x240a, 0x2482, 0x2483,
+                                     0x2a11, 0x2a1a, 0x2610, 0x2611, 0x2612, 0x2617, 0x2618, 0x2a0c, 0x1810, 0x1814};
+    for (const Reply& reply : kReplies) {
+        if (reply.smallest == 0 || reply.route == Silent) continue;
+        EXPECT_EQ(takesZeros(reply, reply.smallest + 2), lenient.contains(reply.command)) << std::hex << reply.command;
     }
 }
 

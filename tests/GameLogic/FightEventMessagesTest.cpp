@@ -6,6 +6,8 @@
 #include "ChatData.h"
 #include "ContestData.h"
 #include "FightTables.h"
+#include "MissionState.h"
+#include "OurRandom.h"
 #include "PlayerFightRequest.h"
 #include "QXBeatRichData.h"
 #include "QXCommonConfigTable.h"
@@ -22,6 +24,7 @@ using namespace test;
 namespace {
 
 constexpr uint8_t kWon = 1, kLost = 2;
+constexpr uint32_t kSeed = 4242;
 
 class FightEventMessagesTest : public ActivityFixture {
 protected:
@@ -30,6 +33,8 @@ protected:
         fill<QXCommonConfigTable>({"22\t\t1\t7", "120\t\t1\t7"});
         fill<QXNoticeTable>({"1011\t%d %s %d %d", "1014\tally %d %s", "1015\trival %d %s", "1016\tally hit %d %s",
                              "1017\trival hit %d %s"});
+        fill<QXMonsterTable>({"11\t3\t\t300|370\t0|0\t69|84\t0|0\t0\t0\t16\t140\t3\t28\t0|0\t0|0\t0|0\t0|0"});
+        fill<QXMonsterShowTable>({"11\tboss\t3\t21\t3\t0\t\t3\t0\t0"});
     }
 
     /// The other side of a fight, with one slave id: 300 coins and 20 experience won, and a new value of 44.
@@ -37,6 +42,13 @@ protected:
         return record(158,
                       {{20, u32(100) + u32(100)}, {116, u8(verdict) + u32(300) + u32(20) + u32(44)}, {157, u8(1)}}) +
                u32(0);
+    }
+    /// Monster 11, with 70 experience and 80 coins won.
+    static std::string monster(uint8_t verdict) { return u8(verdict) + u32(kSeed) + u32(11) + u32(70) + u32(80); }
+    /// The HP that monster 11 rolls from the seed, the role's own HP being fixed.
+    static int rolledMonsterHp() {
+        OurRandom::setSeed(kSeed);
+        return OurRandom::getRandomAtRange(300, 370);
     }
     static std::string ball(uint32_t id, uint32_t card, uint32_t owner, uint32_t power = 0, uint32_t special = 0) {
         return u32(id) + u8(1) + u32(card) + u32(special) + u32(kNow + 60) + u32(owner) + zeros(46) + u32(power) +
@@ -65,6 +77,39 @@ protected:
     QXBeatRichData& tyrant = logic.tyrant();
     QXHydrangeaData& hydrangea = logic.hydrangea();
 };
+
+TEST_F(FightEventMessagesTest, AWalksFightIsBuiltFromItsPush) {
+    role.record().household_sum = {1000, 1000, 0, 0};
+    logic.propel().fightType = 7;
+    push(0x2a08, monster(kLost));
+    EXPECT_FALSE(fight.buildFailed || fight.won || fight.outcomeMismatch);
+    EXPECT_EQ(std::tuple(fight.background, fight.other.name, fight.other.totalHp, fight.coinsWon),
+              std::tuple(70u, "boss", rolledMonsterHp(), 28));
+}
+
+TEST_F(FightEventMessagesTest, ABadMansFightTakesTheHelperAndTheServersWinnings) {
+    role.record().household_sum = {1000, 1000, 0, 0};
+    fill<QXCardTable>({"5001\t2\tMei\t1\t\t1\t1\t1\t1\t0\t1\t0\t0\t0"});
+    succeed(0x2a10, u8(2) + zeros(61) + record(61, {{52, u32(800) + u32(5001)}}));
+    logic.badMan().chosenHelper = 1;
+    logic.badMan().chosenFightType = 4;
+    push(0x2a12, monster(kWon));
+    EXPECT_TRUE(!fight.buildFailed && fight.won);
+    EXPECT_EQ(std::tuple(fight.background, fight.own.totalHp, fight.other.totalHp, fight.experienceWon, fight.coinsWon),
+              std::tuple(40u, 1800, rolledMonsterHp(), 70, 80));
+    EXPECT_EQ(logic.badMan().helpers.size(), 1u);
+}
+
+TEST_F(FightEventMessagesTest, ARefusedFightPushDoesNotLeaveTheLastFightToBePlayed) {
+    const std::pair<int, std::string> pushes[] = {{5003, ""}, {0, monster(kWon).substr(1)}, {0, zeros(17)}};
+    for (const uint16_t command : {0x2a08, 0x2a12}) {
+        for (const auto& [result, body] : pushes) {
+            fight.buildFailed = false;
+            deliver(command, result, body);
+            EXPECT_TRUE(fight.buildFailed) << std::hex << command;
+        }
+    }
+}
 
 TEST_F(FightEventMessagesTest, AnArenaWinNamesTheBeatenOpponent) {
     succeed(0x2871, u8(0) + u16(31) + u8(1) + u16(40) + u8(1) + brief(5, "Ann"));
@@ -166,8 +211,6 @@ TEST_F(FightEventMessagesTest, TheTyrantSceneIsSeenFromTheOwnCamp) {
 }
 
 TEST_F(FightEventMessagesTest, OnlyAFreeHitStartsTheCooldown) {
-    fill<QXMonsterTable>({"11\t3\t\t300|370\t0|0\t69|84\t0|0\t0\t0\t16\t140\t3\t28\t0|0\t0|0\t0|0\t0|0"});
-    fill<QXMonsterShowTable>({"11\tboss\t3\t21\t3\t0\t\t3\t0\t0"});
     const std::string hit = record(25, {{5, u32(11) + u32(4242) + u32(95)}, {21, percent(12.5)}});
     NetWorker::RequestBeatRich(true);
     tyrant.instantHit = true;
@@ -183,6 +226,14 @@ TEST_F(FightEventMessagesTest, OnlyAFreeHitStartsTheCooldown) {
     engine::Clock::advance(25);
     tyrant.UpdateTime();
     EXPECT_EQ(tyrant.cooldown.seconds, 100u);
+}
+
+TEST_F(FightEventMessagesTest, ATyrantFightDependsOnItsMonsterAndSeedAlone) {
+    role.record().household_sum = {1000, 1000, 0, 0};
+    tyrant.lifeLeft = 600;
+    succeed(0x3013, record(25, {{0, u8(kWon)}, {5, u32(11) + u32(kSeed)}}));
+    EXPECT_FALSE(fight.won || fight.outcomeMismatch);
+    EXPECT_EQ(fight.other.totalHp, rolledMonsterHp());
 }
 
 TEST_F(FightEventMessagesTest, HitsAndArrivalsAreAnnouncedByCamp) {

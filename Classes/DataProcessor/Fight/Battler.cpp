@@ -21,7 +21,7 @@ uint32_t roll(const rep_glm_info& ranges) {
 }  // namespace
 
 Battler::Battler(const fight_info& info, uint32_t helperCardId, uint32_t helperHp, std::array<uint32_t, 2> helperSkills)
-    : m_info(info) {
+    : Battler(info) {
     m_info.hp.a_min += helperHp;
     m_info.hp.a_max += helperHp;
 
@@ -32,11 +32,19 @@ Battler::Battler(const fight_info& info, uint32_t helperCardId, uint32_t helperH
     std::copy_n(info.skills, fight_info::kSkillCount - lent, m_info.skills + lent);
 }
 
-Battler::Battler(const MonsterRecord& monster, uint32_t hp) : m_info(monster.fight) {
+Battler::Battler(const MonsterRecord& monster, uint32_t hp) : Battler(monster.fight) {
     for (skill_pair& pair : m_info.skills) {
         pair.skill_id = QXMonsterReincarnateTable::getInstance()->FixSkill(pair.skill_id);
     }
     setAttribute(hp);
+}
+
+void Battler::variableInit() {
+    setAttribute(0);
+    m_skillCursor = 0;
+    m_rebound = m_banned = false;
+    m_absorbFactor = m_reflectFactor = 0;
+    resetBannedProbFactor();
 }
 
 uint32_t Battler::calcAttribute() {

@@ -21,7 +21,7 @@ struct SkillEffect {
 
 class Battler {
 public:
-    explicit Battler(const fight_info& info) : m_info(info) {}
+    explicit Battler(const fight_info& info) : m_info(info) { variableInit(); }
     /// With a borrowed girl: her HP is added, and her skills go before the side's own.
     Battler(const fight_info& info, uint32_t helperCardId, uint32_t helperHp, std::array<uint32_t, 2> helperSkills);
     /// An HP of 0 is rolled when the fight starts.
@@ -67,17 +67,18 @@ public:
     void resetBannedProbFactor() { m_bannedProbFactor = 1; }
 
 private:
+    void variableInit();
     bool isCanBeCleansed() const;
     SkillEffect commonAttack(Battler& target);
     SkillEffect scorn(Battler& target);
 
-    fight_info m_info{};
-    uint32_t m_maxHp = 0;
-    uint32_t m_attribute = 0;
-    int m_skillCursor = 0;
-    bool m_rebound = false;
-    bool m_banned = false;
-    int32_t m_absorbFactor = 0;
-    int32_t m_reflectFactor = 0;
-    float m_bannedProbFactor = 1;
+    fight_info m_info;
+    uint32_t m_maxHp;
+    uint32_t m_attribute;
+    int m_skillCursor;
+    bool m_rebound;
+    bool m_banned;
+    int32_t m_absorbFactor;
+    int32_t m_reflectFactor;
+    float m_bannedProbFactor;
 };

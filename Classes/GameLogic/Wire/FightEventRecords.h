@@ -74,9 +74,9 @@ WIRE_RECORD interchange_enter_scene_res {
 };
 WIRE_SIZE(interchange_enter_scene_res, 590);
 
+/// It has no verdict: the client's simulation stands.
 WIRE_RECORD interchange_fight_res {
-    uint8_t verdict;
-    uint32_t reserved;
+    uint8_t reserved[5];
     uint32_t monster_id;
     uint32_t seed;
     uint32_t diamonds;

@@ -77,10 +77,10 @@ TEST_F(Enhance, AFeedingIsBookedAfterItsShowDuringWhichNothingCanBePressed) {
     EXPECT_FALSE(find<QXUplevelEffect>());
 }
 
-TEST_F(Enhance, AReplyForAnotherCardOrOfAnotherLengthChangesNothingAndFreesTheScreen) {
+TEST_F(Enhance, AReplyForAnotherCardOrCutShortChangesNothingAndFreesTheScreen) {
     give(kBarista);
     open();
-    for (const std::string& reply : {levelReply(id + 1), levelReply(id) + "x"}) {
+    for (const std::string& reply : {levelReply(id + 1), levelReply(id).substr(0, 31)}) {
         pick(0);
         tap("m_buttonUplevel");
         deliver(Cmd::CardEnhance, 0, reply);

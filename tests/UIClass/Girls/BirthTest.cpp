@@ -74,7 +74,7 @@ TEST_F(Birth, OnlyATrueAttemptCostsStrengthPropsAndTheLuckyGirl) {
 
     attempt(ResultCode::CardSlotsFull);
     EXPECT_EQ(sent().at(0).body, u8(0) + u32(kMother) + u32(kProtection) + u32(0));
-    attempt(0, kNewborn + u8(0));
+    attempt(0, kNewborn.substr(0, 46));
     takeErrors();
     EXPECT_EQ(holdings(), std::tuple(strength, props, luckyGirl));
     EXPECT_EQ(textOf("m_protectProb"), "成功概率50%");

@@ -77,9 +77,9 @@ TEST_F(Meeting, GivesHerCardAndAllowsNothingElseUntilHerSceneEnds) {
     EXPECT_EQ(sent().size(), 1u);
 }
 
-TEST_F(Meeting, AnUnknownGirlOrAWrongLengthFreesTheScreen) {
+TEST_F(Meeting, AnUnknownGirlOrACutReplyFreesTheScreen) {
     open();
-    for (const std::string& reply : {met(99), met(70) + u8(0)}) {
+    for (const std::string& reply : {met(99), met(70).substr(0, 15)}) {
         tap("m_buttonConnect1");
         EXPECT_EQ(sent().size(), 1u);
         deliver(Cmd::MeetGirl, 0, reply);
