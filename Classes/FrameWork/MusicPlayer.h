@@ -36,7 +36,7 @@ enum EGameMusicType : uint32_t {
     kSoundHeal = 118,
     kSoundShake = 119,
     kSoundWobble = 120,
-    kSoundBombThrown = 121,
+    kSoundCleanse = 121,
     kSoundBombHit = 122,
     kSoundBombMissed = 123,
     kSoundReflectShield = 124

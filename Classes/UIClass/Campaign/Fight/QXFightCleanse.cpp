@@ -45,7 +45,7 @@ void QXFightCleanse::ShowEffect(QXFightTopPannel* panel, int heal) {
     m_pCrossLayer->setPosition(m_home - kRise);
     m_pCrossLayer->run(act::sequence({act::moveTo(kRiseSeconds, m_home), act::delay(0.5f), act::call(end)}));
     shine();
-    fight::PlaySound(kSoundBombThrown);
+    fight::PlaySound(kSoundCleanse);
 }
 
 void QXFightCleanse::shine() {
