@@ -46,7 +46,8 @@ void QXTitleActiveDialog::appear(float delay) {
     constexpr float kShownSeconds = 2, kSlideSeconds = 0.5f;
     constexpr float kOffScreenX = 720, kCentreX = 240;
     setVisible(false);
-    run(act::sequence({act::delay(delay), act::show(), act::delay(kShownSeconds), act::removeSelf()}));
+    run(act::sequence(
+        {act::delay(delay), act::show(), act::delay(kShownSeconds), act::call([this] { _onShowEnd(); })}));
     m_pBackColor->setX(kOffScreenX);
     m_pBackColor->run(
         act::sequence({act::delay(delay), act::moveTo(kSlideSeconds, {kCentreX, m_pBackColor->position().y})}));

@@ -14,6 +14,7 @@ public:
 private:
     bool _SetInfo(bool isSkill, uint32_t id);
     void appear(float delay);
+    void _onShowEnd() { removeFromParent(); }
 
     engine::ColorLayer* m_pBackColor = nullptr;
     engine::Label* m_pActiveTip = nullptr;

@@ -29,13 +29,13 @@ constexpr int kCardPitch = 60;
 
 std::vector<Prize> PrizesOf(const std::vector<uint32_t>& templateIds) {
     std::vector<Prize> prizes;
-    for (const uint32_t id : templateIds) prizes.push_back({.templateId = id});
+    for (const uint32_t id : templateIds) prizes.push_back({ShownCard(id)});
     return prizes;
 }
 
 std::vector<Prize> PrizesOf(const QXGame::SRewardTemplateData& reward) {
     std::vector<Prize> prizes;
-    for (const Card* card : reward.cards) prizes.push_back({.card = card});
+    for (const Card* card : reward.cards) prizes.push_back({ShownCard(card)});
     return prizes;
 }
 
@@ -43,7 +43,7 @@ std::vector<Prize> PrizesOf(const GiftPackageRecord& package) {
     std::vector<Prize> prizes;
     for (const card_num_info& entry : package.contents) {
         if (entry.template_id == 0) break;
-        prizes.push_back({entry.template_id, static_cast<int>(entry.count)});
+        prizes.push_back({ShownCard(entry.template_id), static_cast<int>(entry.count)});
     }
     return prizes;
 }
@@ -82,7 +82,7 @@ std::string ActivityDescription(int type, int value) {
 }
 
 engine::Ref<QXMicroCardUI> MakeCell(const Prize& prize) {
-    const auto cell = prize.card ? QXMicroCardUI::CreateCard(prize.card) : QXMicroCardUI::CreateCard(prize.templateId);
+    const auto cell = QXMicroCardUI::CreateCard(prize.card);
     if (!cell) return nullptr;
     cell->SetClickable(false);
     cell->SetShowCountCorner(true, prize.count);

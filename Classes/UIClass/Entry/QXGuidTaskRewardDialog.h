@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "ShownCard.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
-class Card;
 class QXNoTouchLayer;
 class QXTableView;
 
@@ -37,11 +37,9 @@ public:
 
     void bind(engine::Binder& layout) override;
 
-    /// An owned card, or else so many of a template.
     struct Prize {
-        uint32_t templateId = 0;
+        ShownCard card;
         int count = 1;
-        const Card* card = nullptr;
     };
 
 private:

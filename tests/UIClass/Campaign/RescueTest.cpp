@@ -6,6 +6,7 @@
 #include "QXGameGuider.h"
 #include "QXGirlShowRescue.h"
 #include "QXGuidDialog.h"
+#include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainModelUI.h"
 #include "QXPropelFinishDialog.h"
@@ -94,6 +95,20 @@ TEST_F(Rescue, TheTutorialGoesOnByTheNextTask) {
         EXPECT_EQ(Guider().GetCurrentGuidStep(), each.stepAfter);
         EXPECT_EQ(find<QXGuidDialog>() != nullptr, each.speaks);
     }
+}
+
+TEST_F(Rescue, TheTenthRescueEndsItsGuideMissionWithAHandOnTheWayOut) {
+    QXKelmoraUI& map = openMap(10);
+    Guider().m_iGuidMissionId = Guider().m_iCheckMissionId = 10;
+    returnTo(map, "m_girl2", 11);
+    EXPECT_EQ(Guider().m_iGuidMissionId, 0u);
+    ASSERT_TRUE(find<QXGuidDialog>());
+    find<QXGuidDialog>()->removeFromParent();
+
+    ASSERT_TRUE(find<QXGuidIndex>());
+    tap(find<QXGuidIndex>()->position());
+    wait(0.1);
+    EXPECT_FALSE(find<QXKelmoraUI>());
 }
 
 TEST_F(Rescue, AWalkThatCannotLoadGivesTheMapBack) {

@@ -123,8 +123,10 @@ TEST_F(GuideOverlays, AGuideRewardIsOfferedOnceAtItsTaskEvenIfRefused) {
 }
 
 TEST_F(GuideOverlays, AnActivitysResultOnlyTells) {
-    QXGame::Logic().sweep = {.coins = 120, .experience = 45, .reward = {.cards = {&give(kHouse1)}}};
+    Card& house = give(kHouse1);
+    QXGame::Logic().sweep = {.coins = 120, .experience = 45, .reward = {.cards = {&house}}};
     ASSERT_TRUE(QXGuidTaskRewardDialog::ShowDialog(this, kTaskRewardSweep));
+    role.inventory().consumeCard(std::array{house.getId()});  // as a lost connection would, before the list appears
     wait(0.6);
     EXPECT_TRUE(shows("金钱：120  经验：45"));
     EXPECT_TRUE(shows("海边帐篷"));

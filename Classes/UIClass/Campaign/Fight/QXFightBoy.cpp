@@ -25,8 +25,6 @@ constexpr float kBlowScale = 2;
 constexpr float kRecoilDegrees = 15;
 constexpr float kRecoilSeconds = 0.5f;
 constexpr engine::Color kHurt{255, 0, 0};
-constexpr float kEyeScale = 0.85f;
-constexpr float kSquintScale = 0.75f;
 
 constexpr Point kHeartFlight{50, 100};
 constexpr float kHeartSeconds = 0.8f;
@@ -46,9 +44,7 @@ engine::Ref<QXFightBoy> QXFightBoy::CreateModel(bool left) {
 
 void QXFightBoy::bind(engine::Binder& layout) {
     layout.member("m_pModel", m_pModel);
-    layout.member("m_pEye1", m_pEye1);
-    layout.member("m_pEye2", m_pEye2);
-    layout.member("m_pMouth", m_pMouth);
+    m_face.bind(layout);
     layout.member("m_pModelLayer", m_pModelLayer);
     layout.member("m_pTrickLayer", m_pTrickLayer);
     layout.member("m_pShoutGround1", m_pShoutGround1);
@@ -60,7 +56,7 @@ void QXFightBoy::bind(engine::Binder& layout) {
 void QXFightBoy::onLoaded() {
     m_home = m_pModelLayer->position();
     m_shoutHome = m_pShoutGround1->position();
-    const Point mouth = m_pMouth->positionInWorld();
+    const Point mouth = m_face.mouth();
     speakFrom(mouth + Point{kSpeechFromMouth.x * fight::TowardCentre(mouth), kSpeechFromMouth.y},
               ESayDialogDirectionType::ByQuadrant);
 
@@ -91,7 +87,7 @@ void QXFightBoy::SetGirl(QXFightGirl* girl) {
 }
 
 void QXFightBoy::Reset() {
-    _stopEyes();
+    m_face._stopEyes();
     recover();
     m_pModelLayer->stopActions();
     m_pModelLayer->setRotation(0);
@@ -107,7 +103,7 @@ bool QXFightBoy::IsStopAction() const {
 }
 
 Point QXFightBoy::GetAttackPos() const {
-    return m_pMouth->positionInWorld() - Point{0, kChestBelowMouth};
+    return m_face.mouth() - Point{0, kChestBelowMouth};
 }
 
 void QXFightBoy::SayWord(const std::string& text, float rise) {
@@ -163,7 +159,7 @@ void QXFightBoy::stopLetters() {
 }
 
 void QXFightBoy::ShowBeatEffect(bool left, bool dazed) {
-    if (dazed) _animateEyes();
+    if (dazed) m_face._animateEyes();
     m_pModel->setForceShutEye(true);
     m_pModel->FlashColor(kHurt, kRecoilSeconds);
     m_pModelLayer->stopActions();
@@ -177,21 +173,6 @@ void QXFightBoy::ShowBeatEffect(bool left, bool dazed) {
 void QXFightBoy::recover() {
     m_blow->Show(false);
     m_pModel->setForceShutEye(false);
-}
-
-void QXFightBoy::_animateEyes() {
-    _stopEyes();
-    SetVisible({m_pEye1, m_pEye2, m_pMouth}, true);
-    for (engine::Node* eye : {m_pEye1, m_pEye2}) {
-        const auto squint = act::sequence({act::scaleTo(0.25f, kSquintScale), act::scaleTo(0.25f, kEyeScale)});
-        eye->run(act::sequence({act::repeat(squint, 2), act::call([this] { _stopEyes(); })}));
-    }
-}
-
-void QXFightBoy::_stopEyes() {
-    fight::StopAndHide({m_pEye1, m_pEye2, m_pMouth});
-    m_pEye1->setScale(kEyeScale);
-    m_pEye2->setScale(kEyeScale);
 }
 
 void QXFightBoy::throwHeart() {

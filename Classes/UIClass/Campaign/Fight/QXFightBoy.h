@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "DazedFace.h"
 #include "FightActor.h"
 #include "engine/Sprite.h"
 
@@ -30,6 +31,8 @@ public:
     void ShowEffect(EFightBoyEffect effect, bool dazed = false);
     /// A blow from the left or from the right.
     void ShowBeatEffect(bool left, bool dazed);
+    /// A heal shows on his panel alone.
+    void ShowHealEffect(engine::Point) {}
     void SayWord(const std::string& text, float rise = 0);
     void Reset();
     bool IsStopAction() const;
@@ -47,14 +50,10 @@ private:
     void stopLetters();
     void throwHeart();
     void sweat();
-    void _animateEyes();
-    void _stopEyes();
     void recover();
 
     QXMainModelUI* m_pModel = nullptr;
-    engine::Sprite* m_pEye1 = nullptr;
-    engine::Sprite* m_pEye2 = nullptr;
-    engine::Sprite* m_pMouth = nullptr;
+    DazedFace m_face;
     engine::Node* m_pModelLayer = nullptr;
     engine::Node* m_pTrickLayer = nullptr;
     engine::Sprite* m_pShoutGround1 = nullptr;

@@ -21,6 +21,9 @@ engine::Ref<QXFightFailBoy> QXFightFailBoy::CreateModel(bool left) {
 }
 
 void QXFightFailBoy::bind(engine::Binder& layout) {
+    layout.member("m_pModelLayer", m_pModelLayer);
+    layout.member("m_pTrickLayer", m_pTrickLayer);
+    m_face.bind(layout);
     layout.member("m_pShadeHandle", m_pShadeHandle);
     layout.member("m_pHead", m_pHead);
 }
@@ -38,6 +41,7 @@ void QXFightFailBoy::SetData(const QXGame::SFightRoleInfo& side) {
 }
 
 void QXFightFailBoy::Reset() {
+    m_face._stopEyes();
     m_pShadeHandle->stopActions();
     setVisible(false);
 }

@@ -90,6 +90,7 @@ void QXFightOverDialog::bind(engine::Binder& layout) {
     layout.member("m_pBuZhen", m_pBuZhen);
     layout.member("m_pHelpLayer", m_pHelpLayer);
     layout.member("m_pHelpButton", m_pHelpButton);
+    layout.member("m_pShareTip", m_pShareTip);
     layout.member("m_pMenu", m_pMenu);
     layout.handler("onReplay", &QXFightOverDialog::onReplay);
     layout.handler("onQuit", &QXFightOverDialog::onQuit);

@@ -78,6 +78,7 @@ private:
     engine::Label* m_pTipWord = nullptr;
     engine::Node* m_pHelpLayer = nullptr;
     engine::Node* m_pHelpButton = nullptr;
+    engine::Node* m_pShareTip = nullptr;
     engine::Node* m_pBuZhen = nullptr;
     engine::Label* m_pMyLife = nullptr;
     engine::Label* m_pOppLife = nullptr;

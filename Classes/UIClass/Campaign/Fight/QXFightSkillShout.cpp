@@ -14,6 +14,9 @@ constexpr float kSlide = 50;
 void QXFightSkillShout::bind(engine::Binder& layout) {
     layout.member("m_pModel", m_pModel);
     layout.member("m_pSkillName", m_pSkillName);
+    layout.member("m_pSkillAdd", m_pSkillAdd);
+    layout.member("m_pFightAdd", m_pFightAdd);
+    layout.member("m_pSkillIcon", m_pSkillIcon);
 }
 
 void QXFightSkillShout::onLoaded() {

@@ -20,5 +20,8 @@ private:
 
     QXMainModelUI* m_pModel = nullptr;
     engine::Label* m_pSkillName = nullptr;
+    engine::Label* m_pSkillAdd = nullptr;
+    engine::Label* m_pFightAdd = nullptr;
+    engine::Node* m_pSkillIcon = nullptr;
     engine::Point m_nameHome;
 };

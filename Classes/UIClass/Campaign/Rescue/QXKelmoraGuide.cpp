@@ -69,13 +69,13 @@ void QXKelmoraUI::checkGuid() {
                 Guider().NextGuidStep();
                 return checkGuid();
             }
-            guideRescue(kScriptFirstRescue);
+            _guidPropel1();
             break;
         case kGuidStepEquipGirl: PointAndSay(kQuitToMeetHer, kScriptGoMeetHer); break;
         case kGuidStepMoreRescues:
             switch (NextTask()) {
-                case kSecondTask: guideRescue(kScriptSecondRescue); break;
-                case kThirdTask: guideRescue(kScriptThirdRescue); break;
+                case kSecondTask: _guidPropel2(); break;
+                case kThirdTask: _guidPropel3(); break;
                 case kFourthTask: _guidPropel4(); break;
                 default: EndTutorial();
             }
@@ -122,6 +122,18 @@ void QXKelmoraUI::_guidGoPropel() {
             break;
         default: QXGuidIndex::ShowGuid(false);
     }
+}
+
+void QXKelmoraUI::_guidPropel1() {
+    guideRescue(kScriptFirstRescue);
+}
+
+void QXKelmoraUI::_guidPropel2() {
+    guideRescue(kScriptSecondRescue);
+}
+
+void QXKelmoraUI::_guidPropel3() {
+    guideRescue(kScriptThirdRescue);
 }
 
 void QXKelmoraUI::_guidPropel4() {

@@ -92,8 +92,7 @@ void QXKelmoraUI::onLoaded() {
 
     // The girls wait for their stars from the server; the place need not.
     TaskGroupSceneData chapter;
-    if (Tasks().getGroupInfo(Tasks().getGroupIdByTaskId(m_currentTaskId), chapter) == ResultCode::Success)
-        showScenery(chapter);
+    if (getTaskSceneDataByGroupId(getGroupIdByTaskId(m_currentTaskId), chapter)) showScenery(chapter);
 }
 
 void QXKelmoraUI::onEnter() {
@@ -105,7 +104,7 @@ void QXKelmoraUI::onEnter() {
 
     NextFrame(this, [this] {
         if (m_sceneState == SceneState::Opened) {
-            const auto showChapter = [this](int) { initTaskScene(Tasks().getGroupIdByTaskId(m_currentTaskId)); };
+            const auto showChapter = [this](int) { initTaskScene(getGroupIdByTaskId(m_currentTaskId)); };
             if (!AwaitReply(NetCampaign::RequestPassStar(kRescueVictory), this, showChapter)) showChapter({});
         }
         checkGuid();
@@ -123,9 +122,17 @@ void QXKelmoraUI::onQuit() {
 
 // ---- Chapters ----
 
+uint32_t QXKelmoraUI::getGroupIdByTaskId(uint32_t taskId) {
+    return Tasks().getGroupIdByTaskId(taskId);
+}
+
+bool QXKelmoraUI::getTaskSceneDataByGroupId(uint32_t chapterId, TaskGroupSceneData& chapter) {
+    return Tasks().getGroupInfo(chapterId, chapter) == ResultCode::Success;
+}
+
 void QXKelmoraUI::initTaskScene(uint32_t chapterId) {
     TaskGroupSceneData chapter;
-    if (chapterId == 0 || Tasks().getGroupInfo(chapterId, chapter) != ResultCode::Success) return;
+    if (chapterId == 0 || !getTaskSceneDataByGroupId(chapterId, chapter)) return;
     m_chapter = std::move(chapter);
     setTipInfo(m_chapter.star);
     showScenery(m_chapter);

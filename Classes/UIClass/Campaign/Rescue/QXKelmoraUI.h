@@ -52,6 +52,8 @@ private:
     void onGoNextTaskGroup();
     void onQuit();
 
+    static uint32_t getGroupIdByTaskId(uint32_t taskId);
+    static bool getTaskSceneDataByGroupId(uint32_t chapterId, TaskGroupSceneData& chapter);
     void initTaskScene(uint32_t chapterId);
     void showScenery(const TaskGroupSceneData& chapter);
     void showChapterMenu();
@@ -75,6 +77,9 @@ private:
     void guideAfterMission();
     void guideRescue(uint32_t script);
     void _guidGoPropel();
+    void _guidPropel1();
+    void _guidPropel2();
+    void _guidPropel3();
     void _guidPropel4();
 
     engine::Label* m_lastTaskGroup = nullptr;

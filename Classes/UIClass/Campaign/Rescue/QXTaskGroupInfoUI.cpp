@@ -6,8 +6,16 @@
 
 REGISTER_CLASS(QXTaskGroupInfoUI, "QXTaskGroupInfoUI.ccbi");
 
+engine::Ref<engine::Scene> QXTaskGroupInfoUI::scene() {
+    return LoadScene<QXTaskGroupInfoUI>();
+}
+
+engine::Ref<QXTaskGroupInfoUI> QXTaskGroupInfoUI::layer() {
+    return LoadLayout<QXTaskGroupInfoUI>();
+}
+
 void QXTaskGroupInfoUI::popUp(const std::string& title, const std::string& text) {
-    if (auto* dialog = AddToScene(LoadLayout<QXTaskGroupInfoUI>())) dialog->setData(title, text);
+    if (auto* dialog = AddToScene(layer())) dialog->setData(title, text);
 }
 
 void QXTaskGroupInfoUI::bind(engine::Binder& layout) {

@@ -11,6 +11,8 @@ class QXSayDialog;
 
 class QXTaskGroupInfoUI : public ModalDialog {
 public:
+    static engine::Ref<engine::Scene> scene();
+    static engine::Ref<QXTaskGroupInfoUI> layer();
     static void popUp(const std::string& title, const std::string& text);
 
     void bind(engine::Binder& layout) override;

@@ -40,5 +40,5 @@ void QXTaskRoundTip::onEnter() {
     if (actionCount() > 0) return;  // a fight without words has only interrupted it
     SlideIn(m_pTipLabel1, -kSlideDistance);
     SlideIn(m_pTipLabel2, kSlideDistance);
-    Later(this, kSlideSeconds + kStaySeconds, [this] { removeFromParent(); });
+    Later(this, kSlideSeconds + kStaySeconds, [this] { _onShowEnd(); });
 }

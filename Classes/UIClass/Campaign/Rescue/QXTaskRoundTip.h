@@ -12,6 +12,7 @@ public:
 private:
     void _setRoundInfo(uint32_t number, int count);
     void onEnter() override;
+    void _onShowEnd() { removeFromParent(); }
 
     engine::Label* m_pTipLabel1 = nullptr;
     engine::Label* m_pTipLabel2 = nullptr;

@@ -13,12 +13,14 @@ class QXMicroCardUI : public CardWidget {
 public:
     static engine::Ref<QXMicroCardUI> CreateCard(uint32_t templateId) { return Create<QXMicroCardUI>(templateId); }
     static engine::Ref<QXMicroCardUI> CreateCard(const Card* card) { return Create<QXMicroCardUI>(card); }
+    static engine::Ref<QXMicroCardUI> CreateCard(const ShownCard& card) { return Create<QXMicroCardUI>(card); }
 
     QXMicroCardUI() : CardWidget(ECardUIType::Micro, Mark::Steady) {}
 
     /// 0, or null, leaves an empty frame.
     void SetCard(uint32_t templateId) { show(ShownCard(templateId)); }
     void SetCard(const Card* card) { show(ShownCard(card)); }
+    void SetCard(const ShownCard& card) { show(card); }
     CardSubTypeEnum getQXCardType() const { return m_type; }
 
     /// "have/need", in red while some are lacking.

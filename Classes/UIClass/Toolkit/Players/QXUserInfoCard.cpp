@@ -63,8 +63,9 @@ void QXUserInfoCard::setInfo(const opponent_brief_info* player, const char* guil
     if (player->user_type != 0) Utility::setColorByGlam(m_pHeadIcon->getShowingIcon(), player->glamour);
     m_pStar->setString(Utility::QXTextData::GetStarCertifyName(player->star));
     m_pStarShow->SetStar(player->star);
-    m_pTitle->setString(NameOf(QXTitleTable::getInstance()->getData(player->shown_title)));
-    m_pTitleShow->setTitle(player->shown_title);
+    const TitleRecord* title = QXTitleTable::getInstance()->getData(player->shown_title);
+    m_pTitle->setString(NameOf(title));
+    m_pTitleShow->setTitle(title ? title->id : 0);
     m_pSociaty->setString(guildName ? guildName : GuildNameOf(*player));
     m_pAttr->setString(std::to_string(player->shown_power));
     m_pLevel->setString(std::to_string(player->level));
