@@ -1,4 +1,4 @@
-// kelmora-server --assets DIR --data-dir DIR [--seed N]
+// kelmora-server --assets DIR --data-dir DIR [--seed N] [--record]
 //
 // Prints "ready HOST:PORT" with the address of its web side, or why it cannot start. Then it answers each line of its
 // input with one line, and ends when the input does.
@@ -10,7 +10,9 @@
 #include <iostream>
 
 #include "GameServer.h"
+#include "Recording.h"
 #include "TableLoader.h"
+#include "WebServer.h"
 #include "engine/Files.h"
 
 namespace {
@@ -28,18 +30,22 @@ int main(int argc, char** argv) {
     std::string assets;
     std::string dataDir;
     uint32_t seed = std::random_device()();
+    bool records = false;
     CLI::App options("The local game server of Kelmora.");
     options.add_option("--assets", assets, "The packed content")->required();
     options.add_option("--data-dir", dataDir, "Where the saves go")->required();
     options.add_option("--seed", seed, "Makes the draws repeatable");
+    options.add_flag("--record", records, "Keeps all traffic, logins included, beside the saves")->envname("KELMORA_RECORD");
 
     std::signal(SIGPIPE, SIG_IGN);
     try {
         options.parse(argc, argv);
         std::filesystem::create_directories(dataDir);
         loadTables(std::filesystem::absolute(assets), dataDir);
+        if (records) server::startRecording(std::filesystem::path(dataDir) / "traffic");
         server::GameServer server(std::filesystem::path(dataDir) / "world.sqlite", seed);
-        std::cout << "ready " << server::kLoopback << ':' << server.webPort() << std::endl;
+        const server::WebServer web(server.routes(), std::bind_front(&server::GameServer::serveWeb, &server));
+        std::cout << "ready " << server::kLoopback << ':' << web.port() << std::endl;
         server.run(STDIN_FILENO);
     } catch (const CLI::Success& help) {
         return options.exit(help);

@@ -1,4 +1,6 @@
 // Where the server's chat messages go.
+#include <algorithm>
+
 #include "ActivityData.h"
 #include "ChatData.h"
 #include "Format.h"
@@ -44,6 +46,17 @@ constexpr KindRange kWorldNews{60, 65};
 
 std::string ChannelLabel(EMsgType channel) {
     return QXTextData::GetMsgType(static_cast<unsigned>(channel));
+}
+
+/// A player's line is one plain label. The sender's game has made it so, unless that game was tampered with.
+std::string AsPlainLabel(std::string_view line) {
+    constexpr std::string_view kOpening = "<label>", kClosing = "</label>";
+    if (line.starts_with(kOpening)) line.remove_prefix(kOpening.size());
+    if (line.ends_with(kClosing)) line.remove_suffix(kClosing.size());
+    std::string text(line);
+    for (const auto& [mark, harmless] : {std::pair{'#', '@'}, {'<', '['}, {'>', ']'}})
+        std::ranges::replace(text, mark, harmless);
+    return std::string(kOpening).append(text).append(kClosing);
 }
 
 void RememberSender(const notice_info& head) {
@@ -99,10 +112,11 @@ void ChatData::ProcessMsg(const notice_info& head, std::string_view message) {
     if (head.kind == kBanner) PushMsg(Banners, text);
     if (head.kind == notice_info::kPrivate && privatePartnerId == 0) privatePartnerId = head.sender_id;
 
+    const bool spoken = kFromPlayers.holds(head.kind);
     const std::string line = head.kind == kInviteCodeUsed
                                  ? Utility::Format(QXTextData::GetString2(kTextInviteCodeUsed), GetPrefix(head))
-                                 : GetPrefix(head) + text;
-    const uint32_t speaker = kFromPlayers.holds(head.kind) ? head.sender_id : 0;
+                                 : GetPrefix(head) + (spoken ? AsPlainLabel(text) : text);
+    const uint32_t speaker = spoken ? head.sender_id : 0;
     for (const EMsgType channel : ChannelsOf(head.kind)) PushMsg(channel, line, speaker);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Card;
@@ -9,8 +10,12 @@ class Card;
 namespace QXGame {
 
 struct SRewardTemplateData {
-    uint32_t value = 0;        ///< What was rewarded: a task, an event, a chapter.
-    std::vector<Card*> cards;  ///< Owned by the inventory.
+    /// Keeps a copy: the inventory's card may be sold or used up before the reward is shown.
+    void add(const Card& card);
+
+    uint32_t value = 0;             ///< What was rewarded: a task, an event, a chapter.
+    std::vector<Card*> cards = {};  ///< As they were when granted.
+    std::vector<std::shared_ptr<Card>> copies = {};  ///< What `cards` points to.
 };
 
 }  // namespace QXGame

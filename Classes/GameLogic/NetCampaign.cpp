@@ -114,7 +114,7 @@ void NetCampaign::_PropelPassCallBack(int result, char* body, unsigned length) {
     });
     // The walk waits for this slot, so a refusal fills it too, with no cards.
     if (const SPropelMissionRTState* job = Logic().propel().GetCurrentJobState(); job && result != net::kSuccess)
-        *Center().rewardSlot(kRewardTaskPass) = {.value = job->jobId, .cards = {}};
+        *Center().rewardSlot(kRewardTaskPass) = {.value = job->jobId};
 }
 
 void NetCampaign::_MonsterFightCallBack(int result, char* body, unsigned length) {

@@ -42,7 +42,7 @@ void NetRewards::_DoReward(std::span<const one_prop_reward> rewards, Show show) 
 
 void NetRewards::_DoRewardEvent(std::span<const one_prop_reward> rewards, QXGame::SRewardTemplateData& granted) {
     for (const one_prop_reward& reward : rewards)
-        if (Card* card = Acquire(reward)) granted.cards.push_back(card);
+        if (const Card* card = Acquire(reward)) granted.add(*card);
 }
 
 void NetRewards::_UpdateAttribute(vital_attr totals, Show show) {
@@ -74,7 +74,7 @@ bool NetRewards::_GrantIfValid(const CommonReward& reward, Show totals, Show car
 }
 
 void NetRewards::_GrantInto(QXGame::SRewardTemplateData& slot, const CommonReward& reward) {
-    slot = {.value = reward.value, .cards = {}};
+    slot = {.value = reward.value};
     _DoRewardEvent(reward.entries, slot);
 }
 

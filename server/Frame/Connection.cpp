@@ -11,6 +11,7 @@
 
 #include "BodyReader.h"
 #include "Format.h"
+#include "Recording.h"
 
 using KXNetWork::kHeaderSize;
 using KXNetWork::kMaxMessageSize;
@@ -59,11 +60,13 @@ std::optional<Incoming> Connection::nextMessage() {
     if (in.ok() && (header.length < kHeaderSize || header.length > kMaxMessageSize)) hangUp();
     std::string body = in.text(header.length - kHeaderSize);
     if (!m_open || !in.ok()) return std::nullopt;
+    record(Traffic::Request, std::string_view(m_received).substr(0, header.length));
     m_received.erase(0, header.length);
     return Incoming{header, std::move(body)};
 }
 
 void Connection::send(std::string_view bytes) {
+    record(Traffic::Replies, bytes);
     if (!bytes.empty() && ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) hangUp();
 }
 

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "Format.h"
+#include "Recording.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
@@ -25,18 +26,7 @@ constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::I
 }  // namespace
 
 GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed)
-    : m_store(saveFile),
-      m_dice(seed),
-      m_routes(gatherRoutes()),
-      m_web(m_routes, [this](const Routes::WebHandler& handler, const WebRequest& request) {
-          const std::lock_guard lock(m_mutex);
-          std::string content;
-          const int result = attempt([&](World& world) {
-              content = handler(world, request);
-              world.commit();
-          });
-          return result == ResultCode::Success ? std::optional(content) : std::nullopt;
-      }) {}
+    : m_store(saveFile), m_dice(seed), m_routes(gatherRoutes()) {}
 
 Routes GameServer::gatherRoutes() {
     Routes routes;
@@ -118,9 +108,20 @@ void GameServer::serve(Connection& connection, const Incoming& request) {
     if (answered && result != ResultCode::Success) connection.send(framed(command, {}, result));
 }
 
+std::optional<std::string> GameServer::serveWeb(const Routes::WebHandler& handler, const WebRequest& request) {
+    const std::lock_guard lock(m_mutex);
+    std::string content;
+    const int result = attempt([&](World& world) {
+        content = handler(world, request);
+        world.commit();
+    });
+    return result == ResultCode::Success ? std::optional(content) : std::nullopt;
+}
+
 // ---- The launcher's lines ----
 
 std::string GameServer::obey(std::string_view line) {
+    record(Traffic::Line, line);
     std::string usage = "time UNIXSECONDS";
     try {
         Words words(line);

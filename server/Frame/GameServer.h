@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Feature.h"
-#include "WebServer.h"
 
 namespace server {
 
@@ -16,10 +15,17 @@ public:
     /// The tables must be loaded. Throws if it cannot start.
     GameServer(const std::filesystem::path& saveFile, uint32_t seed);
 
-    int webPort() const { return m_web.port(); }
+    const Routes& routes() const { return m_routes; }
+    Listener& listener() { return m_listener; }
 
     /// Serves until `input` ends. Each of its lines is answered with one on standard output: "ok", or what is wrong.
     void run(int input);
+    /// From any thread. Nothing if the handler refused.
+    std::optional<std::string> serveWeb(const Routes::WebHandler& handler, const WebRequest& request);
+
+    // The steps of `run`.
+    void serveClients();
+    std::string obey(std::string_view line);
 
 private:
     struct StagedFailure {
@@ -28,9 +34,7 @@ private:
     };
 
     Routes gatherRoutes();
-    void serveClients();
     void serve(Connection& connection, const Incoming& request);
-    std::string obey(std::string_view line);
 
     /// Runs `work`, which commits, in a world of its own. Returns the result code.
     int attempt(const std::function<void(World&)>& work);
@@ -45,7 +49,6 @@ private:
     std::optional<StagedFailure> m_failure;
     int64_t m_clockLead = 0;  ///< How far staging has moved the clock from the launcher's.
     Routes m_routes;
-    WebServer m_web;
 };
 
 }  // namespace server

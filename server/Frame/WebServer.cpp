@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "Recording.h"
+
 namespace server {
 namespace {
 
@@ -15,11 +17,14 @@ constexpr int kBadRequest = 400;
 WebServer::WebServer(const Routes& routes, const Run& run) : m_http(std::make_unique<httplib::Server>()) {
     const auto answer = [run](const Routes::WebHandler& handler, const httplib::Request& in, std::string body,
                               httplib::Response& out) {
+        record(Traffic::WebRequest, in.target + '\n' + body);
         const WebRequest request{{in.matches.begin() + 1, in.matches.end()}, in.params, std::move(body)};
-        if (const std::optional<std::string> content = run(handler, request))
+        if (const std::optional<std::string> content = run(handler, request)) {
+            record(Traffic::WebResponse, *content);
             out.set_content(*content, "application/octet-stream");
-        else
+        } else {
             out.status = kBadRequest;
+        }
     };
     for (const auto& route : routes.gets)
         m_http->Get(route.first, [=](const auto& in, auto& out) { answer(route.second, in, {}, out); });

@@ -70,12 +70,18 @@ TEST_F(Chat, EachKindGoesToItsChannels) {
 
 TEST_F(Chat, ASendersNameIsBoundedAndCannotOpenMarkup) {
     const std::string name = "<b>" + std::string(43, 'n');
-    chat.ProcessMsg(decoded<notice_info>(head(24, kOther, 0, name)), "hi");
+    chat.ProcessMsg(decoded<notice_info>(head(24, kOther, 0, name)), "<label>hi</label>");
     const auto& lines = chat.lines(EMsgType::Private);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, "<label color='#FFFF5511' link='user:900'>&lt;b&gt;" + name.substr(3) + ":</label>hi");
+    EXPECT_EQ(lines[0].text, "<label color='#FFFF5511' link='user:900'>&lt;b&gt;" + name.substr(3) + ":</label><label>hi</label>");
     EXPECT_EQ(lines[0].value, kOther);
     EXPECT_EQ(chat.privatePartnerId, kOther);
+}
+
+TEST_F(Chat, APlayersLineCannotBringMarkupOrPictures) {
+    chat.ProcessMsg(decoded<notice_info>(head(25, kOther, 0, "")), "<label>a</label><label link='card:1'>#x.png#</label>");
+    const std::string& line = chat.lines(EMsgType::World).at(0).text;
+    EXPECT_TRUE(line.ends_with(":</label><label>a[/label][label link='card:1']@x.png@</label>"));
 }
 
 TEST_F(Chat, ChannelsStayWithinTheirLimits) {

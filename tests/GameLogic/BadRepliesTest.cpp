@@ -2,13 +2,12 @@
 #include <random>
 #include <set>
 
-#include "ActivityData.h"
 #include "BodyWriter.h"
 #include "ClientTest.h"
 #include "PlayerFightRequest.h"
 #include "QXErrorDictory.h"
-#include "QXShopData.h"
 #include "SampleMessages.h"
+#include "WaitingScreens.h"
 
 using namespace test;
 using namespace QXGame;
@@ -94,54 +93,15 @@ constexpr uint16_t kLoggedInElsewhere = 0x2007;
 constexpr int kBadBody = 3997;
 constexpr int kServerError = 5003;
 
-/// All the screens that replies call, open at once. As the real ones do, they end their own wait on a failure.
-struct OpenScreens : ConnectGirlScreen, ExchangeScreen, BirthChildScreen, GiftScreen, PacifyScreen, UplevelCardScreen {
-    void printError(int code) override {
-        Screens().setWaitResult(code);
-        Screens().hideWaiting();
-        error = code;
-    }
-    void run(const pgirl_list&) override { ++runs; }
-    void run(const card_goods_list&) override { ++runs; }
-    void run(const res_birth_child&) override { ++runs; }
-    void runMeetGirlCB(const res_meet_pgirl&) override { ++runs; }
-    void runOpenSlot(const opt_mgirl_res&) override { ++runs; }
-    void runExchange(const exchange_goods_res&) override { ++runs; }
-    void runMGirlOpt(const opt_mgirl_res&) override { ++runs; }
-    void runGirlReback(uint32_t) override { ++runs; }
-    void runPacify(const opt_mgirl_res&) override { ++runs; }
-    void runUplevel(const res_card_uplevel_info&) override { ++runs; }
-    void runUpgrade(const res_card_upgrade_info&) override { ++runs; }
-    void runUpstar(const res_card_upstar_info&) override { ++runs; }
-    void runTrain(const res_card_train_info&) override { ++runs; }
-
-    int runs = 0;
-    int error = 0;
-};
-
 class BadReplies : public ClientTest {
 protected:
     BadReplies() {
         // A body of 0x01 bytes names this template wherever it names one.
         fill<QXCardTable>({"16843009\t1002\t钱袋\t1\t道具\t1\t1\t2\t2\t100\t商店\t使用"});
-        QXUIWrapper& ui = UI();
-        ui.connectGirl = &open;
-        ui.exchange = &open;
-        ui.birthChild = &open;
-        ui.gift = &open;
-        ui.pacify = &open;
-        ui.uplevelCard = &open;
     }
 
     void answerWhileAllWait(const Reply& reply, int result, const std::string& body) {
-        logic.enter().loginWord = LoginWord::Pending;
-        logic.enter().cardFetch = CardFetchWord::Requested;
-        logic.playerFight().word = kWordPending;
-        logic.guide.rewardAwaited = true;
-        logic.shop().shopOpen = true;
-        logic.activity().interactive = true;
-        logic.activity().signIn.interactive = true;
-        open.runs = open.error = 0;
+        open.awaitEverything();
         answer(reply.command, result, body);
     }
 
@@ -178,7 +138,7 @@ protected:
         });
     }
 
-    OpenScreens open;
+    WaitingScreens open;
 };
 
 TEST_F(BadReplies, TwoHundredCommandsHaveAHandlerEachAndNoSecond) {

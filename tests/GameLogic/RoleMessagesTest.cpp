@@ -305,7 +305,9 @@ TEST_F(RoleMessages, CampaignRewardsWaitInTheirSlots) {
     role.data().propelProgress = 4;
     answer(0x2482, 0, commonReward(2, 9, 10, itemReward(kGift)));
     EXPECT_EQ(center.rewardSlot(2)->value, 9u);
-    EXPECT_EQ(center.rewardSlot(2)->cards.size(), 1u);
+    role.inventory().consumeItemCard(kGift, UINT16_MAX);  // a reward can be shown after its card is gone
+    ASSERT_EQ(center.rewardSlot(2)->cards.size(), 1u);
+    EXPECT_EQ(center.rewardSlot(2)->cards[0]->getTemplateId(), kGift);
     EXPECT_TRUE(seen.flies.empty() && seen.rewardViews.empty());
 
     for (const uint32_t task : {3, 4, 4, 9}) deliver(0x2483, 0, commonReward(3, task, 10));

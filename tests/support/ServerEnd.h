@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -53,6 +54,11 @@ public:
         return messages;
     }
 
+    void discardRequests() {
+        acceptLatest();
+        while (recv(m_connection, nullptr, KXNetWork::kMaxMessageSize, MSG_DONTWAIT | MSG_TRUNC) > 0) continue;
+    }
+
     std::string receiveBytes(size_t count) {
         acceptLatest();
         std::string bytes(count, '\0');
@@ -92,6 +98,8 @@ private:
         while (readable(m_listener, 0)) {
             close(m_connection);
             m_connection = accept(m_listener, nullptr, nullptr);
+            const int on = 1;
+            setsockopt(m_connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             ++connections;
         }
     }

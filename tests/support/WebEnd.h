@@ -20,8 +20,9 @@ public:
             response.set_content(m_answer, "text/plain");
         };
         m_server.Get(".*", answer).Post(".*", answer);
-        engine::http().mapHost("kelmora.invalid",
-                               "127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1")));
+        m_server.set_tcp_nodelay(true);
+        m_endpoint = "127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
+        engine::http().mapHost("kelmora.invalid", m_endpoint);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::yield();
     }
@@ -31,15 +32,25 @@ public:
         m_thread.join();
     }
 
+    /// Then no request leaves the machine, whatever address it has.
+    void answerEveryHost() const {
+        for (const char* proxy : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(proxy);
+        engine::http().mapHost("", m_endpoint);
+    }
+
     void answerWith(int status, std::string body = {}) {
         const std::lock_guard lock(m_mutex);
         m_status = status;
         m_answer = std::move(body);
     }
 
+    static void awaitTransfers() {
+        while (engine::http().running() > 0) std::this_thread::yield();
+    }
+
     /// Lets the requests that are out be answered and called back, and returns their bodies.
     std::vector<std::string> serve() {
-        while (engine::http().running() > 0) std::this_thread::yield();
+        awaitTransfers();
         SampleGame::frame();
         const std::lock_guard lock(m_mutex);
         return std::exchange(m_bodies, {});
@@ -47,6 +58,7 @@ public:
 
 private:
     httplib::Server m_server;
+    std::string m_endpoint;
     std::thread m_thread;
     std::mutex m_mutex;
     int m_status = 200;

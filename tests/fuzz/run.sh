@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# run.sh FUZZER RECORDINGS [OPTION...]: makes the fuzzer's seeds and runs it with these options of libFuzzer.
+# An input that breaks something is left beside the fuzzer; give that file to it to see the fault again.
+set -euo pipefail
+fuzzer=$1 recordings=$2
+shift 2
+
+# Saves are flushed to the disk, which in memory takes no time.
+TMPDIR=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
+"$fuzzer" --seed "$recordings" "$TMPDIR/corpus" >/dev/null
+"$fuzzer" "$TMPDIR/corpus" -max_len=16384 -timeout=60 -close_fd_mask=1 -verbosity=0 -print_funcs=0 \
+    -print_final_stats=1 -artifact_prefix="$fuzzer-" "$@"

@@ -1,0 +1,184 @@
+// The local server with every feature, in this process: framing, game requests and web requests.
+// An input that begins with a login meets a new server; any other, one on which its sender is in the game and rich.
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <regex>
+
+#include "CardTables.h"
+#include "GameServer.h"
+#include "Messages.h"
+#include "TableLoader.h"
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using server::GameServer;
+
+constexpr uint32_t kJourneySeed = 1;
+constexpr uint32_t kServerId = 1;
+constexpr server::Standing kFirstPlayer{.loggedIn = true, .accountId = 10000001, .roleId = 100001};
+constexpr std::array kRiches{"level 60", "star 8", "vip 6", "coins 50000000", "diamonds 500000", "mail with 5001 1 礼物"};
+
+constexpr size_t kLongestPlainBody = 120;
+constexpr size_t kPiecesASeed = 4;
+
+bool isRequest(const Piece& piece, Cmd command) {
+    return piece.is(Traffic::Request) && commandOf(piece.bytes) == command;
+}
+
+bool isTime(const Piece& piece) {
+    return piece.is(Traffic::Line) && piece.bytes.starts_with("time ");
+}
+
+/// What went to the server, with one of each run of ticks.
+Pieces inputOf(const Pieces& traffic) {
+    Pieces input;
+    for (const Piece& piece : traffic) {
+        if (piece.is(Traffic::Replies) || piece.is(Traffic::WebResponse)) continue;
+        if (isTime(piece) && !input.empty() && isTime(input.back())) input.pop_back();
+        input.push_back(piece);
+    }
+    return input;
+}
+
+/// A server and one client.
+class Visit {
+public:
+    Visit(const fs::path& saves, const server::Standing& standing) : m_server(saves, kJourneySeed) {
+        connect();
+        m_server.listener().connections.back().standing = standing;
+    }
+    ~Visit() { close(m_socket); }
+
+    const server::Routes& routes() const { return m_server.routes(); }
+    std::string obey(const std::string& line) { return m_server.obey(line); }
+
+    /// Returns the replies.
+    Pieces send(std::string message) {
+        if (m_server.listener().connections.empty()) connect();
+        // Sessions are random, so a recorded one would never do.
+        if (commandOf(message) == Cmd::SessionCheck && bodyOf(message).size() == m_session.size())
+            message = messageOf(Cmd::SessionCheck, m_session);
+        ::send(m_socket, message.data(), message.size(), MSG_NOSIGNAL);
+        m_server.serveClients();
+
+        const Pieces replies = repliesIn({{Traffic::Replies, received()}});
+        for (const Piece& reply : replies)
+            if (commandOf(reply.bytes) == Cmd::GameLogin) m_session = bodyOf(reply.bytes);
+        return replies;
+    }
+
+    void sendWeb(const std::string& request) {
+        const size_t lineEnd = std::min(request.find('\n'), request.size());
+        const std::string path = request.substr(0, std::min(request.find('?'), lineEnd));
+        const std::string body = request.substr(std::min(lineEnd + 1, request.size()));
+        for (const auto& [pattern, handler] : body.empty() ? routes().gets : routes().posts)
+            if (std::smatch match; std::regex_match(path, match, std::regex(pattern)))
+                m_server.serveWeb(handler, {{match.begin() + 1, match.end()}, {}, body});
+    }
+
+private:
+    void connect() {
+        close(m_socket);
+        int ends[2];
+        require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends) == 0, "there is a socket");
+        m_socket = ends[0];
+        m_server.listener().connections.emplace_back(ends[1]);
+    }
+
+    std::string received() const {
+        std::string bytes;
+        std::array<char, KXNetWork::kMaxMessageSize> chunk;
+        for (ssize_t count; (count = read(m_socket, chunk.data(), chunk.size())) > 0;) bytes.append(chunk.data(), count);
+        return bytes;
+    }
+
+    GameServer m_server;
+    int m_socket = -1;
+    std::string m_session;
+};
+
+class Server : public Target {
+public:
+    Server() {
+        TableLoader::loadAll();
+        QXStaticTableManager::loadTable(assetsDir() / "ConfigDoc");
+        makeRichPlayer();
+        m_richWorld = readFile(m_saves);
+    }
+
+    std::vector<Pieces> seeds(const fs::path& recordings) override {
+        std::vector<Pieces> seeds;
+        for (const Pieces& traffic : trafficIn(recordings)) {
+            Pieces input = inputOf(traffic);
+            seeds.push_back(input);
+            std::erase_if(input, isTime);
+            for (size_t first = 0; first + kPiecesASeed <= input.size(); first += kPiecesASeed / 2)
+                seeds.emplace_back(&input[first], &input[first] + kPiecesASeed);
+        }
+        Visit visit(m_saves, kFirstPlayer);
+        for (const auto& route : visit.routes().requests) {
+            const Cmd command = route.first;
+            if (command == Cmd::GameLogin) continue;  // it would take the role out of the game
+            const auto fits = [&](const std::string& body) {
+                return std::ranges::none_of(visit.send(messageOf(command, body, kFirstPlayer.roleId)), isMisfit);
+            };
+            for (const std::string& body : plainBodies(kLongestPlainBody, fits))
+                seeds.push_back({{Traffic::Request, messageOf(command, body, kFirstPlayer.roleId)}});
+        }
+        return seeds;
+    }
+
+    void run(const Pieces& input) override {
+        const auto first = std::ranges::find_if(input, [](const Piece& piece) { return piece.is(Traffic::Request); });
+        const bool isNew = first != input.end() && isRequest(*first, Cmd::GameLogin);
+        if (!isNew) writeFile(m_saves, m_richWorld);
+
+        Visit visit(m_saves, isNew ? server::Standing{} : kFirstPlayer);
+        for (const Piece& piece : input) {
+            if (piece.is(Traffic::Request)) visit.send(piece.bytes);
+            if (piece.is(Traffic::WebRequest)) visit.sendWeb(piece.bytes);
+            if (piece.is(Traffic::Line)) visit.obey(piece.bytes);
+        }
+    }
+
+    /// The launcher's lines only set the stage, and are no outsider's.
+    void mutate(Piece& piece, Random& random) override {
+        if (piece.is(Traffic::Request)) mutateMessage(piece.bytes, random);
+        if (piece.is(Traffic::WebRequest)) mutateBytes(piece.bytes);
+    }
+
+private:
+    static bool isMisfit(const Piece& reply) {
+        const int result = headerOf(reply.bytes).result;
+        return result == ResultCode::BodyTooShort || result == ResultCode::BodySizeMismatch;
+    }
+
+    void makeRichPlayer() const {
+        Visit visit(m_saves, {.loggedIn = true, .accountId = kFirstPlayer.accountId});
+        const std::string account = BodyWriter().put(kFirstPlayer.accountId).bytes();
+        visit.obey("role 阿凯");
+        visit.send(messageOf(Cmd::UserRoleList, account, kServerId));
+        visit.send(messageOf(Cmd::UseRole, account, kFirstPlayer.roleId));
+        for (const char* line : kRiches) require(visit.obey(line) == "ok", line);
+
+        std::map<uint16_t, int> owned;
+        for (const CardRecord& card : QXCardTable::getInstance()->rows())
+            if (++owned[card.type] <= 2) visit.obey("card " + std::to_string(card.id));
+    }
+
+    const fs::path m_saves = scratchDir() / "world.sqlite";
+    std::string m_richWorld;
+};
+
+}  // namespace
+
+std::unique_ptr<Target> makeTarget() {
+    return std::make_unique<Server>();
+}
+
+}  // namespace fuzz
