@@ -9,6 +9,7 @@ usage() {
 usage: ./test.sh [WHAT]
   (nothing)  check the formatting and run all tests and journeys, then some of them under the sanitizers
   sanitize   all tests under the address and undefined-behaviour sanitizers
+  fuzz [S]   run each fuzzer for five minutes, or S seconds
   gallery    draw every screen to build/gallery/
   format     format the sources
 TEXT
@@ -25,7 +26,7 @@ run_tests() {
 
 what=${1:-all}
 case $what in
-    all | sanitize | gallery | format) install_packages ;;
+    all | sanitize | fuzz | gallery | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -41,6 +42,10 @@ case $what in
     sanitize)
         build sanitize build-sanitize
         run_tests build-sanitize
+        ;;
+    fuzz)
+        build sanitize build-sanitize fuzzers
+        tests/fuzz/all.sh build-sanitize "${2:-300}"
         ;;
     gallery)
         build default build kelmora-gallery content

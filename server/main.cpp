@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     options.add_option("--assets", assets, "The packed content")->required();
     options.add_option("--data-dir", dataDir, "Where the saves go")->required();
     options.add_option("--seed", seed, "Makes the draws repeatable");
-    options.add_flag("--record", records, "Keeps all traffic, logins included, beside the saves")->envname("KELMORA_RECORD");
+    options.add_flag("--record", records, "Keeps all traffic, logins included, beside the saves")
+        ->envname("KELMORA_RECORD");
 
     std::signal(SIGPIPE, SIG_IGN);
     try {

@@ -13,8 +13,8 @@ struct SRewardTemplateData {
     /// Keeps a copy: the inventory's card may be sold or used up before the reward is shown.
     void add(const Card& card);
 
-    uint32_t value = 0;             ///< What was rewarded: a task, an event, a chapter.
-    std::vector<Card*> cards = {};  ///< As they were when granted.
+    uint32_t value = 0;                              ///< What was rewarded: a task, an event, a chapter.
+    std::vector<Card*> cards = {};                   ///< As they were when granted.
     std::vector<std::shared_ptr<Card>> copies = {};  ///< What `cards` points to.
 };
 

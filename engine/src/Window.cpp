@@ -34,6 +34,8 @@ std::unique_ptr<Window> Window::create(const char* title, Size size, unsigned fl
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        // Else the driver is unloaded with the last window, and what its globals point to is lost.
+        SDL_GL_LoadLibrary(nullptr);
         window->m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                             int(size.height), flags | SDL_WINDOW_OPENGL);
     }

@@ -73,13 +73,15 @@ TEST_F(Chat, ASendersNameIsBoundedAndCannotOpenMarkup) {
     chat.ProcessMsg(decoded<notice_info>(head(24, kOther, 0, name)), "<label>hi</label>");
     const auto& lines = chat.lines(EMsgType::Private);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, "<label color='#FFFF5511' link='user:900'>&lt;b&gt;" + name.substr(3) + ":</label><label>hi</label>");
+    EXPECT_EQ(lines[0].text,
+              "<label color='#FFFF5511' link='user:900'>&lt;b&gt;" + name.substr(3) + ":</label><label>hi</label>");
     EXPECT_EQ(lines[0].value, kOther);
     EXPECT_EQ(chat.privatePartnerId, kOther);
 }
 
 TEST_F(Chat, APlayersLineCannotBringMarkupOrPictures) {
-    chat.ProcessMsg(decoded<notice_info>(head(25, kOther, 0, "")), "<label>a</label><label link='card:1'>#x.png#</label>");
+    chat.ProcessMsg(decoded<notice_info>(head(25, kOther, 0, "")),
+                    "<label>a</label><label link='card:1'>#x.png#</label>");
     const std::string& line = chat.lines(EMsgType::World).at(0).text;
     EXPECT_TRUE(line.ends_with(":</label><label>a[/label][label link='card:1']@x.png@</label>"));
 }

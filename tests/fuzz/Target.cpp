@@ -33,7 +33,8 @@ void writeSeeds(const fs::path& recordings, const fs::path& corpus) {
     std::set<std::string> seeds;
     for (const Pieces& seed : target->seeds(recordings)) seeds.insert(encode(seed));
     require(!seeds.empty(), "there are seeds");
-    for (int number = 0; const std::string& seed : seeds) writeFile(corpus / ("seed-" + std::to_string(++number)), seed);
+    for (int number = 0; const std::string& seed : seeds)
+        writeFile(corpus / ("seed-" + std::to_string(++number)), seed);
 }
 
 Pieces decode(const uint8_t* bytes, size_t size) {
@@ -86,7 +87,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fs::create_directories(scratchDir());
     engine::files().setRoots(assetsDir(), scratchDir());
     engine::Clock::drive(kNow);
-    engine::setLogSink([](engine::LogLevel level, std::string_view) { errorsLogged += level == engine::LogLevel::Error; });
+    engine::setLogSink(
+        [](engine::LogLevel level, std::string_view) { errorsLogged += level == engine::LogLevel::Error; });
     target = makeTarget();
     std::atexit([] {
         target.reset();

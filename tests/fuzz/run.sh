@@ -7,9 +7,10 @@ shift 2
 
 # Saves are flushed to the disk, which in memory takes no time.
 TMPDIR=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
-export TMPDIR
+export TMPDIR UBSAN_OPTIONS=print_stacktrace=1
 trap 'rm -rf "$TMPDIR"' EXIT
 
 "$fuzzer" --seed "$recordings" "$TMPDIR/corpus" >/dev/null
-"$fuzzer" "$TMPDIR/corpus" -max_len=16384 -timeout=60 -close_fd_mask=1 -verbosity=0 -print_funcs=0 \
-    -print_final_stats=1 -artifact_prefix="$fuzzer-" "$@"
+# Leaks are looked for at the exit: a search after each input that leaves state behind would take all the time.
+"$fuzzer" "$TMPDIR/corpus" -detect_leaks=0 -max_len=16384 -timeout=60 -close_fd_mask=1 -verbosity=0 \
+    -print_funcs=0 -print_final_stats=1 -artifact_prefix="$fuzzer-" "$@"

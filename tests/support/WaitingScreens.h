@@ -10,7 +10,12 @@
 
 namespace test {
 
-struct WaitingScreens : QXGame::ConnectGirlScreen, QXGame::ExchangeScreen, QXGame::BirthChildScreen, QXGame::GiftScreen, QXGame::PacifyScreen, QXGame::UplevelCardScreen {
+struct WaitingScreens : QXGame::ConnectGirlScreen,
+                        QXGame::ExchangeScreen,
+                        QXGame::BirthChildScreen,
+                        QXGame::GiftScreen,
+                        QXGame::PacifyScreen,
+                        QXGame::UplevelCardScreen {
     /// As if every request that the state remembers had just been sent.
     void awaitEverything() {
         QXGame::QXUIWrapper& ui = QXGame::UI();

@@ -34,7 +34,8 @@ public:
 
     /// Then no request leaves the machine, whatever address it has.
     void answerEveryHost() const {
-        for (const char* proxy : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(proxy);
+        for (const char* proxy : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(proxy);
         engine::http().mapHost("", m_endpoint);
     }
 

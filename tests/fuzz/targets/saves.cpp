@@ -10,7 +10,7 @@ namespace fuzz {
 namespace {
 
 /// An account's files have its number before these names.
-constexpr std::array<std::string_view, 8> kNames{"qxUserConfig.l",  "doconf.l",        "_tempData1.l", "_tempData2_1.l",
+constexpr std::array<std::string_view, 8> kNames{"qxUserConfig.l", "doconf.l",       "_tempData1.l", "_tempData2_1.l",
                                                  "_tempData2_2.l", "_tempData2_3.l", "_tempData3.l", "_rpData4.l"};
 
 std::string pathOf(size_t kind) {

@@ -21,7 +21,8 @@ using server::GameServer;
 constexpr uint32_t kJourneySeed = 1;
 constexpr uint32_t kServerId = 1;
 constexpr server::Standing kFirstPlayer{.loggedIn = true, .accountId = 10000001, .roleId = 100001};
-constexpr std::array kRiches{"level 60", "star 8", "vip 6", "coins 50000000", "diamonds 500000", "mail with 5001 1 礼物"};
+constexpr std::array kRiches{"level 60",       "star 8",          "vip 6",
+                             "coins 50000000", "diamonds 500000", "mail with 5001 1 礼物"};
 
 constexpr size_t kLongestPlainBody = 120;
 constexpr size_t kPiecesASeed = 4;
@@ -93,7 +94,8 @@ private:
     std::string received() const {
         std::string bytes;
         std::array<char, KXNetWork::kMaxMessageSize> chunk;
-        for (ssize_t count; (count = read(m_socket, chunk.data(), chunk.size())) > 0;) bytes.append(chunk.data(), count);
+        for (ssize_t count; (count = read(m_socket, chunk.data(), chunk.size())) > 0;)
+            bytes.append(chunk.data(), count);
         return bytes;
     }
 

@@ -36,8 +36,8 @@ public:
             for (const Piece& piece : traffic)
                 if (piece.is(Traffic::WebResponse)) seeds.push_back({{kAnswer, piece.bytes}});
         for (const bool deflate : {false, true}) {
-            const std::string archive =
-                test::zipOf({{"ConfigDoc/"}, {"ConfigDoc/a.bin", "rows, rows, rows"}, {"ConfigDoc/.x/b", "?"}}, deflate);
+            const std::string archive = test::zipOf(
+                {{"ConfigDoc/"}, {"ConfigDoc/a.bin", "rows, rows, rows"}, {"ConfigDoc/.x/b", "?"}}, deflate);
             seeds.push_back({{kArchive, archive}});
             seeds.push_back({{kAnswer, kNewData}, {kArchive, archive}});
         }
