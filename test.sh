@@ -10,6 +10,7 @@ usage: ./test.sh [WHAT]
   (nothing)  check the formatting and run all tests and journeys, then some of them under the sanitizers
   sanitize   all tests under the address and undefined-behaviour sanitizers
   fuzz [S]   run each fuzzer for five minutes, or S seconds
+  soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
   format     format the sources
 TEXT
@@ -26,7 +27,7 @@ run_tests() {
 
 what=${1:-all}
 case $what in
-    all | sanitize | fuzz | gallery | format) install_packages ;;
+    all | sanitize | fuzz | soak | gallery | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -46,6 +47,10 @@ case $what in
     fuzz)
         build sanitize build-sanitize fuzzers
         tests/fuzz/all.sh build-sanitize "${2:-300}"
+        ;;
+    soak)
+        build sanitize build-sanitize test_soak
+        tests/soak/run.sh build-sanitize
         ;;
     gallery)
         build default build kelmora-gallery content

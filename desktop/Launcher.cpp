@@ -87,16 +87,13 @@ void Launcher::skipTime(double seconds) {
     shareClock();
 }
 
-void Launcher::tellServer(const std::string& words) {
+LocalServer& Launcher::server() {
     if (!m_server) throw std::runtime_error("there is no local server");
-    m_server->tell(words);
+    return *m_server;
 }
 
 void Launcher::frame() {
-    if (!m_display) {
-        m_networkWait.beforeFrame(kHeadlessFrameSeconds);
-        engine::Clock::advance(kHeadlessFrameSeconds);
-    }
+    if (!m_display) engine::Clock::advance(m_networkWait.beforeFrame(kHeadlessFrameSeconds));
     if (ownsClock()) shareClock();
     double interval = 0;
     if (!m_display || !m_display->isInBackground()) {
@@ -104,6 +101,7 @@ void Launcher::frame() {
         interval = entry::RunFrame();
     }
     if (m_display) m_display->finishFrame(interval);
+    if (onFrame) onFrame();
 }
 
 }  // namespace desktop

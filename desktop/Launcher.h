@@ -17,11 +17,13 @@ public:
 
     /// Runs one frame. Throws `Quit` when the player has had enough.
     void frame();
+    /// If set, is called after every frame. What it throws ends the command that is being played.
+    std::function<void()> onFrame;
 
     bool isHeadless() const { return !m_display; }
     App& app() { return m_app; }
-    /// Throws if there is no local server, or it refuses.
-    void tellServer(const std::string& words);
+    /// Throws if there is no local server.
+    LocalServer& server();
     /// Lets this much time pass at once, on both sides.
     void skipTime(double seconds);
 

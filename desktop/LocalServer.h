@@ -18,6 +18,7 @@ public:
 
     /// Where it serves HTTP: "127.0.0.1:port".
     const std::string& endpoint() const { return m_endpoint; }
+    pid_t process() const { return m_process; }
 
     /// Throws the answer unless it is "ok".
     void tell(const std::string& words);

@@ -26,7 +26,7 @@ bool isEnteringGame() {
 
 }  // namespace
 
-void NetworkWait::beforeFrame(double frameSeconds) {
+double NetworkWait::beforeFrame(double frameSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto& net = KXNetWork::CNetEngine::GetSigleton();
     const auto awaitsHttp = [] { return engine::http().running() > 0; };
@@ -40,11 +40,12 @@ void NetworkWait::beforeFrame(double frameSeconds) {
     while (awaitsHttp() || awaitsMessage()) {
         if (Clock::now() >= deadline) {
             m_peerIsSilent = certain;
-            return;
+            return frameSeconds;
         }
         awaitsMessage() ? readable(net, 1) : poll(nullptr, 0, 1);
     }
     m_peerIsSilent = false;
+    return net.IsMessageHalfRead() ? 0 : frameSeconds;
 }
 
 }  // namespace desktop

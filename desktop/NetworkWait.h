@@ -7,7 +7,8 @@ class NetworkWait {
 public:
     /// Returns when the next frame may run: at once if nothing is awaited, else when something has arrived. A peer that
     /// stays silent slows game time to real time, so that the game's own time-outs still work.
-    void beforeFrame(double frameSeconds);
+    /// Returns the game time that the frame takes: none while the pieces of one message keep coming.
+    double beforeFrame(double frameSeconds);
 
 private:
     bool m_peerIsSilent = false;

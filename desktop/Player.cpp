@@ -1,11 +1,7 @@
 #include "Player.h"
 
-#include <random>
-
-#include "GameEntry.h"
 #include "Sight.h"
 #include "engine/Engine.h"
-#include "engine/TextField.h"
 
 namespace desktop {
 namespace {
@@ -45,15 +41,23 @@ void Player::tap(Point point) {
 }
 
 void Player::drag(Point from, Point to) {
+    press(from);
+    release(from, to);
+    wait(kReactionSeconds);
+}
+
+void Player::press(Point point) {
     waitUntil([] { return !engine::director().isChangingScene(); }, "the scene goes on changing");
-    engine::director().touch(TouchPhase::Began, from);
+    engine::director().touch(TouchPhase::Began, point);
     m_launcher.frame();
+}
+
+void Player::release(Point from, Point to) {
     for (int step = 1; step <= kDragSteps && from != to; ++step) {
         engine::director().touch(TouchPhase::Moved, from + (to - from) * (float(step) / kDragSteps));
         m_launcher.frame();
     }
     engine::director().touch(TouchPhase::Ended, to);
-    wait(kReactionSeconds);
 }
 
 void Player::tapNode(const Match& match, size_t ordinal, const std::string& failure) {
@@ -70,32 +74,6 @@ void Player::tapNode(const Match& match, size_t ordinal, const std::string& fail
     };
     waitUntil(isAtRest, failure);
     tap(*target);
-}
-
-void Player::monkey(unsigned seed, unsigned count) {
-    std::mt19937 random(seed);
-    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
-    const auto anywhere = [&] {
-        const float x = random() % 1000 / 1000.f;
-        const float y = random() % 1000 / 1000.f;
-        return engine::director().designSize().at({x, y});
-    };
-    const auto isControl = [](const engine::Node& node) {
-        return dynamic_cast<const engine::Button*>(&node) ||
-               (node.className().starts_with("QX") && node.size().width < 240);
-    };
-    while (count--) {
-        if (engine::keyboard().field() && chance(50)) entry::TypeText(engine::encodeUtf8(U'一' + random() % 0x1000));
-        const std::vector<engine::Node*> hands =
-            find([](const engine::Node& node) { return node.className() == "QXGuidIndex"; });
-        const std::vector<engine::Node*> controls = find(isControl);
-        Point point = anywhere();
-        if (!hands.empty() && chance(30))
-            point = hands.back()->positionInWorld();
-        else if (!controls.empty() && chance(80))
-            point = middleOf(*controls[random() % controls.size()]);
-        chance(10) ? drag(point, anywhere()) : tap(point);
-    }
 }
 
 }  // namespace desktop

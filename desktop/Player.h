@@ -20,11 +20,11 @@ public:
 
     void tap(engine::Point point);
     void drag(engine::Point from, engine::Point to);
+    /// The two halves of a drag, without the pause that follows it.
+    void press(engine::Point point);
+    void release(engine::Point from, engine::Point to);
     /// Waits for a match and for it to stop sliding, then taps it: the `ordinal`th, or with 0 the topmost.
     void tapNode(const Match& match, size_t ordinal, const std::string& failure);
-
-    /// Random taps and drags, mostly on visible controls.
-    void monkey(unsigned seed, unsigned count);
 
 private:
     Launcher& m_launcher;

@@ -9,6 +9,7 @@
 
 #include "Follower.h"
 #include "GameEntry.h"
+#include "Monkey.h"
 #include "Sight.h"
 #include "engine/Engine.h"
 #include "engine/TextField.h"
@@ -174,14 +175,14 @@ std::span<const Script::Command> Script::commands() {
              if (const std::string file = a.rest(); !(std::ofstream(withFolder(file)) << describeScene() << std::endl))
                  fail("cannot write " + file);
          }},
-        {"monkey SEED COUNT", "that many random taps and drags",
+        {"monkey SEED COUNT", "that many random taps and drags; fails if the game stops answering them",
          [](Script& s, A& a) {
              const auto seed = a.number<unsigned>();
-             s.m_player.monkey(seed, a.number<unsigned>());
+             Monkey(s.m_player, seed).play(a.number<unsigned>());
          }},
         {"server WORDS", "stage a test on the local server (\"server help\" lists how)",
          [](Script& s, A& a) {
-             s.m_launcher.tellServer(a.rest());
+             s.m_launcher.server().tell(a.rest());
              s.m_player.wait(0.2);
          }},
         {"skip SECONDS", "move the clock of client and server on at once",

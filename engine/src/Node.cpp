@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <numbers>
+#include <unordered_map>
 
 #include "Canvas.h"
 #include "Scheduler.h"
@@ -77,10 +78,15 @@ void Node::setZOrder(int z) {
 }
 
 std::string Node::className() const {
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view name = full.get();
-    return std::string(name.substr(name.rfind(':') + 1));
+    static std::unordered_map<const std::type_info*, std::string> known;  // scripts ask every node in every frame
+    std::string& name = known[&typeid(*this)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
+        name = full.get();
+        name.erase(0, name.rfind(':') + 1);
+    }
+    return name;
 }
 
 void Node::enter() {

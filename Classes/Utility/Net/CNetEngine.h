@@ -24,8 +24,9 @@ public:
     bool IsConnected() const { return m_socket != kNoSocket; }
     /// For those who want to wait until a reply can be read.
     int GetSocket() const { return m_socket; }
+    bool IsMessageHalfRead() const { return m_held > 0; }
     /// Whether a message is half read, or a request whose command has a handler is still unanswered.
-    bool IsReplyDue() const { return m_held > 0 || !m_unanswered.empty(); }
+    bool IsReplyDue() const { return IsMessageHalfRead() || !m_unanswered.empty(); }
 
     bool RegisterListener(unsigned command, ReplyHandler handler) { return m_handlers.Register(command, handler); }
     bool UnRegisterListener(unsigned command) { return m_handlers.UnRegister(command); }

@@ -221,8 +221,12 @@ void QXKelmoraUI::setSelectedGirl(QXGirlShowRescue* girl) {
     m_currentTaskId = girl->getTaskId();
 }
 
+bool QXKelmoraUI::isLeaving() const {
+    return !m_menuStage->isVisible();
+}
+
 void QXKelmoraUI::onButtonClick(QXDialogButtonType button) {
-    if (!m_menuStage->isVisible()) return;
+    if (isLeaving()) return;
     checkGuid();
     if (button == QXTaskGirlUI::kQuit) m_selectedGirl = nullptr;
     if (button == QXTaskGirlUI::kGoToFight && m_selectedGirl) goToRescueEffect();

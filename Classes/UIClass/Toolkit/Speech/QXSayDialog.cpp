@@ -14,6 +14,7 @@ enum ChildTag { kTagUpperBubble = 1, kTagLabel = 2, kTagLowerBubble = 3 };
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kReportDelay = 1;
 constexpr float kSmallestFont = 9;
+constexpr size_t kKeptPercent = 95;
 constexpr float kMirrored = 180;
 
 bool isRight(Direction direction) {
@@ -144,6 +145,15 @@ void QXSayDialog::fitText() {
     m_label->setText(m_data.text);
     while (m_label->size().height > box.height && m_label->fontSize() > kSmallestFont)
         m_label->setFontSize(m_label->fontSize() - 1);
+
+    // The padding has room for one more line. A server's notice may be longer still, and is cut.
+    std::u32string kept = engine::decodeUtf8(m_data.text);
+    while (m_label->size().height > box.height + m_label->fontSize() && !kept.empty()) {
+        kept.resize(kept.size() * kKeptPercent / 100);
+        std::string text;
+        for (const char32_t code : kept) text += engine::encodeUtf8(code);
+        m_label->setText(text + "……");
+    }
     m_label->setSize(box);
 }
 

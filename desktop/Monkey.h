@@ -1,0 +1,55 @@
+// Taps and drags at random, mostly on the controls in front, and notices when the game stops answering.
+#pragma once
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "Player.h"
+
+namespace desktop {
+
+class Monkey {
+public:
+    Monkey(Player& player, unsigned seed) : m_player(player), m_random(seed) {}
+
+    /// Throws if a spinner or a touch blocker stays for good, or a button takes a tap from under a dialog.
+    /// KELMORA_VERBOSE=1 shows every step.
+    void play(unsigned steps);
+
+    /// The classes of all the nodes that it has had before its eyes.
+    const std::set<std::string>& classesSeen() const { return m_classesSeen; }
+
+private:
+    struct Control {
+        engine::Node* node;
+        /// Where it is and what it is called, which tells it from others on later visits too.
+        std::string label;
+        /// A dialog's blocker is drawn over it.
+        bool covered;
+    };
+    struct View {
+        std::vector<Control> controls;
+        engine::Node* hand = nullptr;
+        bool spinner = false;
+    };
+
+    View look();
+    void checkProgress(const View& view);
+    engine::Point aim(const View& view);
+    const Control* choose(const View& view);
+    void touch(const View& view, engine::Point point);
+    double pause();
+
+    bool chance(unsigned percent) { return m_random() % 100 < percent; }
+    engine::Point anywhere();
+
+    Player& m_player;
+    std::mt19937 m_random;
+    std::set<std::string> m_classesSeen;
+    std::map<std::string, unsigned> m_taps;
+    std::set<std::string> m_offered;
+    unsigned m_sameSteps = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,132 @@
+// A line that dribbles, breaks or drops, with the real screens on this side of it.
+#include "Commands.h"
+#include "Format.h"
+#include "Game.h"
+#include "GameLogicInfo.h"
+#include "Proxy.h"
+#include "Role.h"
+
+namespace test {
+namespace {
+
+using Way = Passing::Way;
+
+TEST(BadLine, EntryKeepsItsOrderAndIdsWhenRepliesComeInSmallPieces) {
+    Game::launch([](Game& game) {
+        game.enterNewRole();
+        game.play("server card 11001 151\nserver card 141501");
+    });
+    Game::launch([](Game& game) {
+        std::string requests;
+        {
+            const Proxy proxy(game.launcher, [&](Passing& message) {
+                message.dribbled = message.way == Way::ToClient;
+                // Later batches of cards may come in between any two.
+                const Cmd command{message.header.command};
+                if (message.way == Way::ToServer && command != Cmd::GetDCard && command != Cmd::GetSCard)
+                    requests += Utility::Format("%04x/%u ", int{message.header.command}, uint32_t{message.header.id});
+            });
+            game.play("include parts/login-again.txt\nexpect 阿海\nwait 2");
+        }
+        EXPECT_EQ(requests,
+                  "8203/0 8401/0 8209/0 2001/1 2005/100001 2c1a/100001 2012/100001 3082/100001 26a0/100001 "
+                  "3008/100001 3040/100001 2445/100001 1840/100001 3060/100001 286a/100001 ");
+        EXPECT_EQ(Role::getInstance()->data().inventory().getCardsByTemplateId(11001).size(), 151u);
+        EXPECT_EQ(Game::owned(141501), 1u);
+    });
+}
+
+TEST(BadLine, ABrokenMessageLosesTheConnectionAndTheNextOneWorks) {
+    static constexpr void (*kBreakages[])(Passing&) = {
+        [](Passing& reply) { reply.header.length = KXNetWork::kHeaderSize - 1; },
+        [](Passing& reply) { reply.header.length = KXNetWork::kMaxMessageSize + 1; },
+        [](Passing& reply) { reply.dropAfter = reply.header.length - 1; },
+    };
+    Game::launch([](Game& game) {
+        std::atomic<void (*)(Passing&)> breakage = nullptr;
+        const Proxy proxy(game.launcher, [&](Passing& message) {
+            if (message.way == Way::ToClient && breakage) breakage.exchange(nullptr)(message);
+        });
+        game.enterNewRole();
+        game.play("server diamonds 1000");
+        uint32_t bought = 0;
+        for (const auto next : kBreakages) {
+            game.openShopAtProps();
+            game.buyProp();
+            EXPECT_EQ(Game::owned(Game::kProp), ++bought);
+
+            game.chooseProp();
+            breakage = next;
+            game.play("tap onBuy");
+            game.reconnect();
+            game.play("wait-for QXMainUILayer\nwait 1");
+            EXPECT_EQ(Game::owned(Game::kProp), ++bought) << "the server had sold it";
+        }
+    });
+}
+
+// ---- A dropped line at each message of the tutorial ----
+
+/// Every `stride`th message that goes one way, from the `first` to the `last`.
+struct Drops {
+    Way way;
+    unsigned first;
+    unsigned stride = 1;
+    unsigned last = first;
+};
+
+/// Exit status of a launch whose tutorial was over before that message.
+constexpr int kNoSuchMessage = 3;
+
+struct LineLost {};
+
+void playTutorialAndLose(Game& game, Way way, unsigned ordinal) {
+    std::atomic<unsigned> passed = 0;
+    const Proxy proxy(game.launcher, [&](Passing& message) {
+        if (message.way != way || passed++ != ordinal) return;
+        message.dropAfter = 0;
+        std::printf("lost %s %u, 0x%04x\ntotal: 1 dropped lines\n", way == Way::ToServer ? "request" : "reply", ordinal,
+                    message.header.command);
+    });
+    try {
+        game.launcher.onFrame = [] {
+            if (Game::shows("QXErrorDialog")) throw LineLost{};
+        };
+        game.play("include tutorial.txt\nwait 3");
+        ASSERT_LE(passed, ordinal) << "the loss went unnoticed";
+        std::_Exit(kNoSuchMessage);
+    } catch (const LineLost&) {
+        game.launcher.onFrame = nullptr;
+    }
+    game.reconnect();
+    game.play("follow");
+    EXPECT_EQ(QXGame::Logic().guide.step, QXGame::GuideProgress::kNotRunning);
+    game.findWayHome();
+    game.expectSameBooksOnBothSides();
+}
+
+class DroppedLine : public testing::TestWithParam<Drops> {};
+
+TEST_P(DroppedLine, LeavesATutorialThatCanBePlayedToItsEnd) {
+    const auto [way, first, stride, last] = GetParam();
+    for (unsigned ordinal = first; ordinal <= last; ordinal += stride) {
+        std::filesystem::remove_all(Game::dataDir());
+        const int status =
+            Game::finish(Game::start([=, way = way](Game& game) { playTutorialAndLose(game, way, ordinal); }, 1));
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoSuchMessage) break;
+        EXPECT_EQ(status, 0) << "after losing message " << ordinal;
+    }
+}
+
+std::vector<Drops> everyMessage(unsigned lanes) {
+    std::vector<Drops> all;
+    for (const Way way : {Way::ToServer, Way::ToClient})
+        for (unsigned lane = 0; lane < lanes; ++lane) all.push_back({way, lane, lanes, UINT_MAX});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Short, DroppedLine, testing::Values(Drops{Way::ToClient, 30}));
+INSTANTIATE_TEST_SUITE_P(Long, DroppedLine, testing::ValuesIn(everyMessage(6)));
+
+}  // namespace
+}  // namespace test

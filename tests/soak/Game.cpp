@@ -1,0 +1,148 @@
+#include "Game.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "Format.h"
+#include "GameLogicInfo.h"
+#include "Role.h"
+#include "Sight.h"
+#include "TestPaths.h"
+#include "engine/Engine.h"
+
+namespace test {
+namespace {
+
+/// Enough for a monkey to stumble through the whole tutorial.
+constexpr unsigned kMostStepsHome = 6000;
+/// For rewards to land and card batches to arrive.
+constexpr double kRestSeconds = 3;
+
+/// The child has another process id, and so another scratch folder, than the test that started it.
+std::filesystem::path testsScratchDir;
+
+bool isHome() {
+    return QXGame::Logic().guide.step == QXGame::GuideProgress::kNotRunning && Game::shows("QXMainUILayer") &&
+           !Game::shows("QXNoTouchLayer") && !Game::shows("QXGuidDialog");
+}
+
+}  // namespace
+
+std::filesystem::path Game::dataDir() {
+    return (testsScratchDir.empty() ? scratchDir() : testsScratchDir) / "data";
+}
+
+pid_t Game::start(const std::function<void(Game&)>& play, unsigned seed) {
+    const std::filesystem::path scratch = scratchDir();
+    std::fflush(nullptr);
+    if (const pid_t child = fork(); child != 0) return child;
+
+    testsScratchDir = scratch;
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const int failuresBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    {
+        Game game({.dataDir = dataDir(), .server = {}, .headless = true, .script = "-", .seed = seed});
+        try {
+            play(game);
+            game.play("wait 0");  // which looks at the log
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+            if (const char* file = std::getenv("KELMORA_FAILURE_SHOT")) engine::director().screenshot().savePng(file);
+        }
+    }
+    std::exit(testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failuresBefore);
+}
+
+int Game::finish(pid_t process) {
+    int status = -1;
+    waitpid(process, &status, 0);
+    return status;
+}
+
+bool Game::launch(const std::function<void(Game&)>& play, unsigned seed) {
+    const int status = finish(start(play, seed));
+    EXPECT_EQ(status, 0) << "the game did not end well, with seed " << seed;
+    return status == 0;
+}
+
+void Game::play(const std::string& lines) {
+    constexpr std::string_view kInclude = "include ";
+    std::istringstream input(lines);
+    for (std::string line; std::getline(input >> std::ws, line);) {
+        if (line.starts_with(kInclude)) line.insert(kInclude.size(), sourceDir() / "tests/journeys/");
+        m_script.playLine(line);
+    }
+}
+
+void Game::enterNewRole(const std::string& name) {
+    play("server role " + name + "\ninclude parts/login-again.txt");
+}
+
+void Game::reconnect() {
+    play(R"(wait-for QXErrorDialog
+            expect 网络连接已断开
+            expect-none QXWaitingDialog
+            tap onYes)");
+}
+
+void Game::openShopAtProps() {
+    play("tap onShop\nwait-for QXFlashGirlCard\ntap m_pTypeButton2\ndrag 440 150 40 150\nwait 3");
+}
+
+void Game::chooseProp() {
+    constexpr float kBuyButtonY = 42;
+    const auto names =
+        desktop::Player::find([](const engine::Node& node) { return desktop::textOf(node) == "扫荡券"; });
+    player.tap({desktop::middleOf(*names.at(0)).x, kBuyButtonY});
+    play("wait-for QXSaleDialog\nwait 1");
+}
+
+void Game::buyProp() {
+    chooseProp();
+    play("tap onBuy\nwait-gone QXSaleDialog\nwait 5");
+}
+
+void Game::findWayHome() {
+    for (unsigned step = 0; step < kMostStepsHome; ++step) {
+        if (isHome() && (player.wait(kRestSeconds), isHome())) return;
+        monkey.play(1);
+    }
+    throw std::runtime_error(
+        Utility::Format("no way to the main screen, at tutorial step %u", QXGame::Logic().guide.step));
+}
+
+void Game::expectSameBooksOnBothSides() {
+    const Books believed = books();
+    play("server drop");
+    reconnect();
+    play("wait-for QXMainUILayer");
+    player.wait(kRestSeconds);
+    EXPECT_EQ(believed, books());
+}
+
+bool Game::shows(const std::string& className) {
+    return !desktop::Player::find([&](const engine::Node& node) { return node.className() == className; }).empty();
+}
+
+Books Game::books() {
+    Role& role = *Role::getInstance();
+    std::set<std::string> lines{Utility::Format("%u coins, %u diamonds", role.getCoin(), role.getDiamond())};
+    for (const Equipment* card : role.data().inventory().getAllDCards()) {
+        const dynamic_card_info info = card->getInfo();
+        lines.insert(Utility::Format("card %u: template %u, place %u, level %u, star %u", card->getId(),
+                                     card->getTemplateId(), card->getLocation(), int{info.level}, int{info.star}));
+    }
+    for (const Item* stack : role.data().inventory().getAllSCards())
+        if (stack->getNum() != 0) lines.insert(Utility::Format("%u of template %u", stack->getNum(), stack->getId()));
+    return std::accumulate(lines.begin(), lines.end(), Books(),
+                           [](Books all, const std::string& line) { return std::move(all) + line + '\n'; });
+}
+
+uint32_t Game::owned(uint32_t templateId) {
+    return Role::getInstance()->getLeftSCardNum(templateId);
+}
+
+}  // namespace test

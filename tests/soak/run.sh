@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# run.sh BUILD_DIR [JOBS]: makes the long runs side by side, keeps their logs in BUILD_DIR/soak, and prints the totals.
+set -euo pipefail
+program=$1/bin/test_soak logs=$1/soak jobs=${2:-$(nproc)}
+rm -rf "$logs"
+mkdir -p "$logs"
+
+run_one() {
+    local log=$logs/${1//\//.}
+    if KELMORA_FAILURE_SHOT=$log.png "$program" --gtest_filter="$1" >"$log.log" 2>&1; then
+        echo "passed  $1"
+    else
+        echo "FAILED  $1: see $log.log"
+        return 1
+    fi
+}
+export -f run_one
+export program logs
+
+status=0
+"$program" --gtest_list_tests --gtest_filter='Long*' | awk '/^[^ ]/ { suite = $1 } /^ / { print suite $1 }' |
+    xargs -P "$jobs" -I {} bash -c 'run_one {}' || status=1
+
+# The tests print "total: COUNT WHAT" and "seen: CLASS".
+echo
+cat "$logs"/*.log | awk '$1 == "total:" { count = $2; $1 = $2 = ""; sum[$0] += count }
+                         $1 == "seen:" && !seen[$2]++ { ++sum["  classes seen by the monkey"] }
+                         END { for (what in sum) printf "%8d%s\n", sum[what], what }' | sort -rn
+exit $status
