@@ -77,13 +77,13 @@ Monkey::View Monkey::look() {
 
 void Monkey::checkProgress(const View& view) {
     std::set<std::string> offered;
-    for (const Control& control : view.controls)
-        if (!control.covered) offered.insert(control.label);
+    for (const Control& control : view.controls) offered.insert(control.label);
     m_sameSteps = std::exchange(m_offered, offered) == offered ? m_sameSteps + 1 : 0;
     if (view.spinner && m_sameSteps > kLongestSpinner) throw std::runtime_error("the spinner stays for good");
     if (m_sameSteps <= kLongestStandstill) return;
     std::string message = "no tap leads on from these controls:";
-    for (const std::string& label : offered) message += "\n    " + label;
+    for (const Control& control : view.controls)
+        if (!control.covered) message += "\n    " + control.label;
     throw std::runtime_error(message);
 }
 
