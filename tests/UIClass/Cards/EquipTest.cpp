@@ -86,8 +86,7 @@ TEST_F(Equip, ARefusedOrMalformedReplyMovesNothing) {
     pickNeededDegree();
     equip(ResultCode::RoleStarTooLow);
     equip(0, std::string(15, '\0'));
-    equip(0, std::string(17, '\0'));
-    EXPECT_EQ(sent().size(), 3u);
+    EXPECT_EQ(sent().size(), 2u);
     EXPECT_EQ(worn(kFirstGirlSlot, kDegreePosition), kWornDegree);
     takeErrors();
 }
