@@ -1,5 +1,6 @@
 #include "Follower.h"
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -52,41 +53,58 @@ constexpr Cue kWaysOn[] = {
     {"onGoClick", ""},
 };
 
-const Node* topmost(std::string_view name, const Node* within = nullptr) {
-    const auto isInside = [within](const Node& node) {
-        const Node* outer = node.parent();
-        while (outer && outer != within) outer = outer->parent();
-        return outer == within;
-    };
-    const std::vector<Node*> nodes = Player::find(
-        [&](const Node& node) { return (node.className() == name || isCalled(node, name)) && isInside(node); });
-    return nodes.empty() ? nullptr : nodes.back();
-}
-
-std::optional<Point> firstOf(std::span<const Cue> cues) {
-    for (const Cue& cue : cues) {
-        const Node* target = topmost(cue.screen);
-        if (target && !cue.control.empty()) target = topmost(cue.control, target);
-        if (target) return middleOf(*target);
+/// One look at the screen.
+class Glance {
+public:
+    Glance() {
+        for (const Node* node : visibleNodes()) m_topmost[node->className()] = m_topmost[node->name()] = node;
     }
-    return std::nullopt;
-}
 
-bool isOnMainScreen() {
-    return topmost("QXMainUILayer") && !topmost("QXEquipDialog");
-}
+    bool isBusy() const {
+        return engine::director().isChangingScene() || find("QXWaitingDialog") || find("QXCheerDialog");
+    }
+    bool isAtHome() const { return isOnMainScreen() || find("QXKelmoraUI"); }
 
-/// A hand without its rings only suggests. On the main screen it would do so for ever, and so would the marker on a
-/// skill that lacks its cards.
-std::optional<Point> pointedAt() {
-    const Node* hand = topmost("QXGuidIndex");
-    if (hand && (topmost("m_pSubCycle") || !isOnMainScreen())) return hand->positionInWorld();
+    std::optional<Point> firstOf(std::span<const Cue> cues) const {
+        for (const Cue& cue : cues) {
+            const Node* target = find(cue.screen);
+            if (target && !cue.control.empty()) target = controlOf(*target, cue.control);
+            if (target) return middleOf(*target);
+        }
+        return std::nullopt;
+    }
 
-    const Node* marker = topmost("indexEffect");
-    const Node* skills = topmost("m_pSkillTable");
-    if (!marker || (skills && skills->isHit(marker->positionInWorld()))) return std::nullopt;
-    return marker->positionInWorld();
-}
+    /// A hand without its rings only suggests. On the main screen it would do so for ever, and so would the marker
+    /// on a skill that lacks its cards.
+    std::optional<Point> pointedAt() const {
+        const Node* hand = find("QXGuidIndex");
+        if (hand && (find("m_pSubCycle") || !isOnMainScreen())) return hand->positionInWorld();
+
+        const Node* marker = find("indexEffect");
+        const Node* skills = find("m_pSkillTable");
+        if (!marker || (skills && skills->isHit(marker->positionInWorld()))) return std::nullopt;
+        return marker->positionInWorld();
+    }
+
+private:
+    /// By class or member.
+    const Node* find(std::string_view name) const {
+        const auto found = m_topmost.find(name);
+        return found == m_topmost.end() ? nullptr : found->second;
+    }
+
+    static const Node* controlOf(const Node& node, std::string_view name) {
+        if (!node.isVisible()) return nullptr;
+        if (isCalled(node, name)) return &node;
+        for (const auto& child : node.children())
+            if (const Node* control = controlOf(*child, name)) return control;
+        return nullptr;
+    }
+
+    bool isOnMainScreen() const { return find("QXMainUILayer") && !find("QXEquipDialog"); }
+
+    std::map<std::string, const Node*, std::less<>> m_topmost;
+};
 
 }  // namespace
 
@@ -96,18 +114,16 @@ void follow(Player& player, const std::function<bool()>& hasArrived) {
     for (; !hasArrived || !hasArrived(); player.wait(kGlanceSeconds)) {
         if (Clock::steady() - start > kLongestSeconds) throw std::runtime_error("following the game leads nowhere");
 
-        const bool busy =
-            engine::director().isChangingScene() || topmost("QXWaitingDialog") || topmost("QXCheerDialog");
+        const Glance screen;
+        const bool busy = screen.isBusy();
         const bool hesitated = Clock::steady() - lastAsked > kHesitationSeconds;
-        std::optional<Point> target = firstOf(kDialogs);
-        if (!target && !busy) target = pointedAt();
-        if (!target && !busy && hesitated) target = firstOf(kWaysOn);
+        std::optional<Point> target = screen.firstOf(kDialogs);
+        if (!target && !busy) target = screen.pointedAt();
+        if (!target && !busy && hesitated) target = screen.firstOf(kWaysOn);
+        if (!target && !busy && hesitated && !hasArrived && screen.isAtHome()) return;
 
         if (target) player.tap(*target);
-        if (target || busy)
-            lastAsked = Clock::steady();
-        else if (hesitated && !hasArrived && (isOnMainScreen() || topmost("onShowCurrTaskGroup")))
-            return;
+        if (target || busy) lastAsked = Clock::steady();
     }
 }
 

@@ -306,6 +306,9 @@ void QXBirthChildUI::onBedAnnimationOver() {
     m_closeLight->setVisible(false);
     m_pBed.PlayUvAnimation(kAtRest, true);
 
+    // Before the newborn's dialog, which a tap anywhere must close: the last shown gets the tap.
+    checkGuid();
+
     const bool wasTried = m_iError == ResultCode::Success || m_iError == ResultCode::BirthFailed;
     if (wasTried) useUpProps();
     if (m_iError == ResultCode::Success)
@@ -314,7 +317,6 @@ void QXBirthChildUI::onBedAnnimationOver() {
         showFailure();
     showRates();
     if (wasTried && !m_bOwnGirls) dismissLuckyGirl();
-    checkGuid();
 }
 
 void QXBirthChildUI::showFailure() {

@@ -39,6 +39,33 @@ TEST_F(CampaignBalance, APlayerWhoEquipsAndFeedsGetsThroughWithSomeWalksRepeated
     }
 }
 
+TEST_F(CampaignBalance, TheFirstTwoChaptersAskForNoMoreThanEquipping) {
+    constexpr int kFewDefeats = 4;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        CampaignPlayer player(seed, Habits::Equips);
+        ASSERT_NO_FATAL_FAILURE(player.playTutorial());
+        for (uint32_t task = 4; task <= 8; ++task)
+            EXPECT_LT(player.insistOn(task, kFewDefeats), kFewDefeats) << "seed " << seed << " task " << task;
+    }
+}
+
+TEST_F(CampaignBalance, RescueRewardsAloneMeetTheFirstFourGuideMissions) {
+    constexpr uint32_t kRichestInBoxes = 4;
+    constexpr int kMostWalks = 50;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        CampaignPlayer player(seed, Habits::Equips);
+        ASSERT_NO_FATAL_FAILURE(player.playTutorial());
+        for (uint32_t task = 4; task <= 8; ++task) player.insistOn(task, kPatience);
+
+        const Role& role = player.role();
+        while (role.getLevel() < 30 && player.walks() < kMostWalks) player.insistOn(8, kPatience);
+        while (role.inventory().getAllCardInPackagebyType(kCardChildSlave2).size() < 10 && player.walks() < kMostWalks)
+            player.insistOn(kRichestInBoxes, kPatience);
+        EXPECT_LT(player.walks(), kMostWalks) << "seed " << seed;
+        EXPECT_GE(role.getStar(), 2);
+    }
+}
+
 TEST_F(CampaignBalance, APlayerWhoDoesNotIsStopped) {
     const std::pair<Habits, uint32_t> furthest[] = {{Habits::Neglects, 7}, {Habits::Equips, 23}};
     for (const auto& [habits, task] : furthest) {

@@ -74,6 +74,13 @@ uint32_t CampaignPlayer::playCampaign(int defeatsBeforeGivingUp) {
     return lastTask;
 }
 
+int CampaignPlayer::insistOn(uint32_t taskId, int defeatsBeforeGivingUp) {
+    tendCards();
+    int defeats = 0;
+    while (defeats < defeatsBeforeGivingUp && !walk(taskId)) ++defeats;
+    return defeats;
+}
+
 bool CampaignPlayer::walk(uint32_t taskId) {
     const PropelTaskRecord& task = taskOf(taskId);
     if (!task.checkLevel(m_role.getLevel())) return false;

@@ -23,6 +23,9 @@ public:
     /// Returns the last task passed.
     uint32_t playCampaign(int defeatsBeforeGivingUp);
 
+    /// Tries that task again and again, with no other walk between, and gives the number of defeats.
+    int insistOn(uint32_t taskId, int defeatsBeforeGivingUp);
+
     /// Whether every fight of the task is won; only then are its rewards taken.
     bool walk(uint32_t taskId);
 
