@@ -74,11 +74,11 @@ uint32_t CampaignPlayer::playCampaign(int defeatsBeforeGivingUp) {
     return lastTask;
 }
 
-int CampaignPlayer::insistOn(uint32_t taskId, int defeatsBeforeGivingUp) {
+bool CampaignPlayer::insistOn(uint32_t taskId, int defeatsBeforeGivingUp) {
     tendCards();
-    int defeats = 0;
-    while (defeats < defeatsBeforeGivingUp && !walk(taskId)) ++defeats;
-    return defeats;
+    for (int defeats = 0; defeats < defeatsBeforeGivingUp; ++defeats)
+        if (walk(taskId)) return true;
+    return false;
 }
 
 bool CampaignPlayer::walk(uint32_t taskId) {

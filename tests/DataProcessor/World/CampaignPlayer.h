@@ -23,11 +23,13 @@ public:
     /// Returns the last task passed.
     uint32_t playCampaign(int defeatsBeforeGivingUp);
 
-    /// Tries that task again and again, with no other walk between, and gives the number of defeats.
-    int insistOn(uint32_t taskId, int defeatsBeforeGivingUp);
+    /// Tries that task again and again, with no other walk between. Whether it was passed.
+    bool insistOn(uint32_t taskId, int defeatsBeforeGivingUp);
 
     /// Whether every fight of the task is won; only then are its rewards taken.
     bool walk(uint32_t taskId);
+
+    void gainPackage(uint16_t packageId);
 
     int walks() const { return m_walks; }
 
@@ -37,7 +39,6 @@ private:
     void collect(const PropelTaskRecord& task, bool withAllStars);
     void gainExperience(uint32_t experience);
     void gainDrop(uint32_t ruleId);
-    void gainPackage(uint16_t packageId);
     void gainCard(uint32_t templateId);
 
     void tendCards();
