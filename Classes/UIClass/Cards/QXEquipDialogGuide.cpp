@@ -92,6 +92,8 @@ void QXEquipDialog::guideToSkills() {
     if (Guider().GetCurrentGuidStep() != kGuidStepNone) return;
 
     if (Guider().m_iPendingExtraGuid == kGuidFlagSkillsAndTitles) {
+        // A lost fight's advice may open an empty slot, where this hand would let nothing be tapped.
+        if (!m_pSkillTable->CellOfEntry(0)) return;
         QXGuidIndex::ShowGuid(true, kSkillList);
         playOnce(kSkillListScript);
     } else if (Guider().GetCurrentGuidMissionID() == kSecondSkillMission) {

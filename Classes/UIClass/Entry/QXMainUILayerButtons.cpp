@@ -68,6 +68,15 @@ void onRank() {
     if (RequireLevel(OpenLevel::Rank)) OpenRankList();
 }
 
+void onGifts() {
+    NotBuiltYet("QXReincarnateScene::scene");
+    // That screen is to end its guide. Until it exists this does, or no later guide would ever begin.
+    if (Guider().GetCurrentGuidStep() != kGuidStepReincarnate) return;
+    Guider().SetGuidStep(kGuidStepNone);
+    Guider().SetFlagGuidFinish(kGuidFlagReincarnate);
+    QXGuidIndex::ShowGuid(false);
+}
+
 void onFestival() {
     QXGuidIndex::ShowGuid(false);
     if (Logic().activity().festival.presetTipProp != 0)
@@ -164,7 +173,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
     on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
     on("onFestival", Gate::FullPackage, onFestival);
-    on("onGifts", Gate::FullPackage, [] { NotBuiltYet("QXReincarnateScene::scene"); });
+    on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
     on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
     on("onBall", Gate::FullPackage, onBall);
