@@ -31,6 +31,9 @@ constexpr Cue kDialogs[] = {
     {"QXGuidDialog", ""},
     {"QXCardRewardDialog", ""},
     {"QXYesNoDialog", "onNo"},
+    {"QXPropUseDialog", "onUse"},
+    {"QXSaleDialog", "onCancel"},
+    {"QXGirlSkillTipDialog", "onClose"},
     {"QXStarRewardDialog", "m_pRewardButton"},
     {"QXGuidTaskRewardDialog", "onAdapt"},
     {"QXPropelFinishDialog", ""},
@@ -41,16 +44,11 @@ constexpr Cue kDialogs[] = {
 
 /// The way on from a screen where nothing is pointed at; the topmost first.
 constexpr Cue kWaysOn[] = {
-    {"QXDropCardDialog", ""},
-    {"QXGirlSkillTipDialog", "onClose"},
-    {"QXUplevelCardUI", "onCloseClick"},
-    {"QXEquipDialog", "onClose"},
-    {"QXFightOverDialog", "onQuit"},
-    {"QXConnectGirlUI", "onQuit"},
-    {"QXBirthChildUI", "onQuit"},
-    {"QXTaskGirlUI", "onGoToFight"},
-    {"QXGameLogin", "onLogin"},
-    {"onGoClick", ""},
+    {"QXDropCardDialog", ""},         {"QXUplevelCardUI", "onCloseClick"},
+    {"QXEquipDialog", "onClose"},     {"QXFightOverDialog", "onQuit"},
+    {"QXConnectGirlUI", "onQuit"},    {"QXBirthChildUI", "onQuit"},
+    {"QXActivityFrameUI", "onClose"}, {"QXTaskGirlUI", "onGoToFight"},
+    {"QXGameLogin", "onLogin"},       {"onGoClick", ""},
 };
 
 /// One look at the screen.
