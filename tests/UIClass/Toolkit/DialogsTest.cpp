@@ -156,6 +156,18 @@ TEST_F(Dialogs, TheErrorDialogNamesTheCauseAndLeavesTheGame) {
     EXPECT_FALSE(find<Screen>());
 }
 
+TEST_F(Dialogs, TheErrorDialogOutlastsAChangeOfSceneAndWhateverOpensBelowIt) {
+    PushScene(engine::make<engine::Scene>());
+    QXErrorDialog::ShowDialog(Utility::ELoginErrorType::ConnectionLost);
+    wait(0.1);
+    ASSERT_TRUE(find<QXErrorDialog>());
+
+    QXYesNoDialog::ShowDialog(nullptr, 0, "再来一局吗？");
+    wait(1.1);
+    tap("m_pYesButton");
+    EXPECT_FALSE(find<QXErrorDialog>());
+}
+
 TEST_F(Dialogs, TheLoadingDialogStaysUntilANegativePercent) {
     QXLoadingDialog::ShowProgress(20);
     QXLoadingDialog::ShowProgress(70);

@@ -10,9 +10,16 @@ namespace {
 
 constexpr uint16_t kNoticeSupportMail = 10004;
 
+/// The screen below plays on, and may open a dialog of its own, such as a fight's result. That must not take the taps.
+constexpr int kBeforeOtherControls = engine::kControlPriority - 1;
+
 }  // namespace
 
 void QXErrorDialog::ShowDialog(Utility::ELoginErrorType type) {
+    // On a scene that is about to leave, the dialog would leave with it.
+    if (engine::director().isChangingScene())
+        return NextFrame(&engine::director().backstage(), [type] { ShowDialog(type); });
+
     const auto dialog = LoadLayout<QXErrorDialog>();
     if (!dialog) return;
     dialog->m_type = type;
@@ -25,7 +32,13 @@ void QXErrorDialog::bind(engine::Binder& layout) {
     layout.member("m_pTipWord", m_pTipWord);
     layout.member("m_pQQ", m_pQQ);
     layout.member("m_pEmail", m_pEmail);
+    layout.member("m_pYesButton", m_pYesButton);
     layout.handler("onYes", &QXErrorDialog::onYes);
+}
+
+void QXErrorDialog::onLoaded() {
+    m_noTouchLayer->enableTouch(kBeforeOtherControls);
+    m_pYesButton->enableTouch(kBeforeOtherControls);
 }
 
 void QXErrorDialog::onEnter() {

@@ -3,6 +3,7 @@
 
 #include "GameStage.h"
 #include "ModalDialog.h"
+#include "engine/Button.h"
 #include "engine/Label.h"
 
 class QXErrorDialog : public ModalDialog {
@@ -10,6 +11,7 @@ public:
     static void ShowDialog(Utility::ELoginErrorType type);
 
     void bind(engine::Binder& layout) override;
+    void onLoaded() override;
 
 private:
     void onEnter() override;
@@ -19,5 +21,6 @@ private:
     engine::Label* m_pTipWord = nullptr;
     engine::Label* m_pQQ = nullptr;
     engine::Label* m_pEmail = nullptr;
+    engine::Button* m_pYesButton = nullptr;
     Utility::ELoginErrorType m_type = Utility::ELoginErrorType::Unknown;
 };
