@@ -148,6 +148,7 @@ private:
     engine::Button* m_pContestButton = nullptr;
     engine::Button* m_pFeedButton = nullptr;
     engine::Button* m_pActivityButton = nullptr;
+    engine::Node* m_pActivityCaption = nullptr;
     engine::Button* m_pDayMissionButton = nullptr;
     QXDayMissionTip* m_pDayMissionTip = nullptr;
     engine::Sprite* m_pLightIndex = nullptr;

@@ -103,6 +103,7 @@ void QXMainUILayer::bindMarks(engine::Binder& layout) {
     layout.member("m_pContestButton", m_pContestButton);
     layout.member("m_pFeedButton", m_pFeedButton);
     layout.member("m_pActivityButton", m_pActivityButton);
+    layout.member("m_pActivityCaption", m_pActivityCaption);
     layout.member("m_pDayMissionButton", m_pDayMissionButton);
     layout.member("m_pDayMissionTip", m_pDayMissionTip);
     layout.member("m_pLightIndex", m_pLightIndex);
@@ -197,6 +198,7 @@ uint32_t QXMainUILayer::_CheckActivityNotify() {
     const ActivityRecord* row = advertising ? QXActivityTable::getInstance()->getData(advertised) : nullptr;
     SetPictureIfThere(m_pActivityButton,
                       engine::pictures().frame(row ? row->picture : "mainUINew.plist:munHuoDong.png"));
+    m_pActivityCaption->setVisible(!row);  // An activity's picture bears its own.
     m_pActivityButton->setScale(row ? kAdvertScale : kPlainScale);
 
     const char* dayMission = DayMissionText();
