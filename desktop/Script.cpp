@@ -165,6 +165,15 @@ std::span<const Script::Command> Script::commands() {
          [](Script&, A& a) {
              if (const std::string text = a.rest(); seen(showing(text))()) fail("\"" + text + "\" is shown");
          }},
+        {"note NAME", "remember the last number that the label of that member shows",
+         [](Script& s, A& a) { s.m_noted = s.numberIn(a.word()); }},
+        {"compare NAME less|same|more", "fail unless its last number is now that, against the one noted",
+         [](Script& s, A& a) {
+             const long long now = s.numberIn(a.word());
+             const std::string found = now < s.m_noted ? "less" : now > s.m_noted ? "more" : "same";
+             if (found != a.word())
+                 fail("it shows " + std::to_string(now) + ", and " + std::to_string(s.m_noted) + " was noted");
+         }},
         {"shot FILE", "write a 960 x 640 PNG",
          [](Script&, A& a) {
              if (const std::string file = a.rest(); !engine::director().screenshot().savePng(withFolder(file)))
@@ -214,6 +223,15 @@ void Script::tap(Arguments& arguments) {
     const std::string name = arguments.word();
     const size_t ordinal = arguments.empty() ? 0 : arguments.number<size_t>();
     m_player.tapNode(called(name), ordinal, "no " + name + " is visible");
+}
+
+long long Script::numberIn(const std::string& member) {
+    constexpr const char* kDigits = "0123456789";
+    m_player.waitUntil(seen(called(member)), "no " + member + " is visible");
+    const std::string text = textOf(*Player::find(called(member)).front());
+    const size_t lastDigit = text.find_last_of(kDigits);
+    if (lastDigit == std::string::npos) fail(member + " shows no number");
+    return std::stoll(text.substr(text.find_last_not_of(kDigits, lastDigit) + 1));
 }
 
 void Script::tapThrough(const std::string& className) {

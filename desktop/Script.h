@@ -30,12 +30,15 @@ private:
     bool readLine(std::istream& input, std::string& line);
     void tap(Arguments& arguments);
     void tapThrough(const std::string& className);
+    /// The last of those that its label shows.
+    long long numberIn(const std::string& member);
     void checkLog();
 
     Launcher& m_launcher;
     Player m_player;
     std::vector<std::filesystem::path> m_openFiles;
     std::vector<std::string> m_announcedErrors;
+    long long m_noted = 0;
 };
 
 }  // namespace desktop
