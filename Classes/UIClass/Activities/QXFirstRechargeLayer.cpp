@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kProductPitch = 130;
 
+std::vector<PropRewardPair> loadGiftList() {
+    std::vector<PropRewardPair> products;
+    QXRechargeTable::getInstance()->getAllRewardList(products, QXGame::QXShopData::IsOnHalfRecharge());
+    return products;
+}
+
 }  // namespace
 
 engine::Ref<QXFirstRechargeLayer> QXFirstRechargeLayer::CreateInstance(QXFirstRechargeDelegate* owner) {
@@ -37,8 +43,7 @@ void QXFirstRechargeLayer::showUI() {
 }
 
 void QXFirstRechargeLayer::showRechargeUI() {
-    std::vector<PropRewardPair> products;
-    QXRechargeTable::getInstance()->getAllRewardList(products, QXGame::QXShopData::IsOnHalfRecharge());
+    const std::vector<PropRewardPair> products = loadGiftList();
     m_pGiftTable->Show(
         products.size(), {.pitch = kProductPitch},
         [this, products](int entry) { return QXFirstRechargeCell::CreateCell(products[entry].id, this); },

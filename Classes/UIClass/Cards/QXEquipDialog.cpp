@@ -289,7 +289,6 @@ void QXEquipDialog::_reloadSkillAndTitle() {
     if (host && m_position.isGirlSlot())
         skills = Role::getInstance()->inventory().getGirlSkills(slot, host->getTemplateId(), host->getOrderCur());
     if (host || !m_position.isGirlSlot()) QXGame::Center().GetSlotChenHao(slot, titles, host ? host->getOrderCur() : 0);
-    m_openedTitleId = 0;
 
     const auto makeCell = [=, this](size_t entry) {
         const auto cell = QXTitleCellView::CreateCell(false);
@@ -304,6 +303,7 @@ void QXEquipDialog::_reloadSkillAndTitle() {
     m_pSkillTable->Show(skills.size() + titles.size(), {.pitch = kPitch}, makeCell, [=, this](size_t entry) {
         if (Guider().GetCurrentGuidStep() != kGuidStepNone) return;
         if (entry < skills.size()) {
+            m_openedTitleId = 0;
             QXGirlSkillTipDialog::ShowDialog(skills[entry], slot, this);
         } else {
             m_openedTitleId = titles[entry - skills.size()].titleId;

@@ -90,7 +90,8 @@ private:
     void playOnce(uint32_t script);
     void _checkShowIndexEffect();
     void markSlot(int slot);
-    void markPosition(int sub);
+    /// Marks the next tap on the way there: its slot, then the position itself.
+    void _showEffectIndex(EquipPosition wanted);
     void markNextTap();
     void pointAtClose();
 

@@ -65,8 +65,7 @@ void QXEquipDialog::_HideForGuid() {
 
 void QXEquipDialog::guideToHost(int slot, bool done) {
     if (done) return pointAtClose();
-    if (m_position.slot != slot) return markSlot(slot);
-    if (!m_position.isHost()) return markPosition(EquipPosition::kHost);
+    if (const EquipPosition host{slot}; m_position != host) return _showEffectIndex(host);
     markNextTap();
 }
 
@@ -120,8 +119,7 @@ void QXEquipDialog::_checkShowIndexEffect() {
     const EEquipState state = guider.m_iFocusEquipState;
     EquipPosition hinted;
     if (state == kEquipNothing || !guider.GetFirstLocation(state, hinted.slot, hinted.sub)) return m_marker.Hide();
-    if (hinted.slot != m_position.slot) return markSlot(hinted.slot);
-    if (hinted.sub != m_position.sub || (m_position.card() && !selectedCard())) return markPosition(hinted.sub);
+    if (hinted != m_position || (m_position.card() && !selectedCard())) return _showEffectIndex(hinted);
     if (state == kEquipCanEnhance) return m_marker.PointAt(m_pEnhanceButton);
     markNextTap();
 }
@@ -131,9 +129,10 @@ void QXEquipDialog::markSlot(int slot) {
     m_marker.PointAt(cellOfSlot(slot), kInsideTarget);
 }
 
-void QXEquipDialog::markPosition(int sub) {
+void QXEquipDialog::_showEffectIndex(EquipPosition wanted) {
     constexpr float kAroundTarget = 1.08f;
-    m_marker.PointAt(viewOf(sub), sub == EquipPosition::kHost ? 1 : kAroundTarget);
+    if (wanted.slot != m_position.slot) return markSlot(wanted.slot);
+    m_marker.PointAt(viewOf(wanted.sub), wanted.isHost() ? 1 : kAroundTarget);
 }
 
 void QXEquipDialog::markNextTap() {

@@ -89,13 +89,17 @@ bool QXCardCarousel::RollTo(uint32_t templateId, bool quickly, OnStop onStop) {
     return true;
 }
 
+float QXCardCarousel::_getElapseTime(float passed) {
+    return m_smoothedTick = std::min(std::midpoint(m_smoothedTick, passed), kLongestTick);
+}
+
 void QXCardCarousel::_updateTimer(float passed) {
-    m_smoothedTick = std::min(std::midpoint(m_smoothedTick, passed), kLongestTick);
+    const float seconds = _getElapseTime(passed);
     switch (m_state) {
-        case State::Idle: return _offsetCards(m_held ? 0 : m_smoothedTick * kDriftSpeed);
-        case State::Accelerating: return accelerate(m_smoothedTick);
-        case State::Cruising: return cruise(m_smoothedTick);
-        case State::Braking: return brake(m_smoothedTick);
+        case State::Idle: return _offsetCards(m_held ? 0 : seconds * kDriftSpeed);
+        case State::Accelerating: return accelerate(seconds);
+        case State::Cruising: return cruise(seconds);
+        case State::Braking: return brake(seconds);
         case State::Stopped: return;
     }
 }

@@ -36,6 +36,8 @@ private:
     float ringWidth() const { return m_cardWidth * m_slots.size(); }
     void _offsetCards(float distance);
 
+    /// The length of this tick, smoothed with the last ones.
+    float _getElapseTime(float passed);
     void _updateTimer(float passed);
     void accelerate(float seconds);
     void cruise(float seconds);

@@ -55,6 +55,8 @@ void QXShopFlashCardUI::bind(engine::Binder& layout) {
     m_subTags.bind(layout);
     layout.member("m_pOneButton", m_pOneButton);
     layout.member("m_pFreeButton", m_pFreeButton);
+    layout.member("m_oneDiamond", m_oneDiamond);
+    layout.member("m_tenDiamond", m_tenDiamond);
     layout.member("m_pOneCost", m_pOneCost);
     layout.member("m_pTenCost", m_pTenCost);
     layout.member("m_pFreeLayer", m_pFreeLayer);

@@ -64,6 +64,8 @@ private:
     SubTags m_subTags;
     engine::Button* m_pOneButton = nullptr;
     engine::Button* m_pFreeButton = nullptr;
+    QXCostLabel* m_oneDiamond = nullptr;
+    QXCostLabel* m_tenDiamond = nullptr;
     QXCostLabel* m_pOneCost = nullptr;
     QXCostLabel* m_pTenCost = nullptr;
     engine::Node* m_pFreeLayer = nullptr;

@@ -25,18 +25,22 @@ std::string GainText(uint32_t now, uint32_t next) {
 void UplevelTab::bind(engine::Binder& layout) {
     layout.member("m_buttonUplevel", m_buttonUplevel);
     layout.member("m_buttonGetUplevelCard", m_getCardsButton);
+    layout.member("m_buttonBuyUplevelCard", m_buttonBuyUplevelCard);
     layout.member("m_pLabelSelectStar", m_pLabelSelectStar);
     layout.member("m_spriteGouSelect", m_spriteGouSelect);
     layout.member("m_uplevelPrice", m_priceLabel);
     layout.member("m_lableLevelBeforeUL", m_lableLevelBeforeUL);
     layout.member("m_lableLevelAfterUL", m_lableLevelAfterUL);
     layout.member("m_lableLevelAfterDeltaUL", m_lableLevelAfterDeltaUL);
+    layout.member("m_spriteRepAfterDeltaUp", m_spriteRepAfterDeltaUp);
+    layout.member("m_spriteGlmAfterDeltaUp", m_spriteGlmAfterDeltaUp);
     m_before.bind(layout, "BeforeUL");
     m_after.bind(layout, "AfterUL");
     m_gain.bind(layout, "AfterDeltaUL");
     layout.handler("onButtonGouClick", calling(&UplevelTab::onButtonGouClick));
     layout.handler("onButtonUplevelClick", calling(&UplevelTab::onButtonUplevelClick));
     layout.handler("onButtonGetUplevelCardClick", calling(&UplevelTab::onButtonGetUplevelCardClick));
+    layout.handler("onButtonBuyUplevelCardClick", [](engine::Button*) {});
 }
 
 void UplevelTab::open() {

@@ -28,11 +28,14 @@ private:
     void onButtonGetUplevelCardClick();
 
     engine::Button* m_buttonUplevel = nullptr;
+    engine::Button* m_buttonBuyUplevelCard = nullptr;  ///< Never shown: no shop sells materials.
     engine::Label* m_pLabelSelectStar = nullptr;
     engine::Sprite* m_spriteGouSelect = nullptr;
     engine::Label* m_lableLevelBeforeUL = nullptr;
     engine::Label* m_lableLevelAfterUL = nullptr;
     engine::Label* m_lableLevelAfterDeltaUL = nullptr;
+    engine::Sprite* m_spriteRepAfterDeltaUp = nullptr;
+    engine::Sprite* m_spriteGlmAfterDeltaUp = nullptr;
     BoundLabels m_before;
     BoundLabels m_after;
     BoundLabels m_gain;
