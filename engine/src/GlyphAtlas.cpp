@@ -1,6 +1,9 @@
 #include "GlyphAtlas.h"
 
 #include <freetype/ftadvanc.h>
+#include <freetype/ftoutln.h>
+
+#include <cstring>
 
 #include "Canvas.h"
 #include "engine/Element.h"
@@ -13,6 +16,15 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr size_t kMostPages = 3;
 constexpr int kLargestGlyph = 256;
+/// Up to this many pixels of a spread thicken the glyph's curves: growing a thin stroke's coverage only blurs it.
+constexpr float kMostThickening = 1;
+
+void thicken(FT_Outline& curves, float pixels) {
+    constexpr int kUnitsPerPixel = 64;
+    const auto units = FT_Pos(pixels * kUnitsPerPixel);
+    FT_Outline_Embolden(&curves, 2 * units);
+    FT_Outline_Translate(&curves, -units, -units);
+}
 
 /// White ink from a coverage map, grown by `spread` pixels with round corners, in a clear margin.
 Image ink(const FT_Bitmap& coverage, float spread, int margin) {
@@ -61,12 +73,14 @@ const Glyph& GlyphAtlas::glyph(char32_t code, int pixelSize, float spread) {
 
 Glyph GlyphAtlas::render(char32_t code, int pixelSize, float spread) {
     if (!m_face || pixelSize < 1 || pixelSize > kLargestGlyph || FT_Set_Pixel_Sizes(m_face, 0, pixelSize) ||
-        FT_Load_Char(m_face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        FT_Load_Char(m_face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return {};
     const FT_GlyphSlot slot = m_face->glyph;
-    if (slot->bitmap.width == 0) return {};
-    const int margin = int(std::ceil(spread)) + 1;
-    Glyph glyph = store(ink(slot->bitmap, spread, margin));
+    const float thickening = std::min(spread, kMostThickening), growth = spread - thickening;
+    thicken(slot->outline, thickening);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0) return {};
+    const int margin = int(std::ceil(growth)) + 1;
+    Glyph glyph = store(ink(slot->bitmap, growth, margin));
     glyph.bearing = {float(slot->bitmap_left - margin), float(slot->bitmap_top - int(slot->bitmap.rows) - margin)};
     return glyph;
 }

@@ -12,13 +12,42 @@ namespace {
 // In font sizes.
 constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 0.27f;
-constexpr float kBoldSpread = 0.018f;
+constexpr float kBoldSpread = 0.015f;
 
 constexpr char32_t kReplacement = 0xFFFD;
 
 /// These hang over the end of a line, rather than begin the next.
 bool closesPhrase(char32_t code) {
     return std::u32string_view(U"，。！？、；：）”》…").find(code) != std::u32string_view::npos;
+}
+
+float widthOf(std::u32string_view codes, float fontSize) {
+    float width = 0;
+    for (const char32_t code : codes) width += glyphAtlas().advance(code) * fontSize;
+    return width;
+}
+
+/// Centred text looks poor with a full line over a short one. This breaks it in two where a phrase ends, if it can,
+/// and returns the width to wrap at: otherwise one that fills the same number of lines about evenly.
+float balance(std::u32string& codes, float box, float fontSize) {
+    const float whole = widthOf(codes, fontSize);
+    if (whole <= box || codes.find('\n') != codes.npos) return box;
+
+    size_t cut = 0;
+    float narrowest = box, first = 0;
+    for (size_t i = 1; i < codes.size(); ++i) {
+        first += glyphAtlas().advance(codes[i - 1]) * fontSize;
+        const float wider = std::max(first, whole - first);
+        if (!closesPhrase(codes[i - 1]) || closesPhrase(codes[i]) || wider > narrowest) continue;
+        narrowest = wider;
+        cut = i;
+    }
+    if (cut != 0) {
+        codes.insert(cut, 1, '\n');
+        return box;
+    }
+    const float lines = std::ceil(whole / box);
+    return std::min(box, (whole + (lines - 1) * fontSize) / lines);
 }
 
 }  // namespace
@@ -84,9 +113,7 @@ void Label::setMaxWidth(float points) {
 }
 
 float Label::measure(std::string_view text, float fontSize) {
-    float width = 0;
-    for (const char32_t code : decodeUtf8(text)) width += glyphAtlas().advance(code) * fontSize;
-    return width;
+    return widthOf(decodeUtf8(text), fontSize);
 }
 
 void Label::configure(Properties& properties) {
@@ -123,10 +150,13 @@ void Label::layOut() {
         lines.push_back({m_letters.size(), pen});
         widest = std::max(widest, std::exchange(pen, 0));
     };
-    for (const char32_t code : decodeUtf8(shownText())) {
+    std::u32string codes = decodeUtf8(shownText());
+    const bool balanced = m_align == Align::Centre && m_box.width > 0;
+    const float room = balanced ? balance(codes, m_box.width, m_fontSize) : m_box.width;
+    for (const char32_t code : codes) {
         const float advance = advanceOf(code);
         const float needed = closesPhrase(code) ? 0 : advance;
-        if (code == '\n' || (m_box.width > 0 && pen > 0 && pen + needed > m_box.width + 0.01f)) endLine();
+        if (code == '\n' || (room > 0 && pen > 0 && pen + needed > room + 0.01f)) endLine();
         if (code < ' ') continue;
         m_letters.push_back({code, {pen, 0}, advance});
         pen += advance;

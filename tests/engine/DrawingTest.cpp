@@ -103,6 +103,22 @@ TEST_F(Drawing, NineSlicesKeepTheirBorderAndBarsShowTheirShare) {
     EXPECT_EQ(at(232, 100), 0u);
 }
 
+TEST_F(Drawing, CentredTextWrapsEvenlyOrAfterAPhrase) {
+    auto* label = scene->add(make<BitmapLabel>("一一一一一一", 20));
+    label->setSize({100, 0});
+    const auto onFirstLine = [&](size_t i) { return label->letter(i)->position().y == label->letter(0)->position().y; };
+    EXPECT_TRUE(onFirstLine(4));
+
+    label->setAlignment(Align::Centre, VerticalAlign::Centre);
+    EXPECT_TRUE(onFirstLine(2));
+    EXPECT_FALSE(onFirstLine(3));
+
+    label->setText("一，一一一一");
+    EXPECT_TRUE(onFirstLine(1));
+    EXPECT_FALSE(onFirstLine(2));
+    EXPECT_EQ(label->size(), (Size{100, 50}));
+}
+
 TEST_F(Drawing, ChineseWrapsBetweenCharactersAndLettersCanMove) {
     auto* label = scene->add(make<BitmapLabel>("一一一一一", 20));
     label->setSize({65, 0});

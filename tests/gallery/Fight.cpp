@@ -38,6 +38,16 @@ GALLERY(Fight, Skills) {
     }
 }
 
+GALLERY(Fight, LargestNumbers) {
+    QXGame::SFightInfo& fight = test::buildFight(test::kEvenMonster);
+    fight.own.name = "暮歌岛之王";
+    fight.other.name = "WWWWWWWWWWWWWWW";
+    fight.own.totalHp = fight.other.totalHp = 999'999'999;
+    QXFightScene::ShowFight(true);
+    playUntilShown("m_pLeftGirl");
+    wait(0.3);
+}
+
 GALLERY(Fight, NoContest) {
     test::stageFight({{.kind = AttackKind::NoContest, .skillName = "小孩，一边玩去！", .damage = 1000}})
         .other.girlModelId = 0;

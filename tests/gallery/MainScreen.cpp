@@ -39,7 +39,8 @@ GALLERY(Main, EverythingOpen) {
     using namespace QXGame;
     role.setLevel(120);
     role.SetVIPLevel(12);
-    role.setCoin(123'456'789);
+    role.setCoin(4'000'000'000);
+    role.setDiamond(99'999'999);
     role.record().name.assign("暮歌岛之王");
     role.record().recharge_total = 0;
     for (const uint32_t id : {kChildLuckActivity, kGirlExchangeActivity, kRechargeRankActivity})

@@ -140,6 +140,7 @@ void QXMainPannel::showVip() {
 
 void QXMainPannel::onCheckChange() {
     Role& role = Player();
+    if (role.getLevel() == 0) return;  // the connection is lost and the role cleared, but the screen still shows
     if (m_shownChanges != role.data().changeCounter)
         loadInfo();
     else if (m_pFreeVIPTip->isVisible() || TrialSecondsLeft() > 0)
