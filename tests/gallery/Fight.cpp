@@ -28,7 +28,7 @@ GALLERY(Fight, Skills) {
                       skillAction(AttackKind::Cleanse, SkillType::Cleanse, 100, 60)});
     QXFightScene::ShowFight(true);
     for (const auto& [name, seconds] : {std::pair{"m_pLeftSkillShout", 0.5},
-                                        {"m_pRightAttackCard", 0.6},
+                                        {"m_pRightAttackCard", 0.3},
                                         {"m_pBombEffect1", 0.45},
                                         {"m_pFightCleanse", 0.5},
                                         {"m_pRightFailBoy", 0.6}}) {
@@ -45,7 +45,6 @@ GALLERY(Fight, LargestNumbers) {
     fight.own.totalHp = fight.other.totalHp = 999'999'999;
     QXFightScene::ShowFight(true);
     playUntilShown("m_pLeftGirl");
-    wait(0.3);
 }
 
 GALLERY(Fight, NoContest) {

@@ -14,6 +14,8 @@ REGISTER_CLASS(QXFightBoy, "QXFightBoy.ccbi", "QXFightBoyRight.ccbi");
 namespace {
 
 constexpr Point kSpeechFromMouth{30, 20};
+/// A bubble's picture stands this far off its point. His must not, or its tail would end at the girl.
+constexpr float kBubbleGap = 18;
 constexpr float kChestBelowMouth = 20;
 
 constexpr Point kShoutSweep{0, 320};
@@ -57,7 +59,7 @@ void QXFightBoy::onLoaded() {
     m_home = m_pModelLayer->position();
     m_shoutHome = m_pShoutGround1->position();
     const Point mouth = m_face.mouth();
-    speakFrom(mouth + Point{kSpeechFromMouth.x * fight::TowardCentre(mouth), kSpeechFromMouth.y},
+    speakFrom(mouth + Point{(kSpeechFromMouth.x - kBubbleGap) * fight::TowardCentre(mouth), kSpeechFromMouth.y},
               ESayDialogDirectionType::ByQuadrant);
 
     m_blow = std::make_unique<Utility::QXActor>();
