@@ -167,10 +167,10 @@ TEST_F(Rescue, OnlyAGirlCanBePresented) {
     EXPECT_FALSE(QXPropelFinishDialog::CreateDialog()->Show(1101, false, false));
 }
 
-TEST_F(Rescue, ARewardThatWasUsedUpIsNotShown) {
-    RewardSlot(kRewardRescueStars).cards = {card(11002), card(11003)};
+TEST_F(Rescue, ARewardThatWasUsedUpIsStillShown) {
+    for (const uint32_t id : {11002, 11003}) RewardSlot(kRewardRescueStars).add(*card(id));
     role.inventory().consumeCard(std::array{card(11002)->getId()});
-    EXPECT_EQ(TakeRewardedCards(kRewardRescueStars), std::vector{11003u});
+    EXPECT_EQ(TakeRewardedCards(kRewardRescueStars), (std::vector{11002u, 11003u}));
 }
 
 TEST_F(Rescue, StarsAreStampedOnlyWhenTheyRise) {

@@ -11,7 +11,7 @@ inline SRewardTemplateData& RewardSlot(RewardKind kind) {
     return *Center().rewardSlot(kind);
 }
 
-/// The templates of the slot's cards, but for those that have been used up since.
+/// The templates of the slot's cards, even of those that have been used up since.
 std::vector<uint32_t> RewardedCards(RewardKind kind);
 /// The same, and the slot forgets them.
 std::vector<uint32_t> TakeRewardedCards(RewardKind kind);
