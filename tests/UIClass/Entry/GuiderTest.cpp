@@ -117,11 +117,12 @@ TEST_F(GuiderRules, ACardThatASkillNeedsIsFoundAndThenKept) {
 }
 
 TEST_F(GuiderRules, AMissingChildNamesAGirlWhoCanBearIt) {
+    constexpr uint32_t kHerDaughter = 1102;
     uint32_t girl = 1;
-    EXPECT_EQ(guider.getSkillTitleTipBy(1, kChild, girl), kWantedHostMissing);
+    EXPECT_EQ(guider.getSkillTitleTipBy(1, kHerDaughter, girl), kWantedHostMissing);
     EXPECT_EQ(girl, 0u);
     give(kMetGirl);
-    EXPECT_EQ(guider.getSkillTitleTipBy(1, kChild, girl), kWantedCanBeBorn);
+    EXPECT_EQ(guider.getSkillTitleTipBy(1, kHerDaughter, girl), kWantedCanBeBorn);
     EXPECT_EQ(girl, kMetGirl);
 }
 
