@@ -1,5 +1,6 @@
 #include "engine/Element.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <rapidxml/rapidxml.hpp>
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr std::string_view kMagic = "KLT1";
 constexpr int kMaxDepth = 64;
+/// The XML parser recurses without a bound of its own, and this is what bounds its depth.
+constexpr int kMostTags = 4096;
 
 // Counts and lengths take seven bits a byte, lowest first; the top bit says that more follow.
 void putCount(std::string& out, size_t count) {
@@ -101,6 +104,7 @@ std::optional<Element> Element::decode(std::string_view bytes) {
 }
 
 std::optional<Element> Element::parseXml(std::string text) {
+    if (std::ranges::count(text, '<') > kMostTags) return std::nullopt;
     rapidxml::xml_document<> document;
     try {
         document.parse<rapidxml::parse_no_data_nodes>(text.data());

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "Canvas.h"
@@ -18,8 +19,18 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr std::string_view kSheetMark = ".plist:";
 constexpr int kLargestSide = 8192;
 
+/// Other players choose what their head pictures hold, so the library's rarer decoders are kept out of it.
+SDL_Surface* loadPngOrJpeg(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    SDL_Surface* surface = IMG_isPNG(file) ? IMG_LoadPNG_RW(file) : IMG_isJPG(file) ? IMG_LoadJPG_RW(file) : nullptr;
+    SDL_RWclose(file);
+    return surface;
+}
+
 std::optional<Image> decode(const std::string& path) {
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    Surface surface(loadPngOrJpeg(path), SDL_FreeSurface);
+    if (surface && std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
@@ -48,18 +59,18 @@ Ref<Texture> open(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     char head[24] = {}, tail[8] = {};
     file.read(head, sizeof head).seekg(-std::streamoff(sizeof tail), std::ios::end).read(tail, sizeof tail);
-    if (std::string_view(head + 12, 4) != "IHDR" || std::string_view(tail, 4) != "IEND") {
-        std::optional<Image> image = decode(path);
-        return image ? make<Texture>(std::move(*image)) : nullptr;
-    }
     const auto side = [&](size_t at) {
         uint32_t bigEndian;
         std::memcpy(&bigEndian, head + at, sizeof bigEndian);
         return SDL_SwapBE32(bigEndian);
     };
     const uint32_t width = side(16), height = side(20);
-    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return nullptr;
-    return make<Texture>(path, int(width), int(height));
+    const bool isPng = std::string_view(head + 12, 4) == "IHDR";
+    if (isPng && (std::min(width, height) == 0 || std::max(width, height) > kLargestSide)) return nullptr;
+    if (isPng && std::string_view(tail, 4) == "IEND") return make<Texture>(path, int(width), int(height));
+
+    std::optional<Image> image = decode(path);
+    return image ? make<Texture>(std::move(*image)) : nullptr;
 }
 
 }  // namespace

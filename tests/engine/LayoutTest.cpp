@@ -125,5 +125,21 @@ TEST_F(LayoutFiles, MissingAndDamagedFilesGiveOneLineThatNamesThem) {
     }
 }
 
+TEST_F(LayoutFiles, HostileSheetsAndPicturesAreRefused) {
+    std::string bottomless;
+    for (int depth = 0; depth < 200'000; ++depth) bottomless += "<a>";
+    write(job.assets / "deep.plist", bottomless);
+    EXPECT_FALSE(pictures().frame("deep.plist:a.png"));
+
+    write(job.assets / "rare.png", "P6 1 1 255 rgb");  // a sound picture, of a format that the game has no use for
+    EXPECT_FALSE(pictures().texture("rare.png"));
+
+    constexpr int kTooWide = 9000;
+    const std::string wide = job.assets / "wide.png";
+    ASSERT_TRUE((Image{kTooWide, 1, std::vector<uint8_t>(kTooWide * 4)}.savePng(wide)));
+    std::ofstream(wide, std::ios::app) << "no end";
+    EXPECT_FALSE(pictures().texture(wide));
+}
+
 }  // namespace
 }  // namespace engine

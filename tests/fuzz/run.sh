@@ -7,7 +7,8 @@ shift 2
 
 # Saves are flushed to the disk, which in memory takes no time.
 TMPDIR=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
-export TMPDIR UBSAN_OPTIONS=print_stacktrace=1
+export TMPDIR
+export UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1
 trap 'rm -rf "$TMPDIR"' EXIT
 
 "$fuzzer" --seed "$recordings" "$TMPDIR/corpus" >/dev/null

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "QXDirector.h"
 #include "QXUserAccountCenter.h"
+#include "RecordingScreens.h"
 #include "WebEnd.h"
 #include "ZipArchive.h"
 
@@ -79,6 +80,7 @@ private:
     }
 
     test::RecordingApp m_app;
+    test::RecordingScreens m_screens;
     test::WebEnd m_web;
     const Utility::FileManager& m_files = Utility::FileManager::GetSigleton();
 };
