@@ -78,8 +78,6 @@ struct Drops {
 /// Exit status of a launch whose tutorial was over before that message.
 constexpr int kNoSuchMessage = 3;
 
-struct LineLost {};
-
 void playTutorialAndLose(Game& game, Way way, unsigned ordinal) {
     std::atomic<unsigned> passed = 0;
     const Proxy proxy(game.launcher, [&](Passing& message) {
@@ -88,15 +86,9 @@ void playTutorialAndLose(Game& game, Way way, unsigned ordinal) {
         std::printf("lost %s %u, 0x%04x\ntotal: 1 dropped lines\n", way == Way::ToServer ? "request" : "reply", ordinal,
                     message.header.command);
     });
-    try {
-        game.launcher.onFrame = [] {
-            if (Game::shows("QXErrorDialog")) throw LineLost{};
-        };
-        game.play("include tutorial.txt\nwait 3");
+    if (!game.playsIntoError([&] { game.play("include tutorial.txt\nwait 3"); })) {
         ASSERT_LE(passed, ordinal) << "the loss went unnoticed";
         std::_Exit(kNoSuchMessage);
-    } catch (const LineLost&) {
-        game.launcher.onFrame = nullptr;
     }
     game.reconnect();
     game.play("follow");

@@ -23,9 +23,13 @@ constexpr double kRestSeconds = 3;
 /// The child has another process id, and so another scratch folder, than the test that started it.
 std::filesystem::path testsScratchDir;
 
+bool shows(const std::string& className) {
+    return !desktop::Player::find([&](const engine::Node& node) { return node.className() == className; }).empty();
+}
+
 bool isHome() {
-    return QXGame::Logic().guide.step == QXGame::GuideProgress::kNotRunning && Game::shows("QXMainUILayer") &&
-           !Game::shows("QXNoTouchLayer") && !Game::shows("QXGuidDialog");
+    return QXGame::Logic().guide.step == QXGame::GuideProgress::kNotRunning && shows("QXMainUILayer") &&
+           !shows("QXNoTouchLayer") && !shows("QXGuidDialog");
 }
 
 }  // namespace
@@ -81,6 +85,24 @@ void Game::enterNewRole(const std::string& name) {
     play("server role " + name + "\ninclude parts/login-again.txt");
 }
 
+bool Game::playsIntoError(const std::function<void()>& playOn) {
+    struct Opened {};
+    const auto watcher = std::exchange(launcher.onFrame, nullptr);
+    launcher.onFrame = [&] {
+        if (watcher) watcher();
+        if (const engine::Scene* scene = engine::director().runningScene())
+            for (const auto& child : scene->children())
+                if (child->className() == "QXErrorDialog") throw Opened{};
+    };
+    const std::shared_ptr<void> restore(nullptr, [&](void*) { launcher.onFrame = watcher; });
+    try {
+        playOn();
+    } catch (const Opened&) {
+        return true;
+    }
+    return false;
+}
+
 void Game::reconnect() {
     play(R"(wait-for QXErrorDialog
             expect 网络连接已断开
@@ -121,10 +143,6 @@ void Game::expectSameBooksOnBothSides() {
     play("wait-for QXMainUILayer");
     player.wait(kRestSeconds);
     EXPECT_EQ(believed, books());
-}
-
-bool Game::shows(const std::string& className) {
-    return !desktop::Player::find([&](const engine::Node& node) { return node.className() == className; }).empty();
 }
 
 Books Game::books() {

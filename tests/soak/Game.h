@@ -26,6 +26,8 @@ public:
     void play(const std::string& lines);
     /// Gives a new account a role that is past the tutorial, and enters the game.
     void enterNewRole(const std::string& name = "阿海");
+    /// Plays until the error dialog opens, and tells whether it did.
+    bool playsIntoError(const std::function<void()>& playOn);
     /// From the connection-lost dialog, which must be there without a spinner, back into the game.
     void reconnect();
 
@@ -41,7 +43,6 @@ public:
     /// Compares what the client believes that it has with what the server tells it at a new login.
     void expectSameBooksOnBothSides();
 
-    static bool shows(const std::string& className);
     static Books books();
     static uint32_t owned(uint32_t templateId);
 

@@ -58,15 +58,13 @@ void shopUntilKilled(Game& game, Victim victim, std::chrono::microseconds delay,
             std::this_thread::sleep_for(delay);
             kill(process, SIGKILL);
         });
-    game.launcher.onFrame = [&] {
-        confirmed = std::max(confirmed, Game::owned(Game::kProp));
-        if (Game::shows("QXErrorDialog")) throw desktop::Quit{};
-    };
-    try {
-        while (true) game.buyProp(), save();
-    } catch (const desktop::Quit&) {
-        game.launcher.onFrame = nullptr;
-    }
+    game.launcher.onFrame = [&confirmed] { confirmed = std::max(confirmed, Game::owned(Game::kProp)); };
+    game.playsIntoError([&] {
+        while (true) {
+            game.buyProp();
+            save();
+        }
+    });
     // With the server gone, trying again can only fail, and must say so.
     game.reconnect();
     game.play("expect 登陆服务器失败\nexpect-none QXWaitingDialog");
