@@ -120,7 +120,7 @@ void QXGirlShowRescue::setDefault() {
 }
 
 void QXGirlShowRescue::onGoToRescue() {
-    if (!m_map || m_map->isLeaving()) return;
+    if (!m_map) return;
     m_map->checkGuid();
     QXTaskGirlUI::showDialog(m_taskId, m_map, m_map);
     m_map->setSelectedGirl(this);

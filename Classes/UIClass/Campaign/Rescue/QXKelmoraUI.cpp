@@ -31,6 +31,7 @@ constexpr float kFullTurn = 360;
 constexpr float kLightSecondsPerTurn = 20;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kCertificateDelay = 2, kBlinkSeconds = 1;
+constexpr int kWhirlBlockerTag = 1000;
 
 OpenCounter openMaps;
 
@@ -221,12 +222,8 @@ void QXKelmoraUI::setSelectedGirl(QXGirlShowRescue* girl) {
     m_currentTaskId = girl->getTaskId();
 }
 
-bool QXKelmoraUI::isLeaving() const {
-    return !m_menuStage->isVisible();
-}
-
 void QXKelmoraUI::onButtonClick(QXDialogButtonType button) {
-    if (isLeaving()) return;
+    if (!m_menuStage->isVisible()) return;
     checkGuid();
     if (button == QXTaskGirlUI::kQuit) m_selectedGirl = nullptr;
     if (button == QXTaskGirlUI::kGoToFight && m_selectedGirl) goToRescueEffect();
@@ -248,6 +245,10 @@ void QXKelmoraUI::goToRescueEffect() {
 
     for (QXGirlShowRescue* girl : m_girls) girl->setVisible(girl == m_selectedGirl);
     m_menuStage->setVisible(false);
+    // A dialog opened now would still be there after the walk, between the tutorial's hand and its target.
+    QXNoTouchLayer* blocker = add(engine::make<QXNoTouchLayer>());
+    blocker->setVisible(false);
+    blocker->setTag(kWhirlBlockerTag);
     m_selectedGirl->run(act::sequence(
         {act::parallel({act::rotateBy(kVanishSeconds, kFullTurn), act::moveTo(kVanishSeconds, size().centre()),
                         act::scaleTo(kVanishSeconds, kVanishedScale)}),
@@ -300,5 +301,6 @@ void QXKelmoraUI::onMissionFailed() {
 void QXKelmoraUI::endRescueEffect() {
     for (QXGirlShowRescue* girl : m_girls) girl->setDefault();
     m_menuStage->setVisible(true);
+    if (Node* blocker = childByTag(kWhirlBlockerTag)) blocker->removeFromParent();
     m_help->setVisible(false);
 }

@@ -24,8 +24,6 @@ public:
     static bool ShowScene();
     static void CleanSceneRef();
 
-    /// From the tap that starts a rescue until the return from it.
-    bool isLeaving() const;
     void setSelectedGirl(QXGirlShowRescue* girl);
     /// The walk is over, and the map is about to enter again.
     void onMissionReturn();
