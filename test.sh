@@ -12,6 +12,7 @@ usage: ./test.sh [WHAT]
   fuzz [S]   run each fuzzer for five minutes, or S seconds
   soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
+  tidy       look for bugs with clang-tidy
   format     format the sources
 TEXT
 }
@@ -27,7 +28,7 @@ run_tests() {
 
 what=${1:-all}
 case $what in
-    all | sanitize | fuzz | soak | gallery | format) install_packages ;;
+    all | sanitize | fuzz | soak | gallery | tidy | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -55,6 +56,10 @@ case $what in
     gallery)
         build default build kelmora-gallery content
         build/bin/kelmora-gallery "${@:2}"
+        ;;
+    tidy)
+        build dev build-dev precompiled test_main  # for their precompiled headers
+        find Classes desktop engine jni server tools -name '*.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p build-dev --quiet
         ;;
     format) format -i ;;
 esac

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "GameEntry.h"
+#include "TimeUnits.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
@@ -24,8 +25,8 @@ double momentOf(unsigned seed) {
     date.tm_mday = 5;
     date.tm_hour = 14;
     date.tm_isdst = -1;
-    constexpr unsigned kSecondsADay = 86400, kDays = 365, kSpread = 1800;
-    return double(std::mktime(&date) + seed % kSpread + seed / kSpread % kDays * kSecondsADay);
+    constexpr unsigned kDays = 365, kSpread = 1800;
+    return double(std::mktime(&date) + seed % kSpread + seed / kSpread % kDays * kSecondsPerDay);
 }
 
 }  // namespace

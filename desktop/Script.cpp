@@ -191,8 +191,9 @@ std::span<const Script::Command> Script::commands() {
          }},
         {"server WORDS", "stage a test on the local server (\"server help\" lists how)",
          [](Script& s, A& a) {
+             constexpr double kSettleSeconds = 0.2;
              s.m_launcher.server().tell(a.rest());
-             s.m_player.wait(0.2);
+             s.m_player.wait(kSettleSeconds);
          }},
         {"skip SECONDS", "move the clock of client and server on at once",
          [](Script& s, A& a) { s.m_launcher.skipTime(a.number()); }},
@@ -212,9 +213,10 @@ std::span<const Script::Command> Script::commands() {
 
 std::string Script::help() {
     std::ostringstream text;
+    constexpr int kUsageWidth = 22;
     text << "Script commands (points are design points, 480 x 320 from the bottom left; # starts a comment line):\n";
     for (const Command& command : commands())
-        text << "  " << std::left << std::setw(22) << command.usage << command.meaning << '\n';
+        text << "  " << std::left << std::setw(kUsageWidth) << command.usage << command.meaning << '\n';
     return text.str();
 }
 

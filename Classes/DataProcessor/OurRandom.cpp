@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "TimeUnits.h"
 #include "engine/Clock.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr uint32_t kQuotient = kModulus / kMultiplier;
 constexpr uint32_t kRemainder = kModulus % kMultiplier;
 constexpr uint32_t kStateForZero = 123459876;
 constexpr uint32_t kClockSeedMask = 0xE3E40000;
-constexpr double kMicrosecondsPerSecond = 1e6;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CardRanks.h"
 #include "CardTables.h"
 #include "GrowthTables.h"
 #include "OurRandom.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kLevelsPerGrade = 50;
 /// A new card that is fed a little past its cap stops there, in place of being refused.
 constexpr uint32_t kForgivenLevels = 3;
 

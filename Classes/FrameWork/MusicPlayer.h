@@ -101,3 +101,7 @@ private:
 };
 
 }  // namespace QXGame
+
+inline void PlaySound(EGameMusicType sound) {
+    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(sound);
+}

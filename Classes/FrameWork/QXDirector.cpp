@@ -2,6 +2,7 @@
 
 #include "FileManager.h"
 #include "KXMainGameStage.h"
+#include "Proportion.h"
 #include "QXUIWrapper.h"
 #include "QXUserAccountCenter.h"
 
@@ -44,7 +45,7 @@ void QXDirector::_RunInitializeStep() {
     QXGame::SplashScreen* splash = QXGame::UI().splash;
     if (!splash || !splash->IsSplashLogoEnd()) return;
 
-    splash->setProgress(100.0f * static_cast<float>(m_step) / MainGameStage::kLastInitializeStep);
+    splash->setProgress(kPercent * static_cast<float>(m_step) / MainGameStage::kLastInitializeStep);
     MainGameStage::GetSigleton().Initialize(m_step++);
     if (IsStartUpFinished()) QXGame::Screens().pushScene(QXGame::SceneKind::Login);
 }

@@ -230,7 +230,7 @@ void SActivityNoticeData::_Append(SActivityNotice notice) {
 bool SSignInData::isFirstWeek() const {
     const uint32_t start = LocalMidnight(Role::getInstance()->record().created_at) + 1;
     const uint32_t now = Logic().activity().GetServerTime();
-    return now >= start && now - start < kDaysPerWeek * kSecondsPerDay && info.days_signed < kDaysPerWeek;
+    return now >= start && now - start < kSecondsPerWeek && info.days_signed < kDaysPerWeek;
 }
 
 // ---- Card collections ----

@@ -10,13 +10,6 @@ public:
     void bump() { ++m_value; }
     uint32_t value() const { return m_value; }
 
-    /// True once for every change since `seen`, which it brings up to date.
-    bool changedSince(ChangeCounter& seen) const {
-        const bool changed = seen != *this;
-        seen = *this;
-        return changed;
-    }
-
     bool operator==(const ChangeCounter&) const = default;
 
 private:

@@ -2,12 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include "TimeUnits.h"
 
 namespace QXGame {
-
-inline constexpr uint32_t kSecondsPerMinute = 60;
-inline constexpr uint32_t kSecondsPerHour = 60 * kSecondsPerMinute;
-inline constexpr uint32_t kSecondsPerDay = 24 * kSecondsPerHour;
 
 uint32_t LocalNow();
 

@@ -8,6 +8,7 @@
 #include "GameInfoCenter.h"
 #include "Markup.h"
 #include "PlayerInfoManager.h"
+#include "Proportion.h"
 #include "Role.h"
 #include "ScriptTables.h"
 #include "TemplateIds.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr size_t kMaxHits = 10;
 constexpr uint32_t kHitCooldown = 125;
-constexpr float kPercent = 100;
 
 enum Notice : uint16_t { kAllyJoined = 1014, kRivalJoined = 1015, kAllyHit = 1016, kRivalHit = 1017 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Activities.h"
+#include "CardRanks.h"
 #include "CardTables.h"
 #include "Feature.h"
 #include "GirlTables.h"
@@ -21,7 +22,6 @@ constexpr uint8_t kFeaturedPool = 2;
 constexpr uint32_t kSlackSeconds = 5;
 /// Every so many single picks, one is certain to be fine.
 constexpr uint32_t kPicksPerFineCard = 10;
-constexpr uint16_t kFineQuality = 2;
 constexpr uint32_t kDiamondsPerPoint = 10;
 
 struct Pool {

@@ -7,6 +7,7 @@
 #include "GirlRecords.h"
 #include "GirlTables.h"
 #include "ShopTables.h"
+#include "TimeUnits.h"
 
 namespace server {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 /// First in a role's first offer: the tutorial's coins buy her, and a birth with her never fails.
 constexpr uint32_t kTutorialGirl = 11001;
 constexpr int kDrawsForAnOffer = 64;
-constexpr uint32_t kStaySeconds = 60 * 60;
+constexpr uint32_t kStaySeconds = kSecondsPerHour;
 constexpr uint8_t kMostSlots = 25;
 constexpr auto kGirlPoints = ExchangePointTypeEnum::GirlPoints;
 
@@ -64,7 +65,7 @@ void renewOffer(Player& player) {
 pgirl_list listOffer(Player& player, uint32_t balance) {
     pgirl_list list{.balance = balance, .girl_points = player.role().getExchangePoint(kGirlPoints)};
     const Offer& offer = player.state<Meetings>().offer;
-    for (uint8_t slot = 0; slot < offer.size(); ++slot)
+    for (size_t slot = 0; slot < offer.size(); ++slot)
         if (offer[slot].card_id != 0) list.girls.emplace_back(describe(offer[slot])).slot = slot;
     return list;
 }

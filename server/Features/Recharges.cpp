@@ -8,13 +8,13 @@
 #include "Feature.h"
 #include "RoleTables.h"
 #include "ShopTables.h"
+#include "TimeUnits.h"
 
 namespace server {
 namespace {
 
 using Kind = ExchangeRecord::Kind;
 
-constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr uint32_t kWeekDays = 7, kMonthDays = 30;
 
 struct OrderNumbers {

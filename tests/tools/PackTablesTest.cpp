@@ -58,7 +58,7 @@ TEST_F(PackTables, RefusesFaultsWithFileLineAndColumn) {
         {"id\tprice\n1\n", "Shop.tsv:2:2: 1 columns, but the header asks for 2"},
         {"id\tline*2\n1\ta\tb\tc\n", "Shop.tsv:2:4: 4 columns, but the header asks for 3"},
         {"id\ticon@picture\n1\ta.png|Sheet.plist:b.png\n2\tb.png\n", "Shop.tsv:3:2: icon b.png does not exist"},
-        {"id\ticon>CardsA@picture?\n1\tlater.png\n2\t3\n", "Shop.tsv:3:2: icon 3 does not exist"},
+        {"id\ticon>CardsA@picture\n1\ta.png\n2\t3\n", "Shop.tsv:3:2: icon 3 does not exist"},
         {"id\ticon@pitcure\n", "Shop.tsv:1:2: \"icon@pitcure\" is not NAME, NAME>TABLE or NAME@picture"},
         {"id\tname\n1\t花🌸儿\n", "Shop.tsv:2:2: \"🌸\" is not a GBK character"},
         {"id\tprice\n1\t{2 * level}\n", "Shop.tsv:2:2: the formula has an unknown name \"level\""},

@@ -10,6 +10,7 @@
 #include "Proportion.h"
 #include "RoleTables.h"
 #include "ShopTables.h"
+#include "TimeUnits.h"
 #include "engine/Clock.h"
 
 namespace {
@@ -26,9 +27,6 @@ constexpr unsigned kBuildingMask = 0xF;
 
 constexpr int kFlashGirlSeconds = 300;
 constexpr uint32_t kFreeFlashGirlLevel = 50;
-
-constexpr uint32_t kSecondsPerMinute = 60;
-constexpr uint32_t kSecondsPerHour = 3600;
 
 uint32_t clockNow() {
     return static_cast<uint32_t>(engine::Clock::unixTime());

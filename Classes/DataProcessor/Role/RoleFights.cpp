@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kPercent = 100;
-
 float bonusFactor(uint8_t percent) {
     return static_cast<float>(percent) / kPercent + 1;
 }

@@ -2,12 +2,12 @@
 
 #include "ResultCode.h"
 #include "TableRow.h"
+#include "TimeUnits.h"
 
 namespace {
 
 constexpr uint32_t kDefaultTyrantCost = 100;
 constexpr uint32_t kDefaultTyrantFightType = 1008;
-constexpr int64_t kWeekSeconds = 7 * 24 * 60 * 60;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool SignInRecord::load(TableRow& row) {
 }
 
 uint32_t SignInRecord::packageAfter(int64_t seconds) const {
-    return seconds < kWeekSeconds ? firstWeekPackageId : packageId;
+    return seconds < kSecondsPerWeek ? firstWeekPackageId : packageId;
 }
 
 bool CostRebateRecord::load(TableRow& row) {

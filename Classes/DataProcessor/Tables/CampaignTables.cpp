@@ -4,14 +4,14 @@
 
 #include "FightTables.h"
 #include "OurRandom.h"
+#include "Proportion.h"
 #include "QXDropTable.h"
 #include "ResultCode.h"
 #include "TableRow.h"
 
 namespace {
 
-constexpr float kPercent = 100;
-constexpr float kUnscaled = 10000;
+constexpr float kUnscaled = kWhole;
 constexpr int kQuartersPerPoint = 4;
 constexpr size_t kMiddleLayer = 1;
 constexpr int kLatestGirls = 4;
@@ -21,7 +21,7 @@ constexpr int kLatestGirls = 4;
 bool TileSceneRecord::Layer::load(TableRow& row) {
     int percent = 0;
     if (!row.read(cell::Raw{pictures}, percent, offset)) return false;
-    ratio = percent / kPercent;
+    ratio = static_cast<float>(percent) / kPercent;
     return true;
 }
 

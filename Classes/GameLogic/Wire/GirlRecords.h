@@ -6,6 +6,7 @@
 
 #include "Message.h"
 #include "SharedRecords.h"
+#include "TimeUnits.h"
 
 // ---- Meeting girls ----
 
@@ -14,7 +15,7 @@ WIRE_RECORD mgirl_info {
     enum State : uint8_t { kStaying = 2, kBeingAdopted = 3, kGone = 4 };
 
     /// A stay longer than this is for good.
-    static constexpr uint32_t kLongestTimedStay = 24 * 60 * 60;
+    static constexpr uint32_t kLongestTimedStay = kSecondsPerDay;
 
     uint32_t girl_id;
     uint32_t template_id;

@@ -1,15 +1,10 @@
 #include "QXActivityCell.h"
 
 #include "ActivityTables.h"
+#include "Habits.h"
 #include "SpriteHelpers.h"
 
 REGISTER_CLASS(QXActivityCell, "QXActivityCell.ccbi");
-
-namespace {
-
-constexpr engine::Color kPressedIcon{180, 180, 180};
-
-}  // namespace
 
 engine::Ref<QXActivityCell> QXActivityCell::CreateCell(uint32_t activityId) {
     const auto cell = LoadLayout<QXActivityCell>();
@@ -24,7 +19,7 @@ void QXActivityCell::bind(engine::Binder& layout) {
 }
 
 void QXActivityCell::OnPressIn() {
-    m_pIcon->setColor(kPressedIcon);
+    m_pIcon->setColor(kPressedIconTint);
 }
 
 void QXActivityCell::OnPressUp() {

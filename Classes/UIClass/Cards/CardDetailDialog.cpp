@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTextFirstGrade = 0;
-constexpr int kTextLevelCap = 4;
 constexpr int kTextFirstGrowthName = 5;
 constexpr int kTextFirstGrowthDescription = 10;
 
@@ -59,8 +57,8 @@ void CardDetailDialog::_initUIs() {
 
 void CardDetailDialog::showGrade(int grade) {
     m_pPingZhiUI->setColor(getColorByGrade(grade + 1));
-    m_pPingZhiUI->setString(Text2(kTextFirstGrade + grade - 1));
-    m_pPingZhiDescUI->setString(Text2(kTextLevelCap, grade * kLevelsPerGrade));
+    m_pPingZhiUI->setString(GradeName(grade));
+    m_pPingZhiDescUI->setString(LevelCapText(grade));
 }
 
 void CardDetailDialog::showGrowth(int growthClass) {

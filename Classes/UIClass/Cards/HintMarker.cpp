@@ -19,7 +19,7 @@ void HintMarker::AddTo(engine::Node* screen) {
     m_actor = Utility::CreateSpriteActor("ceGuidEffect.png", "indexEffect", kFrames, Utility::kEndlessLoops,
                                          kFramesPerSecond);
     if (!m_actor) return;
-    m_actor->sprite()->setAnchor({0.5f, 0.5f});
+    m_actor->sprite()->setAnchor(engine::kCentre);
     m_actor->AddToLayer(screen);
     Hide();
 }

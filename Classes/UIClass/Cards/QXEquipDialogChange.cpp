@@ -132,8 +132,9 @@ void QXEquipDialog::showLoss(uint32_t id, float delay) {
     constexpr float kFontSize = 16, kFlySeconds = 1, kRestSeconds = 0.5f, kOutline = 1.5f;
     const std::string text = m_position.isGirlSlot() ? Text2(kTextSkillLost) + NameIn<QXFightMagicTable>(id)
                                                      : Text2(kTextTitleLost) + NameIn<QXTitleTable>(id);
+    constexpr engine::Color kWarning{255, 0, 0};
     engine::Label* label = add(engine::make<engine::Label>(text, kFontSize));
-    label->setColor({255, 0, 0});
+    label->setColor(kWarning);
     label->setOutline(kOutline, engine::kWhite);
     label->setPosition(kFrom);
     label->setVisible(false);

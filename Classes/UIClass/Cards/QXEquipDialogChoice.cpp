@@ -4,12 +4,12 @@
 
 #include "CardSources.h"
 #include "CardTables.h"
+#include "OwnRole.h"
 #include "QXEquipDialog.h"
 #include "QXIconCardUI.h"
 #include "QXIndentifyDialog.h"
 #include "QXMainUILayer.h"
 #include "QXMicroCardUI.h"
-#include "Role.h"
 #include "TitleTables.h"
 
 namespace {
@@ -18,12 +18,8 @@ constexpr int kTextNeedsCertificate = 276;
 constexpr int kTextRoomToGrow = 433;
 constexpr int kTextActivatesSkill = 434;
 
-EquipProxy& Inventory() {
-    return Role::getInstance()->inventory();
-}
-
 bool MayEquip(const Card* card) {
-    return Role::getInstance()->isCanEquipCard(card->asEquipment());
+    return Player().isCanEquipCard(card->asEquipment());
 }
 
 int MeanValue(const Equipment* card) {

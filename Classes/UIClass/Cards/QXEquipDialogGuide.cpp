@@ -78,8 +78,9 @@ void QXEquipDialog::guideToSlaves() {
 }
 
 void QXEquipDialog::pointAtClose() {
+    constexpr engine::Point kCloseButton{452, 291};
     m_marker.Hide();
-    QXGuidIndex::ShowGuid(true, engine::Point{452, 291});
+    QXGuidIndex::ShowGuid(true, kCloseButton);
 }
 
 // After it

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CampaignRecords.h"
+#include "OwnRole.h"
 #include "QXChangeNameCard.h"
 #include "QXDialogManager.h"
 #include "QXDynamicCardUI.h"
@@ -11,7 +12,6 @@
 #include "QXLabelTTF.h"
 #include "QXPropCardUI.h"
 #include "QXUplevelCardUI.h"
-#include "Role.h"
 
 REGISTER_CLASS(QXPackageUI, "QXPackageUI.ccbi");
 
@@ -39,10 +39,6 @@ constexpr std::array<Tab, QXPackageUI::kTabCount> kTabs = {{
 
 constexpr const char* kEnhancePicture = "CardEquip.plist:ceQiangHua2.png";
 constexpr const char* kUsePicture = "CardEquip.plist:ceShiYong2.png";
-
-EquipProxy& Inventory() {
-    return Role::getInstance()->inventory();
-}
 
 CardSubTypeEnum _getTypeFromID(int tab, int entry) {
     if (!ENGINE_CHECK(tab >= 0 && tab < std::ssize(kTabs))) return {};
@@ -204,7 +200,7 @@ Card* QXPackageUI::selectedCard() const {
 void QXPackageUI::_resetEnhanceButton() {
     const Card* card = selectedCard();
     const Equipment* equipment = card ? card->asEquipment() : nullptr;
-    const bool locked = equipment && !Role::getInstance()->isCanEquipCard(equipment);
+    const bool locked = equipment && !Player().isCanEquipCard(equipment);
 
     m_pInfoButton->setEnabled(card != nullptr);
     if (card) m_pEnhanceButton->setPicture(equipment ? kEnhancePicture : kUsePicture);
@@ -227,7 +223,7 @@ void QXPackageUI::onEnhanceOrUse() {
 }
 
 void QXPackageUI::use(const Card& prop) {
-    const PropUse outcome = Role::getInstance()->RequestConsumePropCard(&prop);
+    const PropUse outcome = Player().RequestConsumePropCard(&prop);
     if (outcome == PropUse::Refused) return;
     m_propInUse = prop.getId();
     if (outcome == PropUse::OpenRenameDialog) return QXChangeNameCard::ShowTipDialog(m_propInUse, this);

@@ -35,7 +35,7 @@ bool QXTitleActiveDialog::_SetInfo(bool isSkill, uint32_t id) {
         m_pActiveTip->setText(Text2(caption));
         m_pTipName->setText(record->name);
         m_pEffect->setText(record->description);
-        QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(sound);
+        PlaySound(sound);
         return true;
     };
     return isSkill ? announce(QXFightMagicTable::getInstance()->getData(id), kTextSkillActive, kSoundSkill)

@@ -33,6 +33,5 @@ void QXTitleShowUI::setTitle(uint32_t titleId) {
 }
 
 void QXTitleShowUI::onClick() {
-    constexpr engine::Size kBubble{100, 50};
-    if (!m_description.empty()) QXSayDialog::SayAt(m_pTitleIcon, m_description, kBubble);
+    if (!m_description.empty()) QXSayDialog::SayAt(m_pTitleIcon, m_description, kSmallBubble);
 }

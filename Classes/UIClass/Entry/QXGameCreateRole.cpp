@@ -94,7 +94,7 @@ void QXGameCreateRole::onSelectType(engine::Button* sender) {
     m_pNameModel->stopActions();
     m_pNameModel->run(act::moveTo(kStepAsideSeconds, m_nameModelRest));
     ShowType(m_pNameModel, type);
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundReward);
+    PlaySound(kSoundReward);
     m_pName->setTouchEnabled(true);
 }
 

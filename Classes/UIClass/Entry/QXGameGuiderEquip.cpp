@@ -2,13 +2,14 @@
 #include <algorithm>
 #include <array>
 
+#include "CardRanks.h"
 #include "CardTables.h"
 #include "EquipPosition.h"
 #include "Equipment.h"
 #include "FightTables.h"
 #include "GameInfoCenter.h"
+#include "OwnRole.h"
 #include "QXGameGuider.h"
-#include "Role.h"
 #include "engine/Log.h"
 
 namespace Utility {
@@ -16,10 +17,6 @@ namespace {
 
 constexpr size_t kPackageLimit = 700;
 constexpr int kPositions = 1 + QXCardType::kSlavePositions;
-
-const Role& Player() {
-    return *Role::getInstance();
-}
 
 const EquipProxy& Inventory() {
     return Player().inventory();
@@ -73,12 +70,12 @@ bool QXGameGuider::IsCardOverNum() {
 }
 
 bool QXGameGuider::IsAutoSacrificeCard(const Equipment* card) {
-    constexpr int kPlainQuality = 2, kPlainStar = 2;
+    constexpr int kPlainStar = 2;
     const CardRecord* record = card ? QXCardTable::getInstance()->getData(card->getTemplateId()) : nullptr;
     if (!record) return false;
 
     const int star = card->getStar();
-    if (record->getQuality() > kPlainQuality) return star + 1 < Player().getStar();
+    if (record->getQuality() >= kRareQuality) return star + 1 < Player().getStar();
     return star <= kPlainStar || star < Player().getStar();
 }
 
@@ -197,9 +194,9 @@ bool QXGameGuider::GetFirstLocation(EEquipState state, int& slot, int& position)
 
 // Each position nominates its lowest card; the nominee in the earliest slot wins.
 bool QXGameGuider::findCardToEnhance(int& slot, int& position) const {
-    constexpr int kNoSlot = 1000;
+    constexpr int kNoSlot = 1000, kAboveAllLevels = 1000;
     struct Nominee {
-        int level = 1000;
+        int level = kAboveAllLevels;
         int slot = kNoSlot;
     };
     std::array<Nominee, kPositions> nominees;

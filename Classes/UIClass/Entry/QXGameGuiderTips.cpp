@@ -1,6 +1,7 @@
 // Where the player can get a card that a skill or title asks for.
 #include <algorithm>
 
+#include "CardRanks.h"
 #include "CardTables.h"
 #include "Equipment.h"
 #include "GameLogicInfo.h"
@@ -19,7 +20,6 @@ constexpr int kLevelsPerBuildingLevel = 50;
 /// A building sells cards of up to this many stars above its level.
 constexpr int kBuildingReach = 4;
 constexpr int kLastPlainStar = 3;
-constexpr int kLastPlainQuality = 2;
 
 struct CardSource {
     int building;
@@ -114,7 +114,7 @@ ESlaveCardTip QXGameGuider::CheckGetSlaveCardTipByCard(uint32_t templateId, uint
 
     if (const CardRecord* record = QXCardTable::getInstance()->getData(templateId)) {
         const CardSource source = SourceOf(record->type);
-        const bool rare = record->star > kLastPlainStar && record->getQuality() > kLastPlainQuality;
+        const bool rare = record->star > kLastPlainStar && record->getQuality() >= kRareQuality;
         tip = (rare ? TipForRareCard : TipForPlainCard)(record->star, source, *Role::getInstance());
         if (LeadsToShop(tip.code)) goodsPosition = (record->star - kFirstShopStar) * kShopColumns + source.shopColumn;
     }

@@ -62,7 +62,6 @@ void QXGuidDialog::bind(engine::Binder& layout) {
 }
 
 void QXGuidDialog::onLoaded() {
-    constexpr float kMirrored = 180;
     m_pRightModelLayer->setRotationY(kMirrored);
     enableTouch(engine::kControlPriority);
 }

@@ -5,6 +5,8 @@
 #include "Destinations.h"
 #include "GameInfoCenter.h"
 #include "OpenLevels.h"
+#include "OwnRole.h"
+#include "Proportion.h"
 #include "QXBeatRichData.h"
 #include "QXGameGuider.h"
 #include "QXHeadIcon.h"
@@ -15,7 +17,6 @@
 #include "QXStarCertifyUI.h"
 #include "QXSystemSettingDialog.h"
 #include "QXTitleShowUI.h"
-#include "Role.h"
 #include "RoleTables.h"
 #include "SociatyData.h"
 #include "SpriteHelpers.h"
@@ -38,10 +39,6 @@ constexpr const char* kHeartbeat = "heartbeat";
 constexpr uint32_t kBallNoticeLevel = 31, kNoticePageLevel = 37;
 /// From here on, the number is written over one picture.
 constexpr int kFirstNumberedVip = 10;
-
-Role& Player() {
-    return *Role::getInstance();
-}
 
 /// 0 at the last level.
 uint32_t ExperienceForNextLevel() {
@@ -110,7 +107,7 @@ void QXMainPannel::loadInfo() {
 
     m_pLevel->setText(std::to_string(role.getLevel()));
     if (const uint32_t needed = ExperienceForNextLevel())
-        m_pLevelBar->setProgress(uint64_t{role.getExpr()} * 100 / needed);
+        m_pLevelBar->setProgress(wholePercent(role.getExpr(), needed));
 
     m_pMoney->setText(QXTextData::GetBigNumberBrief(role.getCoin()));
     m_pDiamond->setText(QXTextData::GetBigNumberBrief(role.getDiamond()));

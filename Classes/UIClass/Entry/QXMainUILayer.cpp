@@ -1,6 +1,7 @@
 #include "QXMainUILayer.h"
 
 #include "ActivityData.h"
+#include "CardLook.h"
 #include "CardTables.h"
 #include "ChatData.h"
 #include "EmailData.h"
@@ -12,6 +13,7 @@
 #include "ModelTables.h"
 #include "MusicPlayer.h"
 #include "NetWorker.h"
+#include "OwnRole.h"
 #include "QXCertifyShowUI.h"
 #include "QXCommonConfigTable.h"
 #include "QXDialogManager.h"
@@ -21,7 +23,6 @@
 #include "QXMainPannel.h"
 #include "QXTitleShowUI.h"
 #include "QXUserAccountCenter.h"
-#include "Role.h"
 #include "SEnterInfo.h"
 #include "SociatyData.h"
 #include "TitleTables.h"
@@ -43,10 +44,6 @@ constexpr uint32_t kTickerAboveTheDock = 48, kTickerAtTheTop = 302;
 constexpr uint32_t kGuildListLifetime = 300;
 constexpr uint32_t kRankMission = 16;
 constexpr int kSwipePriority = 0;
-
-Role& Player() {
-    return *Role::getInstance();
-}
 
 void Say(QXMainModelUI* model, uint32_t girl, EGirlWordType occasion) {
     model->SayWord(QXGirlScriptTable::getInstance()->getWordByType(girl, occasion));
@@ -196,15 +193,13 @@ void QXMainUILayer::_updateModel() {
 }
 
 void QXMainUILayer::showOwnGirl() {
-    constexpr int kFineQuality = 2;
     const ModelRecord* figure = Player().getPlayerGirlModel();
     ShowFigure(m_pBoyModel, figure);
 
     const int quality = figure ? QXCardTable::getInstance()->getCardQuality(Player().getPlayerGirlID()) : 0;
     m_qualityStars->setVisible(quality >= kFineQuality);
     if (quality < kFineQuality) return m_qualityStars->stop();
-    m_qualityStars->setFrame(
-        engine::pictures().frame(quality == kFineQuality ? "Effects/stars5.png" : "Effects/stars4.png"));
+    m_qualityStars->setFrame(QualitySparkle(quality));
     m_qualityStars->restart();
 }
 

@@ -186,7 +186,7 @@ void QXMainUILayer::_CheckWolfTip() {
         m_pWolfButton->stopActions();
         m_pWolfButton->setRotation(0);
     } else if (m_pWolfButton->actionCount() == 0) {
-        QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundShake);
+        PlaySound(kSoundShake);
         Rock(m_pWolfButton);
     }
 }

@@ -8,9 +8,7 @@ REGISTER_CLASS(QXSelectRoleCell, "QXSelectRoleCell.ccbi");
 
 namespace {
 
-constexpr engine::Color kPressedColor{180, 180, 180};
 constexpr uint8_t kDimmestGlow = 128;
-constexpr float kGlowSeconds = 0.5f;
 
 }  // namespace
 
@@ -36,13 +34,11 @@ void QXSelectRoleCell::initUI(uint32_t avatarId) {
 void QXSelectRoleCell::SetSelected(bool selected) {
     m_pSelect->setVisible(selected);
     m_pSelect->stopActions();
-    if (!selected) return;
-    m_pSelect->run(act::forever(
-        act::sequence({act::fadeTo(kGlowSeconds, kDimmestGlow), act::fadeTo(kGlowSeconds, engine::kOpaque)})));
+    if (selected) Glow(m_pSelect, kDimmestGlow);
 }
 
 void QXSelectRoleCell::OnPressIn() {
-    m_pIcon->setColor(kPressedColor);
+    m_pIcon->setColor(kPressedIconTint);
 }
 
 void QXSelectRoleCell::onSelect() {

@@ -176,7 +176,7 @@ void QXStoryScene::play(EStoryState state) {
             _ResetState(EStoryState::Despair);
             _StartShowWord(kScriptChild);
             m_pModels[kMiddle]->setVisible(true);
-            Music().PlayEffectMusicByType(kSoundBaby);
+            PlaySound(kSoundBaby);
             break;
         case EStoryState::Despair:
             _StartShowWord(kScriptDespair);
@@ -219,7 +219,7 @@ void QXStoryScene::_StartShowWord(uint32_t script) {
     m_typingDone = false;
     m_typewriter.start(m_pWord, LineOf(script));
     Withdraw(m_pGoTip);
-    Music().PlayEffectMusicByType(kSoundTyping);
+    PlaySound(kSoundTyping);
 }
 
 void QXStoryScene::typeCharacter() {

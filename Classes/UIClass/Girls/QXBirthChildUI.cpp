@@ -59,10 +59,6 @@ constexpr engine::Point kQuitPoint{457, 294};
 
 OpenCounter openCounter;
 
-void play(EGameMusicType sound) {
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(sound);
-}
-
 template <class Widget>
 engine::Ref<Widget> asCell(engine::Ref<Widget> card) {
     if (card) card->SetClickable(false);
@@ -322,7 +318,7 @@ void QXBirthChildUI::onBedAnnimationOver() {
 void QXBirthChildUI::showFailure() {
     m_pOneValuePannel->ShowValueSub(Role::getInstance()->getStrength());
     ShowError(m_iError);
-    play(kSoundFail);
+    PlaySound(kSoundFail);
 }
 
 void QXBirthChildUI::showSuccess() {
@@ -333,7 +329,7 @@ void QXBirthChildUI::showSuccess() {
         QXDropCardDialog::showDropCard(birth.child.template_id);
         QXCheerDialog::ShowCheer(ECheerDialogType::ChildBorn);
         m_girl->saySomething(EGirlWordType::AfterBirth);
-        play(kSoundBaby);
+        PlaySound(kSoundBaby);
     }
     m_pOneValuePannel->ShowValueSub(birth.strength);
     role.setStrength(birth.strength);
@@ -371,7 +367,7 @@ void QXBirthChildUI::startBedAnimation() {
     m_pBed.PlayUvAnimation(kRocking, true);
     toss(m_bonnet, 0, kBonnetGravity);
     toss(m_bootees, kBooteesDelay, kBooteesGravity);
-    play(kSoundToss);
+    PlaySound(kSoundToss);
 }
 
 void QXBirthChildUI::toss(engine::Sprite* clothing, float delay, float gravity) {

@@ -2,6 +2,7 @@
 
 #include "MusicPlayer.h"
 #include "NetGirls.h"
+#include "OwnRole.h"
 #include "QXCostLabel.h"
 #include "QXFlyTextUI.h"
 #include "QXGameGuider.h"
@@ -11,7 +12,6 @@
 #include "QXShopUI.h"
 #include "QXTowValuePannel.h"
 #include "QXUserAnalytics.h"
-#include "Role.h"
 #include "ShopTables.h"
 #include "Toolkit.h"
 
@@ -43,18 +43,14 @@ constexpr engine::Point kQuitPoint{458, 297};
 
 OpenCounter openCounter;
 
-Role& role() {
-    return *Role::getInstance();
-}
-
 uint32_t refreshPrice() {
-    const ConnectGirlRecord* row = QXConnectGirlTable::getInstance()->getData(role().getStar());
+    const ConnectGirlRecord* row = QXConnectGirlTable::getInstance()->getData(Player().getStar());
     return row ? row->refreshPrice : 0;
 }
 
 /// If they are short, says so and offers to recharge.
 bool hasDiamonds(uint32_t price) {
-    if (role().checkDiamond(price, false)) return true;
+    if (Player().checkDiamond(price, false)) return true;
     OfferRecharge();
     ShowError(ResultCode::NotEnoughDiamonds);
     return false;
@@ -133,15 +129,15 @@ void QXConnectGirlUI::DelayRequest() {
 }
 
 void QXConnectGirlUI::loadUIData() {
-    m_twoValuePannel->SetValue(ETowValueType::Diamonds, role().getDiamond());
-    m_twoValuePannel->SetValue(ETowValueType::Coins, role().getCoin());
+    m_twoValuePannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
+    m_twoValuePannel->SetValue(ETowValueType::Coins, Player().getCoin());
     showPoints();
     updateFreeRefresh();
     hideSlotsFrom(0);
 }
 
 void QXConnectGirlUI::showPoints() {
-    m_point->setData(CostLabelTypeEnum::OtherPoints, role().getExchangePoint(kGirlPoints));
+    m_point->setData(CostLabelTypeEnum::OtherPoints, Player().getExchangePoint(kGirlPoints));
 }
 
 void QXConnectGirlUI::hideSlotsFrom(int first) {
@@ -164,19 +160,19 @@ void QXConnectGirlUI::run(const pgirl_list& offered) {
 }
 
 void QXConnectGirlUI::takeFreeRefreshes(uint32_t left) {
-    role().SetFreeNum(kFreeRefreshes, static_cast<uint8_t>(left));
-    if (!std::exchange(m_bFirstLoad, false)) role().ResetFlashGirlLeftTime();
+    Player().SetFreeNum(kFreeRefreshes, static_cast<uint8_t>(left));
+    if (!std::exchange(m_bFirstLoad, false)) Player().ResetFlashGirlLeftTime();
     updateFreeRefresh();
     if (left == 0) offerRefreshProp();
 }
 
 void QXConnectGirlUI::takePaidRefresh(const pgirl_list& offered) {
-    role().setDiamond(offered.balance);
+    Player().setDiamond(offered.balance);
     m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, offered.balance);
 
-    const int gain = static_cast<int>(offered.girl_points - role().getExchangePoint(kGirlPoints));
+    const int gain = static_cast<int>(offered.girl_points - Player().getExchangePoint(kGirlPoints));
     QXFlyTextUI::ShowValueFly(gain, Text(kTextPoints), 0, kPointsFlyDelay, kPointsFlySeconds);
-    role().setExchangePoint(kGirlPoints, offered.girl_points);
+    Player().setExchangePoint(kGirlPoints, offered.girl_points);
     showPoints();
 }
 
@@ -191,7 +187,7 @@ void QXConnectGirlUI::loadGirls(std::span<const mgirl_info> offered) {
 
 void QXConnectGirlUI::onUpdateGirlSaySomething() {
     if (m_bBusy) return;
-    if (role().checkFreeNum(kFreeRefreshes, 1)) updateFreeRefresh();
+    if (Player().checkFreeNum(kFreeRefreshes, 1)) updateFreeRefresh();
 
     m_iSayTick = (m_iSayTick + 1) % (kSlots * kSecondsBetweenSpeakers);
     const int speaker = m_iSayTick / kSecondsBetweenSpeakers;
@@ -202,7 +198,7 @@ void QXConnectGirlUI::onUpdateGirlSaySomething() {
 
 void QXConnectGirlUI::onFreeRefresh() {
     if (m_bBusy) return;
-    if (!role().checkFreeNum(kFreeRefreshes, 1)) return ShowError(ResultCode::NoFreeTimesLeft);
+    if (!Player().checkFreeNum(kFreeRefreshes, 1)) return ShowError(ResultCode::NoFreeTimesLeft);
     QXUserAnalytics::GetSigleton().StaticClick("flashgirlFree");
     requestGirlsFromNet(req_refresh_pgirl::kFree);
 }
@@ -230,8 +226,8 @@ void QXConnectGirlUI::requestGirlsFromNet(req_refresh_pgirl::Kind kind) {
 }
 
 void QXConnectGirlUI::updateFreeRefresh() {
-    const int freeLeft = role().getFreeNum(kFreeRefreshes);
-    const int cooldown = role().getFlashGirlLeftTime();
+    const int freeLeft = Player().getFreeNum(kFreeRefreshes);
+    const int cooldown = Player().getFlashGirlLeftTime();
     m_pButtonFreeRefresh->setVisible(freeLeft > 0 && cooldown == 0);
     m_pFlashLayer->setVisible(freeLeft > 0 && cooldown > 0);
     m_pFlashTime->setText(Role::getTimeStr(cooldown, true));
@@ -251,8 +247,8 @@ void QXConnectGirlUI::onSaleDailogEnd(int result) {
     const bool wasForRefreshes = std::exchange(m_bWaitRefreshProp, false);
     if (result != kSaleDone) return;
     if (wasForRefreshes) return updateFreeRefresh();
-    m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, role().getDiamond());
-    m_twoValuePannel->ShowValueAdd(ETowValueType::Coins, role().getCoin());
+    m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, Player().getDiamond());
+    m_twoValuePannel->ShowValueAdd(ETowValueType::Coins, Player().getCoin());
 }
 
 // Meeting
@@ -270,7 +266,7 @@ void QXConnectGirlUI::onPriceTag(const QXGirlShow& girl) {
 }
 
 bool QXConnectGirlUI::requestMeeting(const QXGirlShow& girl) {
-    if (!role().checkCoin(girl.getMeetPrice(), false)) return false;
+    if (!Player().checkCoin(girl.getMeetPrice(), false)) return false;
     m_bBusy = AwaitReply(NetGirls::RequestMeetGirl({girl.girlId()}));
     return true;
 }
@@ -283,8 +279,8 @@ void QXConnectGirlUI::runMeetGirlCB(const res_meet_pgirl& met) {
         QXGirlShow& girl = **found;
         rep_glm_info attributes = girl.girlInfo().attributes;
         attributes.b_max = met.b_max;
-        role().addCard(girl.templateId(), met.card_id, attributes);
-        role().setCoin(met.coins);
+        Player().addCard(girl.templateId(), met.card_id, attributes);
+        Player().setCoin(met.coins);
         m_twoValuePannel->ShowValueSub(ETowValueType::Coins, met.coins);
         playMeeting(girl);
     }
@@ -302,7 +298,7 @@ void QXConnectGirlUI::playMeeting(QXGirlShow& girl) {
     m_blackLayer->setOpacity(0);
     m_blackLayer->run(act::sequence({act::fadeTo(kDarkenSeconds, kDarkened), act::delay(kMeetingSeconds),
                                      act::call([this] { onConnectAnimationOver(); })}));
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundCoins);
+    PlaySound(kSoundCoins);
 }
 
 void QXConnectGirlUI::onConnectAnimationOver() {
@@ -332,16 +328,16 @@ void QXConnectGirlUI::printError(int code) {
     const bool wasFree = std::exchange(m_iRefreshType, req_refresh_pgirl::kFree) == req_refresh_pgirl::kFree;
 
     if (code == ResultCode::NoFreeTimesLeft && wasFree) {
-        role().costFreeNum(kFreeRefreshes, 1);
+        Player().costFreeNum(kFreeRefreshes, 1);
         updateFreeRefresh();
-        if (role().getFreeNum(kFreeRefreshes) == 0) offerRefreshProp();
+        if (Player().getFreeNum(kFreeRefreshes) == 0) offerRefreshProp();
     }
     if (code == ResultCode::NotEnoughGirlSlots) offerSlot();
 }
 
 void QXConnectGirlUI::offerSlot() {
     uint32_t price = 0;
-    QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, role().record().met_girl_slots, price);
+    QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, Player().record().met_girl_slots, price);
     if (!hasDiamonds(price)) return;
     QXYesNoDialog::Ask(
         Text2(kText2OpenSlot, price), this,
@@ -353,8 +349,8 @@ void QXConnectGirlUI::offerSlot() {
 
 void QXConnectGirlUI::runOpenSlot(const opt_mgirl_res& answer) {
     if (answer.operation != kOpenGirlSlot) return;
-    role().record().met_girl_slots = static_cast<uint8_t>(answer.value);
-    role().setDiamond(answer.diamonds);
+    Player().record().met_girl_slots = static_cast<uint8_t>(answer.value);
+    Player().setDiamond(answer.diamonds);
     m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, answer.diamonds);
 }
 
@@ -372,7 +368,7 @@ void QXConnectGirlUI::checkGuid() {
             break;
         case GuideStep::PointAtGirl:
             m_iGuideStep = GuideStep::PointAtQuit;
-            if (m_girls[0]->isVisible() && role().checkCoin(m_girls[0]->getMeetPrice(), false)) {
+            if (m_girls[0]->isVisible() && Player().checkCoin(m_girls[0]->getMeetPrice(), false)) {
                 QXGuidIndex::ShowGuid(true, m_buttonsConnect[0], kGuidBottom);
             } else {
                 Guider().SetGuidStep(kGuidStepNone);

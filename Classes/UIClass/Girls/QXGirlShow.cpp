@@ -13,7 +13,6 @@ namespace {
 
 enum ChildTag { kTagPrice = 3, kTagMeetItem = 4, kTagStars = 5, kTagPlate = 6 };
 
-constexpr engine::Size kBubble{100, 50};
 constexpr float kStepOutSeconds = 0.5f;
 constexpr float kStepOutScale = 1.2f;
 constexpr float kBlossomsAboveHead = 10;
@@ -87,7 +86,7 @@ void QXGirlShow::setUnBeConnected() {
 }
 
 void QXGirlShow::saySomething(EGirlWordType occasion, Direction direction) {
-    say(occasion, direction, kBubble);
+    say(occasion, direction, kSmallBubble);
 }
 
 void QXGirlShow::updateTimer(int index) {

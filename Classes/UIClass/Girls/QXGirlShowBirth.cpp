@@ -15,7 +15,6 @@ enum ChildTag { kTagCost = 3, kTagStars = 4 };
 
 constexpr int kTextStrength = 5;
 constexpr engine::Size kBubble{90, 40};
-constexpr float kMirrored = 180;
 
 }  // namespace
 

@@ -16,7 +16,6 @@ constexpr int kTextNetworkError = 43;
 constexpr int kTextHowMany = 226;
 constexpr int kTextLackCoins = 227, kTextLackEnergy = 228, kTextLackStrength = 229;
 constexpr int kTextLimitReached = 230;
-constexpr int kTextRechargeOffer = 238;
 constexpr int kTextMoreCoins = 257, kTextMoreEnergy = 258, kTextMoreStrength = 259;
 
 constexpr int kRechargeOfferTag = 623;

@@ -8,6 +8,7 @@
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
+#include "Proportion.h"
 #include "QXActivityInfoDialog.h"
 #include "QXFirstRechargeLayer.h"
 #include "QXGameGuider.h"
@@ -244,7 +245,7 @@ void QXShopUI::_SetVIPState() {
 }
 
 void QXShopUI::showVipProgress() {
-    constexpr float kFull = 100;
+    constexpr float kFull = kPercent;
     const Role& role = *Role::getInstance();
     const int level = role.getVipLevel();
     const uint32_t from = VipThreshold(level), to = VipThreshold(level + 1);

@@ -45,7 +45,6 @@ public:
     bool Init();
     void SetHost(AccountCenterHost* host) { m_host = host; }
     void SetDelegate(UserAccountCenterDelegate* listener) { m_listener = listener; }
-    UserAccountCenterDelegate* GetDelegate() const { return m_listener; }
 
     // Raised by the app and polled by the director.
     bool IsUserAcountInitOK() const { return m_kitReady; }

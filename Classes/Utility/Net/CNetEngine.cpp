@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "NetBase.h"
+#include "TimeUnits.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
@@ -16,7 +17,6 @@ constexpr int kConnectExtraMicroseconds = 1000;
 // A message gets the time that it would take at this rate, and each partial send uses up one wait of that time.
 constexpr double kSendBytesPerSecond = 1024;
 constexpr int kSendWaitMicroseconds = 50'000;
-constexpr double kMicrosecondsPerSecond = 1e6;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 namespace pack::art {
 
+using namespace templates;
+
 Bitmap::Bitmap(int width, int height)
     : width(width),
       height(height),

@@ -7,6 +7,8 @@
 
 namespace pack::art {
 
+using namespace templates;
+
 constexpr int kPixelsPerPoint = 2;
 
 struct Picture {

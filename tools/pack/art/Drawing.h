@@ -5,6 +5,8 @@
 
 namespace pack::art {
 
+using namespace templates;
+
 std::string toSvg(const Library& library, const Picture& picture);
 
 }  // namespace pack::art

@@ -6,6 +6,8 @@
 
 namespace pack::art {
 
+using namespace templates;
+
 bool isEffect(const std::string& name);
 
 /// "url(#...)". Throws BadValue.

@@ -6,6 +6,9 @@
 #include "Value.h"
 
 namespace pack::art {
+
+using namespace templates;
+
 namespace {
 
 constexpr const char* kTextFont = "WenQuanYi Micro Hei";
@@ -75,7 +78,8 @@ double textWidth(const std::string& text, double size) {
 std::string emojiImage(const std::string& text) {
     const Setting setting(text, kEmojiFont, kEmojiSize, 0, kEmojiSide);
     if (setting.width > kEmojiSide + 1) throw BadValue(text + " is not one emoji");
-    cairo_move_to(setting.pen.get(), (kEmojiSide - setting.width) / 2, (kEmojiSide - setting.height) / 2);
+    const int left = (kEmojiSide - setting.width) / 2, top = (kEmojiSide - setting.height) / 2;  // on whole pixels
+    cairo_move_to(setting.pen.get(), left, top);
     pango_cairo_show_layout(setting.pen.get(), setting.layout.get());
     const std::string png = setting.bitmap.png();
     const Owned<gchar, g_free> encoded(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()));

@@ -12,6 +12,7 @@ namespace pack {
 namespace {
 
 using namespace art;
+using namespace templates;
 
 const fs::path kFolder = "UIResources";
 

@@ -7,10 +7,10 @@
 namespace pack {
 namespace {
 
-using art::Attribute;
-using art::Element;
-using art::Scope;
-using art::ScopePtr;
+using templates::Attribute;
+using templates::Element;
+using templates::Scope;
+using templates::ScopePtr;
 
 constexpr std::string_view kEngineKinds = "Node Layer ColorLayer Sprite Bar Label BitmapLabel Button Menu Particles";
 const fs::path kResources = "UIResources";
@@ -35,9 +35,9 @@ void set(engine::Element& element, const std::string& name, std::string value) {
     element.attributes.push_back({name, std::move(value)});
 }
 
-class Unfolder : art::Walker {
+class Unfolder : templates::Walker {
 public:
-    Unfolder(const art::Library& library, const Known& known) : Walker(library), known(known) {}
+    Unfolder(const templates::Library& library, const Known& known) : Walker(library), known(known) {}
 
     engine::Element unfold(const Element& root) {
         engine::Element file;
@@ -51,7 +51,7 @@ private:
     void visit(const Element& source, const ScopePtr& scope) override {
         if (source.tag == "template") return;
         const bool isRoot = parent->kind.empty();
-        if (!isRoot && !art::isOneOf(source.tag, kEngineKinds) && !isGameClass(source.tag))
+        if (!isRoot && !templates::isOneOf(source.tag, kEngineKinds) && !isGameClass(source.tag))
             source.place.fail("there is no style or kind of node " + source.tag);
 
         engine::Element element{source.tag, {}, {}};
@@ -93,7 +93,7 @@ private:
             if (!exists) attribute.place.fail(std::string(what) + " " + value + " does not exist");
             return resolved;
         };
-        if (art::isOneOf(attribute.name, "picture pressed disabled") || attribute.name.ends_with("Picture")) {
+        if (templates::isOneOf(attribute.name, "picture pressed disabled") || attribute.name.ends_with("Picture")) {
             const auto found = known.pictures.find(value);
             return checked(found != known.pictures.end(), "picture",
                            found != known.pictures.end() ? found->second : "");
@@ -130,7 +130,7 @@ Known survey(const Job& job, const std::vector<fs::path>& layouts, const std::ve
 
 std::vector<Element> parseAll(const std::vector<fs::path>& files) {
     std::vector<Element> roots;
-    for (const fs::path& file : files) roots.push_back(art::parseXml(file, readFile(file)));
+    for (const fs::path& file : files) roots.push_back(templates::parseXml(file, readFile(file)));
     return roots;
 }
 
@@ -161,12 +161,12 @@ void packLayouts(Job& job) {
                              [](const Element& child) { return child.tag == "template"; });
         styles.push_back(std::move(own));
         packed[kResources / "ccbResources" / root.place.file->stem().concat(".ccbi")] =
-            Unfolder(art::Library(styles), known).unfold(root).encode();
+            Unfolder(templates::Library(styles), known).unfold(root).encode();
         styles.pop_back();
     }
     for (const Element& root : parseAll(effectFiles))
         packed[kResources / "Effects" / root.place.file->stem().concat(".plist")] =
-            Unfolder(art::Library(styles), known).unfold(root).encode();
+            Unfolder(templates::Library(styles), known).unfold(root).encode();
 
     for (const auto& [name, bytes] : packed) writeIfChanged(job, name, bytes);
     for (const fs::path& old : filesUnder(job.assets / kResources / "ccbResources", ".ccbi"))

@@ -68,8 +68,7 @@ private:
     bool exists(const std::string& value, const ValueRule& rule) const {
         if (value.empty() || value == "0") return true;
         const bool isNumber = value.find_first_not_of("0123456789") == value.npos;
-        if (rule.picture != ValueRule::Picture::None && (rule.tables.empty() || !isNumber))
-            return rule.picture == ValueRule::Picture::NotDrawnYet || m_job.hasPicture(value);
+        if (rule.isPicture && (rule.tables.empty() || !isNumber)) return m_job.hasPicture(value);
         return rule.tables.empty() ||
                std::ranges::any_of(rule.tables, [&](const auto& table) { return m_keys.at(table).contains(value); });
     }

@@ -68,15 +68,14 @@ private:
     }
 
     ValueRule readRule(const std::string& text, const Line& line) const {
-        static const std::regex notation(R"((\w+)(?:>([\w*,]+))?(@picture(\?)?)?)");
+        static const std::regex notation(R"((\w+)(?:>([\w*,]+))?(@picture)?)");
         std::smatch parts;
         if (!std::regex_match(text, parts, notation))
             fail(line, m_table.columns.size(), "\"" + text + "\" is not NAME, NAME>TABLE or NAME@picture");
         ValueRule rule;
         rule.name = parts[1];
         if (parts[2].matched) rule.tables = splitAt(parts.str(2), ',');
-        if (parts[3].matched)
-            rule.picture = parts[4].matched ? ValueRule::Picture::NotDrawnYet : ValueRule::Picture::Required;
+        rule.isPicture = parts[3].matched;
         return rule;
     }
 

@@ -11,11 +11,9 @@ namespace pack {
 
 /// What the header says about a column's values. Where it names both, numbers are ids and the rest are pictures.
 struct ValueRule {
-    enum class Picture { None, Required, NotDrawnYet };
-
     std::string name;
     std::vector<std::string> tables;  ///< The value is a key of one of these. "QXCardTable*" names several.
-    Picture picture = Picture::None;
+    bool isPicture = false;
 };
 
 /// One rule for every value of a cell, or one for each position: "card>QXCardTable*|count".

@@ -13,7 +13,7 @@ constexpr float kSkillSeconds = 2;
 }  // namespace
 
 void FightSideLayer::faceOtherSide(std::initializer_list<engine::Node*> nodes) const {
-    for (engine::Node* node : nodes) node->setRotationY(m_left ? 0 : fight::kMirrored);
+    for (engine::Node* node : nodes) node->setRotationY(m_left ? 0 : kMirrored);
 }
 
 void FightActor::speakFrom(engine::Point world, ESayDialogDirectionType direction) {

@@ -47,8 +47,4 @@ float TowardCentre(engine::Point world) {
     return world.x > engine::director().designSize().centre().x ? -1 : 1;
 }
 
-void PlaySound(EGameMusicType sound) {
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(sound);
-}
-
 }  // namespace fight

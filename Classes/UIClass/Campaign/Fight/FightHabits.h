@@ -12,7 +12,7 @@ struct SFightInfo;
 
 namespace fight {
 
-inline constexpr float kMirrored = 180;
+inline constexpr int kTextBombFailed = 448;
 
 /// The fight that is being shown.
 QXGame::SFightInfo& Record();
@@ -31,7 +31,5 @@ engine::Ref<engine::Action> Rock(float seconds, float degrees, unsigned times);
 
 /// 1 in the left half of the screen and -1 in the right: the way to its middle.
 float TowardCentre(engine::Point world);
-
-void PlaySound(EGameMusicType sound);
 
 }  // namespace fight

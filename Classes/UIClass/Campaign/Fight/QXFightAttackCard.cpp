@@ -72,7 +72,7 @@ void QXFightAttackCard::ShowEffect(const Attack& attack) {
         m_trails[lane]->setRotation(-card->rotation());
         const auto launch = [this, lane] {
             fight::Emit(m_trails[lane]);
-            fight::PlaySound(kSoundThrow);
+            PlaySound(kSoundThrow);
         };
         card->run(
             act::sequence({act::delay(lane * kLaunchInterval), act::show(), act::call(launch), loadNextCard(lane)}));
@@ -101,7 +101,7 @@ void QXFightAttackCard::_onAnimationEnd(size_t lane) {
     QXFightFlyCard* card = m_pCards[lane];
     if (card->damage != 0 && m_targetPanel) {
         m_targetPanel->ShowAddBlood(-card->damage, 0);
-        fight::PlaySound(kSoundHit);
+        PlaySound(kSoundHit);
     }
     if (card->heal != 0 && m_ownPanel) {
         m_ownPanel->ShowAddBlood(card->heal, kHealSeconds);
@@ -127,5 +127,5 @@ void QXFightAttackCard::sendHealHome(size_t lane) {
     fight::Emit(heal);
     heal->run(act::sequence({act::moveTo(kHealSeconds, toLocal(m_ownPanel->GetBloodPoint())),
                              act::call([heal] { fight::Extinguish(heal); })}));
-    fight::PlaySound(kSoundHeal);
+    PlaySound(kSoundHeal);
 }

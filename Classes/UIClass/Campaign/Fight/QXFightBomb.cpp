@@ -11,15 +11,13 @@ REGISTER_CLASS(QXFightBomb, "QXFightBomb.ccbi");
 
 namespace {
 
-constexpr int kTextBombFailed = 448;
-
 constexpr int kCountdown = 3;
 constexpr float kTickSeconds = 0.5f;
 constexpr float kThrowSeconds = 1;
 constexpr float kThrowHeight = 100;
 constexpr float kBounceHeight = 50;
-constexpr float kFullTurn = 360;
-constexpr float kBlastScale = 3;
+constexpr float kFirstBlastScale = 0.5f, kBlastScale = 3;
+constexpr float kBlastSeconds = 0.75f, kBlastFadeSeconds = 0.25f;
 constexpr float kDamageDelay = 0.5f;
 constexpr Point kDudTipRise{0, 50};
 
@@ -51,13 +49,14 @@ void QXFightBomb::ShowEffectShot(const QXFightBoy* from, const QXFightBoy* to, b
 
     const Point thrower = toLocal(from->GetAttackPos());
     const Point target = toLocal(to->GetAttackPos());
+    constexpr float kBounceDivisor = 5, kThrowDivisor = 10;  // how far along the distance each lies
     const float distance = target.x - thrower.x;
     const std::vector<Point> way =
-        back ? std::vector{target + Point{-distance / 5, kBounceHeight}, thrower} : std::vector{target};
+        back ? std::vector{target + Point{-distance / kBounceDivisor, kBounceHeight}, thrower} : std::vector{target};
 
     std::vector<engine::ActionRef> legs;
     for (const Point stop : way) legs.push_back(act::moveTo(kThrowSeconds, stop));
-    m_pBombLayer->setPosition(thrower + Point{distance / 10, kThrowHeight});
+    m_pBombLayer->setPosition(thrower + Point{distance / kThrowDivisor, kThrowHeight});
     m_pBombLayer->run(act::sequence(legs));
     m_pBomb->run(act::rotateTo(kThrowSeconds * legs.size(), kFullTurn * legs.size()));
 }
@@ -76,17 +75,18 @@ void QXFightBomb::ShowEffectDamage(QXFightBoy* boy, bool hit, QXFightTopPannel* 
 void QXFightBomb::_onBombEnd(QXFightBoy* boy, QXFightTopPannel* panel, int damage) {
     SetVisible({m_pBombTip, m_pBomb}, false);
     m_pBombEffect1->setVisible(true);
-    m_pBombEffect1->setScale(0.5f);
+    m_pBombEffect1->setScale(kFirstBlastScale);
     m_pBombEffect1->setOpacity(engine::kOpaque);
-    m_pBombEffect1->run(act::sequence({act::scaleTo(0.75f, kBlastScale), act::fadeOut(0.25f), act::hide()}));
+    m_pBombEffect1->run(
+        act::sequence({act::scaleTo(kBlastSeconds, kBlastScale), act::fadeOut(kBlastFadeSeconds), act::hide()}));
     panel->ShowAddBlood(-damage, kDamageDelay);
     boy->ShowEffect(EFightBoyEffect::HardHit, true);
-    fight::PlaySound(kSoundBombHit);
+    PlaySound(kSoundBombHit);
 }
 
 void QXFightBomb::fizzle() {
-    m_pBombTip->setText(Text2(kTextBombFailed));
+    m_pBombTip->setText(Text2(fight::kTextBombFailed));
     m_pBombTip->run(act::sequence({act::moveBy(1, kDudTipRise), act::hide()}));
     m_pBomb->run(act::sequence({act::fadeOut(1), act::hide()}));
-    fight::PlaySound(kSoundBombMissed);
+    PlaySound(kSoundBombMissed);
 }

@@ -20,6 +20,7 @@ constexpr float kChestBelowMouth = 20;
 
 constexpr Point kShoutSweep{0, 320};
 constexpr float kLetterSeconds = 0.1f;
+constexpr float kShoutFadeSeconds = 0.1f;
 
 constexpr int kBlowFrames = 5;
 constexpr float kBlowFps = 10;
@@ -30,6 +31,7 @@ constexpr engine::Color kHurt{255, 0, 0};
 
 constexpr Point kHeartFlight{50, 100};
 constexpr float kHeartSeconds = 0.8f;
+constexpr float kFirstHeartScale = 0.25f, kSwollenHeartScale = 0.8f, kLastHeartScale = 0.4f;
 
 constexpr float kJumpSeconds = 5;
 constexpr float kJumpHeight = 10;
@@ -135,10 +137,10 @@ void QXFightBoy::shout() {
     m_pShoutGround1->setOpacity(0);
     m_pShoutGround1->setPosition(m_shoutHome);
     m_pShoutGround1->run(act::sequence({
-        act::fadeIn(0.1f),
+        act::fadeIn(kShoutFadeSeconds),
         act::call([this] { showLetters(); }),
         act::moveBy(1, kShoutSweep),
-        act::fadeOut(0.1f),
+        act::fadeOut(kShoutFadeSeconds),
         act::call([this] {
             SetVisible({m_pShoutGround1, m_pShoutGround2, m_pShoutWord}, false);
         }),
@@ -181,9 +183,9 @@ void QXFightBoy::throwHeart() {
     OnSayDialogEnd();
     m_heart->stopActions();
     m_heart->setPosition(m_pModelLayer->size().centre());
-    m_heart->setScale(0.25f);
-    const auto beat = act::sequence(
-        {act::sineOut(act::scaleTo(kHeartSeconds / 2, 0.8f)), act::sineIn(act::scaleTo(kHeartSeconds / 2, 0.4f))});
+    m_heart->setScale(kFirstHeartScale);
+    const auto beat = act::sequence({act::sineOut(act::scaleTo(kHeartSeconds / 2, kSwollenHeartScale)),
+                                     act::sineIn(act::scaleTo(kHeartSeconds / 2, kLastHeartScale))});
     m_heart->run(act::sequence({
         act::show(),
         act::parallel({act::moveBy(kHeartSeconds, {kHeartFlight.x * forward(), kHeartFlight.y}), beat}),
@@ -195,7 +197,8 @@ void QXFightBoy::throwHeart() {
 }
 
 void QXFightBoy::sweat() {
+    constexpr float kFirstScale = 0.1f, kGrowSeconds = 0.5f;
     m_pSweat->stopActions();
-    m_pSweat->setScale(0.1f);
-    m_pSweat->run(act::sequence({act::show(), act::scaleTo(0.5f, 1), act::delay(1), act::hide()}));
+    m_pSweat->setScale(kFirstScale);
+    m_pSweat->run(act::sequence({act::show(), act::scaleTo(kGrowSeconds, 1), act::delay(1), act::hide()}));
 }

@@ -1,5 +1,6 @@
 #include "QXFightGirl.h"
 
+#include "CardLook.h"
 #include "FightHabits.h"
 #include "GuideState.h"
 #include "QXActor.h"
@@ -23,7 +24,6 @@ constexpr float kRunSeconds = 0.5f;
 constexpr uint32_t kShieldAnimation = 2;
 constexpr uint32_t kCleanseAnimation = 3;
 constexpr float kAuraScale = 2;
-constexpr uint32_t kGoodQuality = 2;
 
 constexpr float kRingScale = 2.5f;
 constexpr float kBrokenRingScale = 3.5f;
@@ -71,19 +71,21 @@ void QXFightGirl::onEnter() {
 }
 
 void QXFightGirl::addParticles() {
+    constexpr float kCurseWidth = 0.5f, kStunScale = 0.35f, kStunTilt = 45;
+    constexpr float kSparkleLife = 1.5f, kSparkleLifeSpread = 0.75f;
     const engine::Size box = m_pModelLayer->size();
     m_attackDown = fight::AddParticles(m_pModelLayer, "Effects/FightAttackDown.plist");
     m_attackDown->setPosition({box.width / 2, 0});
-    m_attackDown->setScaleX(0.5f);
+    m_attackDown->setScaleX(kCurseWidth);
 
     m_stun = fight::AddParticles(m_pModelLayer, "Effects/FightGirlFaint.plist");
     m_stun->setPosition({box.width / 2, box.height - kBoxMargin});
-    m_stun->setScale(0.35f);
-    m_stun->setRotationX(45);
+    m_stun->setScale(kStunScale);
+    m_stun->setRotationX(kStunTilt);
 
     m_qualityStars = fight::AddParticles(m_pModelLayer, "Effects/girlZhengEffect.plist");
     m_qualityStars->setPosition(box.centre());
-    m_qualityStars->setLife(1.5f, 0.75f);
+    m_qualityStars->setLife(kSparkleLife, kSparkleLifeSpread);
 }
 
 std::unique_ptr<Utility::QXActor> QXFightGirl::addAura(uint32_t animationId) {
@@ -112,9 +114,8 @@ void QXFightGirl::ChangeGirl(uint32_t modelId, uint32_t quality) {
 }
 
 void QXFightGirl::_setQuality(uint32_t quality) {
-    if (quality < kGoodQuality) return fight::Extinguish(m_qualityStars);
-    m_qualityStars->setFrame(
-        engine::pictures().frame(quality == kGoodQuality ? "Effects/stars5.png" : "Effects/stars4.png"));
+    if (quality < kFineQuality) return fight::Extinguish(m_qualityStars);
+    m_qualityStars->setFrame(QualitySparkle(quality));
     fight::Emit(m_qualityStars);
 }
 
@@ -171,7 +172,7 @@ void QXFightGirl::ShowEffect(EFightGirlEffect effect, bool on) {
         case EFightGirlEffect::ShieldRing: return on ? raiseRing() : breakRing();
         case EFightGirlEffect::Stun: return showStatus(on, kRed, m_stun, nullptr);
         case EFightGirlEffect::ShieldFlash:
-            if (on) fight::PlaySound(kSoundShield);
+            if (on) PlaySound(kSoundShield);
             return showStatus(on, kPink, nullptr, m_shieldAura.get());
         case EFightGirlEffect::AttackDown: return showStatus(on, kGreen, m_attackDown, m_cleanseAura.get());
         case EFightGirlEffect::Flash:
@@ -202,7 +203,7 @@ void QXFightGirl::raiseRing() {
         act::sequence({act::fadeIn(1), act::call([this] { Spin(m_pSheildEffect, kRingSecondsPerTurn); })}));
     // The ring turns for as long as it lasts, so it is this wait that keeps her busy while it appears.
     m_pModelLayer->run(act::delay(1));
-    fight::PlaySound(kSoundCharge);
+    PlaySound(kSoundCharge);
 }
 
 void QXFightGirl::breakRing() {

@@ -5,6 +5,7 @@
 
 #include "Fanfare.h"
 #include "FightHabits.h"
+#include "Proportion.h"
 #include "QXCheerDialog.h"
 #include "QXGameGuider.h"
 #include "QXMicroCardUI.h"
@@ -25,6 +26,7 @@ constexpr int kTextEarned = 216;
 /// The equip screen, the guide and whatever else it opens lie above it.
 constexpr int kZOrder = 0;
 constexpr float kStampSeconds = 0.5f;
+constexpr float kRewardStampScale = 3, kGradeStampScale = 2.5f;
 constexpr int kCardPitch = 60;
 constexpr engine::Color kDefeatRed{255, 0, 0};
 
@@ -140,15 +142,15 @@ void QXFightOverDialog::_showWin() {
 
 void QXFightOverDialog::_showFail() {
     showTitle(m_failTitle);
-    fight::PlaySound(kSoundDefeat);
+    PlaySound(kSoundDefeat);
     if (std::ranges::count(kFightingMissions, Guider().GetCurrentGuidMissionID()) == 0) Guider().m_iGuidMissionId = 0;
 }
 
 void QXFightOverDialog::_showLevelExp() {
     m_pRewardWord->setText(Text2(kTextEarned, Record().experienceWon, Record().coinsWon));
     m_pRewardWord->setVisible(true);
-    m_pRewardWord->setScale(3);
-    if (levelRose()) runBarTo(100, kLevelUpPace);
+    m_pRewardWord->setScale(kRewardStampScale);
+    if (levelRose()) runBarTo(kPercent, kLevelUpPace);
     m_pRewardWord->run(act::sequence(
         {act::sineOut(act::scaleTo(1, 1)), act::delay(levelRose() ? 1 : 0), act::call([this] { _onSetLevelExp(); })}));
 }
@@ -161,7 +163,7 @@ void QXFightOverDialog::_onSetLevelExp() {
     }
     runBarTo(0, 0);
     const UserUpLevelRecord* next = QXRoleUpLevelTable::getInstance()->getData(role.getLevel() + 1);
-    if (next && next->experience != 0) runBarTo(uint64_t{role.getExpr()} * 100 / next->experience, kExperiencePace);
+    if (next && next->experience != 0) runBarTo(wholePercent(role.getExpr(), next->experience), kExperiencePace);
     _showReward();
 }
 
@@ -195,6 +197,6 @@ void QXFightOverDialog::stampGrade() {
     SetVisible({m_pFailLayer, m_pResultTip}, true);
     m_pResultTip->setText(GetFightResultTip(Record().GetFightResultType()));
     m_pResultTip->setColor(kDefeatRed);
-    m_pResultTip->setScale(2.5f);
+    m_pResultTip->setScale(kGradeStampScale);
     m_pResultTip->run(act::sineIn(act::scaleTo(kStampSeconds, 1)));
 }

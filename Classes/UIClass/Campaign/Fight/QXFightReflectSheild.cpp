@@ -10,8 +10,10 @@ REGISTER_CLASS(QXFightReflectSheild, "QXFightReflectSheild.ccbi");
 namespace {
 
 constexpr unsigned kBreaths = 100;
+constexpr float kBreathWidth = 1.05f, kBreathHeight = 0.95f;
 constexpr float kBurstScale = 2;
 constexpr float kShotSeconds = 1;
+constexpr float kLingerSeconds = 0.5f;
 constexpr float kDamageDelay = 0.25f;
 
 }  // namespace
@@ -35,8 +37,9 @@ void QXFightReflectSheild::ShowEffectSheild(const QXFightBoy* boy) {
     SetVisible({this, m_pReflectSheild}, true);
     m_pReflectSheild->setScale(1);
     m_pReflectSheild->setOpacity(engine::kOpaque);
-    m_pReflectSheild->run(act::repeat(act::sequence({act::scaleTo(1, 1.05f, 0.95f), act::scaleTo(1, 1)}), kBreaths));
-    fight::PlaySound(kSoundReflectShield);
+    m_pReflectSheild->run(
+        act::repeat(act::sequence({act::scaleTo(1, kBreathWidth, kBreathHeight), act::scaleTo(1, 1)}), kBreaths));
+    PlaySound(kSoundReflectShield);
 }
 
 void QXFightReflectSheild::ShowEffectReflect(QXFightBoy* attacker, QXFightTopPannel* attackerPanel, int reflected) {
@@ -55,5 +58,6 @@ void QXFightReflectSheild::ShowEffectReflect(QXFightBoy* attacker, QXFightTopPan
     m_pReflectShoot->setVisible(true);
     m_pReflectShoot->setPosition(m_pReflectSheild->position());
     m_pReflectShoot->setFlipX(target.x <= m_pReflectSheild->position().x);
-    m_pReflectShoot->run(act::sequence({act::moveTo(kShotSeconds, target), act::call(hit), act::delay(0.5f)}));
+    m_pReflectShoot->run(
+        act::sequence({act::moveTo(kShotSeconds, target), act::call(hit), act::delay(kLingerSeconds)}));
 }

@@ -69,9 +69,8 @@ const std::string& anyText(int first, int count) {
 }
 
 void pointAtPanel(uint32_t script) {
-    const engine::Point spot = script == kWorthScript    ? engine::Point{92, 294}
-                               : script == kAttackScript ? engine::Point{78, 276}
-                                                         : engine::Point{20, 305};
+    constexpr engine::Point kAtWorth{92, 294}, kAtAttack{78, 276}, kAtFirstStrike{20, 305};
+    const engine::Point spot = script == kWorthScript ? kAtWorth : script == kAttackScript ? kAtAttack : kAtFirstStrike;
     QXGuidIndex::HideGuid(false);
     QXGuidIndex::ShowGuid(true, spot, script == kFirstStrikeScript ? kGuidLeft : kGuidTop, Text2(kTextLookHere).c_str(),
                           true);
@@ -129,9 +128,10 @@ void QXFightScene::onLoaded() {
 void QXFightScene::_CreateResource() {
     m_curse = fight::AddParticles(this, "Effects/FightAttackDown2.plist");
 
+    constexpr float kTrailScale = 0.5f;
     m_shoeLayer = add(engine::make<engine::Node>());
     m_shoeTrail = fight::AddParticles(m_shoeLayer, "Effects/FightAttackFaint.plist");
-    m_shoeTrail->setScale(0.5f);
+    m_shoeTrail->setScale(kTrailScale);
     m_shoe = m_shoeLayer->add(engine::make<engine::Sprite>("Fight.plist:ftGaoGenXie.png"));
 }
 

@@ -115,12 +115,12 @@ bool QXFightScene::_isSkillEffectEnd() const {
 }
 
 void QXFightScene::throwCurse() {
-    fight::PlaySound(kSoundAttackChange);
+    PlaySound(kSoundAttackChange);
     throwAtGirl(m_curse, m_curse, EFightGirlPoint::Middle, kCurseSeconds, EFightGirlEffect::AttackDown);
 }
 
 void QXFightScene::throwShoe() {
-    fight::PlaySound(kSoundSkill);
+    PlaySound(kSoundSkill);
     m_shoe->stopActions();
     m_shoe->run(act::rotateBy(2 * kShoeSeconds, 2 * kShoeSeconds * kShoeDegreesPerSecond));
     throwAtGirl(m_shoeLayer, m_shoeTrail, EFightGirlPoint::Head, kShoeSeconds, EFightGirlEffect::Stun);

@@ -32,7 +32,6 @@ constexpr int kTextWorth = 292;
 constexpr int kTextShieldFailed = 314;
 constexpr int kTextReflect = 446;
 constexpr int kTextBomb = 447;
-constexpr int kTextBombFailed = 448;
 constexpr int kTextHeal = 449;
 
 constexpr Color kCyan{0, 255, 255};
@@ -53,7 +52,7 @@ struct SkillTip {
 };
 
 SkillTip tipOf(AttackKind kind, int value) {
-    const int percent = value / 100;
+    const int percent = value / (kWhole / kPercent);
     switch (kind) {
         case AttackKind::Drain: return {Text2(kTextDrain)};
         case AttackKind::Strike: return {Text2(kTextAttackUp, percent), kStronger};
@@ -62,8 +61,9 @@ SkillTip tipOf(AttackKind kind, int value) {
         case AttackKind::Ban: return {Text2(value != 0 ? kTextStunned : kTextStunFailed)};
         case AttackKind::Reflect: return {Text2(kTextReflect, percent)};
         case AttackKind::ChanceHit:
-            return {value != 0 ? Text2(kTextBomb, double(value) / kWhole + 1) : Text2(kTextBombFailed), kStronger};
-        case AttackKind::Cleanse: return {Text2(kTextHeal, int(value * 100.0 / kWhole + 0.5))};
+            return {value != 0 ? Text2(kTextBomb, double(value) / kWhole + 1) : Text2(fight::kTextBombFailed),
+                    kStronger};
+        case AttackKind::Cleanse: return {Text2(kTextHeal, int(double(value) * kPercent / kWhole + 0.5))};
         case AttackKind::Plain:
         case AttackKind::NoContest:
         case AttackKind::NoAction: return {};
@@ -72,11 +72,13 @@ SkillTip tipOf(AttackKind kind, int value) {
     return {};
 }
 
-/// From white through gold at 10000 to magenta at 100000.
+/// From white through gold to magenta.
 Color colorOfAttack(int64_t attack) {
-    const auto shareOf = [&](int64_t full) { return std::min<int64_t>(255, attack * 255 / full); };
-    const int64_t great = shareOf(100000);
-    return {255, uint8_t(255 - great), uint8_t(255 - shareOf(10000) + great)};
+    constexpr int64_t kGoldAt = 10000, kMagentaAt = 100000;
+    constexpr uint8_t kBright = 255;
+    const auto shareOf = [&](int64_t full) { return std::min<int64_t>(kBright, attack * kBright / full); };
+    const int64_t great = shareOf(kMagentaAt);
+    return {kBright, uint8_t(kBright - great), uint8_t(kBright - shareOf(kGoldAt) + great)};
 }
 
 /// Shows a tenth more of the total every tenth of a second, and lingers one beat on the whole.
@@ -170,10 +172,11 @@ void QXFightTopPannel::showWorth() {
 }
 
 void QXFightTopPannel::countAttack() {
+    constexpr float kFlickerSeconds = 0.1f;
     m_pFightValue->setVisible(true);
     showAttack(0);
     const auto count = countUp(m_attack, [this](int64_t attack) { showAttack(attack); });
-    m_pFightValue->run(act::sequence({count, act::fadeOut(0.1f), act::fadeIn(0.1f)}));
+    m_pFightValue->run(act::sequence({count, act::fadeOut(kFlickerSeconds), act::fadeIn(kFlickerSeconds)}));
 }
 
 void QXFightTopPannel::showAttack(int64_t attack) {
@@ -182,11 +185,14 @@ void QXFightTopPannel::showAttack(int64_t attack) {
 }
 
 void QXFightTopPannel::flyFirstFlag() {
-    constexpr float kSeconds = 0.25f;
+    constexpr float kSeconds = 0.25f, kShownSeconds = 0.75f;
+    constexpr float kShareOfHome = 0.7f;
+    constexpr engine::Point kShareOfScreen{0.15f, -0.15f};
     m_pFirstFlag->setVisible(true);
-    m_pFirstFlag->setPosition(m_flagHome * 0.7f + engine::director().designSize().at({0.15f, -0.15f}));
+    m_pFirstFlag->setPosition(m_flagHome * kShareOfHome + engine::director().designSize().at(kShareOfScreen));
     m_pFirstFlag->setScale(kDropScale);
-    m_pFirstFlag->run(act::parallel({act::moveTo(kSeconds, m_flagHome), act::scaleTo(kSeconds, 1), act::delay(0.75f)}));
+    m_pFirstFlag->run(
+        act::parallel({act::moveTo(kSeconds, m_flagHome), act::scaleTo(kSeconds, 1), act::delay(kShownSeconds)}));
     m_pBloodValue->run(act::sequence({act::tintTo(kSeconds, kAlarm), act::tintTo(kSeconds, engine::kWhite)}));
 }
 
@@ -221,5 +227,5 @@ Point QXFightTopPannel::GetCenterPoint() const {
 }
 
 Point QXFightTopPannel::GetBloodPoint() const {
-    return m_pProgress->toWorld(m_pProgress->size().at({percentLeft() / 100.f, 0.5f}));
+    return m_pProgress->toWorld(m_pProgress->size().at({percentLeft() / float{kPercent}, 0.5f}));
 }

@@ -187,7 +187,7 @@ void PropelGameStage::pose(Pose pose) {
 
 void PropelGameStage::laugh() {
     pose(Pose::Laugh);
-    MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundLaugh);
+    PlaySound(kSoundLaugh);
 }
 
 SShowSayDialogData PropelGameStage::ShowWord(size_t index, const std::vector<std::string>& lines) const {

@@ -28,11 +28,9 @@ constexpr Point kFeet{0.5f, 0}, kTopRight{1, 1}, kBottomRight{1, 0};
 
 constexpr uint32_t kFallbackModel = 1;
 constexpr float kOpponentScale = 0.8f;
-constexpr float kFacingLeft = 180;
 
 constexpr int kBackdropZ = -1;
 constexpr float kPanelGap = 2;
-constexpr engine::Color kPressedShade{150, 150, 150};
 
 constexpr float kOpeningPauseSeconds = 1.5f, kOpeningLineSeconds = 0.5f, kCrossFadeSeconds = 1;
 
@@ -45,7 +43,7 @@ engine::Ref<engine::Button> CornerButton(const char* name, const char* picture, 
                                          engine::Button::Handler handler) {
     auto button = engine::make<engine::Button>(engine::pictures().frame(picture), std::move(handler));
     button->setName(name);
-    button->setShade(engine::Button::State::Pressed, kPressedShade);
+    button->setShade(engine::Button::State::Pressed, kPressedTint);
     PinToScreen(*button, corner);
     return button;
 }
@@ -118,7 +116,7 @@ engine::Ref<engine::Node> PropelGameStage::makeOpponent(int step) const {
     }
     if (!model) return nullptr;
     model->setScale(kOpponentScale);
-    model->setRotationY(kFacingLeft);
+    model->setRotationY(kMirrored);
     return model;
 }
 

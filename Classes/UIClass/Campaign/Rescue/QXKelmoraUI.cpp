@@ -27,7 +27,6 @@ namespace {
 constexpr int kTextEarnsStar = 9;
 constexpr int kTextGirlsJoinContacts = 10;
 
-constexpr float kFullTurn = 360;
 constexpr float kLightSecondsPerTurn = 20;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kCertificateDelay = 2, kBlinkSeconds = 1;

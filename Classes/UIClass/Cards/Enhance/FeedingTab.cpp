@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "CardRanks.h"
 #include "CardTables.h"
 #include "QXCostLabel.h"
 #include "QXMicroCardUI.h"
@@ -15,10 +16,10 @@ constexpr size_t kMostMaterials = std::numeric_limits<decltype(card_uplevel_info
 
 /// How great a pity it would be to use the card up: 0 for none, else its quality.
 int WarningLevel(const Equipment* material) {
-    constexpr int kPreciousStar = 5, kBestQuality = 3;
+    constexpr int kPreciousStar = 5;
     if (!material || material->getStar() < kPreciousStar) return 0;
     const int quality = QXCardTable::getInstance()->getCardQuality(material->getTemplateId());
-    return quality == kBestQuality || (quality < kBestQuality && material->getGrade() > 1) ? quality : 0;
+    return quality == kRareQuality || (quality < kRareQuality && material->getGrade() > 1) ? quality : 0;
 }
 
 }  // namespace

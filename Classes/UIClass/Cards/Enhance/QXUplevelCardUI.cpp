@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "OwnRole.h"
 #include "QXCommonConfigTable.h"
 #include "QXDynamicCardUI.h"
 #include "QXFlyTextUI.h"
@@ -19,10 +20,6 @@
 REGISTER_CLASS(QXUplevelCardUI, "QXUplevelCardUI.ccbi");
 
 namespace {
-
-Role& Player() {
-    return *Role::getInstance();
-}
 
 /// The text that names the upper bound; the next one names the lower.
 int UpperBoundText(EnhanceType type) {

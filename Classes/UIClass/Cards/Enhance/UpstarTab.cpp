@@ -17,7 +17,7 @@
 namespace {
 
 int PercentOf(uint32_t rate) {
-    return rate * 100 / kWhole;
+    return rate * kPercent / kWhole;
 }
 
 template <class... Arguments>

@@ -5,6 +5,7 @@
 #include "QXCardType.h"
 #include "QXMainModelUI.h"
 #include "SpriteHelpers.h"
+#include "Texts.h"
 
 namespace {
 
@@ -60,6 +61,20 @@ engine::Frame LargeQualityFrame(const CardRecord* record) {
 
 engine::Frame QualityRim(const CardRecord& record) {
     return CardPicture("cardRim" + ColourOf(&record) + ".png");
+}
+
+engine::Frame QualitySparkle(int quality) {
+    return engine::pictures().frame(quality == kFineQuality ? "Effects/stars5.png" : "Effects/stars4.png");
+}
+
+const std::string& GradeName(int grade) {
+    constexpr int kTextFirstGrade = 0;
+    return Text2(kTextFirstGrade + grade - 1);
+}
+
+std::string LevelCapText(int grade) {
+    constexpr int kTextLevelCap = 4;
+    return Text2(kTextLevelCap, grade * kLevelsPerGrade);
 }
 
 int GradeOfItem(const CardRecord& record) {

@@ -1,13 +1,11 @@
 // The pictures and colours that every kind of card face picks in the same way. An empty frame means that there is none.
 #pragma once
 
+#include "CardRanks.h"
 #include "engine/Sprite.h"
 
 class QXMainModelUI;
 struct CardRecord;
-
-/// A grade's level cap, as the cards tell it.
-inline constexpr int kLevelsPerGrade = 50;
 
 // A locked slot.
 inline constexpr int kTextOpensAtLevel = 63;
@@ -30,6 +28,11 @@ engine::Frame QualityFrame(const CardRecord* record);
 engine::Frame LargeQualityFrame(const CardRecord* record);
 /// The rim of the small frame, to lie over a portrait.
 engine::Frame QualityRim(const CardRecord& record);
+/// What sparkles round a girl of fine or rare quality.
+engine::Frame QualitySparkle(int quality);
+
+const std::string& GradeName(int grade);
+std::string LevelCapText(int grade);
 
 /// A prop's own grade; 1 for any other template.
 int GradeOfItem(const CardRecord& record);

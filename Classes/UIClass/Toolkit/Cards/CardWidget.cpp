@@ -14,15 +14,13 @@ void CardWidget::SetClickable(bool clickable) {
 }
 
 void CardWidget::SetSelected(bool selected) {
-    constexpr float kBlinkSeconds = 0.5f;
     constexpr uint8_t kFaint = 128;
     m_selected = selected;
     m_pSelectImage->stopActions();
     m_pSelectImage->setOpacity(engine::kOpaque);
     m_pSelectImage->setVisible(selected);
     if (!selected || m_mark != Mark::Blinking) return;
-    m_pSelectImage->run(
-        act::forever(act::sequence({act::fadeTo(kBlinkSeconds, kFaint), act::fadeTo(kBlinkSeconds, engine::kOpaque)})));
+    Glow(m_pSelectImage, kFaint);
 }
 
 void CardWidget::steadyMark() {

@@ -3,6 +3,7 @@
 #include "CardLook.h"
 #include "CardTables.h"
 #include "GrowthTables.h"
+#include "Proportion.h"
 #include "QXMainModelUI.h"
 #include "QXProgressBar.h"
 #include "QXReincarnateIcon.h"
@@ -17,24 +18,21 @@ REGISTER_CLASS(QXDynamicCardUI, "QXDynamicCard.ccbi");
 namespace {
 
 // Each of these lists is numbered from 1.
-constexpr int kTextFirstGrade = 0;
 constexpr int kTextFirstSpeed = 5;
 constexpr int kTextFirstSpeedDescription = 10;
 
-constexpr int kTextLevelCap = 4;
 constexpr int kTextStarNeeded = 221;
 
-constexpr float kFull = 100;
-constexpr engine::Size kTipSize{150, 50};
+constexpr float kFull = kPercent;
 
 engine::Color EdgeTint(int quality) {
     constexpr engine::Color kBluish{188, 188, 255}, kReddish{255, 188, 188};
-    return quality >= 3 ? kReddish : quality == 2 ? kBluish : engine::kWhite;
+    return quality >= kRareQuality ? kReddish : quality == kFineQuality ? kBluish : engine::kWhite;
 }
 
 engine::Color NameColor(int quality) {
     constexpr engine::Color kBlue{0, 128, 255}, kPurple{200, 0, 200};
-    return quality == 3 ? kPurple : quality == 2 ? kBlue : engine::kBlack;
+    return quality == kRareQuality ? kPurple : quality == kFineQuality ? kBlue : engine::kBlack;
 }
 
 int GrowthClassOf(const CardRecord& record) {
@@ -150,8 +148,7 @@ void QXDynamicCardUI::onQualityTip(engine::Button* sender) {
     if (!m_card.record()) return;
     const Equipment* card = m_card.equipment();
     const int grade = m_card.isOwned() && card ? card->getGrade() : 1;
-    const std::string cap = Text2(kTextLevelCap, grade * kLevelsPerGrade);
-    QXSayDialog::SayAt(sender, Text2(kTextFirstGrade + grade - 1) + "(" + cap + ")", kTipSize);
+    QXSayDialog::SayAt(sender, GradeName(grade) + "(" + LevelCapText(grade) + ")", kWideBubble);
 }
 
 void QXDynamicCardUI::onSpeedTip(engine::Button* sender) {
@@ -159,7 +156,7 @@ void QXDynamicCardUI::onSpeedTip(engine::Button* sender) {
     const int index = GrowthClassOf(*m_card.record()) - 1;
     if (index < 0) return;
     const std::string& description = Text2(kTextFirstSpeedDescription + index);
-    QXSayDialog::SayAt(sender, Text2(kTextFirstSpeed + index) + "(" + description + ")", kTipSize);
+    QXSayDialog::SayAt(sender, Text2(kTextFirstSpeed + index) + "(" + description + ")", kWideBubble);
 }
 
 // Level and experience

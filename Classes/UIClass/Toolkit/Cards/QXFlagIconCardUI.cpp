@@ -4,6 +4,7 @@
 #include "CardTables.h"
 #include "GirlRecords.h"
 #include "MeetCountdown.h"
+#include "TimeUnits.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXFlagIconCardUI, "QXFlagIconCardUI.ccbi");
@@ -14,9 +15,8 @@ constexpr int kTearfulFlag = 0;
 constexpr int kLipstickFlag = 3;
 
 std::string InLargestUnit(uint32_t seconds) {
-    constexpr uint32_t kMinute = 60, kHour = 3600;
-    if (seconds >= kHour) return Utility::Format("%dh", seconds / kHour);
-    if (seconds >= kMinute) return Utility::Format("%dm", seconds / kMinute);
+    if (seconds >= kSecondsPerHour) return Utility::Format("%dh", seconds / kSecondsPerHour);
+    if (seconds >= kSecondsPerMinute) return Utility::Format("%dm", seconds / kSecondsPerMinute);
     return Utility::Format("%ds", seconds);
 }
 

@@ -50,6 +50,6 @@ void QXFlashGirlCard::showCardReward(QXCardRewardDialogDelegate* delegate) {
     if (QXCardType::isGirlType(record->type)) m_pModel->FlashShadow(kRevealedSeconds);
     Later(this, kSecondsToReward, [this, templateId = m_templateId] {
         QXDialogManager::GetSingletion().ShowCardReward(templateId, m_delegate);
-        QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundReward);
+        PlaySound(kSoundReward);
     });
 }

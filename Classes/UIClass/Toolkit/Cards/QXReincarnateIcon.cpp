@@ -38,7 +38,7 @@ void QXReincarnateIcon::SetOrder(int current, int maximum) {
 }
 
 void QXReincarnateIcon::ChangeOrder(int order, bool) {
-    constexpr float kSeconds = 0.5f, kFiveTurns = 1800, kSwollen = 3;
+    constexpr float kSeconds = 0.5f, kFiveTurns = 5 * kFullTurn, kSwollen = 3;
     m_current = order;
     m_pMenu->run(act::sequence({
         act::parallel({act::sineIn(act::rotateBy(kSeconds, kFiveTurns)), act::scaleTo(kSeconds, kSwollen)}),
@@ -53,6 +53,5 @@ void QXReincarnateIcon::_onChange() {
 }
 
 void QXReincarnateIcon::onInfo(engine::Button* sender) {
-    constexpr engine::Size kBubble{150, 50};
-    QXSayDialog::SayAt(sender, Text2(kTextOrderAndMaximum, m_maximum, m_current), kBubble);
+    QXSayDialog::SayAt(sender, Text2(kTextOrderAndMaximum, m_maximum, m_current), kWideBubble);
 }

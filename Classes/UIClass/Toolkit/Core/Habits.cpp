@@ -62,8 +62,12 @@ void StopPulse(engine::Node* node) {
     node->setScale(1);
 }
 
+void Glow(engine::Node* node, uint8_t faintest) {
+    constexpr float kSeconds = 0.5f;
+    node->run(act::forever(act::sequence({act::fadeTo(kSeconds, faintest), act::fadeTo(kSeconds, engine::kOpaque)})));
+}
+
 void Spin(engine::Node* node, float secondsPerTurn) {
-    constexpr float kFullTurn = 360;
     node->run(act::forever(act::rotateBy(secondsPerTurn, kFullTurn)));
 }
 

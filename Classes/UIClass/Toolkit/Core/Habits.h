@@ -61,6 +61,12 @@ private:
 void NextFrame(engine::Node* node, std::function<void()> callback);
 void Later(engine::Node* node, float seconds, std::function<void()> callback);
 
+// Angles, in degrees.
+
+inline constexpr float kFullTurn = 360;
+/// About Y, this makes a node and its children face the other way.
+inline constexpr float kMirrored = 180;
+
 // Drawing the eye.
 
 /// Scales to `first` and then to `second`, each in `seconds`, for ever.
@@ -69,6 +75,8 @@ void Pulse(engine::Node* node, float first = 1.05f, float second = 0.95f, float 
 void PulseQuickly(engine::Node* node);
 /// Stops the node's actions and gives it its full size.
 void StopPulse(engine::Node* node);
+/// Fades to `faintest` and back once a second, for ever.
+void Glow(engine::Node* node, uint8_t faintest);
 /// Turns clockwise for ever.
 void Spin(engine::Node* node, float secondsPerTurn);
 
@@ -76,6 +84,8 @@ void Spin(engine::Node* node, float secondsPerTurn);
 
 /// The colour of a card or a figure under the finger.
 inline constexpr engine::Color kPressedTint{150, 150, 150};
+/// The same for the icon of a row in a list.
+inline constexpr engine::Color kPressedIconTint{180, 180, 180};
 
 /// For a button of the Tab style: the chosen one is bright, and its caption stands higher.
 void ShowTab(engine::Button* tab, bool chosen);

@@ -14,7 +14,6 @@ REGISTER_CLASS(QXYesNoDialog, "QXYesNoDialog.ccbi");
 
 namespace {
 
-constexpr int kTextRechargeOffer = 238;
 constexpr uint32_t kDefaultGirlIcon = 1;
 constexpr uint32_t kNewStarScript = 63;
 constexpr engine::Point kCloseButton{450, 290};

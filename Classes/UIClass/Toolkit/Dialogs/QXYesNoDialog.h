@@ -55,6 +55,8 @@ private:
     std::function<void(bool yes)> m_onAnswer;
 };
 
+inline constexpr int kTextRechargeOffer = 238;
+
 /// Says that diamonds are short, and on yes opens the shop's recharge tab.
 void OfferRecharge();
 

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kBlinkTimer = "blink";
 constexpr float kBlinkTick = 0.5f;
 constexpr uint8_t kShadowOpacity = 150;
-constexpr float kMirrored = 180;
 
 }  // namespace
 
@@ -255,12 +254,11 @@ void QXMainModelUI::ShowRelationFlag(unsigned bits) {
 
 engine::Ref<QXSayDialog> QXMainModelUI::SayWord(const std::string& text, QXSayDialogDelegate* delegate) {
     using Corner = ESayDialogDirectionType;
-    constexpr engine::Size kBubble{150, 50};
     const engine::Point eyes = m_pClosedEyes->positionInWorld();
     const bool onTheLeft = eyes.x < engine::director().designSize().centre().x;
     return QXSayDialog::SayWord({.text = text,
                                  .point = eyes,
-                                 .size = kBubble,
+                                 .size = kWideBubble,
                                  .direction = onTheLeft ? Corner::LeftBottom : Corner::RightBottom,
                                  .delegate = delegate});
 }

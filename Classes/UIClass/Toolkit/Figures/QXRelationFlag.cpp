@@ -29,7 +29,6 @@ void QXRelationFlag::setFlag(unsigned bits) {
 }
 
 void QXRelationFlag::onFlag(engine::Button* sender) {
-    constexpr engine::Size kBubble{100, 50};
     const std::string& word = Utility::QXTextData::GetRelationWord(m_kinds[sender == m_pFlags[0] ? 0 : 1]);
-    if (!word.empty()) QXSayDialog::SayAt(sender, word, kBubble);
+    if (!word.empty()) QXSayDialog::SayAt(sender, word, kSmallBubble);
 }

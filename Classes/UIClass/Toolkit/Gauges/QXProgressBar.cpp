@@ -1,6 +1,7 @@
 #include "QXProgressBar.h"
 
 #include "ColorProperties.h"
+#include "Proportion.h"
 #include "QXNodeLoaderLibrary.h"
 #include "SpriteHelpers.h"
 #include "engine/Actions.h"
@@ -9,7 +10,7 @@ REGISTER_CLASS(QXProgressBar);
 
 namespace {
 
-constexpr float kFull = 100;
+constexpr float kFull = kPercent;
 constexpr float kNewBarPercent = 50;
 constexpr float kJumpSeconds = 0.01f;
 constexpr int kFirstZ = 1;

@@ -1,12 +1,11 @@
 #include "LabelHelpers.h"
 
+#include "CardRanks.h"
 #include "ShopTables.h"
 
 namespace Utility {
 namespace {
 
-constexpr uint8_t kFineQuality = 2;
-constexpr uint8_t kRareQuality = 3;
 constexpr engine::Color kPaleBlue{150, 150, 255};
 constexpr engine::Color kDeepBlue{50, 128, 255};
 constexpr engine::Color kMagenta{255, 0, 255};

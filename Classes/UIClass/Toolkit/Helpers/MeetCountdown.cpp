@@ -7,6 +7,7 @@
 #include "Role.h"
 #include "SpriteHelpers.h"
 #include "Texts.h"
+#include "TimeUnits.h"
 
 namespace Utility {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::array kFlagPictures = {"CardUI.plist:cmLei.png", "Common.plist:cm
                                       "Common.plist:cmTaoXin.png", "CardUI.plist:cmKouHongYin.png"};
 constexpr float kFlagScale = 0.6f;
 
-constexpr int kHour = 3600;
+constexpr int kHour = kSecondsPerHour;
 constexpr int kFullBar = 2 * kHour;
 constexpr int kStaysForGoodAbove = mgirl_info::kLongestTimedStay;
 constexpr int kTextStaysForGood = 11;

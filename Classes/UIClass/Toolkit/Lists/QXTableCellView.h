@@ -14,9 +14,6 @@ public:
 class QXTableCellView : public engine::Layer {
 public:
     void SetCellDelegate(QXTableCellDelegate* delegate) { m_cellDelegate = delegate; }
-    /// Null and -1 until a table has placed it.
-    QXTableView* GetTable() const { return m_table; }
-    int GetIndex() const { return m_index; }
 
     virtual void OnPressIn() {}
     virtual void OnPressUp() {}
@@ -29,6 +26,7 @@ private:
     friend class QXTableView;
 
     engine::Weak<QXTableCellDelegate> m_cellDelegate;
+    // Null and -1 until a table has placed it.
     QXTableView* m_table = nullptr;
     int m_index = -1;
 };

@@ -135,7 +135,8 @@ void QXTableView::makeCell(int index) {
     if (!ENGINE_CHECK(cell && index < std::ssize(m_cells))) return;
     cell->setPlacedByCorner(false);
     cell->setAnchor(pointAt(0, 0.5f));
-    cell->setPosition(pointAt(m_pitch * (index / m_perLine), (index % m_perLine + 0.5f) * share()));
+    const int line = index / m_perLine;
+    cell->setPosition(pointAt(m_pitch * line, (index % m_perLine + 0.5f) * share()));
     cell->m_table = this;
     cell->m_index = index;
     m_cells[index] = cell.get();
@@ -166,7 +167,8 @@ void QXTableView::ScrollTo(int line, bool animated) {
 
 void QXTableView::ScrollToEntry(int entry, bool animated) {
     if (m_cells.empty()) return;
-    const float start = indexOfEntry(entry) / m_perLine * m_pitch;
+    const int line = indexOfEntry(entry) / m_perLine;
+    const float start = line * m_pitch;
     const bool topDown = m_feed && m_feed->isTopDown();
     SetOffset(pointAt(topDown ? viewLength() - m_pitch - start : -start, 0), animated);
 }

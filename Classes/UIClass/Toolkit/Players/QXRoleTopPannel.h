@@ -15,7 +15,6 @@ public:
 
     /// Null hides the panel.
     void setRoleInfo(const opponent_brief_info* player);
-    const opponent_brief_info& getRoleInfo() const { return m_player; }
 
     void bind(engine::Binder& layout) override;
 

@@ -17,6 +17,5 @@ void QXVIPListCell::bind(engine::Binder& layout) {
 }
 
 void QXVIPListCell::OnPressIn() {
-    constexpr engine::Color kLightlyPressed{180, 180, 180};
-    m_pIcon->setColor(kLightlyPressed);
+    m_pIcon->setColor(kPressedIconTint);
 }

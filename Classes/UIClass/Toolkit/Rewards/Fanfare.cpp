@@ -15,5 +15,5 @@ void ShineBehindTitle(engine::Node* light) {
     constexpr float kFadeSeconds = 1, kSecondsPerTurn = 6;
     light->setOpacity(0);
     light->run(act::sequence({act::fadeIn(kFadeSeconds), act::call([light] { Spin(light, kSecondsPerTurn); })}));
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundReward);
+    PlaySound(kSoundReward);
 }

@@ -10,7 +10,8 @@ constexpr int kFrontZ = 1;
 
 /// The table's lengths count in whole points.
 float fromQuarters(int quarterPoints) {
-    const int points = quarterPoints / 4;
+    constexpr int kQuartersPerPoint = 4;
+    const int points = quarterPoints / kQuartersPerPoint;
     return float(points);
 }
 

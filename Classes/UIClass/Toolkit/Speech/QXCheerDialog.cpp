@@ -78,7 +78,7 @@ void QXCheerDialog::launchFireworks() {
 }
 
 void QXCheerDialog::_ShowCheer() {
-    QXGame::MusicPlayer::GetSigleton().PlayEffectMusicByType(kSoundCheer);
+    PlaySound(kSoundCheer);
     m_pStarText->setVisible(isCertificate());
     m_pTipText->setVisible(!isCertificate());
     m_pTipText->setText(bannerText(m_type));

@@ -1,5 +1,6 @@
 #include "QXSayDialog.h"
 
+#include "Proportion.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXSayDialog, "QXSayDialog.ccbi");
@@ -15,7 +16,6 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr float kReportDelay = 1;
 constexpr float kSmallestFont = 9;
 constexpr size_t kKeptPercent = 95;
-constexpr float kMirrored = 180;
 
 bool isRight(Direction direction) {
     return direction == Direction::RightTop || direction == Direction::RightBottom;
@@ -149,7 +149,7 @@ void QXSayDialog::fitText() {
     // The padding has room for one more line. A server's notice may be longer still, and is cut.
     std::u32string kept = engine::decodeUtf8(m_data.text);
     while (m_label->size().height > box.height + m_label->fontSize() && !kept.empty()) {
-        kept.resize(kept.size() * kKeptPercent / 100);
+        kept.resize(kept.size() * kKeptPercent / kPercent);
         std::string text;
         for (const char32_t code : kept) text += engine::encodeUtf8(code);
         m_label->setText(text + "……");

@@ -12,6 +12,10 @@ public:
 /// The corner of the bubble that touches its point.
 enum class ESayDialogDirectionType { ByQuadrant = 0, LeftTop = 1, LeftBottom = 2, RightTop = 3, RightBottom = 4 };
 
+// The usual sizes of an explanation.
+inline constexpr engine::Size kSmallBubble{100, 50};
+inline constexpr engine::Size kWideBubble{150, 50};
+
 struct SShowSayDialogData {
     std::string text;
     /// In the parent's coordinates.

@@ -1,4 +1,4 @@
-// An art source as a tree whose parts remember where they were written.
+// An art or layout source as a tree whose parts remember where they were written.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "Pack.h"
 
-namespace pack::art {
+namespace pack::templates {
 
 struct Place {
     const fs::path* file = nullptr;
@@ -42,4 +42,4 @@ Element parseXml(const fs::path& file, const std::string& text);
 /// Whether `word` is one of the space-separated `words`.
 bool isOneOf(std::string_view word, std::string_view words);
 
-}  // namespace pack::art
+}  // namespace pack::templates

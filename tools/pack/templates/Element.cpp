@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <rapidxml/rapidxml.hpp>
 
-namespace pack::art {
+namespace pack::templates {
 namespace {
 
 class Reader {
@@ -85,4 +85,4 @@ bool isOneOf(std::string_view word, std::string_view words) {
     return false;
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates

@@ -1,4 +1,4 @@
-// Every value of the art language is text; numbers, truths, lists and colours are read from it on demand.
+// Every value of the template language is text; numbers, truths, lists and colours are read from it on demand.
 #pragma once
 
 #include <optional>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pack::art {
+namespace pack::templates {
 
 using Value = std::string;
 using Values = std::vector<Value>;
@@ -33,4 +33,4 @@ struct Colour {
 Colour toColour(const Value& value);
 Value fromColour(const Colour& colour);
 
-}  // namespace pack::art
+}  // namespace pack::templates

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace pack::art {
+namespace pack::templates {
 namespace {
 
 constexpr double kPrecision = 10000;
@@ -85,4 +85,4 @@ Value fromColour(const Colour& colour) {
     return text;
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates

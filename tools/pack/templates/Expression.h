@@ -3,10 +3,10 @@
 
 #include "Scope.h"
 
-namespace pack::art {
+namespace pack::templates {
 
 /// Both throw BadValue.
 Value interpolate(const std::string& text, const Scope& scope);
 Value callFunction(const std::string& name, const Values& arguments);
 
-}  // namespace pack::art
+}  // namespace pack::templates

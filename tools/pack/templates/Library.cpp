@@ -1,6 +1,6 @@
 #include "Library.h"
 
-namespace pack::art {
+namespace pack::templates {
 namespace {
 
 constexpr int kDeepestCall = 64;
@@ -144,4 +144,4 @@ void Walker::insertContent(const Element& content, const ScopePtr& scope) {
     walk(scope->call->children, inner);
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates

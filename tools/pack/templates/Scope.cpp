@@ -2,7 +2,7 @@
 
 #include "Expression.h"
 
-namespace pack::art {
+namespace pack::templates {
 
 std::shared_ptr<Scope> Scope::inside(const ScopePtr& outer) {
     return std::make_shared<Scope>(Scope{outer, {}, outer->call, outer->caller});
@@ -32,4 +32,4 @@ double Scope::number(const Element& element, std::string_view attribute, double 
     return given ? number(*given) : otherwise;
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates

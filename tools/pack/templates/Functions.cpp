@@ -8,7 +8,7 @@
 #include "Expression.h"
 #include "Lettering.h"
 
-namespace pack::art {
+namespace pack::templates {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
@@ -81,13 +81,13 @@ const std::map<std::string, Function> kFunctions = {
     {"lighten", {2, [](const Values& in) { return mix(in[0], "#fff", in[1]); }}},
     {"darken", {2, [](const Values& in) { return mix(in[0], kShade, in[1]); }}},
     {"alpha", {2, withAlpha}},
-    {"textWidth", {2, [](const Values& in) { return fromNumber(textWidth(in[0], toNumber(in[1]))); }}},
+    {"textWidth", {2, [](const Values& in) { return fromNumber(art::textWidth(in[0], toNumber(in[1]))); }}},
 };
 
 }  // namespace
 
 Value callFunction(const std::string& name, const Values& arguments) {
-    if (isEffect(name)) return effectReference(name, arguments);
+    if (art::isEffect(name)) return art::effectReference(name, arguments);
     const auto function = kFunctions.find(name);
     if (function == kFunctions.end()) throw BadValue("there is no function " + name);
     if (arguments.size() != function->second.arguments)
@@ -95,4 +95,4 @@ Value callFunction(const std::string& name, const Values& arguments) {
     return function->second.run(arguments);
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates

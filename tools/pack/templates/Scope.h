@@ -7,7 +7,7 @@
 #include "Element.h"
 #include "Value.h"
 
-namespace pack::art {
+namespace pack::templates {
 
 struct Scope;
 using ScopePtr = std::shared_ptr<const Scope>;
@@ -41,4 +41,4 @@ auto blaming(const Place& place, Work work) {
     }
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates

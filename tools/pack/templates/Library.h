@@ -1,9 +1,9 @@
-// What all art files share (constants, templates, definitions), and the walk that unfolds templates and control flow.
+// What all sources share (constants, templates, definitions), and the walk that unfolds templates and control flow.
 #pragma once
 
 #include "Scope.h"
 
-namespace pack::art {
+namespace pack::templates {
 
 class Library {
 public:
@@ -51,4 +51,4 @@ private:
 
 bool isSvgTag(const std::string& tag);
 
-}  // namespace pack::art
+}  // namespace pack::templates

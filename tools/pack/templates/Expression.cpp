@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace pack::art {
+namespace pack::templates {
 namespace {
 
 Value fromTruth(bool truth) {
@@ -178,4 +178,4 @@ Value interpolate(const std::string& text, const Scope& scope) {
     return result.append(text, done);
 }
 
-}  // namespace pack::art
+}  // namespace pack::templates
