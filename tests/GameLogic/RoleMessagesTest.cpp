@@ -196,7 +196,8 @@ TEST_F(RoleMessages, ARewardShowsItsGainsInTurnAndThenItsCards) {
     EXPECT_EQ(owned(kGift), 2u);
     ASSERT_EQ(seen.rewardViews.size(), 1u);
     EXPECT_EQ(seen.rewardViews[0].cards.size(), 3u);
-    EXPECT_EQ(seen.rewardViews[0].cards.back(), role.inventory().getDCard(77));
+    EXPECT_TRUE(role.inventory().getDCard(77));
+    EXPECT_EQ(seen.rewardViews[0].cards.back()->getId(), 77u);
 
     answer(0x2c10, 0, commonReward(21, 0, 999));
     EXPECT_EQ(seen.waitEnded, 3997);
