@@ -13,6 +13,7 @@ usage: ./test.sh [WHAT]
   soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
   tidy       look for bugs with clang-tidy
+  bench      measure speed and memory against their limits; wants an idle machine
   format     format the sources
 TEXT
 }
@@ -28,7 +29,7 @@ run_tests() {
 
 what=${1:-all}
 case $what in
-    all | sanitize | fuzz | soak | gallery | tidy | format) install_packages ;;
+    all | sanitize | fuzz | soak | gallery | bench | tidy | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -60,6 +61,10 @@ case $what in
     tidy)
         build dev build-dev precompiled test_main  # for their precompiled headers
         find Classes desktop engine jni server tools -name '*.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p build-dev --quiet
+        ;;
+    bench)
+        build default build kelmora-bench
+        build/bin/kelmora-bench tests/journeys "${@:2}"
         ;;
     format) format -i ;;
 esac

@@ -1,6 +1,7 @@
 #include "Launcher.h"
 
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "GameEntry.h"
@@ -31,11 +32,14 @@ double momentOf(unsigned seed) {
 
 }  // namespace
 
-Launcher::Launcher(const Options& options) : m_options(options), m_app(options.account) {
+Launcher::Launcher(const Options& options) : m_options(options), m_app(options.account), m_runFrame(entry::RunFrame) {
     m_options.dataDir = std::filesystem::absolute(options.dataDir);
     std::filesystem::create_directories(m_options.dataDir / "client");
+    std::future<void> serverStart = std::async(std::launch::async, [this] {
+        if (m_options.server.empty()) m_server.emplace(m_options);
+    });
     if (!options.headless) m_display.emplace();
-    if (options.server.empty()) m_server.emplace(m_options);
+    serverStart.get();
     engine::http().mapHost(kGameHost, m_server ? m_server->endpoint() : options.server);
     startClock();
 
@@ -99,7 +103,7 @@ void Launcher::frame() {
     double interval = 0;
     if (!m_display || !m_display->isInBackground()) {
         m_app.answer();
-        interval = entry::RunFrame();
+        interval = m_runFrame();
     }
     if (m_display) m_display->finishFrame(interval);
     if (onFrame) onFrame();

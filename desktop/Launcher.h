@@ -20,6 +20,9 @@ public:
     /// If set, is called after every frame. What it throws ends the command that is being played.
     std::function<void()> onFrame;
 
+    /// Puts this in the place of `entry::RunFrame`, which it calls: for one who measures frames.
+    void setFrameRunner(std::function<double()> runner) { m_runFrame = std::move(runner); }
+
     bool isHeadless() const { return !m_display; }
     App& app() { return m_app; }
     /// Throws if there is no local server.
@@ -40,6 +43,7 @@ private:
     App m_app;
     std::optional<Display> m_display;
     std::optional<LocalServer> m_server;
+    std::function<double()> m_runFrame;
     NetworkWait m_networkWait;
     engine::LogSink m_formerSink;
     std::vector<std::string> m_errors;

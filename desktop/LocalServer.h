@@ -1,8 +1,7 @@
 // The local game server, as a child process that lives as long as this object.
 #pragma once
 
-#include <sys/types.h>
-
+#include "ChildProcess.h"
 #include "Options.h"
 
 namespace desktop {
@@ -13,8 +12,6 @@ class LocalServer {
 public:
     /// Throws, with the server's own words, if it does not start.
     explicit LocalServer(const Options& options);
-    ~LocalServer();
-    LocalServer(const LocalServer&) = delete;
 
     /// Where it serves HTTP: "127.0.0.1:port".
     const std::string& endpoint() const { return m_endpoint; }
@@ -24,11 +21,7 @@ public:
     void tell(const std::string& words);
 
 private:
-    std::string readLine();
-    void stop();
-
-    pid_t m_process = 0;
-    int m_line = -1;
+    ChildProcess m_process;
     std::string m_endpoint;
 };
 

@@ -58,6 +58,23 @@ void applyBlend(Blend blend) {
         glBlendFunc(GL_ONE, blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void applyFilter(GLint filter) {
+    for (const GLenum way : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, way, filter);
+}
+
+/// Leaves it bound.
+GLuint createTexture(const Image& image) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    applyFilter(GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return handle;
+}
+
 /// With no context from the platform, pictures are still drawn: in a window that nobody sees.
 bool haveContext() {
     if (SDL_GL_GetCurrentContext() || glGetString(GL_VERSION)) return true;
@@ -72,11 +89,12 @@ bool Canvas::prepare() {
     if (!m_program) return false;
     if (!m_white) {
         m_white = std::make_unique<Texture>(Image{1, 1, {255, 255, 255, 255}});
-        m_vertices.reserve(kBatchQuads * 4);
         for (uint16_t first = 0; first < kBatchQuads * 4; first += 4)
             for (const uint16_t corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(first + corner);
     }
     glDeleteTextures(static_cast<GLsizei>(m_released.size()), m_released.data());
+    for (const unsigned handle : m_released) m_textures.erase(handle);
+    m_lastTexture = nullptr;
     m_released.clear();
     return true;
 }
@@ -84,30 +102,52 @@ bool Canvas::prepare() {
 void Canvas::contextWasLost() {
     ++m_context;
     m_program = 0;
+    m_textures.clear();
     m_released.clear();
 }
 
 void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha,
                       const std::function<void()>& paint) {
-    m_points = points;
+    m_pixels = pixels;
     m_density = {pixels.width / points.width, pixels.height / points.height};
     m_upsideDown = upsideDown;
+    setClip({0, 0, points.width, points.height});
+    m_list.begin(pixels);
+    paint();
+    m_list.finish();
 
     glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
     glUseProgram(m_program);
     const float up = upsideDown ? -1 : 1;
-    glUniform4f(glGetUniformLocation(m_program, "view"), 2 / points.width, 2 * up / points.height, -1, -up);
-    const Vertex* first = m_vertices.data();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->position);
-    glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->source);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first->color);
+    glUniform4f(glGetUniformLocation(m_program, "view"), 2 / pixels.width, 2 * up / pixels.height, -1, -up);
     for (const GLuint attribute : {kPosition, kSource, kColor}) glEnableVertexAttribArray(attribute);
+    if (!m_list.coversAll()) {
+        glClearColor(0, 0, 0, groundAlpha / 255.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const DrawList::Batch& batch : m_list.batches()) draw(batch);
+}
 
-    setClip({0, 0, points.width, points.height});
-    glClearColor(0, 0, 0, groundAlpha / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    paint();
-    flush();
+void Canvas::draw(const DrawList::Batch& batch) {
+    glBindTexture(GL_TEXTURE_2D, batch.texture->handle);
+    if (std::exchange(batch.texture->isFiltered, batch.isFiltered) != batch.isFiltered)
+        applyFilter(batch.isFiltered ? GL_LINEAR : GL_NEAREST);
+    applyBlend(batch.blend);
+    const Edges& scissor = batch.scissor;
+    if (!scissor.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(scissor.left), GLint(m_upsideDown ? m_pixels.height - scissor.top : scissor.bottom),
+                  GLsizei(scissor.width()), GLsizei(scissor.height()));
+    }
+    for (size_t done = 0; done < batch.quadCount; done += kBatchQuads) {
+        const DrawList::Vertex* first = m_list.vertices() + (batch.firstQuad + done) * 4;
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof *first, &first->position);
+        glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof *first, &first->source);
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof *first, &first->color);
+        const size_t quads = std::min(batch.quadCount - done, kBatchQuads);
+        glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT, m_indices.data());
+    }
+    if (!scissor.empty()) glDisable(GL_SCISSOR_TEST);
 }
 
 void Canvas::drawToSurface(Size points, Size pixels, const std::function<void()>& paint) {
@@ -120,7 +160,7 @@ Image Canvas::drawToImage(Size points, Size pixels, uint8_t groundAlpha, const s
     image.pixels.resize(size_t(image.width) * image.height * 4);
     if (!prepare()) return image;
 
-    const GLuint target = upload(image);
+    const GLuint target = createTexture(image);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -134,34 +174,34 @@ Image Canvas::drawToImage(Size points, Size pixels, uint8_t groundAlpha, const s
 }
 
 void Canvas::setClip(const Rect& clip) {
-    flush();
     m_clip = clip;
-    if (clip == Rect{0, 0, m_points.width, m_points.height}) return glDisable(GL_SCISSOR_TEST);
-    const float bottom = m_upsideDown ? m_points.height - clip.top() : clip.y;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(std::lround(clip.x * m_density.x)), GLint(std::lround(bottom * m_density.y)),
-              GLsizei(std::lround(clip.width * m_density.x)), GLsizei(std::lround(clip.height * m_density.y)));
+    const Point corner{std::round(clip.x * m_density.x), std::round(clip.y * m_density.y)};
+    m_clipPixels = Edges{corner.x, corner.y, corner.x + std::round(clip.width * m_density.x),
+                         corner.y + std::round(clip.height * m_density.y)}
+                       .within({0, 0, m_pixels.width, m_pixels.height});
+}
+
+GpuTexture& Canvas::resident(Texture& texture) {
+    const unsigned handle = texture.handle();
+    if (!m_lastTexture || m_lastTexture->handle != handle) m_lastTexture = &m_textures.at(handle);
+    return *m_lastTexture;
 }
 
 void Canvas::quad(Texture& texture, const Rect& source, const Corners& corners, Color tint, float alpha, Blend blend) {
     Corners placed;
-    std::ranges::transform(corners, placed.begin(), [this](Point corner) { return transform.apply(corner); });
-    const auto [left, right] = std::minmax({placed[0].x, placed[1].x, placed[2].x, placed[3].x});
-    const auto [bottom, top] = std::minmax({placed[0].y, placed[1].y, placed[2].y, placed[3].y});
-    if (!m_clip.intersects({left, bottom, right - left, top - bottom})) return;
+    std::ranges::transform(corners, placed.begin(), [this](Point corner) {
+        const Point world = transform.apply(corner);
+        return Point{world.x * m_density.x, world.y * m_density.y};
+    });
+    const Edges shown = Edges::around(placed).within(m_clipPixels);
+    if (shown.empty()) return;
 
     alpha *= opacity;
-    const GLuint handle = texture.handle();
+    GpuTexture& uploaded = resident(texture);
     if (blend == Blend::Normal && texture.m_opaque && alpha >= 1) blend = Blend::Replace;  // backdrops need no blending
-    if (handle != m_batchTexture || blend != m_batchBlend || m_vertices.size() == kBatchQuads * 4) flush();
-    m_batchTexture = handle;
-    m_batchBlend = blend;
-
     const auto faded = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
-    const std::array<uint8_t, 4> color{faded(tint.r), faded(tint.g), faded(tint.b), faded(kOpaque)};
-    const float u[] = {source.x / texture.width(), source.right() / texture.width()};
-    const float v[] = {source.top() / texture.height(), source.y / texture.height()};
-    for (size_t i = 0; i < 4; ++i) m_vertices.push_back({placed[i], {u[i % 2], v[i / 2]}, color});
+    m_list.add(placed, {source.x, source.top(), source.right(), source.y}, m_clipPixels,
+               {&uploaded, {faded(tint.r), faded(tint.g), faded(tint.b), faded(kOpaque)}, blend});
 }
 
 void Canvas::quad(Texture& texture, const Rect& source, const Rect& box, Color tint, float alpha, Blend blend) {
@@ -173,28 +213,14 @@ void Canvas::fill(const Rect& box, Color color) {
     quad(*m_white, {0, 0, 1, 1}, box, color);
 }
 
-void Canvas::flush() {
-    if (m_vertices.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, m_batchTexture);
-    applyBlend(m_batchBlend);
-    glDrawElements(GL_TRIANGLES, GLsizei(m_vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, m_indices.data());
-    m_vertices.clear();
-}
-
 unsigned Canvas::upload(const Image& image) {
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const GLuint handle = createTexture(image);
+    m_textures[handle] = {handle, {1.f / image.width, 1.f / image.height}, Coverage(image)};
     return handle;
 }
 
 void Canvas::uploadPart(unsigned handle, int x, int y, const Image& part) {
+    m_textures.at(handle).coverage.reset();
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
 }

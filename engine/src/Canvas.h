@@ -1,16 +1,16 @@
-// The one place that speaks OpenGL ES: textured quads, drawn in batches that share texture, blending and clip.
+// The one place that speaks OpenGL ES: it gathers a picture's textured quads, then draws them in batches.
 #pragma once
 
-#include <array>
+#include <unordered_map>
 
-#include "engine/Sprite.h"
+#include "DrawList.h"
 
 namespace engine {
 
 class Canvas {
 public:
     /// Corners in the order bottom left, bottom right, top left, top right.
-    using Corners = std::array<Point, 4>;
+    using Corners = DrawList::Corners;
 
     /// Draws `paint`'s quads, given in `points`, over the whole of the platform's surface.
     void drawToSurface(Size points, Size pixels, const std::function<void()>& paint);
@@ -42,29 +42,26 @@ public:
     float opacity = 1;
 
 private:
-    struct Vertex {
-        Point position;
-        Point source;
-        std::array<uint8_t, 4> color;
-    };
     static constexpr size_t kBatchQuads = 1024;
 
     bool prepare();
     void drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha, const std::function<void()>& paint);
-    void flush();
+    void draw(const DrawList::Batch& batch);
+    GpuTexture& resident(Texture& texture);
 
-    std::vector<Vertex> m_vertices;
+    DrawList m_list;
+    std::unordered_map<unsigned, GpuTexture> m_textures;
+    GpuTexture* m_lastTexture = nullptr;
     std::vector<uint16_t> m_indices;
     std::vector<unsigned> m_released;
     std::unique_ptr<Texture> m_white;
-    unsigned m_batchTexture = 0;
-    Blend m_batchBlend = Blend::Normal;
 
     unsigned m_context = 1;
     unsigned m_program = 0;
-    Size m_points;
+    Size m_pixels;
     Point m_density{2, 2};
     Rect m_clip;
+    Edges m_clipPixels;
     bool m_upsideDown = false;
 };
 

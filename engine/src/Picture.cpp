@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Canvas.h"
+#include "PlainPng.h"
 #include "engine/Element.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::string_view kSheetMark = ".plist:";
-constexpr int kLargestSide = 8192;
 
 /// Other players choose what their head pictures hold, so the library's rarer decoders are kept out of it.
 SDL_Surface* loadPngOrJpeg(const std::string& path) {
@@ -29,6 +29,7 @@ SDL_Surface* loadPngOrJpeg(const std::string& path) {
 }
 
 std::optional<Image> decode(const std::string& path) {
+    if (std::optional<Image> plain = readPlainPng(files().read(path).value_or(""))) return plain;
     Surface surface(loadPngOrJpeg(path), SDL_FreeSurface);
     if (surface && std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -36,14 +37,9 @@ std::optional<Image> decode(const std::string& path) {
     if (!surface) return std::nullopt;
 
     Image image{surface->w, surface->h, std::vector<uint8_t>(size_t(surface->w) * surface->h * 4)};
-    uint8_t* to = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < image.width; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel) to[channel] = uint8_t((from[channel] * from[3] + 127) / 255);
-            to[3] = from[3];
-        }
-    }
+    for (int y = 0; y < image.height; ++y)
+        premultiply(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch,
+                    &image.pixels[size_t(y) * image.width * 4], image.width);
     return image;
 }
 
@@ -57,17 +53,11 @@ bool isOpaque(const Image& image) {
 /// A PNG that has its beginning and its end tells its size without being decoded.
 Ref<Texture> open(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    char head[24] = {}, tail[8] = {};
+    char head[kPngHeadBytes] = {}, tail[8] = {};
     file.read(head, sizeof head).seekg(-std::streamoff(sizeof tail), std::ios::end).read(tail, sizeof tail);
-    const auto side = [&](size_t at) {
-        uint32_t bigEndian;
-        std::memcpy(&bigEndian, head + at, sizeof bigEndian);
-        return SDL_SwapBE32(bigEndian);
-    };
-    const uint32_t width = side(16), height = side(20);
-    const bool isPng = std::string_view(head + 12, 4) == "IHDR";
-    if (isPng && (std::min(width, height) == 0 || std::max(width, height) > kLargestSide)) return nullptr;
-    if (isPng && std::string_view(tail, 4) == "IEND") return make<Texture>(path, int(width), int(height));
+    const std::optional<PngSize> size = readPngSize({head, sizeof head});
+    if (size && !size->isSane()) return nullptr;
+    if (size && std::string_view(tail, 4) == "IEND") return make<Texture>(path, size->width, size->height);
 
     std::optional<Image> image = decode(path);
     return image ? make<Texture>(std::move(*image)) : nullptr;

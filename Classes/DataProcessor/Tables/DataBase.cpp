@@ -21,7 +21,8 @@ std::string readWhole(const std::string& path) {
 std::string unscramble(std::string_view bytes) {
     std::string line(bytes);
     for (char& byte : line) byte ^= TableBase::kScrambleByte;
-    return line.substr(0, line.find('\0'));
+    line.resize(std::strlen(line.c_str()));
+    return line;
 }
 
 int failLoad(const std::string& path, int row, const char* fault) {

@@ -1,5 +1,7 @@
 #include "StringUtility.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <sstream>
 
@@ -15,6 +17,7 @@ int findChar(std::string_view text, char c, int pos) {
 }
 
 void splitEx(std::string_view text, const char* separator, std::vector<std::string>& out) {
+    if (out.empty()) out.reserve(std::ranges::count(text, *separator) + 1);
     int start = 0;
     for (int end; (end = findChar(text, *separator, start)) >= 0; start = end + 1)
         out.emplace_back(text.substr(start, end - start));
@@ -23,10 +26,14 @@ void splitEx(std::string_view text, const char* separator, std::vector<std::stri
 
 template <class T>
 void str2any(std::string_view cell, T& out) {
-    std::string digits(cell);
-    strip(digits);
     std::conditional_t<sizeof(T) == 1, int, T> value = 0;  // a stream would read a byte as a letter
-    std::istringstream(digits) >> value;
+    // Nearly every cell is plain digits, and a stream costs many times as much as reading those.
+    const bool isPlain = std::ranges::all_of(cell, [](char c) { return c >= '0' && c <= '9'; });
+    if (!cell.empty() && !(isPlain && std::from_chars(cell.begin(), cell.end(), value).ec == std::errc())) {
+        std::string digits(cell);
+        strip(digits);
+        std::istringstream(digits) >> value;
+    }
     out = static_cast<T>(value);
 }
 

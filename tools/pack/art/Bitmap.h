@@ -26,6 +26,7 @@ public:
     /// Copies `source` to (x, y), and repeats its edge pixels for `border` more on each side.
     void paste(const Bitmap& source, int x, int y, int border);
 
+    /// Of the one kind that the engine reads quickly: RGBA, each row as its difference from the row above.
     std::string png() const;
     cairo_surface_t* surface() const { return pixels.get(); }
 

@@ -1,0 +1,75 @@
+#include "PlainPng.h"
+
+#include <libdeflate.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr size_t kHeaderNameAt = 12, kWidthAt = 16, kHeightAt = 20, kDataLengthAt = 33, kDataNameAt = 37, kDataAt = 41;
+/// Bit depth, colour type, compression, filtering and interlacing.
+constexpr std::string_view kPlainKind = "\x08\x06\0\0\0"sv;
+constexpr uint8_t kUpFilter = 2;
+
+uint32_t bigEndianAt(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(at, sizeof value)) value = value << 8 | uint8_t(byte);
+    return value;
+}
+
+bool inflate(std::string_view packed, std::vector<uint8_t>& exactly) {
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), exactly.data(),
+                                                  exactly.size(), nullptr) == LIBDEFLATE_SUCCESS;
+}
+
+}  // namespace
+
+std::optional<PngSize> readPngSize(std::string_view head) {
+    if (head.size() < kPngHeadBytes || head.substr(kHeaderNameAt, 4) != "IHDR") return std::nullopt;
+    return PngSize{int(bigEndianAt(head, kWidthAt)), int(bigEndianAt(head, kHeightAt))};
+}
+
+std::optional<Image> readPlainPng(std::string_view file) {
+    const std::optional<PngSize> size = readPngSize(file);
+    if (!size || !size->isSane() || file.size() < kDataAt || !file.substr(kPngHeadBytes).starts_with(kPlainKind) ||
+        file.substr(kDataNameAt, 4) != "IDAT")
+        return std::nullopt;
+
+    // Each row has its filter in front. The rows then close up, within the same buffer.
+    const size_t rowBytes = size_t(size->width) * 4;
+    Image image{size->width, size->height, std::vector<uint8_t>((rowBytes + 1) * size->height)};
+    if (!inflate(file.substr(kDataAt, bigEndianAt(file, kDataLengthAt)), image.pixels)) return std::nullopt;
+    std::vector<uint8_t> straight(rowBytes);
+    uint8_t* const row = straight.data();
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* stored = &image.pixels[y * (rowBytes + 1)];
+        if (*stored++ != kUpFilter) return std::nullopt;
+        for (size_t i = 0; i < rowBytes; ++i) row[i] += stored[i];
+        premultiply(row, &image.pixels[y * rowBytes], image.width);
+    }
+    image.pixels.resize(rowBytes * image.height);
+    return image;
+}
+
+void premultiply(const uint8_t* from, uint8_t* to, size_t count) {
+    // Two channels at a time, each in a half of the word; this divides by 255 and rounds.
+    constexpr uint32_t kHalves = 0x00FF00FF, kRounding = 0x00800080;
+    const auto scaled = [](uint32_t channels, uint32_t alpha) {
+        const uint32_t product = channels * alpha + kRounding;
+        return (product + (product >> 8 & kHalves)) >> 8 & kHalves;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t pixel;
+        std::memcpy(&pixel, from + i * 4, sizeof pixel);
+        const uint32_t alpha = pixel >> 24;
+        pixel = scaled(pixel & kHalves, alpha) | scaled((pixel >> 8 & 0xFF) | 0xFF0000, alpha) << 8;
+        std::memcpy(to + i * 4, &pixel, sizeof pixel);
+    }
+}
+
+}  // namespace engine

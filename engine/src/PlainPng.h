@@ -1,0 +1,29 @@
+// Reads the one kind of PNG that the packer writes, several times faster than a reader of all kinds: 8-bit RGBA in a
+// single data chunk, each row stored as its difference from the row above.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/Picture.h"
+
+namespace engine {
+
+/// Of any picture, in pixels.
+inline constexpr int kLargestSide = 8192;
+inline constexpr size_t kPngHeadBytes = 24;
+
+struct PngSize {
+    int width, height;
+    bool isSane() const { return std::min(width, height) > 0 && std::max(width, height) <= kLargestSide; }
+};
+/// What a PNG of any kind declares in its head; none if it is no PNG.
+std::optional<PngSize> readPngSize(std::string_view head);
+
+/// Nothing for any other kind, or if it is damaged.
+std::optional<Image> readPlainPng(std::string_view file);
+
+/// Copies `count` RGBA pixels, multiplying their colours by their alpha.
+void premultiply(const uint8_t* from, uint8_t* to, size_t count);
+
+}  // namespace engine

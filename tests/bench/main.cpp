@@ -1,0 +1,137 @@
+// kelmora-bench JOURNEYS [TRIAL...] measures speed and memory against the floors of kelmora-bare, prints the table,
+// and fails if a limit is missed. With trials named, it runs only those.
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "Floor.h"
+#include "Trials.h"
+
+namespace {
+
+using namespace bench;
+
+constexpr const char* kAsTrial = "--trial";
+constexpr const char* kDone = "done";
+
+struct Trial {
+    std::string_view name;
+    /// A figure is the median of what all runs report.
+    int runs;
+};
+
+constexpr Trial kTrials[] = {{"frames", 1}, {"opening", 3}, {"scrolling", 1}, {"start", 9},
+                             {"tables", 5}, {"memory", 1},  {"heap", 1},      {"headless", 3}};
+
+struct Row {
+    std::string_view trial;
+    /// Of several that begin so, the worst counts.
+    std::string_view figure;
+    const char* measure;
+    double limit;
+    const char* unit;
+};
+
+constexpr Row kRows[] = {
+    {"frames", "frame:main", "99th-percentile frame on the main screen", 2, "bare frames"},
+    {"frames", "frame:walk", "99th-percentile frame in a walk", 2, "bare frames"},
+    {"frames", "frame:fight", "99th-percentile frame in a fight", 2, "bare frames"},
+    {"frames", "outside:", "of a mean frame, the time outside the GL driver", 0.1, "bare frame"},
+    {"frames", "allocations:", "allocations in the median frame of those scenes", 0, ""},
+    {"opening", "again:", "opening a full screen again", 3, "bare frames"},
+    {"opening", "first:", "opening a full screen for the first time", 15, "bare frames"},
+    {"scrolling", "scrolling", "a frame scrolling 700 cards, against one of 20", 1.2, "x"},
+    {"start", "start", "start to the first frame", 1.5, "bare windows"},
+    {"tables", "tables", "loading all tables", 10, "bare frames"},
+    {"memory", "memory", "peak memory through the tutorial", 2, "bare windows"},
+    {"heap", "heap", "live heap after 200 rounds of screens, against 20", 1.01, "x"},
+    {"headless", "headless", "the tutorial with --headless, against its game time", 1.0 / 50, "x"},
+};
+
+using Figures = std::map<std::string, std::vector<double>, std::less<>>;
+
+void run(std::string_view trial, const std::string& journeys, Figures& figures) {
+    double bareStart = 0;
+    if (trial == "start") {
+        const double start = now();
+        const Floor floor;
+        figures["bare-start"].push_back(bareStart = now() - start);
+    }
+    const double start = now();
+    desktop::ChildProcess child({desktop::installDir() / "bin/kelmora-bench", kAsTrial, journeys, std::string(trial)});
+    while (const std::optional<std::string> line = child.readLine()) {
+        if (line == kDone) return;
+        std::istringstream words(*line);
+        std::string figure;
+        double value = 0;
+        words >> figure >> value;
+        figure == "drawn" ? figures["start"].push_back((now() - start) / bareStart) : figures[figure].push_back(value);
+    }
+    throw std::runtime_error("the trial \"" + std::string(trial) + "\" could not be played");
+}
+
+/// Gives whether the limit is kept.
+bool print(const Row& row, const Figures& figures) {
+    std::vector<double> values;
+    std::ostringstream details;
+    details.precision(2);
+    for (const auto& [figure, samples] : figures) {
+        if (!figure.starts_with(row.figure)) continue;
+        values.push_back(median(samples));
+        if (figure != row.figure) details << ", " << figure.substr(row.figure.size()) << ' ' << values.back();
+    }
+    const double worst = percentile(values, 1);
+    const bool kept = worst <= row.limit;
+    std::printf("| %-51s | %4g %-12s | %8.4g | %s%s |\n", row.measure, row.limit, row.unit, worst,
+                kept ? "kept" : "MISSED", details.str().c_str());
+    return kept;
+}
+
+void printFloors(const Figures& figures) {
+    constexpr double kMilli = 1e3, kMega = 1e-6;
+    const auto printFloor = [&](const char* figure, const char* name, double factor, const char* unit) {
+        if (const auto found = figures.find(figure); found != figures.end())
+            std::printf("%s: %.1f %s\n", name, median(found->second) * factor, unit);
+    };
+    printFloor("bare-frame", "A bare frame", kMilli, "ms");
+    printFloor("bare-start", "A bare window's start", kMilli, "ms");
+    printFloor("bare-memory", "A bare window's memory", kMega, "MB");
+}
+
+bool measure(const std::string& journeys, std::span<const std::string> chosen) {
+    const auto isChosen = [&](std::string_view trial) { return chosen.empty() || std::ranges::count(chosen, trial); };
+    for (const std::string& name : chosen)
+        if (!std::ranges::count(kTrials, name, &Trial::name)) throw std::runtime_error("there is no trial " + name);
+
+    Figures figures;
+    for (const Trial& trial : kTrials) {
+        if (!isChosen(trial.name)) continue;
+        std::cout << "Measuring: " << trial.name << std::endl;
+        for (int i = 0; i < trial.runs; ++i) run(trial.name, journeys, figures);
+    }
+    printFloors(figures);
+    std::printf("\n| %-51s | %-17s | measured | |\n|---|---|---|---|\n", "measure", "at most");
+    bool kept = true;
+    for (const Row& row : kRows)
+        if (isChosen(row.trial)) kept &= print(row, figures);
+    return kept;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        if (words.empty()) throw std::runtime_error("usage: kelmora-bench JOURNEYS [TRIAL...]");
+        if (words[0] != kAsTrial) return measure(words[0], std::span(words).subspan(1)) ? 0 : 1;
+        runTrial(words.at(2), words.at(1));
+        std::cout << kDone << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
