@@ -6,6 +6,7 @@
 
 #include "GameEntry.h"
 #include "TimeUnits.h"
+#include "Heap.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
@@ -35,6 +36,7 @@ double momentOf(unsigned seed) {
 Launcher::Launcher(const Options& options) : m_options(options), m_app(options.account), m_runFrame(entry::RunFrame) {
     m_options.dataDir = std::filesystem::absolute(options.dataDir);
     std::filesystem::create_directories(m_options.dataDir / "client");
+    if (!options.headless) reserveHeap();
     std::future<void> serverStart = std::async(std::launch::async, [this] {
         if (m_options.server.empty()) m_server.emplace(m_options);
     });

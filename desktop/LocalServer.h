@@ -15,7 +15,7 @@ public:
 
     /// Where it serves HTTP: "127.0.0.1:port".
     const std::string& endpoint() const { return m_endpoint; }
-    pid_t process() const { return m_process; }
+    pid_t process() const { return m_process.id(); }
 
     /// Throws the answer unless it is "ok".
     void tell(const std::string& words);

@@ -5,7 +5,9 @@
 #include <chrono>
 
 #include "CNetEngine.h"
+#include "GameLogicInfo.h"
 #include "KXMainGameStage.h"
+#include "SEnterInfo.h"
 #include "engine/Http.h"
 
 namespace desktop {
@@ -19,9 +21,10 @@ bool readable(const KXNetWork::CNetEngine& net, int milliseconds) {
     return poll(&socket, 1, milliseconds) > 0;
 }
 
-/// Game entry waits for the card listing, which is pushed and answers no request.
+/// Once it has a role, game entry waits for the card listing, which is pushed and answers no request.
 bool isEnteringGame() {
-    return KXAppFrameWork::MainGameStage::GetSigleton().GetCurrentStage() == KXAppFrameWork::StageId::EnterGame;
+    return QXGame::Logic().enter().inGame &&
+           KXAppFrameWork::MainGameStage::GetSigleton().GetCurrentStage() == KXAppFrameWork::StageId::EnterGame;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kSource, kColor };
 
+/// For the pictures from files. It holds those of the main screen and of the screens around it.
+constexpr size_t kTextureBudget = 56 << 20;
+
 constexpr const char* kVertexShader = R"(
     attribute vec2 position, source;
     attribute vec4 color;
@@ -62,6 +65,10 @@ void applyFilter(GLint filter) {
     for (const GLenum way : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, way, filter);
 }
 
+size_t bytesOf(const Texture& texture) {
+    return size_t(texture.width()) * texture.height() * 4;
+}
+
 /// Leaves it bound.
 GLuint createTexture(const Image& image) {
     GLuint handle = 0;
@@ -108,6 +115,7 @@ void Canvas::contextWasLost() {
 
 void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha,
                       const std::function<void()>& paint) {
+    ++m_pass;
     m_pixels = pixels;
     m_density = {pixels.width / points.width, pixels.height / points.height};
     m_upsideDown = upsideDown;
@@ -182,9 +190,37 @@ void Canvas::setClip(const Rect& clip) {
 }
 
 GpuTexture& Canvas::resident(Texture& texture) {
-    const unsigned handle = texture.handle();
-    if (!m_lastTexture || m_lastTexture->handle != handle) m_lastTexture = &m_textures.at(handle);
+    const bool isUploaded = texture.m_context == m_context;
+    if (isUploaded && m_lastTexture && m_lastTexture->handle == texture.m_handle) return *m_lastTexture;
+    const bool hasFile = !texture.m_path.empty();
+    if (!isUploaded && hasFile) makeRoom(bytesOf(texture));
+    m_lastTexture = &m_textures.at(texture.handle());
+    m_lastTexture->lastUse = m_pass;
+    if (hasFile) m_lastTexture->reloadable = &texture;
     return *m_lastTexture;
+}
+
+/// Lets go of those that have not been drawn for longest, though never of one that this pass draws.
+void Canvas::makeRoom(size_t bytes) {
+    std::vector<const GpuTexture*> idle;
+    for (const auto& [handle, uploaded] : m_textures) {
+        if (!uploaded.reloadable) continue;
+        bytes += bytesOf(*uploaded.reloadable);
+        if (uploaded.lastUse != m_pass) idle.push_back(&uploaded);
+    }
+    std::ranges::sort(idle, {}, &GpuTexture::lastUse);
+    for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kTextureBudget; ++oldest) {
+        Texture& texture = *(*oldest)->reloadable;
+        bytes -= bytesOf(texture);
+        glDeleteTextures(1, &texture.m_handle);
+        m_textures.erase(texture.m_handle);
+        texture.m_context = 0;
+    }
+}
+
+void Canvas::release(unsigned handle) {
+    m_textures.at(handle).reloadable = nullptr;
+    m_released.push_back(handle);
 }
 
 void Canvas::quad(Texture& texture, const Rect& source, const Corners& corners, Color tint, float alpha, Blend blend) {

@@ -35,7 +35,7 @@ public:
     unsigned upload(const Image& image);
     void uploadPart(unsigned handle, int x, int y, const Image& part);
     /// Safe at any time, even with no context.
-    void release(unsigned handle) { m_released.push_back(handle); }
+    void release(unsigned handle);
 
     /// Those of the node being drawn.
     Transform transform;
@@ -48,6 +48,7 @@ private:
     void drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha, const std::function<void()>& paint);
     void draw(const DrawList::Batch& batch);
     GpuTexture& resident(Texture& texture);
+    void makeRoom(size_t bytes);
 
     DrawList m_list;
     std::unordered_map<unsigned, GpuTexture> m_textures;
@@ -56,6 +57,7 @@ private:
     std::vector<unsigned> m_released;
     std::unique_ptr<Texture> m_white;
 
+    uint64_t m_pass = 0;
     unsigned m_context = 1;
     unsigned m_program = 0;
     Size m_pixels;

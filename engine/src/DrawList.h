@@ -38,6 +38,11 @@ struct GpuTexture {
     /// None for one whose pixels change.
     std::optional<Coverage> coverage;
     bool isFiltered = true;
+
+    /// Set for one that can be read from its file again.
+    Texture* reloadable = nullptr;
+    /// The last pass that drew it.
+    uint64_t lastUse = 0;
 };
 
 class DrawList {

@@ -4,9 +4,19 @@
 #include <unistd.h>
 
 #include "GameEntry.h"
+#include "Heap.h"
 #include "Probes.h"
 
 namespace bench {
+namespace {
+
+/// What the launcher sets up for a game that draws, and a headless one goes without.
+std::unique_ptr<engine::Window> prepareToDraw() {
+    desktop::reserveHeap();
+    return engine::Window::openUnseen();
+}
+
+}  // namespace
 
 Game::ScratchFolder::ScratchFolder()
     : path(std::filesystem::temp_directory_path() / ("kelmora-bench-" + std::to_string(getpid()))) {}
@@ -14,7 +24,7 @@ Game::ScratchFolder::ScratchFolder()
 Game::Game(Mode mode, const std::filesystem::path& journeys)
     : m_mode(mode),
       m_journeys(journeys),
-      m_window(mode == Mode::Drawn ? engine::Window::openUnseen() : nullptr),
+      m_window(mode == Mode::Drawn ? prepareToDraw() : nullptr),
       m_launcher({.dataDir = m_data.path, .headless = mode != Mode::Windowed, .script = "-", .seed = 1}),
       m_script(m_launcher) {
     if (mode == Mode::Drawn && !m_window) throw std::runtime_error("there is nothing to draw with");

@@ -7,6 +7,7 @@
 
 #include "Floor.h"
 #include "Game.h"
+#include "Heap.h"
 #include "Sight.h"
 #include "TableLoader.h"
 #include "engine/Clock.h"
@@ -180,6 +181,7 @@ void start(const Path& journeys) {
 
 void tables(const Path&) {
     Floor floor;
+    desktop::reserveHeap();  // as the launcher has by then
     engine::files().setRoots(desktop::installDir() / "assets", desktop::installDir() / "no-downloads");
     floor.sample();
     const double start = now();

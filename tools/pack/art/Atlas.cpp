@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace pack::art {
 namespace {
@@ -22,30 +23,57 @@ std::string box(const Picture& picture, const Atlas::Corner& corner) {
            attribute("h", picture.height);
 }
 
-}  // namespace
+struct Room {
+    int x, y, width, height;
+};
 
-Atlas::Atlas(const Output& output)
-    : border(output.kind == Output::Kind::Loose ? 0 : kBorder), corners(output.pictures.size()) {
-    const auto& pictures = output.pictures;
-    double area = 0;
-    for (const Picture& picture : pictures) area += (picture.width + 2 * border) * (picture.height + 2 * border);
-    const int shelfLength = std::min(static_cast<int>(std::sqrt(area) * 1.25), kLargestSide);
+struct Packing {
+    std::vector<Atlas::Corner> corners;
+    int width = 0, height = 0;
+};
 
+/// Tallest first, each into the highest room that holds it; what is left beside and below it becomes two more rooms.
+Packing arrange(const std::vector<Picture>& pictures, int border, int width) {
+    constexpr int kEndless = 1 << 24;
     std::vector<size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater{}, [&](size_t index) { return pictures[index].height; });
 
-    Corner next;
+    Packing packing{std::vector<Atlas::Corner>(pictures.size())};
+    std::vector<Room> rooms{{0, 0, width, kEndless}};
     for (const size_t index : order) {
-        const int cellWidth = pictures[index].width + 2 * border;
-        if (next.x + cellWidth > shelfLength) next = {0, height};
-        corners[index] = {next.x + border, next.y + border};
-        next.x += cellWidth;
-        width = std::max(width, next.x);
-        height = std::max(height, next.y + pictures[index].height + 2 * border);
+        const int across = pictures[index].width + 2 * border, down = pictures[index].height + 2 * border;
+        const auto found = std::ranges::min_element(rooms, {}, [&](const Room& room) {
+            return room.width >= across && room.height >= down ? room.y : kEndless;
+        });
+        const Room room = *found;
+        *found = {room.x + across, room.y, room.width - across, down};
+        rooms.push_back({room.x, room.y + down, room.width, room.height - down});
+        packing.corners[index] = {room.x + border, room.y + border};
+        packing.width = std::max(packing.width, room.x + across);
+        packing.height = std::max(packing.height, room.y + down);
     }
-    if (std::max(width, height) > kLargestSide)
-        output.place.fail(output.name + " outgrows " + std::to_string(kLargestSide) + " pixels; split it");
+    return packing;
+}
+
+}  // namespace
+
+Atlas::Atlas(const Output& output) : border(output.kind == Output::Kind::Loose ? 0 : kBorder) {
+    constexpr int kWidthStep = 16;
+    int widest = 1;
+    for (const Picture& picture : output.pictures) widest = std::max(widest, picture.width + 2 * border);
+
+    // The whole sheet takes memory, and time to load, so the width that wastes least is searched for.
+    std::optional<Packing> best;
+    for (int tried = widest; tried <= kLargestSide; tried += kWidthStep) {
+        Packing packing = arrange(output.pictures, border, tried);
+        if (packing.height <= kLargestSide && (!best || packing.width * packing.height < best->width * best->height))
+            best = std::move(packing);
+    }
+    if (!best) output.place.fail(output.name + " outgrows " + std::to_string(kLargestSide) + " pixels; split it");
+    corners = std::move(best->corners);
+    width = best->width;
+    height = best->height;
 }
 
 std::string sheetIndex(const Output& sheet, const Atlas& atlas) {

@@ -13,7 +13,7 @@ struct Atlas {
         int y = 0;
     };
 
-    /// Lays the pictures on shelves, tallest first. A loose picture fills its atlas alone.
+    /// Lays the pictures close together. A loose picture fills its atlas alone.
     explicit Atlas(const Output& output);
 
     int border = 0;  // around each picture, so that smoothing never reaches a neighbour

@@ -1,0 +1,32 @@
+#include "Heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+namespace desktop {
+namespace {
+
+constexpr size_t kLargePage = 2 << 20;
+/// The allocator takes nothing of 32 MB or more from its heap, so the reserve is asked for in blocks.
+constexpr size_t kBlockBytes = 24 << 20, kBlocks = 3;
+
+}  // namespace
+
+void reserveHeap() {
+    mallopt(M_MMAP_THRESHOLD, kBlockBytes + 2 * kLargePage);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    std::array<void*, kBlocks> blocks;
+    for (void*& block : blocks) {
+        block = std::aligned_alloc(kLargePage, kBlockBytes);
+        // Both are advice: where it is refused, the pages come one by one.
+        madvise(block, kBlockBytes, MADV_HUGEPAGE);
+        madvise(block, kBlockBytes, MADV_POPULATE_WRITE);
+    }
+    for (void* block : blocks) std::free(block);
+}
+
+}  // namespace desktop

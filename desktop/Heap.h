@@ -1,0 +1,10 @@
+// Memory for a game that draws.
+#pragma once
+
+namespace desktop {
+
+/// A picture takes longer to load into pages that were never touched than to decode. So this gets as much heap as the
+/// game will come to need from the system at once, in large pages where it has them, and keeps what is freed.
+void reserveHeap();
+
+}  // namespace desktop
