@@ -49,10 +49,6 @@ void Game::play(std::initializer_list<std::string> lines) {
                                    : m_script.playLine(line);
 }
 
-void Game::enterWithRole() {
-    play({"server role 阿海", "include parts/login-again.txt"});
-}
-
 bool Game::shows(std::string_view className) {
     return !desktop::Player::find([=](const engine::Node& node) { return node.className() == className; }).empty();
 }

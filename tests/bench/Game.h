@@ -27,8 +27,6 @@ public:
 
     /// Commands of the script language; `include` looks among the journeys.
     void play(std::initializer_list<std::string> lines);
-    /// A role that is past the tutorial, to the main screen.
-    void enterWithRole();
     void frame() { m_launcher.frame(); }
     static bool shows(std::string_view className);
 

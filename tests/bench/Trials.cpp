@@ -20,6 +20,9 @@ using Path = std::filesystem::path;
 using engine::TouchPhase;
 
 constexpr size_t kFramesBetweenSamples = 12;
+/// One that is past the tutorial. What it is given before it logs in comes without dialogs.
+constexpr const char* kMakeRole = "server role 阿海";
+constexpr const char* kLogIn = "include parts/login-again.txt";
 
 struct Screen {
     std::string className, opener, closer;
@@ -50,10 +53,9 @@ void grantCards(Game& game, int count) {
 /// A role for whom every screen is open, and not empty.
 void enterAdvanced(Game& game) {
     constexpr int kCards = 20;
-    game.enterWithRole();
-    game.play({"server level 51", "server progress 6"});
+    game.play({kMakeRole, "server level 51", "server progress 6"});
     grantCards(game, kCards);
-    game.play({"tap-through QXCardRewardDialog", "wait 2"});
+    game.play({kLogIn, "wait 2"});
 }
 
 /// The frames of one scene, and the bare frames drawn among them.
@@ -76,6 +78,7 @@ public:
         report("frame:" + scene, percentile(m_seconds, kNearlyAll) / median(m_bare));
         report("outside:" + scene, mean(m_outsideDriver) / median(m_bare));
         report("allocations:" + scene, median(m_allocations));
+        report("allocating:" + scene, double(std::ranges::count_if(m_allocations, std::identity())) / m_allocations.size());
         report("bare-frame", median(m_bare));
     }
 
@@ -87,8 +90,7 @@ void frames(const Path& journeys) {
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
     Recording mainScreen, walk, fight;
-    game.enterWithRole();
-    game.play({"server progress 2"});
+    game.play({kMakeRole, "server progress 2", kLogIn});
     game.onFrame = [&](const FrameCost& cost) { mainScreen.add(cost, floor); };
     game.play({"wait 30"});
 
@@ -152,10 +154,10 @@ void scrolling(const Path& journeys) {
     constexpr int kFew = 20, kMany = 700, kDragsEachWay = 3, kRounds = 5;
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
-    game.enterWithRole();
+    game.play({kMakeRole});
     const auto meanFrameWithMore = [&](int cards) {
         grantCards(game, cards);
-        game.play({"tap-through QXCardRewardDialog", "tap onPackage", "wait-for QXPackageUI", "wait 1"});
+        game.play({kLogIn, "tap onPackage", "wait-for QXPackageUI", "wait 1"});
         Recording recording;
         for (int round = 0; round <= kRounds; ++round) {
             for (const char* drag : {"drag 400 130 200 130", "drag 200 130 400 130"})
@@ -163,7 +165,7 @@ void scrolling(const Path& journeys) {
             game.onFrame = [&](const FrameCost& cost) { recording.add(cost, floor); };  // the pictures are loaded now
         }
         game.onFrame = nullptr;
-        game.play({"tap onClose", "wait-gone QXPackageUI"});
+        game.play({"tap onClose", "wait-gone QXPackageUI", "include parts/logout.txt"});
         return recording.meanFrame();
     };
     const double few = meanFrameWithMore(kFew);

@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Bitmap.h"
 #include "EngineTest.h"
 
 namespace engine {
@@ -33,7 +38,13 @@ protected:
         return color.r << 16 | color.g << 8 | color.b;
     }
 
+    void TearDown() override {
+        std::remove(file.c_str());
+        EngineTest::TearDown();
+    }
+
     Image shot;
+    const std::string file = testing::TempDir() + "kelmora-drawing-" + std::to_string(getpid()) + ".png";
 };
 
 TEST_F(Drawing, ClipsNest) {
@@ -117,6 +128,84 @@ TEST_F(Drawing, CentredTextWrapsEvenlyOrAfterAPhrase) {
     EXPECT_TRUE(onFirstLine(1));
     EXPECT_FALSE(onFirstLine(2));
     EXPECT_EQ(label->size(), (Size{100, 50}));
+}
+
+// A large quad is cut down to what shows of it. Many small ones never are, so they tell what it must look like.
+TEST_F(Drawing, SkippingWhatIsClearOrHiddenChangesNoPixel) {
+    constexpr float kSide = 160, kPiece = 10;
+    const auto art = make<Node>();
+    patch(*art, {3, 7, 91, 120}, kRed);
+    patch(*art, {120.5f, 33, 0.5f, 0.5f}, kWhite);
+    patch(*art, {60, 130, 100, 21}, kGreen, 128);
+    const Frame picture = renderToFrame({kSide, kSide}, {art.get()});
+
+    const auto drawn = [&](Point scale, Point offset, float side) {
+        scene->removeChildren();
+        for (const Point position : {Point{190, 90}, Point{223, 71}, Point{231, 102}}) {
+            Node* whole = scene->add(make<Node>());
+            whole->setPosition(position + offset);
+            whole->setScale(scale.x, scale.y);
+            for (float x = 0; x < kSide; x += side) {
+                for (float y = 0; y < kSide; y += side) {
+                    const Frame piece = picture.part({2 * x, 2 * (kSide - y - side), 2 * side, 2 * side});
+                    whole->add(make<Sprite>(piece))->setPosition({x + side / 2, y + side / 2});
+                }
+            }
+        }
+        return director().screenshot().pixels;
+    };
+    const auto isAlike = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= 2; };
+    for (const Point scale : {Point{1, 1}, Point{-1, 1}, Point{1.25f, 0.75f}})
+        for (const Point offset : {Point{}, Point{0.125f, 0.375f}})
+            EXPECT_TRUE(std::ranges::equal(drawn(scale, offset, kSide), drawn(scale, offset, kPiece), isAlike))
+                << scale.x << " " << offset.x;
+}
+
+TEST_F(Drawing, SharingBatchesKeepsTheOrderOfWhatOverlaps) {
+    const Frame red = flag().part({0, 20, 20, 20});
+    for (const float x : {50.f, 200.f}) {
+        sprite(red, {x, 50});
+        patch(*scene, {x, 40, 20, 20}, kBlue);
+        sprite(red, {x + 20, 50});
+    }
+    shoot();
+    for (const int x : {50, 200}) {
+        EXPECT_EQ(at(x + 2, 50), 0x0000ffu);
+        EXPECT_EQ(at(x + 17, 50), 0xff0000u);
+    }
+}
+
+TEST_F(Drawing, APictureThatMadeRoomForOthersComesBack) {
+    constexpr int kSide = 1024, kMoreThanFit = 18;
+    ASSERT_TRUE((Image{kSide, kSide, std::vector<uint8_t>(kSide * kSide * 4, 255)}.savePng(file)));
+    std::vector<Frame> frames;
+    for (int i = 0; i < kMoreThanFit; ++i) frames.emplace_back(make<Texture>(file, kSide, kSide));
+    frames.push_back(frames.front());
+
+    Sprite* shown = sprite({}, {240, 160});
+    for (const Frame& frame : frames) {
+        shown->setFrame(frame);
+        shoot();
+        EXPECT_EQ(at(240, 160), 0xffffffu);
+    }
+}
+
+TEST_F(Drawing, ThePackersPicturesKeepTheirColoursAndADamagedOneIsReported) {
+    pack::art::Bitmap bitmap(3, 2);
+    bitmap.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="2" height="1" fill="#c86432"/>
+                      <rect x="1" y="1" width="2" height="1" fill="#ff00ff" opacity="0.2"/></svg>)", 1);
+    std::string png = bitmap.png();
+    const auto read = [&] {
+        std::ofstream(file, std::ios::binary) << png;
+        Sprite whole(Frame(make<Texture>(file, 3, 2)));
+        whole.setAnchor(kBottomLeft);
+        return renderToImage(whole.size(), {&whole}).pixels;
+    };
+    EXPECT_EQ(read(), (std::vector<uint8_t>{200, 100, 50, 255, 200, 100, 50, 255, 0,  0, 0,  0,  //
+                                            0,   0,   0,  0,   51,  0,   51, 51,  51, 0, 51, 51}));
+    png[png.find("IDAT") + 8] ^= 0x55;
+    EXPECT_EQ(read(), std::vector<uint8_t>(3 * 2 * 4));
+    EXPECT_NE(log.errors().find("damaged picture"), std::string::npos);
 }
 
 TEST_F(Drawing, ChineseWrapsBetweenCharactersAndLettersCanMove) {
