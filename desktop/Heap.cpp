@@ -11,6 +11,7 @@ namespace desktop {
 namespace {
 
 constexpr size_t kLargePage = 2 << 20;
+constexpr size_t kSmallestPicture = 128 << 10;
 /// The allocator takes nothing of 32 MB or more from its heap, so the reserve is asked for in blocks.
 constexpr size_t kBlockBytes = 24 << 20, kBlocks = 3;
 
@@ -27,6 +28,8 @@ void reserveHeap() {
         madvise(block, kBlockBytes, MADV_POPULATE_WRITE);
     }
     for (void* block : blocks) std::free(block);
+    // A picture that finds no room in the reserve gets pages of its own, and gives them back.
+    mallopt(M_MMAP_THRESHOLD, kSmallestPicture);
 }
 
 }  // namespace desktop

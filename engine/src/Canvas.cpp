@@ -12,7 +12,7 @@ namespace {
 enum Attribute : GLuint { kPosition, kSource, kColor };
 
 /// For the pictures from files. It holds those of the main screen and of the screens around it.
-constexpr size_t kTextureBudget = 56 << 20;
+constexpr size_t kTextureBudget = 44 << 20;
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position, source;

@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr size_t kMostPages = 3;
+constexpr int kPageWidth = 1024, kPageHeight = 512;
+constexpr size_t kMostPages = 4;
 constexpr int kLargestGlyph = 256;
 /// Up to this many pixels of a spread thicken the glyph's curves: growing a thin stroke's coverage only blurs it.
 constexpr float kMostThickening = 1;
@@ -86,13 +86,13 @@ Glyph GlyphAtlas::render(char32_t code, int pixelSize, float spread) {
 }
 
 Glyph GlyphAtlas::store(const Image& image) {
-    if (m_shelfX + image.width > kPageSide) {
+    if (m_shelfX + image.width > kPageWidth) {
         m_shelfY += std::exchange(m_shelfHeight, 0);
         m_shelfX = 0;
     }
-    if (m_pages.empty() || m_shelfY + image.height > kPageSide) {
+    if (m_pages.empty() || m_shelfY + image.height > kPageHeight) {
         m_pages.push_back(
-            std::make_unique<Texture>(Image{kPageSide, kPageSide, std::vector<uint8_t>(kPageSide * kPageSide * 4)}));
+            std::make_unique<Texture>(Image{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight * 4)}));
         m_pages.back()->handle();
         m_pages.back()->m_image.pixels = std::vector<uint8_t>();  // after a context loss the atlas starts afresh
         m_shelfX = m_shelfY = m_shelfHeight = 0;

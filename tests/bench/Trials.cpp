@@ -20,9 +20,6 @@ using Path = std::filesystem::path;
 using engine::TouchPhase;
 
 constexpr size_t kFramesBetweenSamples = 12;
-/// One that is past the tutorial. What it is given before it logs in comes without dialogs.
-constexpr const char* kMakeRole = "server role 阿海";
-constexpr const char* kLogIn = "include parts/login-again.txt";
 
 struct Screen {
     std::string className, opener, closer;
@@ -39,23 +36,31 @@ void report(const std::string& figure, double value) {
     std::cout << figure << ' ' << value << std::endl;
 }
 
-/// Girls of all chapters.
+void enterWithRole(Game& game) {
+    game.play({"server role 阿海", "include parts/login-again.txt"});
+}
+
+/// Girls of all chapters. The dialogs that show them go undrawn, and are left behind by a new login.
 void grantCards(Game& game, int count) {
     constexpr int kFirstGirl = 11001, kChapters = 5, kGirlsAChapter = 4, kIdsAChapter = 100;
     constexpr int kKinds = kChapters * kGirlsAChapter;
+    engine::director().setDrawsFrames(false);
     for (int kind = 0; kind < kKinds; ++kind) {
         const int id = kFirstGirl + kind / kGirlsAChapter * kIdsAChapter + kind % kGirlsAChapter;
         const int copies = (count + kind) / kKinds;
         if (copies > 0) game.play({"server card " + std::to_string(id) + " " + std::to_string(copies)});
     }
+    game.play({"wait 1", "server drop", "wait-for QXErrorDialog", "tap onYes", "wait-gone QXErrorDialog", "wait-for QXMainUILayer", "wait 2"});
+    engine::director().setDrawsFrames(true);
+    game.play({"wait 0.5"});
 }
 
 /// A role for whom every screen is open, and not empty.
 void enterAdvanced(Game& game) {
     constexpr int kCards = 20;
-    game.play({kMakeRole, "server level 51", "server progress 6"});
+    enterWithRole(game);
+    game.play({"server level 51", "server progress 6"});
     grantCards(game, kCards);
-    game.play({kLogIn, "wait 2"});
 }
 
 /// The frames of one scene, and the bare frames drawn among them.
@@ -90,7 +95,8 @@ void frames(const Path& journeys) {
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
     Recording mainScreen, walk, fight;
-    game.play({kMakeRole, "server progress 2", kLogIn});
+    enterWithRole(game);
+    game.play({"server progress 2"});
     game.onFrame = [&](const FrameCost& cost) { mainScreen.add(cost, floor); };
     game.play({"wait 30"});
 
@@ -154,10 +160,10 @@ void scrolling(const Path& journeys) {
     constexpr int kFew = 20, kMany = 700, kDragsEachWay = 3, kRounds = 5;
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
-    game.play({kMakeRole});
+    enterWithRole(game);
     const auto meanFrameWithMore = [&](int cards) {
         grantCards(game, cards);
-        game.play({kLogIn, "tap onPackage", "wait-for QXPackageUI", "wait 1"});
+        game.play({"tap onPackage", "wait-for QXPackageUI", "wait 1"});
         Recording recording;
         for (int round = 0; round <= kRounds; ++round) {
             for (const char* drag : {"drag 400 130 200 130", "drag 200 130 400 130"})
@@ -165,7 +171,7 @@ void scrolling(const Path& journeys) {
             game.onFrame = [&](const FrameCost& cost) { recording.add(cost, floor); };  // the pictures are loaded now
         }
         game.onFrame = nullptr;
-        game.play({"tap onClose", "wait-gone QXPackageUI", "include parts/logout.txt"});
+        game.play({"tap onClose", "wait-gone QXPackageUI"});
         return recording.meanFrame();
     };
     const double few = meanFrameWithMore(kFew);

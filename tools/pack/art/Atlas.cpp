@@ -29,14 +29,16 @@ struct Room {
 
 struct Packing {
     std::vector<Atlas::Corner> corners;
-    int width = 0, height = 0;
+    int width = 1, height = 1;
 };
 
 /// Tallest first, each into the highest room that holds it; what is left beside and below it becomes two more rooms.
-Packing arrange(const std::vector<Picture>& pictures, int border, int width) {
+Packing arrange(const Output& output, int border, int width) {
+    const std::vector<Picture>& pictures = output.pictures;
     constexpr int kEndless = 1 << 24;
     std::vector<size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
+    std::erase_if(order, [&](size_t index) { return Atlas::standsAlone(output, pictures[index]); });
     std::ranges::stable_sort(order, std::greater{}, [&](size_t index) { return pictures[index].height; });
 
     Packing packing{std::vector<Atlas::Corner>(pictures.size())};
@@ -61,12 +63,13 @@ Packing arrange(const std::vector<Picture>& pictures, int border, int width) {
 Atlas::Atlas(const Output& output) : border(output.kind == Output::Kind::Loose ? 0 : kBorder) {
     constexpr int kWidthStep = 16;
     int widest = 1;
-    for (const Picture& picture : output.pictures) widest = std::max(widest, picture.width + 2 * border);
+    for (const Picture& picture : output.pictures)
+        if (!standsAlone(output, picture)) widest = std::max(widest, picture.width + 2 * border);
 
     // The whole sheet takes memory, and time to load, so the width that wastes least is searched for.
     std::optional<Packing> best;
     for (int tried = widest; tried <= kLargestSide; tried += kWidthStep) {
-        Packing packing = arrange(output.pictures, border, tried);
+        Packing packing = arrange(output, border, tried);
         if (packing.height <= kLargestSide && (!best || packing.width * packing.height < best->width * best->height))
             best = std::move(packing);
     }
@@ -76,11 +79,17 @@ Atlas::Atlas(const Output& output) : border(output.kind == Output::Kind::Loose ?
     height = best->height;
 }
 
+bool Atlas::standsAlone(const Output& output, const Picture& picture) {
+    constexpr int kLargeArea = 256 * 256;
+    return output.kind == Output::Kind::Sheet && picture.width * picture.height >= kLargeArea;
+}
+
 std::string sheetIndex(const Output& sheet, const Atlas& atlas) {
     std::string xml = "<sheet" + attribute("picture", sheet.name + ".png") + ">\n";
     for (size_t i = 0; i < sheet.pictures.size(); ++i) {
         const Picture& frame = sheet.pictures[i];
         xml += "<frame" + attribute("name", frame.name) + box(frame, atlas.corners[i]);
+        if (Atlas::standsAlone(sheet, frame)) xml += attribute("picture", Atlas::ownFile(sheet, frame));
         if (frame.slice) {
             std::string insets;
             for (const int inset : *frame.slice) insets += (insets.empty() ? "" : " ") + std::to_string(inset);

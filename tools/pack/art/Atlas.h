@@ -16,6 +16,10 @@ struct Atlas {
     /// Lays the pictures close together. A loose picture fills its atlas alone.
     explicit Atlas(const Output& output);
 
+    /// Whether that frame of a sheet is large enough for a file of its own, which is loaded only when it is shown.
+    static bool standsAlone(const Output& output, const Picture& picture);
+    static std::string ownFile(const Output& sheet, const Picture& frame) { return sheet.name + "-" + frame.name; }
+
     int border = 0;  // around each picture, so that smoothing never reaches a neighbour
     int width = 0;
     int height = 0;

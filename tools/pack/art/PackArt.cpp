@@ -31,13 +31,15 @@ std::vector<std::vector<std::string>> unfold(const Library& library, const std::
     return drawings;
 }
 
-Bitmap render(const Output& output, const Atlas& atlas, const std::vector<std::string>& drawings) {
+/// Writes the frames that stand alone, and gives the rest.
+Bitmap render(const Job& job, const Output& output, const Atlas& atlas, const std::vector<std::string>& drawings) {
     Bitmap whole(atlas.width, atlas.height);
     std::mutex pasting;
     inParallel(drawings.size(), [&](size_t i) {
         const Picture& picture = output.pictures[i];
         Bitmap part(picture.width, picture.height);
         blaming(picture.element->place, [&] { part.drawSvg(drawings[i], kPixelsPerPoint); });
+        if (Atlas::standsAlone(output, picture)) return job.write(kFolder / Atlas::ownFile(output, picture), part.png());
         const std::scoped_lock lock(pasting);
         whole.paste(part, atlas.corners[i].x, atlas.corners[i].y, atlas.border);
     });
@@ -51,7 +53,7 @@ void packOutput(const Job& job, const Output& output, const std::vector<std::str
     std::string inputs = index;
     for (const std::string& svg : drawings) inputs += svg;
     job.update("art/" + output.name + ".png", inputs, [&] {
-        job.write(kFolder / (output.name + ".png"), render(output, atlas, drawings).png());
+        job.write(kFolder / (output.name + ".png"), render(job, output, atlas, drawings).png());
         if (output.kind != Output::Kind::Loose)
             job.write(kFolder / (output.name + (isFont ? ".fnt" : ".plist")), index);
     });
