@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "GameEntry.h"
-#include "TimeUnits.h"
 #include "Heap.h"
+#include "TimeUnits.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"

@@ -91,8 +91,8 @@ Glyph GlyphAtlas::store(const Image& image) {
         m_shelfX = 0;
     }
     if (m_pages.empty() || m_shelfY + image.height > kPageHeight) {
-        m_pages.push_back(
-            std::make_unique<Texture>(Image{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight * 4)}));
+        m_pages.push_back(std::make_unique<Texture>(
+            Image{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight * 4)}));
         m_pages.back()->handle();
         m_pages.back()->m_image.pixels = std::vector<uint8_t>();  // after a context loss the atlas starts afresh
         m_shelfX = m_shelfY = m_shelfHeight = 0;

@@ -146,7 +146,8 @@ Pictures::Sheet& Pictures::sheet(std::string_view file) {
 
     for (const Element& entry : root->children) {
         const std::string* ownPicture = entry.find("picture");
-        Frame frame(ownPicture ? texture(*ownPicture) : whole, {entry.number("x"), entry.number("y"), entry.number("w"), entry.number("h")});
+        Frame frame(ownPicture ? texture(*ownPicture) : whole,
+                    {entry.number("x"), entry.number("y"), entry.number("w"), entry.number("h")});
         if (const std::string* slice = entry.find("slice")) {
             auto& [left, top, right, bottom] = frame.slice;
             std::sscanf(slice->c_str(), "%f %f %f %f", &left, &top, &right, &bottom);

@@ -67,11 +67,11 @@ double mean(const std::vector<double>& values) {
 
 // The game's library finds these before the system's own. A GL call that is not listed counts as the game's time.
 
-#define TIMED(name, parameters, arguments)                                                     \
-    void name parameters {                                                                     \
+#define TIMED(name, parameters, arguments)                                                   \
+    void name parameters {                                                                   \
         static const auto real = reinterpret_cast<decltype(&name)>(dlsym(RTLD_NEXT, #name)); \
-        const bench::DriverCall call;                                                          \
-        real arguments;                                                                        \
+        const bench::DriverCall call;                                                        \
+        real arguments;                                                                      \
     }
 
 TIMED(glFinish, (), ())

@@ -50,7 +50,8 @@ void grantCards(Game& game, int count) {
         const int copies = (count + kind) / kKinds;
         if (copies > 0) game.play({"server card " + std::to_string(id) + " " + std::to_string(copies)});
     }
-    game.play({"wait 1", "server drop", "wait-for QXErrorDialog", "tap onYes", "wait-gone QXErrorDialog", "wait-for QXMainUILayer", "wait 2"});
+    game.play({"wait 1", "server drop", "wait-for QXErrorDialog", "tap onYes", "wait-gone QXErrorDialog",
+               "wait-for QXMainUILayer", "wait 2"});
     engine::director().setDrawsFrames(true);
     game.play({"wait 0.5"});
 }
@@ -83,7 +84,8 @@ public:
         report("frame:" + scene, percentile(m_seconds, kNearlyAll) / median(m_bare));
         report("outside:" + scene, mean(m_outsideDriver) / median(m_bare));
         report("allocations:" + scene, median(m_allocations));
-        report("allocating:" + scene, double(std::ranges::count_if(m_allocations, std::identity())) / m_allocations.size());
+        report("allocating:" + scene,
+               double(std::ranges::count_if(m_allocations, std::identity())) / m_allocations.size());
         report("bare-frame", median(m_bare));
     }
 
@@ -116,9 +118,9 @@ void frames(const Path& journeys) {
 double open(Game& game, const Screen& screen) {
     constexpr int kMostFrames = 100;
     game.play({"wait-for " + screen.opener});
-    const engine::Point button = desktop::middleOf(
-        *desktop::Player::find([&](const engine::Node& node) { return desktop::isCalled(node, screen.opener); })
-             .back());
+    const engine::Point button = desktop::middleOf(*desktop::Player::find([&](const engine::Node& node) {
+                                                        return desktop::isCalled(node, screen.opener);
+                                                    }).back());
     engine::director().touch(TouchPhase::Began, button);
     game.frame();
 

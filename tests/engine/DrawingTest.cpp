@@ -193,7 +193,8 @@ TEST_F(Drawing, APictureThatMadeRoomForOthersComesBack) {
 TEST_F(Drawing, ThePackersPicturesKeepTheirColoursAndADamagedOneIsReported) {
     pack::art::Bitmap bitmap(3, 2);
     bitmap.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="2" height="1" fill="#c86432"/>
-                      <rect x="1" y="1" width="2" height="1" fill="#ff00ff" opacity="0.2"/></svg>)", 1);
+                      <rect x="1" y="1" width="2" height="1" fill="#ff00ff" opacity="0.2"/></svg>)",
+                   1);
     std::string png = bitmap.png();
     const auto read = [&] {
         std::ofstream(file, std::ios::binary) << png;

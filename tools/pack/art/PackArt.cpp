@@ -39,7 +39,8 @@ Bitmap render(const Job& job, const Output& output, const Atlas& atlas, const st
         const Picture& picture = output.pictures[i];
         Bitmap part(picture.width, picture.height);
         blaming(picture.element->place, [&] { part.drawSvg(drawings[i], kPixelsPerPoint); });
-        if (Atlas::standsAlone(output, picture)) return job.write(kFolder / Atlas::ownFile(output, picture), part.png());
+        if (Atlas::standsAlone(output, picture))
+            return job.write(kFolder / Atlas::ownFile(output, picture), part.png());
         const std::scoped_lock lock(pasting);
         whole.paste(part, atlas.corners[i].x, atlas.corners[i].y, atlas.border);
     });
