@@ -24,7 +24,7 @@ format() {
 }
 
 run_tests() {
-    ctest --test-dir "$1" -j "$(nproc)" --output-on-failure "${@:2}"
+    ctest --test-dir "$1" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure "${@:2}"
 }
 
 what=${1:-all}

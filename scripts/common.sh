@@ -19,10 +19,11 @@ install_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2 </dev/null
 }
 
-# build PRESET FOLDER [TARGET...]. It leaves standard input and output to the game.
+# build PRESET FOLDER [TARGET...]. It leaves standard input and output to the game. It uses all cores, or as many
+# jobs as CMAKE_BUILD_PARALLEL_LEVEL says.
 build() {
     local preset=$1 folder=$root/$2
     shift 2
     [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >&2 </dev/null
-    ninja -C "$folder" "$@" >&2 </dev/null
+    cmake --build "$folder" ${1:+--target "$@"} >&2 </dev/null
 }
