@@ -25,11 +25,13 @@ GALLERY(Enhance, Tabs) {
 }
 
 GALLERY(Enhance, Feeding) {
+    constexpr uint32_t kBeachTent = 140101;  // the material that the tick picks
     Equipment* fed = card(140301);
     PushScene(QXUplevelCardUI::scene(fed, EnhanceType::HouseSlot));
     wait(0.5);
     tap("onButtonGouClick");
     QXGame::UI().uplevelCard->runUplevel({fed->getId(), 18, 48000, 120, {420, 510, 0, 0}});
+    role.inventory().consumeCard(std::array{card(kBeachTent)->getId()});  // as the server's reply would have
     wait(0.45);
     shoot("Gathering");
     wait(0.4);
