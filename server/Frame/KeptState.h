@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ template <class T>
 void unpack(BodyReader& in, T& value) {
     if constexpr (WireMessage<T>) {
         std::apply([&](auto&... fields) { (unpack(in, fields), ...); }, value.fields());
+    } else if constexpr (std::same_as<T, bool>) {
+        value = unpacked<uint8_t>(in) != 0;  // a damaged file may hold any byte, and a bool takes only two
     } else if constexpr (WireValue<T>) {
         in.text(std::min(sizeof value, in.remaining())).copy(reinterpret_cast<char*>(&value), sizeof value);
     } else if (in.remaining() > 0) {

@@ -210,7 +210,9 @@ void QXGameLogin::onSelectServer() {
     m_pServerListLayer->run(act::sineOut(act::scaleTo(kUnfoldSeconds, 1)));
 
     std::vector<uint32_t> newestFirst;
-    for (const online_info& server : Enter().servers) newestFirst.insert(newestFirst.begin(), server.server_id);
+    // A copy, since a packed record's member may lie at any address.
+    for (const online_info& server : Enter().servers)
+        newestFirst.insert(newestFirst.begin(), static_cast<uint32_t>(server.server_id));
     const auto makeCell = [](uint32_t id) {
         const auto cell = QXServerSelectCell::CreateCell(id);
         if (cell) cell->SetSelected(id == Enter().lastServerId);

@@ -1,15 +1,20 @@
-// The local server with every feature, in this process: framing, game requests and web requests.
+// The local server with every feature, in this process: framing, game requests, web requests and its own save file.
 // An input that begins with a login meets a new server; any other, one on which its sender is in the game and rich.
+// Kept values in the input replace those in the save file before the server starts.
 
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <regex>
+#include <set>
 
 #include "CardTables.h"
 #include "GameServer.h"
 #include "Messages.h"
+#include "Player.h"
+#include "Store.h"
 #include "TableLoader.h"
 
 namespace fuzz {
@@ -26,6 +31,50 @@ constexpr std::array kRiches{"level 60",       "star 8",          "vip 6",
 
 constexpr size_t kLongestPlainBody = 120;
 constexpr size_t kPiecesASeed = 4;
+
+/// A value of the save file: its owner, the length of its name, its name, and the value.
+constexpr char kKept = 'k';
+
+struct Kept {
+    uint32_t owner;
+    std::string name;
+    std::string value;
+    auto operator<=>(const Kept&) const = default;
+};
+
+std::string pieceOf(const Kept& kept) {
+    return BodyWriter()
+        .put(kept.owner, static_cast<uint8_t>(kept.name.size()))
+        .text(kept.name)
+        .text(kept.value)
+        .bytes();
+}
+
+Kept keptOf(std::string_view piece) {
+    BodyReader in(piece);
+    Kept kept{.owner = in.read<uint32_t>()};
+    kept.name = in.text(in.read<uint8_t>());
+    kept.value = in.text(in.remaining());
+    return kept;
+}
+
+/// All values in a save file.
+std::set<Kept> keptIn(const fs::path& saves) {
+    std::set<Kept> values;
+    sqlite3* database = nullptr;
+    sqlite3_stmt* query = nullptr;
+    sqlite3_open(saves.c_str(), &database);  // and not only to read, so that it leaves no log behind when it closes
+    sqlite3_prepare_v2(database, "SELECT owner, name, value FROM state", -1, &query, nullptr);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* value = static_cast<const char*>(sqlite3_column_blob(query, 2));
+        values.insert({static_cast<uint32_t>(sqlite3_column_int64(query, 0)),
+                       reinterpret_cast<const char*>(sqlite3_column_text(query, 1)),
+                       {value, value + sqlite3_column_bytes(query, 2)}});
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return values;
+}
 
 bool isRequest(const Piece& piece, Cmd command) {
     return piece.is(Traffic::Request) && commandOf(piece.bytes) == command;
@@ -111,6 +160,8 @@ public:
         QXStaticTableManager::loadTable(assetsDir() / "ConfigDoc");
         makeRichPlayer();
         m_richWorld = readFile(m_saves);
+        m_richValues = keptIn(m_saves);
+        m_entryListeners = server::listenersOf<server::Entered>().size();
     }
 
     std::vector<Pieces> seeds(const fs::path& recordings) override {
@@ -122,6 +173,9 @@ public:
             for (size_t first = 0; first + kPiecesASeed <= input.size(); first += kPiecesASeed / 2)
                 seeds.emplace_back(&input[first], &input[first] + kPiecesASeed);
         }
+        for (size_t count = seeds.size(), seed = 0; seed < count; ++seed)
+            if (Pieces kept = keptBy(seeds[seed]); !kept.empty()) seeds.push_back(kept);
+        writeFile(m_saves, m_richWorld);
         Visit visit(m_saves, kFirstPlayer);
         for (const auto& route : visit.routes().requests) {
             const Cmd command = route.first;
@@ -139,8 +193,10 @@ public:
         const auto first = std::ranges::find_if(input, [](const Piece& piece) { return piece.is(Traffic::Request); });
         const bool isNew = first != input.end() && isRequest(*first, Cmd::GameLogin);
         if (!isNew) writeFile(m_saves, m_richWorld);
+        keep(input);
 
         Visit visit(m_saves, isNew ? server::Standing{} : kFirstPlayer);
+        require(server::listenersOf<server::Entered>().size() == m_entryListeners, "each server hears an event once");
         for (const Piece& piece : input) {
             if (piece.is(Traffic::Request)) visit.send(piece.bytes);
             if (piece.is(Traffic::WebRequest)) visit.sendWeb(piece.bytes);
@@ -152,12 +208,39 @@ public:
     void mutate(Piece& piece, Random& random) override {
         if (piece.is(Traffic::Request)) mutateMessage(piece.bytes, random);
         if (piece.is(Traffic::WebRequest)) mutateBytes(piece.bytes);
+        if (piece.is(kKept)) {
+            Kept kept = keptOf(piece.bytes);
+            mutateBytes(kept.value, /*keepSize=*/random() % 2 == 0);
+            piece.bytes = pieceOf(kept);
+        }
     }
 
 private:
     static bool isMisfit(const Piece& reply) {
         const int result = headerOf(reply.bytes).result;
         return result == ResultCode::BodyTooShort || result == ResultCode::BodySizeMismatch;
+    }
+
+    void keep(const Pieces& input) const {
+        if (std::ranges::none_of(input, [](const Piece& piece) { return piece.is(kKept); })) return;
+        server::Store store(m_saves);
+        for (const Piece& piece : input) {
+            if (!piece.is(kKept)) continue;
+            const Kept kept = keptOf(piece.bytes);
+            store.write(kept.owner, kept.name, kept.value);
+        }
+    }
+
+    /// The values that a part of a journey changes on the rich world, as it leaves them, before that part: the part
+    /// reads them again.
+    Pieces keptBy(const Pieces& part) {
+        if (std::ranges::any_of(part, [](const Piece& piece) { return isRequest(piece, Cmd::GameLogin); })) return {};
+        run(part);
+        Pieces seed;
+        for (const Kept& kept : keptIn(m_saves))
+            if (!m_richValues.contains(kept)) seed.emplace_back(kKept, pieceOf(kept));
+        if (!seed.empty()) std::ranges::copy(part, std::back_inserter(seed));
+        return seed;
     }
 
     void makeRichPlayer() const {
@@ -175,6 +258,8 @@ private:
 
     const fs::path m_saves = scratchDir() / "world.sqlite";
     std::string m_richWorld;
+    std::set<Kept> m_richValues;
+    size_t m_entryListeners = 0;
 };
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The other HTTP replies: the feature switches, the list of login servers, and other players' head pictures.
 
+#include <SDL_image.h>
+
+#include <algorithm>
+
 #include "GameInfoCenter.h"
 #include "KeyValueText.h"
 #include "Messages.h"
@@ -30,12 +34,30 @@ void showPicture(const std::string& bytes) {
     engine::pictures().forget(file);
 }
 
+/// Head pictures in both formats that are read, and one as the packer writes them, which has a reader of its own.
+std::vector<Pieces> pictureSeeds() {
+    constexpr int kSide = 2;
+    constexpr uint8_t kGrey = 0x80;
+    constexpr int kQuality = 90;
+    const std::string png = scratchDir() / "seed.png";
+    const std::string jpeg = scratchDir() / "seed.jpg";
+    engine::Image image{kSide, kSide, std::vector<uint8_t>(kSide * kSide * 4, kGrey)};
+    image.savePng(png);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    require(IMG_SaveJPG(surface, jpeg.c_str(), kQuality) == 0, "a picture can be saved as JPEG");
+    SDL_FreeSurface(surface);
+
+    const std::vector<fs::path> sheets = filesIn(assetsDir(), ".png");
+    const fs::path smallest =
+        *std::ranges::min_element(sheets, {}, [](const fs::path& file) { return fs::file_size(file); });
+    return {{{kPicture, readFile(png)}}, {{kPicture, readFile(jpeg)}}, {{kPicture, readFile(smallest)}}};
+}
+
 class Web : public Target {
 public:
     std::vector<Pieces> seeds(const fs::path& recordings) override {
-        const std::string picture = scratchDir() / "seed.png";
-        engine::Image{2, 2, std::vector<uint8_t>(2 * 2 * 4, 0x80)}.savePng(picture);
-        std::vector<Pieces> seeds{{{kPicture, readFile(picture)}}};
+        std::vector<Pieces> seeds = pictureSeeds();
         for (const Pieces& traffic : trafficIn(recordings))
             for (const Piece& piece : traffic)
                 if (piece.is(Traffic::WebResponse))
