@@ -8,6 +8,7 @@
 // Handlers run one at a time, and each is all or nothing: see Refusal.h.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,9 +69,11 @@ struct Routes {
     void word(const std::string& name, const std::string& arguments, std::function<void(Staging&, Words&)> handler);
 
     /// `void handler(Player&, const Event&)`; the events are in Player.h.
+    /// A server that starts after another in the same process adds nothing, so that each event is heard once.
     template <class Event>
     void on(void (*handler)(Player&, const Event&)) {
-        listenersOf<Event>().push_back(handler);
+        auto& listeners = listenersOf<Event>();
+        if (std::ranges::find(listeners, handler) == listeners.end()) listeners.push_back(handler);
     }
 
     std::map<Cmd, RequestHandler> requests;

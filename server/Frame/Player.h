@@ -31,9 +31,10 @@ struct Spent {
     uint32_t amount;
 };
 
+/// Of every server in the process, which all have the same features.
 template <class Event>
 auto& listenersOf() {
-    static std::vector<std::function<void(Player&, const Event&)>> listeners;
+    static std::vector<void (*)(Player&, const Event&)> listeners;
     return listeners;
 }
 

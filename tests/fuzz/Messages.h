@@ -35,13 +35,18 @@ inline std::string messageOf(Cmd command, std::string_view body, uint32_t id = 0
     return BodyWriter().put(header).text(body).bytes();
 }
 
-/// The messages that the server sent in a journey, one a piece.
+/// The whole messages that the server sent in a journey, one a piece. Of bytes read as they came, the last message may
+/// not have come whole.
 inline Pieces repliesIn(const Pieces& traffic) {
     Pieces replies;
     for (const Piece& piece : traffic) {
         if (!piece.is(Traffic::Replies)) continue;
-        for (std::string_view rest = piece.bytes; !rest.empty(); rest.remove_prefix(replies.back().bytes.size()))
-            replies.emplace_back(Traffic::Replies, std::string(rest.substr(0, headerOf(rest).length)));
+        for (std::string_view rest = piece.bytes; !rest.empty();) {
+            const uint32_t length = headerOf(rest).length;
+            if (length < kHeaderSize || length > rest.size()) break;
+            replies.emplace_back(Traffic::Replies, std::string(rest.substr(0, length)));
+            rest.remove_prefix(length);
+        }
     }
     return replies;
 }

@@ -175,11 +175,11 @@ TEST_P(FillingDisk, LosesNothingThatWasConfirmed) {
     munmap(shared, sizeof believed);
 }
 
-// A purchase writes some pages to the server's journal, and the client's saves are a few hundred bytes.
+// A purchase adds about two pages to the server's journal, and the client's saves are a few hundred bytes.
 INSTANTIATE_TEST_SUITE_P(Short, FillingDisk,
                          testing::Values(Fills{Victim::Client, 40, 1, 40}, Fills{Victim::Server, 5000, 1, 5000}));
 INSTANTIATE_TEST_SUITE_P(Long, FillingDisk,
-                         testing::Values(Fills{Victim::Client, 0, 1, 1200}, Fills{Victim::Server, 0, 97, 40000}));
+                         testing::Values(Fills{Victim::Client, 0, 1, 1200}, Fills{Victim::Server, 0, 3, 12400}));
 
 using Saves = std::map<fs::path, std::string>;
 

@@ -13,6 +13,7 @@
 #include "CardTables.h"
 #include "GameServer.h"
 #include "Messages.h"
+#include "Player.h"
 #include "Store.h"
 #include "TableLoader.h"
 
@@ -160,6 +161,7 @@ public:
         makeRichPlayer();
         m_richWorld = readFile(m_saves);
         m_richValues = keptIn(m_saves);
+        m_entryListeners = server::listenersOf<server::Entered>().size();
     }
 
     std::vector<Pieces> seeds(const fs::path& recordings) override {
@@ -194,6 +196,7 @@ public:
         keep(input);
 
         Visit visit(m_saves, isNew ? server::Standing{} : kFirstPlayer);
+        require(server::listenersOf<server::Entered>().size() == m_entryListeners, "each server hears an event once");
         for (const Piece& piece : input) {
             if (piece.is(Traffic::Request)) visit.send(piece.bytes);
             if (piece.is(Traffic::WebRequest)) visit.sendWeb(piece.bytes);
@@ -256,6 +259,7 @@ private:
     const fs::path m_saves = scratchDir() / "world.sqlite";
     std::string m_richWorld;
     std::set<Kept> m_richValues;
+    size_t m_entryListeners = 0;
 };
 
 }  // namespace
