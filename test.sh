@@ -15,16 +15,19 @@ usage: ./test.sh [WHAT]
   tidy       look for bugs with clang-tidy
   bench      measure speed and memory against their limits; wants an idle machine
   format     format the sources
+JOBS=N limits the processes that building and testing use (all cores by default).
 TEXT
 }
 
+jobs=${JOBS:-$(nproc)}
+
 format() {
     find Classes cmake desktop engine jni server tests tools -name '*.cpp' -o -name '*.h' |
-        xargs -P "$(nproc)" -n 40 clang-format-16 "$@"
+        xargs -P "$jobs" -n 40 clang-format-16 "$@"
 }
 
 run_tests() {
-    ctest --test-dir "$1" -j "$(nproc)" --output-on-failure "${@:2}"
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:2}"
 }
 
 what=${1:-all}
@@ -52,7 +55,7 @@ case $what in
         ;;
     soak)
         build sanitize build-sanitize test_soak
-        tests/soak/run.sh build-sanitize
+        tests/soak/run.sh build-sanitize "$jobs"
         ;;
     gallery)
         build default build kelmora-gallery content
@@ -60,7 +63,9 @@ case $what in
         ;;
     tidy)
         build dev build-dev precompiled test_main  # for their precompiled headers
-        find Classes desktop engine jni server tools -name '*.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p build-dev --quiet
+        # Each run also counts what it passed over in the system's headers: only findings are of interest.
+        find Classes desktop engine jni server tools -name '*.cpp' |
+            xargs -P "$jobs" -n 1 clang-tidy-16 -p build-dev --quiet 2> >(grep -v '^[0-9]* warnings\? generated\.$' >&2)
         ;;
     bench)
         build default build kelmora-bench

@@ -25,8 +25,10 @@ if(KELMORA_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)  # an index that is wrong, yet stays inside its object
     add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)  # what guides the fuzzers
     add_link_options(-fsanitize=address,undefined)
+    # Programs only: the runtime's own defaults are weak, so ours must be strong, and so be linked once. A library's
+    # archive that carried them would clash when it is linked whole into the game's library.
     add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
-    link_libraries(sanitizer_defaults)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_defaults>)
 endif()
 
 find_program(CCACHE ccache)

@@ -19,6 +19,8 @@ Display::Display() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         throw std::runtime_error("There is no display to open a window on. Use --headless with --script (see --help).");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The fields show committed text only, so the input method must show what is still being composed.
+    SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     m_window = engine::Window::open("Kelmora", kFirstSize);
     if (!m_window || (!std::getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")))

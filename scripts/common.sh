@@ -24,5 +24,5 @@ build() {
     local preset=$1 folder=$root/$2
     shift 2
     [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >&2 </dev/null
-    ninja -C "$folder" "$@" >&2 </dev/null
+    ninja -C "$folder" ${JOBS:+-j "$JOBS"} "$@" >&2 </dev/null
 }

@@ -19,7 +19,8 @@ pgirl_list offerOf(std::initializer_list<uint32_t> templates, uint32_t freeRefre
 }  // namespace
 
 GALLERY(Girls, Meeting) {
-    role.SetVIPLevel(0);  // a VIP has no cooldown
+    role.SetVIPLevel(0);    // a VIP has no cooldown
+    role.setCoin(320'000);  // enough for the dearest of the second offer
     QXConnectGirlUI::ShowScene();
     wait(0.1);
     auto* screen = find<QXConnectGirlUI>();
@@ -31,7 +32,7 @@ GALLERY(Girls, Meeting) {
     wait(2);
     shoot("cooldown");
 
-    screen->runMeetGirlCB({.girl_id = 11504, .card_id = 9001, .coins = 4200, .b_max = 3});
+    screen->runMeetGirlCB({.girl_id = 11504, .card_id = 9001, .coins = 80'000, .b_max = 3});
     wait(1.8);
     shoot("met");
 }
@@ -45,7 +46,7 @@ GALLERY(Girls, Birth) {
     wait(1);
     shoot("ready");
 
-    screen->run({.strength = 20, .child = {.template_id = 1402}, .card_id = 9001});
+    screen->run({.strength = 12, .child = {.template_id = 1402}, .card_id = 9001});
     wait(3);
     shoot("born");
 }

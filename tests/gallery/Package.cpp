@@ -5,7 +5,7 @@
 
 GALLERY(Package, Cards) {
     QXPackageUI::showPackge(kCardGirl);
-    wait(0.5);
+    wait(1);  // a figure opens its eyes on its first blink, half a second in
     shoot("girls");
     tap("m_pTypeButton3");
     shoot("equipment");

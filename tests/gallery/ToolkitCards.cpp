@@ -104,7 +104,7 @@ GALLERY(Cards, Small) {
 GALLERY(Cards, Models) {
     setBackdrop("bg_street.png");
     const auto stand = [](uint32_t modelId, int column) {
-        return place(QXMainModelUI::CreateModel(modelId), {45.f + 78 * column, 130});
+        return place(QXMainModelUI::CreateModel(modelId), {52.f + 75 * column, 130});
     };
     QXMainModelUI* rival = stand(101, 0);
     rival->ShowTitle("渔港之星", 36);

@@ -1,5 +1,6 @@
 // kelmora-gallery [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to gallery/ in
-// the build folder. It fails on a logged error and, with no filter, on a registered class that no picture shows.
+// the build folder. It fails on a logged error, on settled text under the least size of type and, with no filter, on
+// a registered class that no picture shows.
 
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "Gallery.h"
 #include "Options.h"
@@ -78,18 +80,45 @@ private:
     std::vector<Shot> m_onSheet;
 };
 
-/// Returns the errors that the entry logged.
+constexpr float kLeastPoints = 9;
+/// Below this a label is not written small but gone, as when its girl is carried off into the sky.
+constexpr float kUnseenPoints = 1;
+
+bool isSettled(const engine::Node* node) {
+    for (; node; node = node->parent())
+        if (node->actionCount() != 0) return false;
+    return true;
+}
+
+/// Names each label at rest that is drawn smaller than the least size of type.
+std::string smallTextOf(const std::string& picture) {
+    std::ostringstream faults;
+    for (const engine::Node* node : desktop::visibleNodes()) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || label->localBox().height <= 0 || desktop::textOf(*label).empty() || !isSettled(label)) continue;
+        const float points = label->fontSize() * label->boxInWorld().height / label->localBox().height;
+        if (points >= kUnseenPoints && points < kLeastPoints - 0.05f)
+            faults << picture << ": '" << desktop::textOf(*label) << "' (" << label->name() << ") is drawn at "
+                   << points << " points, under " << kLeastPoints << "\n";
+    }
+    return faults.str();
+}
+
+/// Returns the errors that the entry logged, and its text drawn too small.
 std::string Draw(const gallery::Listing& listing, const std::string& name, Album& album, std::set<std::string>& seen) {
     const fs::path scratch = fs::temp_directory_path() / ("kelmora-gallery-" + std::to_string(getpid()));
     fs::create_directories(scratch);
     engine::files().setRoots(desktop::installDir() / "assets", scratch);
 
     auto entry = listing.make();
+    std::string smallText;
     entry->run([&](const std::string& variant) {
         for (const engine::Node* node : desktop::visibleNodes()) seen.insert(node->className());
-        album.add(listing.area, variant.empty() ? name : name + "-" + variant, engine::director().screenshot());
+        const std::string picture = variant.empty() ? name : name + "-" + variant;
+        smallText += smallTextOf(picture);
+        album.add(listing.area, picture, engine::director().screenshot());
     });
-    const std::string errors = entry->log.errors();
+    const std::string errors = entry->log.errors() + smallText;
     entry.reset();
     fs::remove_all(scratch);
     return errors;

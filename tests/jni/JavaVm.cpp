@@ -7,8 +7,9 @@
 #include "JavaApp.h"
 #include "TestPaths.h"
 
-// The VM handles faults of its own making, and frees nothing at exit.
-extern "C" const char* __asan_default_options() {
+// The VM handles faults of its own making, and frees nothing at exit (so that no leak check needs the option that
+// SanitizerDefaults.cpp gives).
+const char* programsAsanOptions() {
     return "handle_segv=0:detect_leaks=0";
 }
 

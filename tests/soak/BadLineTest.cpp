@@ -120,5 +120,64 @@ std::vector<Drops> everyMessage(unsigned lanes) {
 INSTANTIATE_TEST_SUITE_P(Short, DroppedLine, testing::Values(Drops{Way::ToClient, 30}));
 INSTANTIATE_TEST_SUITE_P(Long, DroppedLine, testing::ValuesIn(everyMessage(6)));
 
+// ---- A kill of client or server at each message of the tutorial ----
+
+enum class Victim { Client, Server };
+
+struct Kills {
+    Victim victim;
+    Drops at;
+};
+
+/// Kills one side as that message passes, and ends the launch.
+void playTutorialAndKill(Game& game, Victim victim, Way way, unsigned ordinal) {
+    const pid_t process = victim == Victim::Client ? getpid() : game.launcher.server().process();
+    std::atomic<unsigned> passed = 0;
+    const Proxy proxy(game.launcher, [&](Passing& message) {
+        if (message.way != way || passed++ != ordinal) return;
+        std::printf("killed the %s at %s %u, 0x%04x\ntotal: 1 kills\n", victim == Victim::Client ? "client" : "server",
+                    way == Way::ToServer ? "request" : "reply", ordinal, message.header.command);
+        std::fflush(stdout);
+        kill(process, SIGKILL);
+    });
+    if (!game.playsIntoError([&] { game.play("include tutorial.txt\nwait 3"); })) {
+        ASSERT_LE(passed, ordinal) << "the loss went unnoticed";
+        std::_Exit(kNoSuchMessage);
+    }
+}
+
+/// The next start goes on from where the server had got to.
+void resumeTutorial(Game& game) {
+    game.play("include parts/login.txt\nfollow");
+    game.findWayHome();
+    game.expectSameBooksOnBothSides();
+}
+
+class KilledInTutorial : public testing::TestWithParam<Kills> {};
+
+TEST_P(KilledInTutorial, LeavesATutorialThatCanBePlayedToItsEnd) {
+    const auto [victim, at] = GetParam();
+    for (unsigned ordinal = at.first; ordinal <= at.last; ordinal += at.stride) {
+        std::filesystem::remove_all(Game::dataDir());
+        const int status = Game::finish(Game::start(
+            [=, victim = victim, way = at.way](Game& game) { playTutorialAndKill(game, victim, way, ordinal); }, 1));
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoSuchMessage) break;
+        EXPECT_EQ(status, victim == Victim::Client ? SIGKILL : 0) << "at message " << ordinal;
+        EXPECT_TRUE(Game::launch(resumeTutorial)) << "after a kill at message " << ordinal;
+    }
+}
+
+std::vector<Kills> killsAtEveryMessage(unsigned lanes) {
+    std::vector<Kills> all;
+    for (const Victim victim : {Victim::Client, Victim::Server})
+        for (const Drops& at : everyMessage(lanes)) all.push_back({victim, at});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Short, KilledInTutorial,
+                         testing::Values(Kills{Victim::Client, {Way::ToClient, 30}},
+                                         Kills{Victim::Server, {Way::ToServer, 30}}));
+INSTANTIATE_TEST_SUITE_P(Long, KilledInTutorial, testing::ValuesIn(killsAtEveryMessage(3)));
+
 }  // namespace
 }  // namespace test

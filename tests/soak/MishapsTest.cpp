@@ -104,12 +104,15 @@ INSTANTIATE_TEST_SUITE_P(Long, Killed, testing::Values(Killings{Victim::Client, 
 
 // ---- The disk ----
 
-/// Writes beyond that many bytes of a file fail from now on, for client and server.
+/// Writes of that process beyond that many bytes of a file fail from now on.
+void limitFiles(pid_t process, rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+/// The same for client and server.
 void limitFiles(Game& game, rlim_t bytes) {
-    for (const pid_t process : {getpid(), game.launcher.server().process()}) {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, &limit, nullptr), 0);
-    }
+    for (const pid_t process : {getpid(), game.launcher.server().process()}) limitFiles(process, bytes);
 }
 
 TEST(FullDisk, RefusesWhatCannotBeKeptAndSparesTheOldSaves) {
@@ -130,6 +133,53 @@ TEST(FullDisk, RefusesWhatCannotBeKeptAndSparesTheOldSaves) {
     });
     Game::launch([](Game& game) { EXPECT_EQ(enterAsShopper(game), 2u); });
 }
+
+/// The disk fills up in one process, at every `stride`th byte of what it writes next, from `first` up to `last`.
+struct Fills {
+    Victim victim;
+    size_t first;
+    size_t stride;
+    size_t last;
+};
+
+class FillingDisk : public testing::TestWithParam<Fills> {};
+
+TEST_P(FillingDisk, LosesNothingThatWasConfirmed) {
+    const auto [victim, first, stride, last] = GetParam();
+    ASSERT_TRUE(Game::launch(createShopper));
+    void* shared = mmap(nullptr, sizeof(uint32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    uint32_t& believed = *static_cast<uint32_t*>(shared);
+    unsigned refused = 0;
+    ASSERT_TRUE(Game::launch([&](Game& game) {
+        enterAsShopper(game);
+        game.play("allow SaveFiles.cpp");
+        game.openShopAtProps();
+        const pid_t process = victim == Victim::Client ? getpid() : game.launcher.server().process();
+        // The server's journal grows at its end; the client writes each save anew.
+        const fs::path journal = Game::dataDir() / "server/world.sqlite-wal";
+        for (size_t cut = first; cut <= last; cut += stride) {
+            const uint32_t before = Game::owned(Game::kProp);
+            const size_t written = victim == Victim::Server && fs::exists(journal) ? fs::file_size(journal) : 0;
+            limitFiles(process, written + cut);
+            game.buyProp();
+            save();
+            limitFiles(process, RLIM_INFINITY);
+            refused += Game::owned(Game::kProp) == before;
+        }
+        game.buyProp();
+        believed = Game::owned(Game::kProp);
+        std::printf("total: %zu fills of the disk\ntotal: %u purchases refused for a full disk\n",
+                    (last - first) / stride + 1, refused);
+    }));
+    Game::launch([&](Game& game) { EXPECT_EQ(enterAsShopper(game), believed); });
+    munmap(shared, sizeof believed);
+}
+
+// A purchase adds about two pages to the server's journal, and the client's saves are a few hundred bytes.
+INSTANTIATE_TEST_SUITE_P(Short, FillingDisk,
+                         testing::Values(Fills{Victim::Client, 40, 1, 40}, Fills{Victim::Server, 5000, 1, 5000}));
+INSTANTIATE_TEST_SUITE_P(Long, FillingDisk,
+                         testing::Values(Fills{Victim::Client, 0, 1, 1200}, Fills{Victim::Server, 0, 3, 12400}));
 
 using Saves = std::map<fs::path, std::string>;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# run.sh BUILD_DIR [JOBS]: makes the long runs side by side, keeps their logs in BUILD_DIR/soak, and prints the totals.
+# run.sh BUILD_DIR [JOBS [FILTER]]: makes the long runs (or those that the GoogleTest filter names) side by side, keeps
+# their logs in BUILD_DIR/soak, and prints the totals.
 set -euo pipefail
-program=$1/bin/test_soak logs=$1/soak jobs=${2:-$(nproc)}
+program=$1/bin/test_soak logs=$1/soak jobs=${2:-$(nproc)} filter=${3:-Long*}
 rm -rf "$logs"
 mkdir -p "$logs"
 
@@ -18,7 +19,7 @@ export -f run_one
 export program logs
 
 status=0
-"$program" --gtest_list_tests --gtest_filter='Long*' | awk '/^[^ ]/ { suite = $1 } /^ / { print suite $1 }' |
+"$program" --gtest_list_tests --gtest_filter="$filter" | awk '/^[^ ]/ { suite = $1 } /^ / { print suite $1 }' |
     xargs -P "$jobs" -I {} bash -c 'run_one {}' || status=1
 
 # The tests print "total: COUNT WHAT" and "seen: CLASS".

@@ -66,6 +66,25 @@ TEST_F(PackedTables, LoadWholeWithTheirChineseIntact) {
     EXPECT_EQ(QXCardTable::getInstance()->getData(5001)->name, "林小满");
 }
 
+TEST_F(PackedTables, ItemDescriptionsBreakWhereAPhraseEnds) {
+    // An item's card centres its description in lines of about nine characters. A longer one without a phrase end
+    // inside is cut evenly wherever that falls, often in the middle of a word.
+    constexpr size_t kLine = 9;
+    const auto characters = [](std::string_view text) {
+        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    TableLoader::loadAll();
+    for (const CardRecord& card : QXCardTable::getInstance()->rows()) {
+        const std::string& text = card.description;
+        if (!QXCardType::isItemType(card.type) || characters(text) <= kLine || text.find('\n') != text.npos) continue;
+        const std::string_view inner(text.data(), text.size() - 3);  // without the closing mark
+        EXPECT_TRUE(
+            std::ranges::any_of(std::initializer_list<std::string_view>{"，", "。", "！", "？", "、", "；", "："},
+                                [&](std::string_view mark) { return inner.find(mark) != inner.npos; }))
+            << card.id << " " << card.name << ": " << text;
+    }
+}
+
 TEST_F(PackedTables, LoadFromADirectoryToo) {
     test::LogCapture log;
     QXStaticTableManager::loadTable(test::assetsDir() / "ConfigDoc");

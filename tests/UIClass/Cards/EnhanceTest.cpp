@@ -41,7 +41,12 @@ protected:
         if (tab != 1) tap("m_pTypeButton" + std::to_string(tab));
     }
     static std::vector<QXMicroCardUI*> cells() { return findAll<QXMicroCardUI>(); }
-    static void pick(int index) { tap(cells().at(index)->boxInWorld().centre()); }
+    /// Taps the card that stands so far along in reading order.
+    static void pick(int entry) {
+        for (const QXTableView* table : findAll<QXTableView>())
+            if (const auto* cell = table->CellOfEntry<QXMicroCardUI>(entry)) return tap(cell->boxInWorld().centre());
+        ADD_FAILURE() << "no card " << entry;
+    }
     static int picked() { return std::ranges::count_if(cells(), &QXMicroCardUI::IsSelected); }
     std::string levelReply(uint32_t cardId) const { return u32(cardId) + u32(9) + u32(500) + u32(7) + block(150, 290); }
     std::string trainReply(const std::string& values) const { return u32(id) + u32(12) + u32(700) + values; }

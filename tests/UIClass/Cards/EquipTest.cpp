@@ -107,6 +107,19 @@ TEST_F(Equip, ALostSkillFliesAndKeepsTheScreenOpenMeanwhile) {
     EXPECT_FALSE(find<QXEquipDialog>());
 }
 
+TEST_F(Equip, AnEmptySlotSaysWhatToDoAndEnhancesOnlyAPickedCard) {
+    role.UpdateUserLevel(20);
+    open(role.inventory().getHouseHostSlotNum());
+    EXPECT_TRUE(find("m_pEmptySlotTip"));
+    EXPECT_FALSE(find<engine::Button>("m_pEnhanceButton")->isEnabled());
+    tap(kFirstCandidate);
+    EXPECT_TRUE(find<engine::Button>("m_pEnhanceButton")->isEnabled());
+    tap("onClose");
+
+    open(kFirstHouseholdSlot);
+    EXPECT_FALSE(find("m_pEmptySlotTip"));
+}
+
 TEST_F(Equip, AHostCannotBeTakenOff) {
     connect();
     open(kFirstHouseholdSlot);

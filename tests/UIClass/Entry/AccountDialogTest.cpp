@@ -97,7 +97,10 @@ TEST_F(AccountDialog, TakesNoLoginWhileItSlidesIn) {
 
 TEST_F(AccountDialog, HasARegisterPanelThatChecksThePhoneAndLeadsBack) {
     open();
+    EXPECT_TRUE(shows("账号登录"));
     find<QXLoginAccountDialog>()->showRegisterPanel();
+    EXPECT_TRUE(shows("注册账号"));
+    EXPECT_FALSE(shows("账号登录"));
     fill("m_pRegistName", "hai");
     fill("m_pRegistPWD", "secret7");
     fill("m_pRegistPhone", "12x");

@@ -16,6 +16,7 @@ namespace {
 constexpr uint32_t kMother = 11301;  // 6 strength, 50%, and 5% more for each failure
 constexpr uint32_t kProtection = 144201;
 constexpr uint32_t kNewCard = 90001;
+constexpr const char* kNoGirlHint = "先去结识一位女神，再来迎接宝宝吧";
 const std::string kNewborn = record(47, {{0, u32(7)}, {8, u32(1401)}, {43, u32(kNewCard)}});
 
 class Birth : public ScreenTest {
@@ -59,6 +60,7 @@ TEST_F(Birth, TheFirstGirlIsNotListed) {
     ASSERT_EQ(role.inventory().getAllGirls().size(), 1u);
     open();
     EXPECT_FALSE(find<QXIconCardUI>());
+    EXPECT_TRUE(shows(kNoGirlHint));
     tap("onBirth");
     EXPECT_TRUE(sent().empty());
 }
@@ -83,6 +85,7 @@ TEST_F(Birth, OnlyATrueAttemptCostsStrengthPropsAndTheLuckyGirl) {
     EXPECT_EQ(holdings(), std::tuple(strength - 6, props - 1, 0u));
     EXPECT_TRUE(shows("女神已经离你而去了"));
     EXPECT_FALSE(find<QXIconCardUI>());
+    EXPECT_TRUE(shows(kNoGirlHint));
 }
 
 TEST_F(Birth, NothingCanBeTappedUntilTheChildIsShown) {

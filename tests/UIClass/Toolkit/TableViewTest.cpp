@@ -190,4 +190,14 @@ TEST_F(TableView, ShowsItemsInReadingOrderFromTheTop) {
     EXPECT_TRUE(findAll<Cell>().empty());
 }
 
+TEST_F(TableView, ShowsASidewaysGridByColumnsEachFromTheTop) {
+    build(false);
+    table->Show(
+        3, {.pitch = 100, .perLine = 2}, [this](int entry) { return makeCell(entry); },
+        [this](int entry) { clicked.push_back(entry); });
+    EXPECT_EQ(table->CellOfEntry<Cell>(0)->boxInWorld(), (engine::Rect{0, 137.5f, 100, 100}));
+    for (const Point point : {Point{50, 200}, Point{50, 60}, Point{150, 200}, Point{150, 60}}) tap(point);
+    EXPECT_EQ(clicked, (Numbers{0, 1, 2}));
+}
+
 }  // namespace

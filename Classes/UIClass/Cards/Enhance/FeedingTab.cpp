@@ -47,7 +47,7 @@ engine::Ref<QXTableCellView> FeedingTab::getCellView(int index) {
 }
 
 void FeedingTab::OnCellClicked(int index) {
-    QXTableCellView* cell = m_screen.m_pCardTable->GetCellByIndex(index);
+    QXTableCellView* cell = m_screen.m_pCardTable->CellOfEntry(index);
     if (m_screen.isBusy() || !cell) return;
 
     if (std::erase(m_selection, index)) {

@@ -9,7 +9,7 @@ void QXSelectCardEffect::startEffect(QXSelectCardEffectDelegate* delegate, const
     m_delegate = delegate;
     m_target = start.target;
     for (int index : delegate->onGetSelectCellList()) {
-        QXTableCellView* cell = start.table->GetCellByIndex(index);
+        QXTableCellView* cell = start.table->CellOfEntry(index);
         QXUplevelEffect* flight = cell ? takeFreeEffect() : nullptr;
         if (!flight) continue;
         flight->setVisible(true);

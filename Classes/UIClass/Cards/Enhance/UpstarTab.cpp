@@ -129,8 +129,7 @@ void UpstarTab::choose(uint32_t propId) {
 
     m_chosenId = propId;
     for (int index = 0; index < std::ssize(m_propIds); ++index)
-        if (QXTableCellView* cell = m_pCardTableUS->GetCellByIndex(index))
-            cell->SetSelected(m_propIds[index] == propId);
+        if (QXTableCellView* cell = m_pCardTableUS->CellOfEntry(index)) cell->SetSelected(m_propIds[index] == propId);
     uint32_t points = 0;
     prop->beUsed(nullptr, points);
     m_labelProvidePotential->setText(Say(kUpstarTextPropGives, PercentOf(terms->successRate), points));

@@ -159,6 +159,7 @@ void QXEquipDialog::_setSelectCardInfo(const Equipment* card) {
         if (QXTableCellView* cell = m_pEquipTable->CellOfEntry(entry)) cell->SetSelected(isSelected(entry));
     m_pChooseTip->setVisible(!card);
     m_pSelectLayer->setVisible(card);
+    m_pEnhanceButton->setEnabled(card != nullptr);  // it enhances the selected card
     if (!card) return;
 
     const bool inPackage = isPackageCardSelected();

@@ -14,21 +14,29 @@ constexpr float kClickRadius = 10;
 
 }  // namespace
 
-/// Both delegates of a table that feeds itself. Top down, the lines are reversed and the last one is padded.
+/// Both delegates of a table that feeds itself. Top down, the lines are reversed; sideways, the places within a line
+/// are, so that each column reads from the top. Either way the last line is padded.
 class QXTableView::Feed : public QXTableDataDelegate,
                           public QXTableCellDelegate,
                           public engine::Mortal,
                           public std::enable_shared_from_this<Feed> {
 public:
-    Feed(int count, ListShape shape, MakeCell makeCell, OnEntry onClick)
-        : m_count(count), m_shape(shape), m_makeCell(std::move(makeCell)), m_onClick(std::move(onClick)) {}
+    Feed(int count, ListShape shape, bool sideways, MakeCell makeCell, OnEntry onClick)
+        : m_count(count),
+          m_shape(shape),
+          m_sideways(sideways),
+          m_makeCell(std::move(makeCell)),
+          m_onClick(std::move(onClick)) {}
 
     bool isTopDown() const { return m_shape.topDown; }
 
     /// From an entry to its index, and back.
     int mirror(int index) const {
-        if (!isTopDown() || index < 0) return index;
-        return (lines() - 1 - index / m_shape.perLine) * m_shape.perLine + index % m_shape.perLine;
+        if (index < 0) return index;
+        const int line = index / m_shape.perLine, place = index % m_shape.perLine;
+        if (isTopDown()) return (lines() - 1 - line) * m_shape.perLine + place;
+        if (m_sideways) return line * m_shape.perLine + m_shape.perLine - 1 - place;
+        return index;
     }
 
     engine::Ref<QXTableCellView> getCellView(QXTableView*, int index) override {
@@ -38,7 +46,7 @@ public:
         return cell;
     }
     int getContentLength(QXTableView*) override { return m_shape.pitch; }
-    int getCellCount(QXTableView*) override { return isTopDown() ? lines() * m_shape.perLine : m_count; }
+    int getCellCount(QXTableView*) override { return isTopDown() || m_sideways ? lines() * m_shape.perLine : m_count; }
     int getRowNum(QXTableView*) override { return m_shape.perLine; }
 
     void OnCellClicked(QXTableView*, int index) override {
@@ -51,6 +59,7 @@ private:
 
     int m_count;
     ListShape m_shape;
+    bool m_sideways;
     MakeCell m_makeCell;
     OnEntry m_onClick;
 };
@@ -89,7 +98,8 @@ engine::Point QXTableView::pointAt(float alongAxis, float acrossAxis) const {
 void QXTableView::Show(size_t count, ListShape shape, MakeCell makeCell, OnEntry onClick) {
     if (!m_scrollView || !ENGINE_CHECK(shape.perLine > 0)) return;
     shape.topDown &= m_vertical;
-    m_feed = std::make_shared<Feed>(static_cast<int>(count), shape, std::move(makeCell), std::move(onClick));
+    m_feed =
+        std::make_shared<Feed>(static_cast<int>(count), shape, !m_vertical, std::move(makeCell), std::move(onClick));
     SetDataDelegate(m_feed.get());
     ReloadData();
 }

@@ -39,7 +39,8 @@ public:
     QXTableView();
     ~QXTableView() override;
 
-    // The short way: the table feeds itself, and speaks of entries in reading order.
+    // The short way: the table feeds itself, and speaks of entries in reading order: by lines from the top, or by
+    // columns from the left, each from the top.
 
     /// With `onClick` the table is the cells' delegate.
     void Show(size_t count, ListShape shape, MakeCell makeCell, OnEntry onClick = {});
