@@ -63,8 +63,9 @@ case $what in
         ;;
     tidy)
         build dev build-dev precompiled test_main  # for their precompiled headers
-        # Each run also counts what it passed over in the system's headers: only findings are of interest.
-        find Classes desktop engine jni server tools -name '*.cpp' |
+        # The fuzzers are left out: only the sanitizer build compiles them. Each run also counts what it passed over
+        # in the system's headers, and only findings are of interest.
+        find Classes desktop engine jni server tools tests -name '*.cpp' -not -path 'tests/fuzz/*' |
             xargs -P "$jobs" -n 1 clang-tidy-16 -p build-dev --quiet 2> >(grep -v '^[0-9]* warnings\? generated\.$' >&2)
         ;;
     bench)
