@@ -86,6 +86,7 @@ void QXShopUI::bind(engine::Binder& layout) {
     layout.members("m_pTypeButton", m_pTypeButtons);
     layout.members("m_pTypeText", m_pTypeTexts);
     layout.member("m_pCardTable", m_pCardTable);
+    layout.member("m_pSwipeHint", m_pSwipeHint);
     layout.member("m_pNoCardText", m_pNoCardText);
     layout.member("m_pMoneyPannel", m_pMoneyPannel);
     layout.member("m_pFlashCardUI", m_pFlashCardUI);
@@ -270,6 +271,7 @@ void QXShopUI::showFirstRecharge() {
         m_firstRecharge = m_pFirstRechargeEmptyLayer->add(QXFirstRechargeLayer::CreateInstance(this));
     m_pFirstRechargeEmptyLayer->setVisible(true);
     m_pCardTable->setVisible(false);
+    showSwipeHint();
 }
 
 void QXShopUI::showSaleCountdowns() {
@@ -295,7 +297,14 @@ void QXShopUI::loadData() {
         if (QXTableCellView* row = m_pCardTable->CellOfEntry(entry)) row->SetSelected(true);
     });
     m_pNoCardText->setVisible(goods.empty() && !isDraw && m_pCardTable->isVisible());
+    m_goodsShown = goods.size();
+    showSwipeHint();
     showBalances();
+}
+
+void QXShopUI::showSwipeHint() {
+    const float length = static_cast<float>(m_goodsShown * kGoodsPitch);
+    m_pSwipeHint->setVisible(m_pCardTable->isVisible() && length > m_pCardTable->size().width);
 }
 
 void QXShopUI::showBalances() {
@@ -337,4 +346,5 @@ void QXShopUI::OnRechargeClicked(engine::Node*, uint32_t productId) {
 void QXShopUI::OnRechargeRewardAdopted() {
     m_pFirstRechargeEmptyLayer->setVisible(false);
     m_pCardTable->setVisible(true);
+    showSwipeHint();
 }

@@ -70,6 +70,18 @@ TEST_F(ShopScreen, ARefusalForLackOfDiamondsLeadsToTheRechargeTab) {
     EXPECT_TRUE(find<QXShopUI>());
 }
 
+TEST_F(ShopScreen, TheHintToSwipeShowsOnlyOverAListLongerThanItsView) {
+    role.record().recharge_total = 0;
+    open(Tab::Props);
+    const auto hinted = [] { return find("m_pSwipeHint") != nullptr; };
+    EXPECT_TRUE(hinted());
+    // The first recharge's panel stands in for the list, and a draw has no list.
+    for (const Tab tab : {Tab::Recharge, Tab::ChildDraw}) {
+        find<QXShopUI>()->SetSelectedType(tab);
+        EXPECT_FALSE(hinted()) << static_cast<int>(tab);
+    }
+}
+
 TEST_F(ShopScreen, APropInThePackageIsOfferedBeforeThePurchase) {
     QXPropUseDialog::ShowDialog(EUseOrBuyType::Coins, this);
     wait(1);
