@@ -297,14 +297,14 @@ void QXShopUI::loadData() {
         if (QXTableCellView* row = m_pCardTable->CellOfEntry(entry)) row->SetSelected(true);
     });
     m_pNoCardText->setVisible(goods.empty() && !isDraw && m_pCardTable->isVisible());
-    m_goodsShown = goods.size();
     showSwipeHint();
     showBalances();
 }
 
 void QXShopUI::showSwipeHint() {
-    const float length = static_cast<float>(m_goodsShown * kGoodsPitch);
-    m_pSwipeHint->setVisible(m_pCardTable->isVisible() && length > m_pCardTable->size().width);
+    const bool offers = m_firstRecharge && m_firstRecharge->parent() && m_pFirstRechargeEmptyLayer->isVisible() &&
+                        m_firstRecharge->HasMoreThanShows();
+    m_pSwipeHint->setVisible((m_pCardTable->isVisible() && m_pCardTable->HasMoreThanShows()) || offers);
 }
 
 void QXShopUI::showBalances() {

@@ -51,7 +51,7 @@ private:
     void showFirstRecharge();
     void showSaleCountdowns();
     void loadData();
-    /// Only a list longer than its view is worth the hint to swipe it.
+    /// Only a list longer than its view, the goods' or the first recharge's, is worth the hint to swipe it.
     void showSwipeHint();
     void showBalances();
 
@@ -66,7 +66,6 @@ private:
     std::array<engine::Sprite*, kTabs> m_pTypeTexts{};
     QXTableView* m_pCardTable = nullptr;
     engine::Node* m_pSwipeHint = nullptr;
-    size_t m_goodsShown = 0;
     engine::Label* m_pNoCardText = nullptr;
     QXTowValuePannel* m_pMoneyPannel = nullptr;
     QXShopFlashCardUI* m_pFlashCardUI = nullptr;

@@ -71,15 +71,20 @@ TEST_F(ShopScreen, ARefusalForLackOfDiamondsLeadsToTheRechargeTab) {
 }
 
 TEST_F(ShopScreen, TheHintToSwipeShowsOnlyOverAListLongerThanItsView) {
+    constexpr uint32_t kBagOfDiamonds = 146002;
     role.record().recharge_total = 0;
     open(Tab::Props);
-    const auto hinted = [] { return find("m_pSwipeHint") != nullptr; };
-    EXPECT_TRUE(hinted());
-    // The first recharge's panel stands in for the list, and a draw has no list.
-    for (const Tab tab : {Tab::Recharge, Tab::ChildDraw}) {
+    const auto hintedOn = [](Tab tab) {
         find<QXShopUI>()->SetSelectedType(tab);
-        EXPECT_FALSE(hinted()) << static_cast<int>(tab);
-    }
+        return find("m_pSwipeHint") != nullptr;
+    };
+    EXPECT_TRUE(hintedOn(Tab::Recharge)) << "the first recharge's products";
+    EXPECT_FALSE(hintedOn(Tab::ChildDraw)) << "a draw";
+    EXPECT_TRUE(hintedOn(Tab::Props));
+
+    role.record().recharge_total = 300;
+    role.record().first_recharge = kBagOfDiamonds;
+    EXPECT_FALSE(hintedOn(Tab::Recharge)) << "the first recharge's gift";
 }
 
 TEST_F(ShopScreen, APropInThePackageIsOfferedBeforeThePurchase) {
