@@ -113,16 +113,18 @@ std::string smallTextOf(const std::string& picture) {
     return faults.str();
 }
 
+/// Whether `inner` lies in `outer`, give or take those margins on the sides and at the top and bottom.
+bool liesWithin(const engine::Rect& inner, const engine::Rect& outer, float across, float down) {
+    return inner.x >= outer.x - across && inner.right() <= outer.right() + across && inner.y >= outer.y - down &&
+           inner.top() <= outer.top() + down;
+}
+
 /// Where a label's letters may lie: on the screen and inside the lists that hold it. Along the way that a list
 /// scrolls, its rows pass its edges by design, and only a list that runs off the screen itself cuts them at the
 /// screen's edge instead. Panels are not counted: a name may hang below its picture or a badge over a corner by
 /// design, so their edges tell nothing sound.
 engine::Rect roomOf(const engine::Node& label) {
     constexpr float kEdgeSlack = 0.5f;
-    const auto liesOn = [](const engine::Rect& window, const engine::Rect& screen) {
-        return window.x >= screen.x - kEdgeSlack && window.y >= screen.y - kEdgeSlack &&
-               window.right() <= screen.right() + kEdgeSlack && window.top() <= screen.top() + kEdgeSlack;
-    };
     constexpr float kEndless = 1e6f;
     const engine::Rect screen = engine::director().runningScene()->localBox();
     engine::Rect room = screen;
@@ -132,7 +134,8 @@ engine::Rect roomOf(const engine::Node& label) {
         const engine::Rect window = outer->boxInWorld();
         room = room.intersection(window);
         const auto* list = dynamic_cast<const engine::ScrollView*>(outer);
-        if (list && liesOn(window, screen)) (list->isVertical() ? freeDown : freeAcross) = true;
+        if (list && liesWithin(window, screen, kEdgeSlack, kEdgeSlack))
+            (list->isVertical() ? freeDown : freeAcross) = true;
     }
     if (freeAcross) room = {-kEndless, room.y, 2 * kEndless, room.height};
     if (freeDown) room = {room.x, -kEndless, room.width, 2 * kEndless};
@@ -140,7 +143,8 @@ engine::Rect roomOf(const engine::Node& label) {
 }
 
 /// Names each label at rest whose letters run over the edge of its room. A line is a quarter of its type higher
-/// than the letters, and a letter's advance may pass its ink by a little, so those margins are allowed.
+/// than the letters, half of that above and half below, and a letter's advance may pass its ink by a little, so
+/// those margins are allowed.
 std::string cutTextOf(const std::string& picture) {
     constexpr float kInkInside = 1;
     constexpr float kLeading = 0.125f;
@@ -148,11 +152,8 @@ std::string cutTextOf(const std::string& picture) {
     for (const auto& [label, points] : settledLabels()) {
         const engine::Rect letters = label->worldTransform().apply(label->textBox());
         const engine::Rect room = roomOf(*label);
+        if (liesWithin(letters, room, kInkInside, kInkInside + kLeading * points)) continue;
         const engine::Rect shown = room.intersection(engine::director().runningScene()->localBox());
-        const float across = kInkInside, down = kInkInside + kLeading * points;
-        if (letters.x >= room.x - across && letters.right() <= room.right() + across && letters.y >= room.y - down &&
-            letters.top() <= room.top() + down)
-            continue;
         faults << picture << ": '" << desktop::textOf(*label) << "' (" << label->name() << ") lies at "
                << std::lround(letters.x) << "," << std::lround(letters.y) << " to " << std::lround(letters.right())
                << "," << std::lround(letters.top()) << ", beyond " << std::lround(shown.x) << ","
