@@ -9,7 +9,7 @@ usage() {
 usage: ./test.sh [WHAT]
   (nothing)  check the formatting and run all tests and journeys, then some of them under the sanitizers
   sanitize   all tests under the address and undefined-behaviour sanitizers
-  fuzz [S J] run each fuzzer for five minutes or S seconds, J side by side (one a core unless said)
+  fuzz [S]   run each fuzzer for five minutes, or S seconds
   soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
   tidy       look for bugs with clang-tidy
@@ -51,7 +51,7 @@ case $what in
         ;;
     fuzz)
         build sanitize build-sanitize fuzzers
-        tests/fuzz/all.sh build-sanitize "${2:-300}" ${3:+"$3"}
+        tests/fuzz/all.sh build-sanitize "${2:-300}" "$jobs"
         ;;
     soak)
         build sanitize build-sanitize test_soak
@@ -63,8 +63,9 @@ case $what in
         ;;
     tidy)
         build dev build-dev precompiled test_main  # for their precompiled headers
-        # Each run also counts what it passed over in the system's headers: only findings are of interest.
-        find Classes desktop engine jni server tools -name '*.cpp' |
+        # The fuzzers are left out: only the sanitizer build compiles them. Each run also counts what it passed over
+        # in the system's headers, and only findings are of interest.
+        find Classes desktop engine jni server tools tests -name '*.cpp' -not -path 'tests/fuzz/*' |
             xargs -P "$jobs" -n 1 clang-tidy-16 -p build-dev --quiet 2> >(grep -v '^[0-9]* warnings\? generated\.$' >&2)
         ;;
     bench)

@@ -11,7 +11,7 @@ using namespace QXGame;
 
 namespace {
 
-void OpenMap(uint32_t nextTask) {
+void OpenMap(uint16_t nextTask) {
     Center().role().propelProgress = nextTask;
     for (uint16_t task = 1; task < nextTask; ++task)
         Logic().saveGirl().SetPassStarByID(task, {task, uint8_t(task % 2 ? 3 : 2), uint8_t(task % 2)});

@@ -52,7 +52,8 @@ public:
         const auto sheet = engine::make<engine::ColorLayer>();
         sheet->setSize({kColumns * kCell.width, rows * kCell.height});
         for (size_t i = 0; i < m_onSheet.size(); ++i) {
-            const engine::Point top{(i % kColumns + 0.5f) * kCell.width, (rows - i / kColumns) * kCell.height};
+            const size_t row = i / kColumns, column = i % kColumns;
+            const engine::Point top{(column + 0.5f) * kCell.width, (rows - row) * kCell.height};
             sheet->add(engine::make<engine::Label>(m_onSheet[i].name, 9))
                 ->setPosition(top - engine::Point{0, kCaption / 2});
             engine::Sprite* picture = sheet->add(engine::make<engine::Sprite>(m_onSheet[i].picture));

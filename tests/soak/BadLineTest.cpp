@@ -73,18 +73,20 @@ struct Drops {
     unsigned first;
     unsigned stride = 1;
     unsigned last = first;
+    /// The line breaks halfway through the message, not before it.
+    bool halfway = false;
 };
 
 /// Exit status of a launch whose tutorial was over before that message.
 constexpr int kNoSuchMessage = 3;
 
-void playTutorialAndLose(Game& game, Way way, unsigned ordinal) {
+void playTutorialAndLose(Game& game, Way way, unsigned ordinal, bool halfway) {
     std::atomic<unsigned> passed = 0;
     const Proxy proxy(game.launcher, [&](Passing& message) {
         if (message.way != way || passed++ != ordinal) return;
-        message.dropAfter = 0;
-        std::printf("lost %s %u, 0x%04x\ntotal: 1 dropped lines\n", way == Way::ToServer ? "request" : "reply", ordinal,
-                    message.header.command);
+        message.dropAfter = halfway ? (KXNetWork::kHeaderSize + message.body.size()) / 2 : 0;
+        std::printf("lost %s %u, 0x%04x%s\ntotal: 1 dropped lines\n", way == Way::ToServer ? "request" : "reply",
+                    ordinal, message.header.command, halfway ? ", halfway" : "");
     });
     if (!game.playsIntoError([&] { game.play("include tutorial.txt\nwait 3"); })) {
         ASSERT_LE(passed, ordinal) << "the loss went unnoticed";
@@ -100,25 +102,28 @@ void playTutorialAndLose(Game& game, Way way, unsigned ordinal) {
 class DroppedLine : public testing::TestWithParam<Drops> {};
 
 TEST_P(DroppedLine, LeavesATutorialThatCanBePlayedToItsEnd) {
-    const auto [way, first, stride, last] = GetParam();
+    const auto [way, first, stride, last, halfway] = GetParam();
     for (unsigned ordinal = first; ordinal <= last; ordinal += stride) {
         std::filesystem::remove_all(Game::dataDir());
-        const int status =
-            Game::finish(Game::start([=, way = way](Game& game) { playTutorialAndLose(game, way, ordinal); }, 1));
+        const int status = Game::finish(Game::start(
+            [=, way = way, halfway = halfway](Game& game) { playTutorialAndLose(game, way, ordinal, halfway); }, 1));
         if (WIFEXITED(status) && WEXITSTATUS(status) == kNoSuchMessage) break;
         EXPECT_EQ(status, 0) << "after losing message " << ordinal;
     }
 }
 
-std::vector<Drops> everyMessage(unsigned lanes) {
+/// Both ways, in that many lanes that run side by side.
+std::vector<Drops> everyMessage(unsigned lanes, bool halfway = false) {
     std::vector<Drops> all;
     for (const Way way : {Way::ToServer, Way::ToClient})
-        for (unsigned lane = 0; lane < lanes; ++lane) all.push_back({way, lane, lanes, UINT_MAX});
+        for (unsigned lane = 0; lane < lanes; ++lane) all.push_back({way, lane, lanes, UINT_MAX, halfway});
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Short, DroppedLine, testing::Values(Drops{Way::ToClient, 30}));
+INSTANTIATE_TEST_SUITE_P(Short, DroppedLine,
+                         testing::Values(Drops{Way::ToClient, 30}, Drops{Way::ToClient, 31, 1, 31, true}));
 INSTANTIATE_TEST_SUITE_P(Long, DroppedLine, testing::ValuesIn(everyMessage(6)));
+INSTANTIATE_TEST_SUITE_P(LongHalfway, DroppedLine, testing::ValuesIn(everyMessage(6, true)));
 
 // ---- A kill of client or server at each message of the tutorial ----
 

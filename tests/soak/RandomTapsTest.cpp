@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "Game.h"
 #include "QXCardType.h"
+#include "Sight.h"
 #include "engine/Director.h"
 
 namespace test {
@@ -71,6 +72,29 @@ std::vector<Outing> outings(unsigned firstSeed, unsigned count, unsigned steps) 
 std::string nameOf(const testing::TestParamInfo<Outing>& info) {
     constexpr std::array kNames{"Fresh", "AtTutorialsEnd", "Rich"};
     return kNames[size_t(info.param.account)] + std::to_string(info.param.seed);
+}
+
+engine::Point middleOfTopmost(std::string_view name) {
+    const auto nodes = desktop::Player::find([&](const engine::Node& node) { return desktop::isCalled(node, name); });
+    if (nodes.empty()) throw std::runtime_error("nothing called " + std::string(name));
+    return desktop::middleOf(*nodes.back());
+}
+
+// What the monkey found, played again in a few touches.
+
+TEST(RandomTaps, CloseAShopUnderItsNewSpinner) {
+    Game::launch([](Game& game) {
+        game.enterNewRole();
+        const engine::Point shop = middleOfTopmost("onShop");
+        game.player.press(shop);
+        game.player.release(shop, shop);
+        // The finger is down before the shop asks for its goods, and comes up after.
+        const engine::Point close = middleOfTopmost("onClose");
+        game.player.press(close);
+        game.play("wait-for QXWaitingDialog");
+        game.player.release(close, close);
+        game.play("wait-gone QXShopUI\nwait 3\nexpect-none QXWaitingDialog");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)), nameOf);

@@ -93,6 +93,8 @@ public:
     Countdown refresh;
     bool refreshPending = false;
     bool shopOpen = false;  ///< The shop screen is up, and waits for the goods that it asks for.
+    /// A spinner waits for the goods. It outlives a shop that a tap, begun before the spinner came, has closed.
+    bool goodsAwaited = false;
 
     std::array<SDrawPool, 2 * kPoolsPerKind> pools;
     std::vector<uint32_t> drawnCards;  ///< Template ids of the last pick.

@@ -130,8 +130,10 @@ ReplyRoutes NetShop::Routes() {
 // ---- Goods ----
 
 void NetShop::_ShopInfoCallBack(int result, char* body, unsigned length) {
-    Logic().shop().refreshPending = false;
-    net::ReplyIfAwaited(Logic().shop().shopOpen, result, {body, length},
+    QXShopData& shop = Logic().shop();
+    shop.refreshPending = false;
+    const bool awaited = std::exchange(shop.goodsAwaited, false) || shop.shopOpen;
+    net::ReplyIfAwaited(awaited, result, {body, length},
                         [](const shop_record_list& list) { Logic().shop().UpdateData(list); });
 }
 

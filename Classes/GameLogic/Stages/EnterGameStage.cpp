@@ -138,6 +138,7 @@ void EnterGameStage::AwaitListing() {
 
 void EnterGameStage::AskForFirstStates() {
     Logic().shop().refreshPending = true;
+    Logic().shop().goodsAwaited = false;  // a wait from before the line dropped has ended with it
     for (const Cmd command : {Cmd::ServerTime, Cmd::MyHydrangea, Cmd::ShopInfo, Cmd::WeekFestival, Cmd::ActivityState})
         NetWorker::SendSingleRequestCMD(command);
     Logic().activity().interactive = false;

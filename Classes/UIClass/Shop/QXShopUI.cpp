@@ -148,6 +148,7 @@ void QXShopUI::_onRequestUpdate() {
 
 void QXShopUI::awaitGoods() {
     Logic().shop().shopOpen = true;  // a second shop, opened over this one, clears it on leaving
+    Logic().shop().goodsAwaited = true;
     AwaitReply(kRequestSent, this, [this](int result) {
         if (result == ResultCode::Success) onGoodsArrived();
     });

@@ -1,8 +1,10 @@
+#include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "QXBirthChildUI.h"
 #include "QXDropCardDialog.h"
 #include "QXGameGuider.h"
 #include "QXGirlShowBirth.h"
+#include "QXGirlSkillTipDialog.h"
 #include "QXGuidDialog.h"
 #include "QXIconCardUI.h"
 #include "QXPropUseDialog.h"
@@ -100,6 +102,18 @@ TEST_F(Birth, NothingCanBeTappedUntilTheChildIsShown) {
     EXPECT_FALSE(find<QXSelectListUI>());
     EXPECT_TRUE(role.inventory().getDCard(kNewCard) && find<QXDropCardDialog>());
     EXPECT_EQ(role.getStrength(), 7u);
+}
+
+// The nursery shows the girl's titles, whose tips show the way to the nursery.
+TEST_F(Birth, AWayToTheNurseryFromItLeadsBackToIt) {
+    open();
+    const size_t scenes = engine::director().sceneCount();
+    QXGirlSkillTipDialog::ShowDialog(QXGame::SChenHaoDesc{.text = "", .titleId = 20001, .active = true}, 201, nullptr);
+    find<QXGirlSkillTipDialog>()->onSuggusetClick(kWantedCanBeBorn, kMother, kMother);
+    wait(1);
+    EXPECT_EQ(engine::director().sceneCount(), scenes);
+    EXPECT_FALSE(find<QXGirlSkillTipDialog>());
+    EXPECT_TRUE(find<QXBirthChildUI>());
 }
 
 TEST_F(Birth, TheTutorialLeadsToOneBirthAndOut) {

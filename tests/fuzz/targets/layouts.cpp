@@ -1,10 +1,12 @@
-// Layouts, sheets, bitmap fonts and particle files: read by the engine, run for a moment, and drawn.
+// Layouts, sheets, bitmap fonts and particle files: read by the engine, run for a moment, and drawn. Sounds, which a
+// downloaded archive can replace as it can all these, are played.
 // A screen's class takes its layout's members for granted, so only the engine's own kinds of node take part.
 
 #include <set>
 
 #include "FileManager.h"
 #include "Target.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Element.h"
 #include "engine/Engine.h"
@@ -17,11 +19,13 @@ namespace fs = std::filesystem;
 using engine::Element;
 
 /// Packed files are also given as XML, in which a value can change its length.
-enum Kind : char { kLayout = 'l', kPackedLayout = 'p', kParticles = 'e', kSheet = 's', kFont = 'f' };
+enum Kind : char { kLayout = 'l', kPackedLayout = 'p', kParticles = 'e', kSheet = 's', kFont = 'f', kSound = 'w' };
 
 constexpr size_t kMostChildren = 4;
 constexpr double kFrameSeconds = 0.25;
 constexpr engine::Size kDrawnPart{48, 32};
+/// A longer one would not fit in an input (run.sh).
+constexpr uintmax_t kLongestSound = 16384;
 
 std::string xmlOf(const Element& element) {
     std::string xml = "<" + element.kind;
@@ -79,11 +83,14 @@ public:
             seeds.push_back({particles ? Piece{kParticles, xmlOf(*particles)} : Piece{kSheet, smallXml(bytes)}});
         }
         for (const fs::path& file : filesIn(resources, ".fnt")) seeds.push_back({{kFont, smallXml(readFile(file))}});
+        for (const fs::path& file : filesIn(assetsDir() / "Music", ".wav"))
+            if (fs::file_size(file) <= kLongestSound) seeds.push_back({{kSound, readFile(file)}});
         return seeds;
     }
 
     void run(const Pieces& input) override {
         if (input.empty()) return;
+        if (input.front().is(kSound)) return play(input.front().bytes);
         const engine::Ref<engine::Node> node = read(input.front());
         if (node) show(node);
         engine::layouts().purge();
@@ -96,6 +103,13 @@ private:
     static void frame() {
         engine::Clock::advance(kFrameSeconds);
         engine::director().mainLoop();
+    }
+
+    void play(const std::string& sound) const {
+        writeFile(m_file, sound);
+        engine::audio().playMusic(m_file);
+        frame();
+        engine::audio().end();
     }
 
     static void show(const engine::Ref<engine::Node>& node) {

@@ -137,6 +137,8 @@ void QXGirlSkillTipDialog::onSuggusetClick(unsigned code, unsigned templateId, u
             if (m_delegate) m_delegate->onSuggusetClick(code, templateId, value);
             return onClose();
         case kWantedCanBeBorn: {
+            // Over a nursery the way leads back to it: one more on top of it would lengthen the way home each time.
+            if (QXGame::UI().birthChild) return onClose();
             const auto nursery = QXBirthChildUI::CreateInstance();
             if (nursery) nursery->m_iFirstGirl = value;
             PushScene(engine::Scene::with(nursery));
