@@ -1,5 +1,8 @@
 #include "Monkey.h"
 
+#include <algorithm>
+#include <array>
+
 #include "GameEntry.h"
 #include "Sight.h"
 #include "engine/Engine.h"
@@ -22,6 +25,8 @@ constexpr unsigned Types = 50, FollowsHand = 30, TapsControl = 85, TapsCovered =
 constexpr unsigned kLongestSpinner = 80, kLongestStandstill = 400;
 /// Of so many controls drawn by lot, it takes the one that it has tried least.
 constexpr int kCandidates = 3;
+/// On the way home, how often it takes a way back when there is one.
+constexpr unsigned kTakesWayBack = 50;
 constexpr double kHurriedSeconds = 0.1, kUsualSeconds = 0.25, kIdleSeconds = 2;
 
 bool isGameClass(const std::string& name) {
@@ -42,12 +47,27 @@ std::string labelOf(const Node& node) {
     return label;
 }
 
+/// Closes a dialog or leaves a screen, by its handler's name.
+bool isWayBack(const Node& node) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (!button) return false;
+    const std::string& handler = button->handlerName();
+    return std::ranges::any_of(std::array{"Close", "Quit", "Cancel", "Back", "Return"},
+                               [&](const char* word) { return handler.find(word) != std::string::npos; });
+}
+
 bool isPressed(const Node* node) {
     const auto* button = dynamic_cast<const Button*>(node);
     return button && button->isPressed();
 }
 
 }  // namespace
+
+void Monkey::playHomeward(unsigned steps) {
+    m_homeward = true;
+    play(steps);
+    m_homeward = false;
+}
 
 void Monkey::play(unsigned steps) {
     constexpr char32_t kFirstCharacter = U'一', kCharacters = 0x1000;
@@ -70,7 +90,7 @@ Monkey::View Monkey::look() {
         if (name == "QXWaitingDialog") view.spinner = true;
         if (name == "QXNoTouchLayer" && node->isTouchEnabled())
             for (Control& control : view.controls) control.covered = true;
-        if (isControl(*node)) view.controls.push_back({node, labelOf(*node), false});
+        if (isControl(*node)) view.controls.push_back({node, labelOf(*node), false, isWayBack(*node)});
     }
     return view;
 }
@@ -101,6 +121,12 @@ const Monkey::Control* Monkey::choose(const View& view) {
     std::vector<const Control*> eligible;
     for (const Control& control : view.controls)
         if (control.covered == covered) eligible.push_back(&control);
+
+    // A quit that its screen refuses for a while, as during an animation, gathers taps meanwhile, and so would seldom
+    // be the least tried afterwards.
+    std::vector<const Control*> waysBack;
+    std::ranges::copy_if(eligible, std::back_inserter(waysBack), &Control::wayBack);
+    if (m_homeward && !waysBack.empty() && chance(kTakesWayBack)) eligible = waysBack;
 
     const Control* choice = nullptr;
     for (int draw = 0; draw < kCandidates && !eligible.empty(); ++draw) {

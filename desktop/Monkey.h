@@ -16,6 +16,8 @@ public:
     /// Throws if a spinner or a touch blocker stays for good, or a button takes a tap from under a dialog.
     /// KELMORA_VERBOSE=1 shows every step.
     void play(unsigned steps);
+    /// The same, but it taps a way back (a close, quit, cancel or back button) in front every other time.
+    void playHomeward(unsigned steps);
 
     /// The classes of all the nodes that it has had before its eyes.
     const std::set<std::string>& classesSeen() const { return m_classesSeen; }
@@ -27,6 +29,8 @@ private:
         std::string label;
         /// A dialog's blocker is drawn over it.
         bool covered;
+        /// It closes what it belongs to, or goes back.
+        bool wayBack;
     };
     struct View {
         std::vector<Control> controls;
@@ -50,6 +54,7 @@ private:
     std::map<std::string, unsigned> m_taps;
     std::set<std::string> m_offered;
     unsigned m_sameSteps = 0;
+    bool m_homeward = false;
 };
 
 }  // namespace desktop

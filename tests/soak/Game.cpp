@@ -130,10 +130,14 @@ void Game::buyProp() {
 void Game::findWayHome() {
     for (unsigned step = 0; step < kMostStepsHome; ++step) {
         if (isHome() && (player.wait(kRestSeconds), isHome())) return;
-        monkey.play(1);
+        // A running tutorial leads on by its own ways, which are seldom ways back.
+        if (QXGame::Logic().guide.step == QXGame::GuideProgress::kNotRunning)
+            monkey.playHomeward(1);
+        else
+            monkey.play(1);
     }
-    throw std::runtime_error(
-        Utility::Format("no way to the main screen, at tutorial step %u", QXGame::Logic().guide.step));
+    throw std::runtime_error(Utility::Format("no way to the main screen, at tutorial step %u, %zu scenes deep",
+                                             QXGame::Logic().guide.step, engine::director().sceneCount()));
 }
 
 void Game::expectSameBooksOnBothSides() {
