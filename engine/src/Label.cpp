@@ -171,15 +171,19 @@ void Label::layOut() {
 
     // Both kinds of alignment count halves of the room that is left.
     float y = whole.height - (whole.height - text.height) * int(m_verticalAlign) / 2;
+    float left = whole.width, right = 0;
     size_t next = 0;
     for (const Line& line : lines) {
         y -= lineHeight;
         const float indent = std::max(0.f, whole.width - line.width * m_shrink) * int(m_align) / 2;
+        left = std::min(left, indent);
+        right = std::max(right, indent + line.width * m_shrink);
         for (; next < line.end; ++next) {
             Letter& letter = m_letters[next];
             letter = {letter.code, {indent + letter.origin.x * m_shrink, y}, letter.advance * m_shrink};
         }
     }
+    m_textBox = {left, y, std::max(0.f, right - left), text.height};
 }
 
 void Label::draw(Canvas& canvas) {

@@ -229,5 +229,25 @@ TEST_F(Drawing, ChineseWrapsBetweenCharactersAndLettersCanMove) {
     EXPECT_TRUE(inked(50, 0));
 }
 
+TEST_F(Drawing, TextThatOutgrowsItsBoxIsFoundWhereItIsDrawn) {
+    auto* label = scene->add(make<Label>("一一一一一", 20));
+    label->setAnchor(kBottomLeft);
+    label->setPosition({0, 20});
+    label->setSize({65, 20});
+    EXPECT_EQ(label->textBox(), (Rect{0, -15, 60, 50}));
+    shoot();
+    const auto inkedBetween = [&](int bottom, int top) {
+        for (int y = bottom; y < top; ++y)
+            if (at(10, y)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkedBetween(40, 55));
+    EXPECT_TRUE(inkedBetween(5, 20));
+
+    label->setAlignment(Align::Right, VerticalAlign::Top);
+    label->setText("一");
+    EXPECT_EQ(label->textBox(), (Rect{45, -5, 20, 25}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,6 @@
 // kelmora-gallery [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to gallery/ in
-// the build folder. It fails on a logged error, on settled text under the least size of type and, with no filter, on
-// a registered class that no picture shows.
+// the build folder. It fails on a logged error, on settled text under the least size of type or cut off by the edge
+// of the screen or of its list and, with no filter, on a registered class that no picture shows.
 
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "Gallery.h"
 #include "Options.h"
 #include "engine/Files.h"
+#include "engine/ScrollView.h"
 #include "engine/Window.h"
 
 namespace {
@@ -91,35 +92,93 @@ bool isSettled(const engine::Node* node) {
     return true;
 }
 
-/// Names each label at rest that is drawn smaller than the least size of type.
-std::string smallTextOf(const std::string& picture) {
-    std::ostringstream faults;
+/// The labels at rest that show text, with the size of type that each is drawn at.
+std::vector<std::pair<const engine::Label*, float>> settledLabels() {
+    std::vector<std::pair<const engine::Label*, float>> found;
     for (const engine::Node* node : desktop::visibleNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         if (!label || label->localBox().height <= 0 || desktop::textOf(*label).empty() || !isSettled(label)) continue;
         const float points = label->fontSize() * label->boxInWorld().height / label->localBox().height;
-        if (points >= kUnseenPoints && points < kLeastPoints - 0.05f)
+        if (points >= kUnseenPoints) found.emplace_back(label, points);
+    }
+    return found;
+}
+
+/// Names each label at rest that is drawn smaller than the least size of type.
+std::string smallTextOf(const std::string& picture) {
+    std::ostringstream faults;
+    for (const auto& [label, points] : settledLabels())
+        if (points < kLeastPoints - 0.05f)
             faults << picture << ": '" << desktop::textOf(*label) << "' (" << label->name() << ") is drawn at "
                    << points << " points, under " << kLeastPoints << "\n";
+    return faults.str();
+}
+
+/// Whether `inner` lies in `outer`, give or take those margins on the sides and at the top and bottom.
+bool liesWithin(const engine::Rect& inner, const engine::Rect& outer, float across, float down) {
+    return inner.x >= outer.x - across && inner.right() <= outer.right() + across && inner.y >= outer.y - down &&
+           inner.top() <= outer.top() + down;
+}
+
+/// Where a label's letters may lie: on the screen and inside the lists that hold it. Along the way that a list
+/// scrolls, its rows pass its edges by design, and only a list that runs off the screen itself cuts them at the
+/// screen's edge instead. Panels are not counted: a name may hang below its picture or a badge over a corner by
+/// design, so their edges tell nothing sound.
+engine::Rect roomOf(const engine::Node& label) {
+    constexpr float kEdgeSlack = 0.5f;
+    constexpr float kEndless = 1e6f;
+    const engine::Rect screen = engine::director().runningScene()->localBox();
+    engine::Rect room = screen;
+    bool freeAcross = false, freeDown = false;
+    for (const engine::Node* outer = label.parent(); outer; outer = outer->parent()) {
+        if (!outer->clips()) continue;
+        const engine::Rect window = outer->boxInWorld();
+        room = room.intersection(window);
+        const auto* list = dynamic_cast<const engine::ScrollView*>(outer);
+        if (list && liesWithin(window, screen, kEdgeSlack, kEdgeSlack))
+            (list->isVertical() ? freeDown : freeAcross) = true;
+    }
+    if (freeAcross) room = {-kEndless, room.y, 2 * kEndless, room.height};
+    if (freeDown) room = {room.x, -kEndless, room.width, 2 * kEndless};
+    return room;
+}
+
+/// Names each label at rest whose letters run over the edge of its room. A line is a quarter of its type higher
+/// than the letters, half of that above and half below, and a letter's advance may pass its ink by a little, so
+/// those margins are allowed.
+std::string cutTextOf(const std::string& picture) {
+    constexpr float kInkInside = 1;
+    constexpr float kLeading = 0.125f;
+    std::ostringstream faults;
+    for (const auto& [label, points] : settledLabels()) {
+        const engine::Rect letters = label->worldTransform().apply(label->textBox());
+        const engine::Rect room = roomOf(*label);
+        if (liesWithin(letters, room, kInkInside, kInkInside + kLeading * points)) continue;
+        const engine::Rect shown = room.intersection(engine::director().runningScene()->localBox());
+        faults << picture << ": '" << desktop::textOf(*label) << "' (" << label->name() << ") lies at "
+               << std::lround(letters.x) << "," << std::lround(letters.y) << " to " << std::lround(letters.right())
+               << "," << std::lround(letters.top()) << ", beyond " << std::lround(shown.x) << ","
+               << std::lround(shown.y) << " to " << std::lround(shown.right()) << "," << std::lround(shown.top())
+               << "\n";
     }
     return faults.str();
 }
 
-/// Returns the errors that the entry logged, and its text drawn too small.
+/// Returns the errors that the entry logged, and its text drawn too small or cut off.
 std::string Draw(const gallery::Listing& listing, const std::string& name, Album& album, std::set<std::string>& seen) {
     const fs::path scratch = fs::temp_directory_path() / ("kelmora-gallery-" + std::to_string(getpid()));
     fs::create_directories(scratch);
     engine::files().setRoots(desktop::installDir() / "assets", scratch);
 
     auto entry = listing.make();
-    std::string smallText;
+    std::string badText;
     entry->run([&](const std::string& variant) {
         for (const engine::Node* node : desktop::visibleNodes()) seen.insert(node->className());
         const std::string picture = variant.empty() ? name : name + "-" + variant;
-        smallText += smallTextOf(picture);
+        badText += smallTextOf(picture) + cutTextOf(picture);
         album.add(listing.area, picture, engine::director().screenshot());
     });
-    const std::string errors = entry->log.errors() + smallText;
+    const std::string errors = entry->log.errors() + badText;
     entry.reset();
     fs::remove_all(scratch);
     return errors;

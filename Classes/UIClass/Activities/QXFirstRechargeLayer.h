@@ -12,6 +12,8 @@ public:
     void setDelegate(QXFirstRechargeDelegate* owner) { m_owner = owner; }
     /// Whichever of the two views is due.
     void showUI();
+    /// Whether it shows more products than fit.
+    bool HasMoreThanShows() const;
 
     void OnBuyClicked(engine::Node* cell, uint32_t productId) override;
     void OnCardClicked(engine::Node* widget, ECardUIType kind) override;

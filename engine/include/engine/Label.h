@@ -38,6 +38,9 @@ public:
     void setOutline(float width, Color color, uint8_t opacity = kOpaque) { m_outline = {{width, 0}, color, opacity}; }
     void setShadow(Point offset, Color color, uint8_t opacity = kOpaque) { m_shadow = {offset, color, opacity}; }
 
+    /// Where its letters lie, in its own points. Text that outgrows a set box overflows it.
+    Rect textBox() const { return m_textBox; }
+
     /// The width of one line of text.
     static float measure(std::string_view text, float fontSize);
 
@@ -74,6 +77,7 @@ private:
     std::vector<Letter> m_letters;
     Ref<BitmapFont> m_bitmapFont;
     Size m_box;
+    Rect m_textBox;
     Effect m_outline;
     Effect m_shadow;
     float m_fontSize;

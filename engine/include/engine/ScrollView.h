@@ -14,6 +14,7 @@ public:
     /// stands at its top, or its left.
     void setContainer(Ref<Node> container);
     Node* container() const { return m_container; }
+    bool isVertical() const { return m_vertical; }
 
     /// The container's position.
     Point offset() const { return m_container ? m_container->position() : Point{}; }

@@ -146,6 +146,21 @@ TEST_F(Equip, ComingBackFromAnotherSceneShowsTheCardsAsTheyAreNow) {
     EXPECT_FALSE(shows("技师证书"));
 }
 
+TEST_F(Equip, ACardThatRoseBeyondTheRolesCertificateElsewhereIsNoLongerChosen) {
+    role.setStar(1);
+    open(kFirstGirlSlot, kDegreePosition);
+    tap(kFirstCandidate);
+    PushScene(engine::make<engine::Scene>());
+    frame();
+    constexpr uint32_t kRaisedStar = 6;
+    for (Card* spare : role.inventory().getAllCardInPackagebyType(kCardSharedSlave2))
+        spare->asEquipment()->upstarSet({.card_id = spare->getId(), .star = kRaisedStar});
+    engine::director().popScene();
+    wait(0.1);
+    EXPECT_FALSE(find("onEquip")) << "it is no longer chosen, so nothing can be equipped";
+    EXPECT_TRUE(find("m_pChooseTip"));
+}
+
 TEST_F(Equip, ATitlesChildIsOfferedToASlotThatTheTitleCanSpare) {
     connect();
     role.inventory().equipCard(card(1101)->getId(), kFirstHouseholdSlot);

@@ -132,7 +132,10 @@ void QXEquipDialog::onEnter() {
     _reloadMainCards();
     showSlot();
     _loadSelectCards();
-    _setSelectCardInfo(selectedCard());
+    // The card screens may have raised a chosen card beyond what the role's certificate allows.
+    const Equipment* chosen = selectedCard();
+    const bool barred = isPackageCardSelected() && !Role::getInstance()->isCanEquipCard(chosen);
+    _setSelectCardInfo(barred ? nullptr : chosen);
 
     refreshHints();
     m_marker.AddTo(this);

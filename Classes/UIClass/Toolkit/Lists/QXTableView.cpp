@@ -167,6 +167,11 @@ engine::Point QXTableView::GetOffset() const {
     return m_scrollView ? m_scrollView->offset() : engine::Point{};
 }
 
+bool QXTableView::HasMoreThanShows() const {
+    const engine::Node* content = m_scrollView ? m_scrollView->container() : nullptr;
+    return content && along(content->size().at({1, 1})) > viewLength();
+}
+
 void QXTableView::SetOffset(engine::Point offset, bool animated) {
     if (m_scrollView) m_scrollView->scrollTo(offset, animated);
 }

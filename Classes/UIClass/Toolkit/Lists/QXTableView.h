@@ -73,6 +73,8 @@ public:
 
     engine::Point GetOffset() const;
     void SetOffset(engine::Point offset, bool animated);
+    /// Whether its content runs past the view, so that there is more to drag into sight.
+    bool HasMoreThanShows() const;
 
     void setSize(engine::Size size) override;
     void configure(engine::Properties& properties) override;
