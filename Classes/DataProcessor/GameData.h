@@ -3,10 +3,7 @@
 
 #include <cstdint>
 
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
+#include "StreamDeclarations.h"
 
 namespace QXGame {
 

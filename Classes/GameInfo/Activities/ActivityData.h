@@ -7,13 +7,9 @@
 
 #include "ActivityStates.h"
 #include "SRewardTemplateData.h"
+#include "StreamDeclarations.h"
 
 struct notice_info;
-
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
 
 namespace QXGame {
 

@@ -9,11 +9,7 @@
 
 #include "CampaignRecords.h"
 #include "RequestWord.h"
-
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
+#include "StreamDeclarations.h"
 
 namespace QXGame {
 

@@ -8,11 +8,7 @@
 
 #include "Countdown.h"
 #include "ShopRecords.h"
-
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
+#include "StreamDeclarations.h"
 
 namespace QXGame {
 

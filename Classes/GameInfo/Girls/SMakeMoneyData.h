@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "GardenRecords.h"
-
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
+#include "StreamDeclarations.h"
 
 namespace QXGame {
 

@@ -7,11 +7,7 @@
 #include <string>
 
 #include "BodyReader.h"
-
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
+#include "StreamDeclarations.h"
 
 namespace QXGame {
 

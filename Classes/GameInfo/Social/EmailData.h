@@ -7,11 +7,7 @@
 
 #include "ChangeCounter.h"
 #include "MailRecords.h"
-
-namespace KXFoundation {
-class IStream;
-class OStream;
-}  // namespace KXFoundation
+#include "StreamDeclarations.h"
 
 /// Attachments to take come first, then what is unread.
 bool mailSortFunc(const mail_info& a, const mail_info& b);

@@ -71,7 +71,7 @@ TEST_F(PackedTables, ItemDescriptionsBreakWhereAPhraseEnds) {
     // inside is cut evenly wherever that falls, often in the middle of a word.
     constexpr size_t kLine = 9;
     const auto characters = [](std::string_view text) {
-        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+        return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
     };
     TableLoader::loadAll();
     for (const CardRecord& card : QXCardTable::getInstance()->rows()) {
