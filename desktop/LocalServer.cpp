@@ -21,10 +21,12 @@ LocalServer::LocalServer(const Options& options) : m_process(commandLine(options
     m_endpoint = greeting.substr(kReady.size());
 }
 
-void LocalServer::tell(const std::string& words) {
+std::string LocalServer::tell(const std::string& words) {
     m_process.writeLine(words);
-    if (const std::string answer = m_process.readLine().value_or(kStopped); answer != "ok")
-        throw std::runtime_error("the local server: " + answer);
+    const std::string answer = m_process.readLine().value_or(kStopped);
+    if (answer == "ok") return {};
+    if (!answer.starts_with("ok ")) throw std::runtime_error("the local server: " + answer);
+    return answer.substr(3);
 }
 
 }  // namespace desktop

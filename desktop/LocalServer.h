@@ -17,8 +17,8 @@ public:
     const std::string& endpoint() const { return m_endpoint; }
     pid_t process() const { return m_process.id(); }
 
-    /// Throws the answer unless it is "ok".
-    void tell(const std::string& words);
+    /// Throws the answer unless it is "ok"; returns what follows "ok ", if anything.
+    std::string tell(const std::string& words);
 
 private:
     ChildProcess m_process;

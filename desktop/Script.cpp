@@ -192,7 +192,8 @@ std::span<const Script::Command> Script::commands() {
         {"server WORDS", "stage a test on the local server (\"server help\" lists how)",
          [](Script& s, A& a) {
              constexpr double kSettleSeconds = 0.2;
-             s.m_launcher.server().tell(a.rest());
+             if (const std::string answer = s.m_launcher.server().tell(a.rest()); !answer.empty())
+                 std::cout << answer << std::endl;
              s.m_player.wait(kSettleSeconds);
          }},
         {"skip SECONDS", "move the clock of client and server on at once",

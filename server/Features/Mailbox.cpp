@@ -1,6 +1,7 @@
 #include "Mailbox.h"
 
 #include <algorithm>
+#include <array>
 
 #include "CardTables.h"
 #include "Feature.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr uint8_t kFromSystem = 2;
 constexpr auto kSystemName = "暮歌岛邮局";
 constexpr uint32_t kMostStagedMails = 500;
+/// A computer-run player writes back after a little while.
+constexpr uint32_t kAnswerSeconds = 8;
+constexpr auto kAnswerErrand = "mail answer";
+constexpr std::array kAnswers{
+    "收到你的信啦，下次一起去渔港吃碗鱼丸吧！", "谢谢你还惦记着我。最近忙着种花，回信晚了别见怪。",
+    "哈哈，你说的我都记下了，改天擂台上见！", "信收到了。今天海边的晚霞特别好看，真想让你也看看。",
+    "最近店里忙，刚看到你的信。周末有空一起去老街逛逛？"};
 
 struct Mail {
     mail_info info;
@@ -45,10 +53,24 @@ Mail& mailOf(Player& player, uint32_t mailId) {
     return mails[mailId];
 }
 
-void writeMail(Player& sender, const mail_info& written) {
+mail_info fromPlayer(Player& sender, std::string_view text) {
     mail_info info{.kind = mail_info::kFromPlayer, .sender_id = sender.id(), .sender_name = sender.record().name};
-    info.text.assign(written.text.view());
-    deliver(sender.world().player(written.receiver_id), info, {});
+    info.text.assign(text);
+    return info;
+}
+
+void writeMail(Player& sender, const mail_info& written) {
+    World& world = sender.world();
+    Player& receiver = world.player(written.receiver_id);
+    deliver(receiver, fromPlayer(sender, written.text.view()), {});
+    if (world.isComputerRun(receiver.id()))
+        later(world, kAnswerSeconds, {kAnswerErrand, sender.id(), BodyWriter().put(receiver.id()).bytes()});
+}
+
+void answerMail(World& world, const Errand& errand) {
+    BodyReader in(errand.details);
+    Player& writer = world.player(in.read<uint32_t>());
+    deliver(world.player(errand.roleId), fromPlayer(writer, world.dice().pick(kAnswers)), {});
 }
 
 MailPage listMails(Player& player, const mail_list_req& request) {
@@ -100,6 +122,7 @@ const Feature mailbox([](Routes& routes) {
     routes.request(Cmd::AdoptMail, takeAttachments);
     routes.request(Cmd::DeleteMail, deleteMail);
     routes.on(awaitFetch);
+    routes.errand(kAnswerErrand, answerMail);
     routes.word("mail", "[copies N] [with TEMPLATE COUNT]... TEXT", stageMail);
 });
 

@@ -31,6 +31,29 @@ void Routes::word(const std::string& name, const std::string& arguments,
         throw std::logic_error("two features have the word " + name);
 }
 
+void Routes::every(const std::string& name, uint32_t seconds, TimedHandler handler) {
+    addTimed({name, TimedWork::Kind::Every, seconds, false, std::move(handler)});
+}
+
+void Routes::daily(const std::string& name, uint32_t secondOfDay, TimedHandler handler) {
+    addTimed({name, TimedWork::Kind::Daily, secondOfDay, false, std::move(handler)});
+}
+
+void Routes::othersEvery(const std::string& name, uint32_t seconds, TimedHandler handler) {
+    addTimed({name, TimedWork::Kind::Every, seconds, true, std::move(handler)});
+}
+
+void Routes::addTimed(TimedWork work) {
+    if (std::ranges::count(timed, work.name, &TimedWork::name) != 0)
+        throw std::logic_error("two features have the timed work " + work.name);
+    timed.push_back(std::move(work));
+}
+
+void Routes::errand(const std::string& kind, ErrandHandler handler) {
+    if (!errands.emplace(kind, std::move(handler)).second)
+        throw std::logic_error("two features have the errand " + kind);
+}
+
 std::vector<Feature::Registration>& Feature::all() {
     static std::vector<Registration> registrations;
     return registrations;

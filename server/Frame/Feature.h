@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Timetable.h"
 #include "Words.h"
 #include "World.h"
 
@@ -34,6 +35,8 @@ struct Caller {
 /// A staging line. Most act on the role that is in the game.
 struct Staging {
     World& world;
+    /// What the line answers besides "ok", on one line.
+    std::string answer;
 
     operator World&() const { return world; }
     operator Player&() const;
@@ -68,6 +71,24 @@ struct Routes {
     /// A script's `server NAME ARGUMENTS`: `void handler(Player&, Words&)`, or with `World&` if it needs no role.
     void word(const std::string& name, const std::string& arguments, std::function<void(Staging&, Words&)> handler);
 
+    // ---- Timed work: see Timetable.h. Names are unique across features. ----
+    using TimedHandler = std::function<void(World&)>;
+    using ErrandHandler = std::function<void(World&, const Errand&)>;
+    using StartHandler = std::function<void(World&, uint32_t seed)>;
+
+    /// At every start, before anything is served, in the start's own transaction: to make what must exist.
+    void start(StartHandler handler) { starts.push_back(std::move(handler)); }
+
+    /// Every so many seconds of the server's clock; the first run is one period after the first start.
+    void every(const std::string& name, uint32_t seconds, TimedHandler handler);
+    /// Once a day at this many seconds after local midnight.
+    void daily(const std::string& name, uint32_t secondOfDay, TimedHandler handler);
+    /// What the computer-run players do by themselves: `every`, but not while they are quiet. Keep the period a
+    /// bounded rate, 15 seconds or more, so that a clock that jumps catches up in full.
+    void othersEvery(const std::string& name, uint32_t seconds, TimedHandler handler);
+    /// Runs the errands of this kind that `later` leaves.
+    void errand(const std::string& kind, ErrandHandler handler);
+
     /// `void handler(Player&, const Event&)`; the events are in Player.h.
     /// A server that starts after another in the same process adds nothing, so that each event is heard once.
     template <class Event>
@@ -80,8 +101,13 @@ struct Routes {
     std::map<std::string, WebHandler> gets;
     std::map<std::string, WebHandler> posts;
     std::map<std::string, Word> words;
+    std::vector<StartHandler> starts;
+    std::vector<TimedWork> timed;
+    std::map<std::string, ErrandHandler> errands;
 
 private:
+    void addTimed(TimedWork work);
+
     void add(Cmd command, RequestHandler handler);
 
     template <class Field>

@@ -16,6 +16,10 @@ namespace server {
 namespace {
 
 constexpr size_t kInputChunk = 4096;
+/// How long the server sleeps without news, so that its own clock can make work fall due.
+constexpr int kPatienceMs = 1000;
+/// Runs of timed work between two looks at the clients.
+constexpr int kMostRunsAtOnce = 10000;
 
 /// Never answered, not even with an error: the client has no handler for them.
 constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::ImpactLeave,  Cmd::TurnTableLeave,
@@ -26,13 +30,19 @@ constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::I
 }  // namespace
 
 GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed)
-    : m_store(saveFile), m_dice(seed), m_routes(gatherRoutes()) {}
+    : m_store(saveFile), m_dice(seed), m_routes(gatherRoutes()) {
+    World world(m_store, m_dice, m_listener);
+    for (const auto& start : m_routes.starts) start(world, seed);
+    scheduleNewWork(world, m_routes.timed, now());
+    world.commit();
+}
 
 Routes GameServer::gatherRoutes() {
     Routes routes;
     routes.word("fail", "[COMMAND|any] [CODE]", [this](World&, Words& words) { stageFailure(words); });
     routes.word("clock", "+SECONDS|-SECONDS|UNIXSECONDS",
                 [this](World& world, Words& words) { moveClock(world, words); });
+    routes.on(deliverLetters);
     for (const Feature::Registration registration : Feature::all()) registration(routes);
     return routes;
 }
@@ -44,19 +54,57 @@ void GameServer::run(int input) {
         std::vector<pollfd> watched{{input, POLLIN, 0}, {m_listener.socket(), POLLIN, 0}};
         for (const Connection& connection : m_listener.connections) watched.push_back({connection.socket(), POLLIN, 0});
         lock.unlock();
-        poll(watched.data(), watched.size(), -1);
+        poll(watched.data(), watched.size(), kPatienceMs);
         lock.lock();
 
         // Clients come first, so that a line never overtakes a request that was sent before it.
         serveClients();
-        if (watched.front().revents == 0) continue;
+        if (watched.front().revents == 0) {
+            runTimedWork();
+            continue;
+        }
 
         std::array<char, kInputChunk> chunk;
         const ssize_t count = read(input, chunk.data(), chunk.size());
         if (count <= 0) return;
         unread.append(chunk.data(), count);
-        for (size_t end; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1))
-            std::cout << obey(std::string_view(unread).substr(0, end)) << std::endl;
+        // What falls due as a line moves the clock is done before the line is answered.
+        for (size_t end; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1)) {
+            const std::string answer = obey(std::string_view(unread).substr(0, end));
+            runTimedWork();
+            std::cout << answer << std::endl;
+        }
+    }
+}
+
+void GameServer::runTimedWork() {
+    for (int run = 0; run < kMostRunsAtOnce; ++run) {
+        std::optional<DueWork> due;
+        attempt([&](World& world) { due = firstDue(world, m_routes.timed, now()); });
+        if (!due) return;
+
+        const int result = attempt([&](World& world) {
+            runDue(world, *due);
+            world.commit();
+        });
+        if (result == ResultCode::Success) continue;
+        engine::logWarning("server: timed work %s refused with code %d", due->work ? due->work->name.c_str() : "errand",
+                           result);
+        attempt([&](World& world) {
+            markDone(world, *due, now());
+            world.commit();
+        });
+    }
+}
+
+void GameServer::runDue(World& world, const DueWork& due) {
+    const Errand errand = markDone(world, due, now());
+    if (due.work) {
+        if (!due.work->byOthers || !othersAreQuiet(world)) due.work->handler(world);
+    } else if (const auto handler = m_routes.errands.find(errand.kind); handler != m_routes.errands.end()) {
+        handler->second(world, errand);
+    } else {
+        engine::logWarning("server: an errand of the unknown kind \"%s\" is dropped", errand.kind.c_str());
     }
 }
 
@@ -138,11 +186,11 @@ std::string GameServer::obey(std::string_view line) {
         }
         usage = known->second.usage;
         World world(m_store, m_dice, m_listener);
-        Staging staging{world};
+        Staging staging{world, {}};
         known->second.handler(staging, words);
         words.finish();
         world.commit();
-        return "ok";
+        return staging.answer.empty() ? "ok" : "ok " + staging.answer;
     } catch (const Words::Misuse&) {
         return "usage: " + usage;
     } catch (const Refusal& refusal) {

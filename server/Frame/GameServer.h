@@ -26,6 +26,8 @@ public:
     // The steps of `run`.
     void serveClients();
     std::string obey(std::string_view line);
+    /// Runs, in order, whatever has fallen due on the server's clock.
+    void runTimedWork();
 
 private:
     struct StagedFailure {
@@ -39,6 +41,7 @@ private:
     /// Runs `work`, which commits, in a world of its own. Returns the result code.
     int attempt(const std::function<void(World&)>& work);
 
+    void runDue(World& world, const DueWork& due);
     void stageFailure(Words& words);
     void moveClock(World& world, Words& words);
 

@@ -82,9 +82,21 @@ public:
 
     template <class State>
     State& get() {
-        std::unique_ptr<Value>& value = m_values[State::kName];
-        if (!value) value = std::make_unique<ValueOf<State>>(m_store.read(m_owner, State::kName));
+        return get<State>(State::kName);
+    }
+
+    /// For a struct that is kept under many names, such as one board for each game server.
+    template <class State>
+    State& get(const std::string& name) {
+        std::unique_ptr<Value>& value = m_values[name];
+        if (!value) value = std::make_unique<ValueOf<State>>(m_store.read(m_owner, name));
         return dynamic_cast<ValueOf<State>&>(*value).state;  // throws if two structs share a name
+    }
+
+    /// Whether the value's bytes were read to their end: a damaged one has bytes left, or too few.
+    template <class State>
+    bool readWhole(const std::string& name) {
+        return wholeIn<State>(m_store.read(m_owner, name));
     }
 
     void save() {
@@ -93,6 +105,14 @@ public:
     }
 
 private:
+    template <class State>
+    static bool wholeIn(const std::string& bytes) {
+        BodyReader in(bytes);
+        State state{};
+        keeping::unpack(in, state);
+        return bytes.empty() || (in.ok() && in.finished());
+    }
+
     struct Value {
         virtual ~Value() = default;
         virtual std::string bytes() const = 0;

@@ -29,6 +29,15 @@ struct SavedRole {
     WIRE_FIELDS(record, propelProgress, lastSeen, cards, stacks)
 };
 
+/// What the role was told while it was away.
+struct Letters {
+    static constexpr auto kName = "letters";
+    std::vector<std::string> messages;
+    WIRE_FIELDS(messages)
+};
+/// The oldest go first; nothing that a role can miss for good is told this way.
+constexpr size_t kMostLetters = 200;
+
 struct CardIds {
     static constexpr auto kName = "card ids";
     uint32_t last = 0;
@@ -179,6 +188,24 @@ vital_attr Player::vitals() const {
             .strength = static_cast<uint8_t>(m_role.getStrength()),
             .energy = static_cast<uint16_t>(m_role.getEnergy()),
             .star = m_role.getStar()};
+}
+
+bool Player::isInGame() {
+    return m_world.listener().connectionOf(id()) != nullptr;
+}
+
+void Player::tellFramed(std::string message) {
+    if (isInGame()) {
+        m_beforeReply += message;
+        return;
+    }
+    auto& kept = state<Letters>().messages;
+    kept.push_back(std::move(message));
+    if (kept.size() > kMostLetters) kept.erase(kept.begin());
+}
+
+void deliverLetters(Player& player, const Entered&) {
+    for (std::string& message : std::exchange(player.state<Letters>().messages, {})) player.m_afterReply += message;
 }
 
 void Player::pushTotals() {

@@ -31,6 +31,9 @@ struct Spent {
     uint32_t amount;
 };
 
+/// Hands over what the role was told while it was away.
+void deliverLetters(Player& player, const Entered&);
+
 /// Of every server in the process, which all have the same features.
 template <class Event>
 auto& listenersOf() {
@@ -82,7 +85,14 @@ public:
     CommonReward reward(uint8_t kind, uint32_t value = 0);
     vital_attr vitals() const;
 
-    // ---- Pushes. A role that is not in the game misses them. ----
+    // ---- Pushes. A role that is not in the game misses them, but for those that it is told. ----
+    /// Whether pushes reach a client now.
+    bool isInGame();
+    /// Pushed now if the role is in the game, else kept and pushed after the reply of its next entry.
+    template <class... Fields>
+    void tell(Cmd command, Fields... fields) {
+        tellFramed(framed(command, BodyWriter().put(fields...)));
+    }
     /// Goes out before the reply.
     template <class... Fields>
     void push(Cmd command, Fields... fields) {
@@ -97,6 +107,9 @@ public:
 
 private:
     friend class World;
+    friend void deliverLetters(Player&, const Entered&);
+
+    void tellFramed(std::string message);
 
     void catchUp();
     void turnExperienceIntoLevels();

@@ -11,6 +11,7 @@ namespace {
 constexpr uint32_t kNoOwner = 0;
 /// Ids are of one width, because the client joins them to other numbers to name its files.
 constexpr uint32_t kFirstRoleId = 100001;
+constexpr uint32_t kFirstComputerRunId = 800001;
 
 struct Roles {
     static constexpr auto kName = "roles";
@@ -33,14 +34,34 @@ uint32_t secondsLeftToday() {
 }
 
 World::World(Store& store, Dice& dice, Listener& listener)
-    : m_store(store), m_dice(dice), m_listener(listener), m_transaction(store), m_kept(store, kNoOwner) {}
+    : m_store(store), m_dice(&dice), m_listener(listener), m_transaction(store), m_kept(store, kNoOwner) {}
 
 const std::vector<RoleEntry>& World::roles() {
     return state<Roles>().entries;
 }
 
+const RoleEntry& World::entry(uint32_t roleId) {
+    const auto found = std::ranges::find(roles(), roleId, &RoleEntry::roleId);
+    require(found != roles().end(), ResultCode::NoSuchRole);
+    return *found;
+}
+
+std::vector<uint32_t> World::rolesOn(uint32_t serverId) {
+    std::vector<uint32_t> ids;
+    for (const RoleEntry& role : roles())
+        if (role.serverId == serverId) ids.push_back(role.roleId);
+    return ids;
+}
+
+std::vector<uint32_t> World::rolesInGame() {
+    std::vector<uint32_t> ids;
+    for (const Connection& connection : m_listener.connections)
+        if (connection.standing.roleId != 0 && connection.isOpen()) ids.push_back(connection.standing.roleId);
+    return ids;
+}
+
 Player& World::player(uint32_t roleId) {
-    require(std::ranges::count(roles(), roleId, &RoleEntry::roleId) != 0, ResultCode::NoSuchRole);
+    entry(roleId);
     const auto [place, loaded] = m_players.try_emplace(roleId, *this, m_store, roleId);
     if (loaded) place->second.catchUp();
     return place->second;
@@ -53,7 +74,10 @@ Player* World::playerNamed(std::string_view name) {
 }
 
 Player& World::addPlayer(uint64_t accountId, uint32_t serverId) {
-    const auto roleId = static_cast<uint32_t>(kFirstRoleId + roles().size());
+    const bool computerRun = accountId == RoleEntry::kNoAccount;
+    const auto alike = std::ranges::count_if(
+        roles(), [&](const RoleEntry& role) { return (role.accountId == RoleEntry::kNoAccount) == computerRun; });
+    const auto roleId = static_cast<uint32_t>((computerRun ? kFirstComputerRunId : kFirstRoleId) + alike);
     state<Roles>().entries.push_back({roleId, serverId, accountId});
     return player(roleId);
 }

@@ -1,9 +1,11 @@
 // Everything that one request can see and change. Nothing is saved or sent before `commit`.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Dice.h"
@@ -18,6 +20,9 @@ uint32_t now();
 uint32_t secondsLeftToday();
 
 struct RoleEntry {
+    /// A computer-run player's, who never logs in.
+    static constexpr uint64_t kNoAccount = 0;
+
     uint32_t roleId;
     uint32_t serverId;
     uint64_t accountId;
@@ -27,7 +32,9 @@ class World {
 public:
     World(Store& store, Dice& dice, Listener& listener);
 
-    Dice& dice() { return m_dice; }
+    Dice& dice() { return *m_dice; }
+    /// For draws that must not change those of requests, such as making players from the seed. Returns the former.
+    Dice* swapDice(Dice* dice) { return std::exchange(m_dice, dice); }
     Listener& listener() { return m_listener; }
 
     /// What belongs to no one role. See KeptState.h.
@@ -35,14 +42,31 @@ public:
     State& state() {
         return m_kept.get<State>();
     }
+    template <class State>
+    State& state(const std::string& name) {
+        return m_kept.get<State>(name);
+    }
+    /// Whether the saved value reads to its end; call it before `state`.
+    template <class State>
+    bool readWhole() {
+        return m_kept.readWhole<State>(State::kName);
+    }
 
     const std::vector<RoleEntry>& roles();
     /// Refuses if there is no such role.
     Player& player(uint32_t roleId);
     /// Null if there is none.
     Player* playerNamed(std::string_view name);
-    /// A blank role of level 1.
+    /// A blank role of level 1. Without an account it is computer-run, and has ids of its own.
     Player& addPlayer(uint64_t accountId, uint32_t serverId);
+    /// Refuses if there is no such role.
+    const RoleEntry& entry(uint32_t roleId);
+    bool roleExists(uint32_t roleId) { return std::ranges::count(roles(), roleId, &RoleEntry::roleId) != 0; }
+    bool isComputerRun(uint32_t roleId) { return entry(roleId).accountId == RoleEntry::kNoAccount; }
+    /// The roles of one game server, in the order of their creation.
+    std::vector<uint32_t> rolesOn(uint32_t serverId);
+    /// The roles whose pushes would reach a client now.
+    std::vector<uint32_t> rolesInGame();
 
     /// For a failure that has a price: the reply is this code, yet the request's changes are kept.
     void failWith(int code) { m_result = code; }
@@ -53,7 +77,7 @@ public:
 
 private:
     Store& m_store;
-    Dice& m_dice;
+    Dice* m_dice;
     Listener& m_listener;
     Store::Transaction m_transaction;
     KeptState m_kept;

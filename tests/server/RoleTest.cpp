@@ -124,4 +124,25 @@ TEST_F(InGame, ALetterReachesAnAbsentPlayerUnderItsTrueSender) {
     EXPECT_FALSE(received.has_attachment);
 }
 
+// The answer is timed work: it reaches a player in the game at once, and one who is away at his next entry.
+TEST_F(InGame, AComputerRunPlayerAnswersAMailAfterAWhile) {
+    constexpr uint32_t kNeighbour = 800002;
+    mail_info letter{.receiver_id = kNeighbour};
+    letter.text.assign("周末一起钓鱼吗？");
+    ASSERT_EQ(ask(NetWorker::RequestWriteMail(letter)), 0);
+    passTime(5);
+    settle();
+    EXPECT_TRUE(logic.mail().playerMails.empty());
+    passTime(5);
+    settle();
+    ASSERT_EQ(logic.mail().playerMails.size(), 1u);
+    EXPECT_EQ(logic.mail().playerMails.front().sender_id, kNeighbour);
+
+    ASSERT_EQ(ask(NetWorker::RequestWriteMail(letter)), 0);
+    logOut();
+    passTime(60);
+    enter();
+    EXPECT_EQ(logic.mail().playerMails.size(), 2u);
+}
+
 }  // namespace

@@ -123,9 +123,10 @@ int ServerTest::ask(RequestResult request) {
     return seen.waitEnded.value_or(-1);
 }
 
-void ServerTest::stage(const std::string& words) {
-    server->tell(words);
+std::string ServerTest::stage(const std::string& words) {
+    std::string answer = server->tell(words);
     settle();
+    return answer;
 }
 
 void ServerTest::passTime(uint32_t seconds) {

@@ -36,8 +36,8 @@ protected:
     void settle();
     /// Waits as a screen does for a request that was just sent. Returns the result code, or -1 if the wait stays open.
     int ask(RequestResult request);
-    /// A script's `server` line; throws what it answers unless that is "ok".
-    void stage(const std::string& words);
+    /// A script's `server` line; throws what it answers unless that is "ok". Returns what follows "ok ".
+    std::string stage(const std::string& words);
     /// For client and server alike.
     void passTime(uint32_t seconds);
 

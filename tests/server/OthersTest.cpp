@@ -1,0 +1,273 @@
+// The other players and the server's clock, with the server in this process: its population, their fights against
+// the client's replay, boards, and timed work.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "Boards.h"
+#include "Duels.h"
+#include "Feature.h"
+#include "GameInfoCenter.h"
+#include "GameServer.h"
+#include "Guilds.h"
+#include "Population.h"
+#include "Relations.h"
+#include "Role.h"
+#include "RoleTables.h"
+#include "TableLoader.h"
+#include "TestPaths.h"
+#include "engine/Clock.h"
+
+// Shared with the client: what a challenge's answer runs.
+namespace net {
+int BuildFight(uint32_t fightType, const opponent_brief_info& opponent, const OpponentFight& fight);
+}
+
+namespace test {
+namespace {
+
+using namespace server;
+namespace fs = std::filesystem;
+
+constexpr double kStart = 1'780'000'000;
+constexpr uint32_t kSeed = 7;
+
+// A piece of work of this test's own, that every server in this process runs.
+int ticks = 0;
+constexpr uint32_t kTickSeconds = 60;
+const Feature ticking([](Routes& routes) { routes.every("test tick", kTickSeconds, [](World&) { ++ticks; }); });
+
+class OthersTest : public testing::Test {
+protected:
+    OthersTest() {
+        TableLoader::loadAll();
+        engine::Clock::drive(kStart);
+    }
+
+    std::unique_ptr<GameServer> start(uint32_t seed = kSeed, const std::string& file = "world.sqlite") {
+        return std::make_unique<GameServer>(scratchDir() / file, seed);
+    }
+
+    /// Runs `work` in a world of the server's save, and commits.
+    template <class Work>
+    void within(const fs::path& file, Work work) {
+        Store store(scratchDir() / file);
+        Dice dice(kSeed);
+        Listener listener;
+        World world(store, dice, listener);
+        work(world);
+        world.commit();
+    }
+};
+
+TEST_F(OthersTest, TheSameSeedMakesTheSamePlayersAndARestartKeepsThem) {
+    const std::string first = start(kSeed, "a.sqlite")->obey("others");
+    EXPECT_EQ(start(kSeed, "b.sqlite")->obey("others"), first);
+    EXPECT_NE(start(kSeed + 1, "c.sqlite")->obey("others"), first);
+
+    // What happens to them stays, and a second start makes nobody new.
+    start(kSeed, "a.sqlite")->obey("others name 800003 听雨");
+    const std::string renamed = start(kSeed + 5, "a.sqlite")->obey("others");
+    EXPECT_NE(renamed.find("800003 听雨 "), std::string::npos);
+    EXPECT_EQ(renamed.find("800041"), std::string::npos);
+    EXPECT_EQ(std::ranges::count(first, ';'), kOthersAServer - 1) << first;
+}
+
+TEST_F(OthersTest, TheyAreOfEveryLevelWithRealLineUpsAndDistinctNames) {
+    start();
+    within("world.sqlite", [](World& world) {
+        std::set<std::string> names;
+        uint32_t lowest = UINT32_MAX, highest = 0, longest = 0;
+        for (const uint32_t id : computerRunPlayers(world, kFirstServerId)) {
+            Player& player = world.player(id);
+            EXPECT_TRUE(world.isComputerRun(id));
+            names.insert(player.record().name.str());
+            longest = std::max<uint32_t>(longest, player.record().name.view().size());
+            lowest = std::min(lowest, player.role().getLevel());
+            highest = std::max(highest, player.role().getLevel());
+            EXPECT_NE(player.role().getPlayerGirlID(), 0u) << id;
+            EXPECT_GT(worthOf(player), 0u) << id;
+            EXPECT_NE(QXRoleAvatarTable::getInstance()->getData(player.record().user_type), nullptr);
+        }
+        EXPECT_EQ(names.size(), kOthersAServer);
+        EXPECT_EQ(lowest, 5u);
+        EXPECT_GE(highest, 115u);
+        EXPECT_EQ(longest, 15u);  // five characters, the longest that the name table allows
+
+        const std::vector<uint32_t> near = playersNearLevel(world, kFirstServerId, 60, 3);
+        ASSERT_EQ(near.size(), 3u);
+        for (const uint32_t id : near) EXPECT_LE(std::abs(int(world.player(id).role().getLevel()) - 60), 6);
+    });
+}
+
+TEST_F(OthersTest, TheirGuildsKeepTheMembersRecordsInStep) {
+    start();
+    within("world.sqlite", [](World& world) {
+        const std::vector<Guild*> guilds = guildsOn(world, kFirstServerId);
+        ASSERT_EQ(guilds.size(), 6u);
+        EXPECT_TRUE(isFull(*guilds.front()));
+        for (const Guild* guild : guilds)
+            for (const uint32_t id : guild->members)
+                EXPECT_EQ(world.player(id).record().guild_leader_id, guild->leaderId);
+
+        Guild& small = *guilds.back();
+        const uint32_t member = small.members.back();
+        Guild& moved = handOver(world, small, member);
+        EXPECT_EQ(guildOf(world.player(member)), &moved);
+        EXPECT_EQ(moved.members.front(), member);
+        disbandGuild(world, moved);
+        EXPECT_EQ(world.player(member).record().guild_leader_id, 0u);
+    });
+}
+
+TEST_F(OthersTest, RelationsAreEachSidesOwn) {
+    start();
+    within("world.sqlite", [](World& world) {
+        Player& one = world.player(800001);
+        setRelation(one, 800002, kRelationFriend | kRelationEnemy);
+        setRelation(one, 800001, kRelationFriend);  // never one's own
+        EXPECT_EQ(relationOf(one, 800002), kRelationFriend | kRelationEnemy);
+        EXPECT_EQ(relationOf(world.player(800002), 800001), 0);
+        EXPECT_EQ(relatedTo(one, kRelationEnemy), std::vector<uint32_t>{800002});
+        setRelation(one, 800002, 0);
+        EXPECT_TRUE(relatedTo(one, kRelationFriend).empty());
+    });
+}
+
+// The client rebuilds each fight from the record alone, first trusting the server's verdict, then on its own.
+TEST_F(OthersTest, TheClientsReplayAgreesWithTheServersVerdict) {
+    start();
+    constexpr std::array kFightTypes{1u, 4u, 1002u, 1003u, 1005u, 1006u, 1007u, 1009u};
+    int wins = 0, fights = 0;
+    within("world.sqlite", [&](World& world) {
+        const std::vector<uint32_t> ids = computerRunPlayers(world, kFirstServerId);
+        for (uint32_t seed = 1; seed <= 240; ++seed) {
+            Player& attacker = world.player(ids[seed % ids.size()]);
+            Player& defender = world.player(ids[(seed * 7 + 3) % ids.size()]);
+            const uint32_t fightType = kFightTypes[seed % kFightTypes.size()];
+            Dice dice(seed);
+            Dice* const former = world.swapDice(&dice);
+            const PlayerFight fight = fightPlayer(attacker, defender, fightType);
+            world.swapDice(former);
+
+            std::vector<dynamic_card_info> cards;
+            for (const Equipment* card : attacker.inventory().getAllDCards()) cards.push_back(card->getInfo());
+            Role& client = *Role::getInstance();
+            QXGame::Center().ClearAllData();  // as at a new login
+            client.Enter(attacker.record(), 0, cards);
+
+            ASSERT_EQ(net::BuildFight(fightType, fight.defender, fight.record), 0) << seed;
+            EXPECT_FALSE(client.fightRecord().outcomeMismatch) << "seed " << seed << ", fight type " << fightType;
+            EXPECT_EQ(client.fightRecord().won, fight.won) << seed;
+
+            OpponentFight unjudged = fight.record;
+            unjudged.verdict = kNoVerdict;
+            ASSERT_EQ(net::BuildFight(fightType, fight.defender, unjudged), 0) << seed;
+            EXPECT_EQ(client.fightRecord().won, fight.won) << seed;
+            wins += fight.won;
+            ++fights;
+        }
+    });
+    EXPECT_GT(wins, fights / 10);
+    EXPECT_LT(wins, fights * 9 / 10);
+}
+
+TEST_F(OthersTest, ABoardAnswersWithoutSortingItself) {
+    Board board;
+    for (uint32_t id = 1; id <= 5000; ++id) board.set(id, (id * 7919) % 1000);
+    board.set(77, 5000);
+
+    const uint64_t before = Board::comparisons();
+    const auto top = board.top(20);
+    const uint32_t rank = board.rankOf(4321);
+    const auto near = board.around(4321, 2, 2);
+    EXPECT_LT(Board::comparisons() - before, 100u);  // a full sort would make some 60,000
+
+    ASSERT_EQ(top.size(), 20u);
+    EXPECT_EQ(top.front().roleId, 77u);
+    EXPECT_TRUE(std::ranges::is_sorted(top, std::greater{}, &BoardEntry::value));
+    ASSERT_EQ(near.size(), 5u);
+    EXPECT_EQ(near[2].roleId, 4321u);
+    EXPECT_EQ(board.at(rank).roleId, 4321u);
+    EXPECT_EQ(board.around(0, 2, 2).size(), 0u);
+    EXPECT_EQ(board.top(5000).size(), 5000u);
+
+    board.remove(77);
+    EXPECT_EQ(board.rankOf(77), 0u);
+    EXPECT_EQ(board.size(), 4999u);
+}
+
+TEST_F(OthersTest, OfEqualValuesTheFirstToComeRanksHigher) {
+    Board board;
+    for (const uint32_t id : {1u, 2u, 3u}) board.set(id, 5);
+    board.add(1, 0);
+    EXPECT_EQ((std::array{board.rankOf(2), board.rankOf(3), board.rankOf(1)}), (std::array{1u, 2u, 3u}));
+    board.add(3, -6);
+    EXPECT_EQ(board.at(3).roleId, 3u);
+    EXPECT_EQ(board.valueOf(3), -1);
+}
+
+TEST_F(OthersTest, ALadderSwapsPlaces) {
+    Ladder ladder;
+    for (uint32_t id = 11; id <= 15; ++id) ladder.join(id);
+    EXPECT_EQ(ladder.join(13), 3u);
+    ladder.swap(15, 12);
+    EXPECT_EQ(ladder.placeOf(15), 2u);
+    EXPECT_EQ(ladder.holderOf(5), 12u);
+    EXPECT_EQ(ladder.from(1, 3), (std::vector<uint32_t>{11, 15, 13}));
+    EXPECT_EQ(ladder.holderOf(0), 0u);
+    EXPECT_EQ(ladder.placeOf(99), 0u);
+}
+
+TEST_F(OthersTest, TimedWorkRunsAsTheClockMovesAndOnlyThen) {
+    std::unique_ptr<GameServer> server = start();
+    ticks = 0;
+    server->runTimedWork();
+    EXPECT_EQ(ticks, 0);  // nothing is due at the first start
+
+    ASSERT_EQ(server->obey("clock +3600"), "ok");
+    server->runTimedWork();
+    EXPECT_EQ(ticks, 60);
+    server->runTimedWork();
+    EXPECT_EQ(ticks, 60);
+
+    // The clock stands still while it is driven: a real second passes and nothing runs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    server->runTimedWork();
+    EXPECT_EQ(ticks, 60);
+
+    // The launcher's time moves it as well, and a restart remembers what has run.
+    ASSERT_EQ(server->obey("time " + std::to_string(uint32_t(kStart) + 150)), "ok");  // without the staged lead
+    server->runTimedWork();
+    EXPECT_EQ(ticks, 62);
+    server = start();
+    server->runTimedWork();
+    EXPECT_EQ(ticks, 62);
+
+    // A jump of a week catches up a bounded number of runs.
+    ASSERT_EQ(server->obey("clock +604800"), "ok");
+    server->runTimedWork();
+    EXPECT_GE(ticks - 62, int(kMostRunsBehind));
+    EXPECT_LE(ticks - 62, int(kMostRunsBehind) + 1);
+}
+
+TEST_F(OthersTest, ADamagedRecordOfThePlayersStopsTheStart) {
+    start();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((scratchDir() / "world.sqlite").c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, "UPDATE state SET value = value || x'0102' WHERE name = 'others'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    }
+    try {
+        start();
+        ADD_FAILURE() << "it started";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("computer-run players"), std::string::npos) << failure.what();
+    }
+}
+
+}  // namespace
+}  // namespace test
