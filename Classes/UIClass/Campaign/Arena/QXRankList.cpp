@@ -93,9 +93,11 @@ void QXRankList::onRank() {
 }
 
 void QXRankList::DelayRequest() {
-    AwaitReply(NetArena::RequestRankList(Arena().board), this, [this](int result) {
+    const auto show = [this](int result) {
         if (result == ResultCode::Success) _reloadData();
-    });
+    };
+    // Unconnected, the rows are the last ones known.
+    if (!AwaitReply(NetArena::RequestRankList(Arena().board), this, show)) show({});
 }
 
 /// A tab that is chosen already asks for its list again.

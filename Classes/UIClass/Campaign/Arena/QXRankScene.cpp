@@ -80,8 +80,9 @@ void QXRankScene::onClose() {
 }
 
 void QXRankScene::DelayRequest() {
-    AwaitReply(NetArena::RequestRankOpponent(Arena().board), this,
-               [this](int result) { OnWaitingEnd(kWaitOpponents, result); });
+    const auto show = [this](int result) { OnWaitingEnd(kWaitOpponents, result); };
+    // Unconnected, the opponents are the last ones known.
+    if (!AwaitReply(NetArena::RequestRankOpponent(Arena().board), this, show)) show({});
 }
 
 void QXRankScene::OnWaitingEnd(int waitId, int result) {
