@@ -5,6 +5,7 @@
 #include "QXChatMsgCell.h"
 #include "QXChatScroller.h"
 #include "QXChatTipper.h"
+#include "QXChatUI.h"
 
 namespace {
 
@@ -61,4 +62,27 @@ GALLERY(Social, ChatStripAndTicker) {
     wait(2.2);
     ENGINE_CHECK(strip->isVisible());
     shoot();
+}
+
+GALLERY(Social, ChatWindow) {
+    Chat().ResetData();
+    const opponent_brief_info first = player(3), second = player(5);
+    QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&first, 1});
+    QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&second, 1});
+    Chat().PushMsg(EMsgType::World, kSystemLine);
+    Chat().PushMsg(EMsgType::World,
+                   Spoken(first.role_id, first.name.view(), "今晚八点渔港集合，一起去赶走码头的恶霸！"), first.role_id);
+    Chat().PushMsg(EMsgType::World, Spoken(second.role_id, second.name.view(), "算我一个，我带上便当。"),
+                   second.role_id);
+    Chat().PushMsg(EMsgType::World, Spoken(kRoleId, "我", "好的，不见不散！"), kRoleId);
+    QXChatUI::showDialog(EMsgType::World);
+}
+
+GALLERY(Social, ChatPlayerLink) {
+    const opponent_brief_info speaker = player(3);
+    QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&speaker, 1});
+    Chat().PushMsg(EMsgType::World, Spoken(speaker.role_id, speaker.name.view(), "有人一起去救海遥吗？"),
+                   speaker.role_id);
+    QXChatUI::showDialog(EMsgType::World);
+    QXChatChooseDialog::ShowDialog(speaker.role_id, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "NetWorker.h"
 #include "OpenLevels.h"
 #include "QXBirthChildUI.h"
+#include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
@@ -202,7 +203,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
-    on("onChat", Gate::None, [] { NotBuiltYet("QXChatUI::showDialog(0)"); });
+    on("onChat", Gate::None, [] { QXChatUI::showDialog(QXGame::EMsgType::World); });
     on("onGameStrategy", Gate::None, [] {});
 }
 
