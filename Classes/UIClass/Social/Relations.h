@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "SocialRecords.h"
 
@@ -14,5 +15,8 @@ inline constexpr int kWaitAddFriend = 709;
 
 size_t CountOf(RelationFlag flag);
 bool IsFull(RelationFlag flag);
+
+/// At most that many bytes of the text, cut between UTF-8 characters: what typed names and texts may send.
+std::string_view FitBytes(std::string_view text, size_t most);
 
 }  // namespace social
