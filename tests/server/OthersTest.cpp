@@ -108,7 +108,7 @@ TEST_F(OthersTest, TheirGuildsKeepTheMembersRecordsInStep) {
         EXPECT_TRUE(isFull(*guilds.front()));
         for (const Guild* guild : guilds)
             for (const uint32_t id : guild->members)
-                EXPECT_EQ(world.player(id).record().guild_leader_id, guild->leaderId);
+                EXPECT_EQ(uint32_t{world.player(id).record().guild_leader_id}, guild->leaderId);
 
         Guild& small = *guilds.back();
         const uint32_t member = small.members.back();
@@ -116,7 +116,7 @@ TEST_F(OthersTest, TheirGuildsKeepTheMembersRecordsInStep) {
         EXPECT_EQ(guildOf(world.player(member)), &moved);
         EXPECT_EQ(moved.members.front(), member);
         disbandGuild(world, moved);
-        EXPECT_EQ(world.player(member).record().guild_leader_id, 0u);
+        EXPECT_EQ(uint32_t{world.player(member).record().guild_leader_id}, 0u);
     });
 }
 
@@ -184,11 +184,12 @@ TEST_F(OthersTest, ABoardAnswersWithoutSortingItself) {
     EXPECT_LT(Board::comparisons() - before, 100u);  // a full sort would make some 60,000
 
     ASSERT_EQ(top.size(), 20u);
-    EXPECT_EQ(top.front().roleId, 77u);
-    EXPECT_TRUE(std::ranges::is_sorted(top, std::greater{}, &BoardEntry::value));
+    EXPECT_EQ(uint32_t{top.front().roleId}, 77u);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(top, std::greater{}, [](const BoardEntry& entry) { return int64_t{entry.value}; }));
     ASSERT_EQ(near.size(), 5u);
-    EXPECT_EQ(near[2].roleId, 4321u);
-    EXPECT_EQ(board.at(rank).roleId, 4321u);
+    EXPECT_EQ(uint32_t{near[2].roleId}, 4321u);
+    EXPECT_EQ(uint32_t{board.at(rank).roleId}, 4321u);
     EXPECT_EQ(board.around(0, 2, 2).size(), 0u);
     EXPECT_EQ(board.top(5000).size(), 5000u);
 
@@ -203,7 +204,7 @@ TEST_F(OthersTest, OfEqualValuesTheFirstToComeRanksHigher) {
     board.add(1, 0);
     EXPECT_EQ((std::array{board.rankOf(2), board.rankOf(3), board.rankOf(1)}), (std::array{1u, 2u, 3u}));
     board.add(3, -6);
-    EXPECT_EQ(board.at(3).roleId, 3u);
+    EXPECT_EQ(uint32_t{board.at(3).roleId}, 3u);
     EXPECT_EQ(board.valueOf(3), -1);
 }
 
