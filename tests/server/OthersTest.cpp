@@ -1,8 +1,12 @@
 // The other players and the server's clock, with the server in this process: its population, their fights against
 // the client's replay, boards, and timed work.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Boards.h"
 #include "Duels.h"
@@ -250,6 +254,47 @@ TEST_F(OthersTest, TimedWorkRunsAsTheClockMovesAndOnlyThen) {
     server->runTimedWork();
     EXPECT_GE(ticks - 62, int(kMostRunsBehind));
     EXPECT_LE(ticks - 62, int(kMostRunsBehind) + 1);
+}
+
+// What a role is told while away comes after the reply of its next entry, once.
+TEST_F(OthersTest, APlayerWhoIsAwayIsToldAtHisNextEntry) {
+    constexpr uint32_t kTold = 424242;
+    std::unique_ptr<GameServer> server = start();
+    Store store(scratchDir() / "world.sqlite");
+    Dice dice(kSeed);
+    const auto inWorld = [&](auto work) {
+        World world(store, dice, server->listener());
+        work(world);
+        world.commit();
+    };
+    uint32_t roleId = 0;
+    inWorld([&](World& world) {
+        Player& player = world.addPlayer(10000001, kFirstServerId);
+        roleId = player.id();
+        EXPECT_FALSE(player.isInGame());
+        player.tell(Cmd::ServerTime, kTold);
+    });
+
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server->listener().port())};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (int tries = 0; tries < 100 && server->listener().connections.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        server->serveClients();
+    }
+    ASSERT_EQ(server->listener().connections.size(), 1u);
+    server->listener().connections.front().standing = {.loggedIn = true, .accountId = 10000001, .roleId = roleId};
+
+    for (int entry = 0; entry < 2; ++entry) inWorld([&](World& world) { world.player(roleId).announce(Entered{}); });
+    std::string heard(64, '\0');
+    const ssize_t length = recv(client, heard.data(), heard.size(), 0);
+    close(client);
+    ASSERT_GT(length, 0);
+    heard.resize(static_cast<size_t>(length));
+    EXPECT_EQ(heard, framed(Cmd::ServerTime, BodyWriter().put(kTold))) << "once, though it entered twice";
 }
 
 TEST_F(OthersTest, ADamagedRecordOfThePlayersStopsTheStart) {
