@@ -31,9 +31,16 @@ protected:
     }
 
     /// Returns the new role's id.
+    /// Returns the new role's id. The name is held to what the creation screen lets a player type.
     uint32_t createRole(RawClient& client, const std::string& account) {
-        const auto reply = client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, std::string(46, 'x')}}));
-        EXPECT_EQ(reply.body.substr(4, 46), padded(std::string(45, 'x'), 46));
+        const auto named = [&](const std::string& name) {
+            return client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, name}}));
+        };
+        EXPECT_EQ(named(std::string(46, 'x')).result, ResultCode::UserNameTaken);
+        EXPECT_EQ(named("x" + std::string(15, 'y')).result, ResultCode::UserNameTaken);
+        EXPECT_EQ(named("小混蛋").result, ResultCode::UserNameTaken);
+        const auto reply = named(std::string(15, 'x'));
+        EXPECT_EQ(reply.body.substr(4, 46), padded(std::string(15, 'x'), 46));
         return BodyReader(reply.body).read<uint32_t>();
     }
 
