@@ -1,4 +1,5 @@
-// Friends, enemies and provokers, each role's own view of the others; and the search for other players.
+// Friends, enemies and provokers, each role's own view of the others (the one who adds is the one who counts him);
+// and the search for other players.
 #include <algorithm>
 
 #include "Chat.h"
