@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXBarScene.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
@@ -113,7 +114,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     switch (type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
-        case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
+        case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: NotBuiltYet("QXBeatBadManUI::showDialog"); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
@@ -136,7 +137,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXBeatBadManUI
 
-    // NotBuiltYet: QXBarScene
+    QXBarScene::CleanSceneRef();
 
     // NotBuiltYet: QXMakeMoneyUI
 
