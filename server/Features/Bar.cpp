@@ -19,7 +19,7 @@
 namespace server {
 namespace {
 
-/// The strangers of a bar come from this many of the nearest in level, a page at a time.
+/// The strangers of a bar come from this many of the nearest in worth, a page at a time, so that fights are fair.
 constexpr size_t kStrangerPool = 24;
 constexpr size_t kPage = opponent_list_req::kFullPage;
 constexpr uint32_t kRefreshSeconds = 300;
@@ -71,8 +71,7 @@ opponent_brief_info briefFor(Player& player, uint32_t otherId) {
 std::vector<uint32_t> strangerPool(Player& player) {
     World& world = player.world();
     std::vector<uint32_t> pool;
-    for (const uint32_t id : playersNearLevel(world, serverOf(player), player.role().getLevel(), 2 * kStrangerPool,
-                                              player.id()))
+    for (const uint32_t id : playersNearWorth(world, serverOf(player), worthOf(player), 2 * kStrangerPool, player.id()))
         if (world.isComputerRun(id) && pool.size() < kStrangerPool) pool.push_back(id);
     return pool;
 }
@@ -152,7 +151,8 @@ void maybeFindCard(Player& player, uint32_t girlId) {
     if (card == 0) return;
     player.takeRewards();
     player.grant(card);
-    player.push(Cmd::PVPFightReward, player.reward(kFoundCardReward));
+    // After the answer: a card that the client owned before replaying the fight could change the replay.
+    player.pushAfterReply(Cmd::PVPFightReward, player.reward(kFoundCardReward));
 }
 
 void pushTotalsAfterReply(Player& player) {

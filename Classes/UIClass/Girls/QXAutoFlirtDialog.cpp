@@ -85,8 +85,9 @@ void QXAutoFlirtDialog::showTotals() {
 }
 
 void QXAutoFlirtDialog::showButton(bool running) {
-    m_pRightButton->setStateFrame(engine::Button::State::Normal,
-                                  Utility::CreateSpriteFrameFromName(running ? "cmTingZhiGuaJi.png" : "cmZiDongGuaiJi.png"));
+    m_pRightButton->setStateFrame(
+        engine::Button::State::Normal,
+        Utility::CreateSpriteFrameFromName(running ? "cmTingZhiGuaJi.png" : "cmZiDongGuaiJi.png"));
 }
 
 void QXAutoFlirtDialog::onOK() {

@@ -106,8 +106,8 @@ void QXBarScene::onClose() {
 }
 
 void QXBarScene::checkGuid() {
-    const engine::Button* own = Player().getStar() >= 1 && Player().getStar() <= kBars ? building(Player().getStar())
-                                                                                        : nullptr;
+    const engine::Button* own =
+        Player().getStar() >= 1 && Player().getStar() <= kBars ? building(Player().getStar()) : nullptr;
     const uint32_t mission = Guider().m_iGuidMissionId;
     const bool points = Guider().GetCurrentGuidStep() == kGuidStepNone && own &&
                         (mission == kFirstFlirtMission || mission == kLaterFlirtMission);

@@ -63,6 +63,8 @@ constexpr uint8_t kLowestAutoVip = 2;
 constexpr int kSeduceLevel = 30;
 constexpr int kRewardSlot = 4;
 constexpr float kToastSeconds = 2;
+/// Long enough for the messages that follow an answer, which come one a frame.
+constexpr float kPushesAfterAnswer = 0.2f;
 constexpr float kGroundShare = 0.25f;
 
 // The scrolling room.
@@ -186,10 +188,10 @@ void QXFlirtGirlUI::buildRoom() {
             cone->setOpacity(kLightOpacity);
             cone->setBlend(engine::Blend::Add);
             const float first = i == 1 ? kSwingDegrees : -kSwingDegrees;
-            cone->run(act::forever(act::sequence({act::rotateTo(kSwingSeconds, first),
-                                                  act::rotateTo(kSwingSeconds, -first)})));
-            cone->run(act::forever(act::sequence({act::fadeTo(kPulseSeconds, kPulseLow),
-                                                  act::fadeTo(kPulseSeconds, kPulseHigh)})));
+            cone->run(act::forever(
+                act::sequence({act::rotateTo(kSwingSeconds, first), act::rotateTo(kSwingSeconds, -first)})));
+            cone->run(act::forever(
+                act::sequence({act::fadeTo(kPulseSeconds, kPulseLow), act::fadeTo(kPulseSeconds, kPulseHigh)})));
             m_pTileScene->AddObjectToLayer(cone, ESceneLayerType::Far);
         }
     }
@@ -372,7 +374,8 @@ void QXFlirtGirlUI::fling() {
     std::vector<engine::ActionRef> steps{
         act::sineOut(act::moveTo(std::abs(distance - overshoot) / width * kFlingBase + kFlingBase, {target, y}))};
     if (overshoot != 0)
-        steps.push_back(act::sineIn(act::moveBy(std::abs(overshoot) / width * kFlingBase + kFlingBase, {-overshoot, 0})));
+        steps.push_back(
+            act::sineIn(act::moveBy(std::abs(overshoot) / width * kFlingBase + kFlingBase, {-overshoot, 0})));
     m_pTileScene->run(act::sequence(std::move(steps)));
 }
 
@@ -439,7 +442,8 @@ void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
                 m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
                 if (autoDialog) autoDialog->onFightEnd(false, ResultCode::WrongPvpResult);
             } else if (autoDialog) {
-                _showReward();
+                // What the fight found comes right after its answer.
+                Later(m_pSceneLayer, kPushesAfterAnswer, [this] { _showReward(); });
             } else {
                 m_bFightShown = true;
                 QXFightScene::ShowFight(true);

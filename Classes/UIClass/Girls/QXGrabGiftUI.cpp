@@ -18,6 +18,7 @@
 #include "QXPropUseDialog.h"
 #include "QXTileScene.h"
 #include "QXUserAnalytics.h"
+#include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXGrabGiftUI, "QXGrabGiftUI.ccbi");
@@ -44,11 +45,14 @@ constexpr float kPlaceShare = 4.5f;
 constexpr float kFirstPlace = 0.6f;
 constexpr float kMarkAbove = 80;
 constexpr float kMarkTurn = 30;
+constexpr const char* kWinMark = "GrabGift.plist:gfQiangDuoChengGong.png";
 constexpr float kTintSeconds = 0.25f;
 constexpr engine::Color kBeatenGrey{128, 128, 128};
 constexpr float kTapTravel = 100;
 constexpr float kStripGap = 2;
-constexpr engine::Point kStripCorner{4, 282};
+/// Below the top bar at the right, clear of the holders' names; further cards go leftwards.
+constexpr engine::Point kStripCorner{478, 283};
+constexpr float kStripScale = 1;
 
 QXGame::GrabGiftPlayerData& grab() {
     return Logic().grabGift();
@@ -107,7 +111,7 @@ void QXGrabGiftUI::build() {
         m_models[i] = model.get();
         m_pTileScene->AddObjectToLayer(model, ESceneLayerType::Near);
 
-        auto mark = engine::make<engine::Sprite>("gfQiangDuoChengGong.png");
+        auto mark = engine::make<engine::Sprite>(Utility::CreateSpriteFrameFromName(kWinMark));
         mark->setPosition({x, ground + kMarkAbove});
         mark->setRotation(kMarkTurn);
         mark->setVisible(false);
@@ -138,9 +142,10 @@ void QXGrabGiftUI::_resetMicroCards() {
         card->setTag(static_cast<int>(i));
         card->SetDelegate(this);
         card->SetToSingleSelect();
-        card->setAnchor({0, 1});
+        card->setAnchor({1, 1});
+        card->setScale(kStripScale);
         card->setPosition({x, kStripCorner.y});
-        x += card->size().width * card->scaleX() + kStripGap;
+        x -= card->size().width * card->scaleX() + kStripGap;
         m_strip.push_back(add(card));
     }
     _updateMicroCardState(0);
