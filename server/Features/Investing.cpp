@@ -468,6 +468,11 @@ void holdersMove(World& world) {
 
 // ---- Staging ----
 
+uint32_t weakestOther(World& world) {
+    const std::vector<uint32_t> others = computerRunPlayers(world, kFirstServerId);
+    return *std::ranges::min_element(others, {}, [&](uint32_t id) { return worthOf(world.player(id)); });
+}
+
 void stageInvest(Staging& staging, Words& words) {
     World& world = staging;
     Map map(world, kFirstServerId);
@@ -476,7 +481,9 @@ void stageInvest(Staging& staging, Words& words) {
         const auto index = static_cast<uint8_t>(words.number(kHousesPerArea));
         require(IsHouseIndex(index), ResultCode::WrongAreaId);
         if (words.take("empty")) return map.empty(areaId, index);
-        Player& who = words.take("me") ? static_cast<Player&>(staging) : world.player(words.number());
+        Player& who = words.take("me")        ? static_cast<Player&>(staging)
+                      : words.take("weakest") ? world.player(weakestOther(world))
+                                              : world.player(words.number());
         words.finish();
         return map.move(who, areaId, index);
     }
@@ -526,9 +533,10 @@ const Feature investing([](Routes& routes) {
     routes.daily("invest guild war",
                  setting(Setting::CircuseeHour) * kSecondsAnHour + setting(Setting::CircuseeMinute) * kSecondsAMinute,
                  openWar);
-    routes.word("invest",
-                "seat AREA HOUSE me|ROLE|empty | rent COINS [SECONDS] | cooled | speculation|war AREA SECONDS|end",
-                stageInvest);
+    routes.word(
+        "invest",
+        "seat AREA HOUSE me|weakest|ROLE|empty | rent COINS [SECONDS] | cooled | speculation|war AREA SECONDS|end",
+        stageInvest);
 });
 
 }  // namespace
