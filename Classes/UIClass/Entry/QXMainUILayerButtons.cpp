@@ -10,6 +10,7 @@
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXInvest.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXPackageUI.h"
@@ -118,7 +119,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
-        case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
+        case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
@@ -143,7 +144,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXGetEquipScene
 
-    // NotBuiltYet: QXInvest
+    QXInvest::CleanSceneRef();
 
     // NotBuiltYet: QXRankList
 
