@@ -13,6 +13,7 @@
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
@@ -63,7 +64,7 @@ bool RequireTermsOf(SkipFunctionTypeEnum type) {
 void OpenOwnGarden() {
     Logic().garden().ownGardenShown = true;
     Logic().garden().visitedRoleId = 0;
-    NotBuiltYet("QXMakeMoneyUI::ShowScene");
+    QXMakeMoneyUI::ShowScene();
 }
 
 void onRank() {
@@ -140,7 +141,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXBarScene
 
-    // NotBuiltYet: QXMakeMoneyUI
+    QXMakeMoneyUI::CleanSceneRef();
 
     // NotBuiltYet: QXGetEquipScene
 
