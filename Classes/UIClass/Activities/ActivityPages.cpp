@@ -2,7 +2,11 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityDayReward.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityRecharge.h"
+#include "QXActivitySignReward.h"
+#include "QXActivityVIP.h"
 
 using namespace QXGame;
 
@@ -12,12 +16,12 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kTyrantActivity: NotBuiltYet("QXActivityBeatRich::CreateLayer"); break;
         case kGuildWarActivity:
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
-        case kPeriodCardActivity: NotBuiltYet("QXActivityRecharge::CreateLayer"); break;
-        case kVipActivity: NotBuiltYet("QXActivityVIP::CreateLayer"); break;
+        case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
+        case kVipActivity: return QXActivityVIP::CreateLayer();
         case kImpactStarActivity: NotBuiltYet("QXActivityUpStar::CreateLayer"); break;
         case kTurnTableActivity: NotBuiltYet("QXActivityTurnTable::CreateLayer"); break;
-        case kSignInActivity: NotBuiltYet("QXActivitySignReward::CreateLayer"); break;
-        case kDayRewardActivity: NotBuiltYet("QXActivityDayReward::CreateLayer"); break;
+        case kSignInActivity: return QXActivitySignReward::CreateLayer();
+        case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
         case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
         case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
@@ -37,8 +41,13 @@ engine::Ref<engine::Node> CreateActivityInfoPage(uint32_t activityId) {
         case kTyrantActivity:  // Here that number stands for the house speculation.
         case kGuildWarActivity:
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::setForInfo(activityId)"); break;
-        case kPeriodCardActivity: NotBuiltYet("QXActivityRecharge::setForInfo"); break;
-        case kVipActivity: NotBuiltYet("QXActivityVIP::setForInfo"); break;
+        // The shop opens it to buy, so its buttons stay.
+        case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
+        case kVipActivity: {
+            auto page = QXActivityVIP::CreateLayer();
+            if (page) page->setForInfo();
+            return page;
+        }
         case kNoticeActivity:
             Logic().activity().notices.strategyMode = true;
             NotBuiltYet("QXActivityNotice::CreateLayer");

@@ -3,6 +3,7 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "NotBuiltYet.h"
+#include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 
 void OpenActivityCentre(uint32_t activityId) {
@@ -14,7 +15,7 @@ bool HasFirstWeekRewards() {
 }
 
 void OpenFirstWeekRewards() {
-    NotBuiltYet("QXActivityFirstSevenDayReward::ShowDialog");
+    QXActivityFirstSevenDayReward::ShowDialog();
 }
 
 void OpenRankList() {
