@@ -4,8 +4,10 @@
 #include "GameLogicInfo.h"
 #include "QXActivityDayReward.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityLottery.h"
 #include "QXActivityRecharge.h"
 #include "QXActivitySignReward.h"
+#include "QXActivityTurnTable.h"
 #include "QXActivityVIP.h"
 
 using namespace QXGame;
@@ -19,13 +21,13 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
         case kVipActivity: return QXActivityVIP::CreateLayer();
         case kImpactStarActivity: NotBuiltYet("QXActivityUpStar::CreateLayer"); break;
-        case kTurnTableActivity: NotBuiltYet("QXActivityTurnTable::CreateLayer"); break;
+        case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
         case kSignInActivity: return QXActivitySignReward::CreateLayer();
         case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
         case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
         case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
-        case kLotteryActivity: NotBuiltYet("QXActivityLottery::CreateLayer"); break;
+        case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: NotBuiltYet("QXActivityRebateReward::CreateLayer"); break;
         case kRechargeRankActivity: NotBuiltYet("QXActivityRechargeReward::CreateLayer"); break;
         case kNoticeActivity:
