@@ -7,6 +7,8 @@
 #include "QXActivityFrameUI.h"
 #include "QXActivityInfoDialog.h"
 #include "QXActivitySignReward.h"
+#include "QXActivityUpStar.h"
+#include "QXActivityUpStarCell.h"
 #include "QXShopData.h"
 
 using QXGame::Logic;
@@ -122,4 +124,19 @@ GALLERY(Activities, PeriodCards) {
     Logic().shop().monthCard.Set({kSecondsPerDay + 3600, 2});
     openCentre(QXGame::kPeriodCardActivity);
     shoot("ClaimAndWait");
+}
+
+GALLERY(Activities, StarRewards) {
+    role.setStar(3);
+    Logic().activity().impactStar.UpdateState({{0, 1, 0, 0, 0, 0, 0}});
+    openCentre(QXGame::kImpactStarActivity);
+    find<QXActivityUpStar>()->showStars();
+    wait(1);
+}
+
+GALLERY(Activities, StarPropCell) {
+    setBackdrop("bg_home.png");
+    auto cell = QXActivityUpStarCell::CreateCell(143102);
+    cell->SetSelected(true);
+    place(cell);
 }

@@ -198,4 +198,22 @@ TEST_F(DailyActivities, AWeekCardPaysADayAtATimeAndIsThenForSaleAgain) {
     EXPECT_EQ(ask(NetWorker::RequestBillRechange(kWeekCard)), 0);
 }
 
+TEST_F(DailyActivities, AStarIsRewardedOnceItIsReachedAndOnlyOnce) {
+    stage("star 3");
+    stage("diamonds 0");
+    const auto takeStar = [this](uint8_t star) { return ask(NetWorker::RequestAdoptImpact(star)); };
+    EXPECT_EQ(takeStar(4), ResultCode::StarRewardNotEarned);
+    EXPECT_EQ(takeStar(8), ResultCode::NoSuchStarReward);
+    EXPECT_EQ(takeStar(2), 0);
+    EXPECT_EQ(role.getDiamond(), 40u);
+    EXPECT_EQ(takeStar(2), ResultCode::StarRewardTaken);
+    restart();
+    enter();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::ImpactGet)), 0);
+    using State = QXGame::SImpactStarData::State;
+    EXPECT_EQ(logic.activity().impactStar.milestones,
+              (std::vector{State::Claimable, State::Taken, State::Claimable, State::StarTooLow, State::StarTooLow,
+                           State::StarTooLow, State::StarTooLow}));
+}
+
 }  // namespace

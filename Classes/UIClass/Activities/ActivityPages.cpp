@@ -8,6 +8,7 @@
 #include "QXActivityRecharge.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityTurnTable.h"
+#include "QXActivityUpStar.h"
 #include "QXActivityVIP.h"
 
 using namespace QXGame;
@@ -20,7 +21,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
         case kVipActivity: return QXActivityVIP::CreateLayer();
-        case kImpactStarActivity: NotBuiltYet("QXActivityUpStar::CreateLayer"); break;
+        case kImpactStarActivity: return QXActivityUpStar::CreateLayer();
         case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
         case kSignInActivity: return QXActivitySignReward::CreateLayer();
         case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
