@@ -88,6 +88,7 @@ void credit(Player& player, const ExchangeRecord& product) {
         case Kind::MonthCard: player.state<Recharges>().month = {now()}; break;
         default: creditDiamonds(player, product.id);
     }
+    player.announce(Recharged{product.price});
     const Role& role = player.role();
     player.push(Cmd::BillVerify, bill_verify_res{.recharge_id = product.id,
                                                  .recharge_total = role.getRecharge(),

@@ -24,6 +24,11 @@ struct PeriodCard {
     }
 };
 
+/// Announced when a payment is credited.
+struct Recharged {
+    uint32_t yuan;
+};
+
 period_card_info weekCardOf(Player& player);
 PeriodCard& periodCardOf(Player& player, bool month);
 

@@ -6,6 +6,8 @@
 #include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityInfoDialog.h"
+#include "QXActivityRebateReward.h"
+#include "QXActivityRechargeReward.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityUpStarCell.h"
@@ -139,4 +141,26 @@ GALLERY(Activities, StarPropCell) {
     auto cell = QXActivityUpStarCell::CreateCell(143102);
     cell->SetSelected(true);
     place(cell);
+}
+
+GALLERY(Activities, Rebate) {
+    Logic().activity().UpdateActvityState({{{{QXGame::kRebateActivity, 2 * kSecondsPerDay + 3725}}}});
+    Logic().activity().rebate = {0, 1200};
+    const std::vector<uint32_t> words{141202, 1, 143102, 1, 200,  0, 141202, 2, 143102, 2, 1000,  0,
+                                      141202, 4, 143102, 4, 3000, 0, 141202, 8, 143102, 8, 10000, 0};
+    RebateManager::getInstance()->loadRebateRecord(words);
+    openCentre(QXGame::kRebateActivity);
+    find<QXActivityRebateReward>()->_LoadData();
+    wait(1);
+}
+
+GALLERY(Activities, RechargeTiers) {
+    Logic().activity().UpdateActvityState({{{{QXGame::kRechargeRankActivity, 5 * 3600}}}});
+    Logic().activity().rechargeRanking = {.own_amount = 36};
+    const std::vector<uint32_t> words{141201, 2, 141501, 2, 6,  0, 141202, 2, 143101, 2, 30,  0,
+                                      141202, 4, 143102, 3, 98, 0, 141202, 8, 13002,  1, 328, 0};
+    AcuRechargeRewardManager::getInstance()->loadAcuRechargeReward(words);
+    openCentre(QXGame::kRechargeRankActivity);
+    find<QXActivityRechargeReward>()->_LoadData();
+    wait(1);
 }

@@ -5,7 +5,9 @@
 #include "QXActivityDayReward.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
+#include "QXActivityRebateReward.h"
 #include "QXActivityRecharge.h"
+#include "QXActivityRechargeReward.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityTurnTable.h"
 #include "QXActivityUpStar.h"
@@ -29,8 +31,8 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
-        case kRebateActivity: NotBuiltYet("QXActivityRebateReward::CreateLayer"); break;
-        case kRechargeRankActivity: NotBuiltYet("QXActivityRechargeReward::CreateLayer"); break;
+        case kRebateActivity: return QXActivityRebateReward::CreateLayer();
+        case kRechargeRankActivity: return QXActivityRechargeReward::CreateLayer();
         case kNoticeActivity:
             Logic().activity().notices.strategyMode = false;
             NotBuiltYet("QXActivityNotice::CreateLayer");

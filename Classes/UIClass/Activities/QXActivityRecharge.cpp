@@ -80,12 +80,12 @@ void QXActivityRecharge::tick(Half& half) {
     uint32_t wait = 0;
     const uint32_t left = claimsLeft(half.month, wait);
     // A purchase, a claim or the end of a wait changes what the half is; anything else only moves the countdown.
-    if (left != half.claimsLeft || (wait == 0) != (half.wait == 0)) return draw(half);
+    if (left != half.claimsLeft || (wait == 0) != (half.wait == 0)) return drawHalf(half);
     half.wait = wait;
     if (left != 0 && wait != 0) half.timer->setText(Role::getTimeStr(wait, true));
 }
 
-void QXActivityRecharge::draw(Half& half) {
+void QXActivityRecharge::drawHalf(Half& half) {
     const auto [id, price] = productOf(half.month);
     half.price->setText(Utility::Format("%d", price));
     const auto* product = QXCardTable::getInstance()->getAs<PropCardRecord>(id);
@@ -114,7 +114,7 @@ void QXActivityRecharge::onGo(Half& half) {
     if (claimsLeft(half.month, wait) != 0) {
         if (wait != 0) return;
         AwaitReply(NetWorker::SendSingleRequestCMD(half.month ? Cmd::MonthAdopt : Cmd::WeekAdopt), this,
-                   [this, &half](int) { draw(half); });
+                   [this, &half](int) { drawHalf(half); });
         return;
     }
     const auto [id, price] = productOf(half.month);

@@ -9,8 +9,8 @@ public:
     static engine::Ref<QXActivityRecharge> CreateLayer() { return LoadLayout<QXActivityRecharge>(); }
 
     /// Draw the week's and the month's half.
-    void setForInfo() { draw(m_week); }
-    void setForInfo2() { draw(m_month); }
+    void setForInfo() { drawHalf(m_week); }
+    void setForInfo2() { drawHalf(m_month); }
 
     void bind(engine::Binder& layout) override;
 
@@ -32,7 +32,7 @@ private:
     void onExit() override;
     void onTimer();
     void tick(Half& half);
-    void draw(Half& half);
+    void drawHalf(Half& half);
     void onGo(Half& half);
 
     Half m_week;
