@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityDayMission.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
@@ -157,6 +158,8 @@ void QXMainUILayer::CleanSceneRef() {
     QXBirthChildUI::CleanSceneRef();
 
     QXConnectionUI::CleanSceneRef();
+
+    QXActivityDayMission::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -179,7 +182,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onBuyGift", Gate::FullPackage, [] {});
     on("onRank", Gate::FullPackage, onRank);
     on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
-    on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
+    on("onDayMission", Gate::FullPackage, [] { QXActivityDayMission::ShowDialog(); });
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
