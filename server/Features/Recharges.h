@@ -8,4 +8,9 @@ namespace server {
 
 period_card_info weekCardOf(Player& player);
 
+/// Announced for each purchase of diamonds, with the diamonds that it bought.
+struct Recharged {
+    uint32_t diamonds;
+};
+
 }  // namespace server

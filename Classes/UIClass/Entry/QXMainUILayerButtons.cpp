@@ -16,6 +16,7 @@
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXPackageUI.h"
+#include "QXRechargeRank.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -190,7 +191,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onMakeMoney", Gate::Guide, go(kSkipGarden));
     on("onInvest", Gate::Guide, go(kSkipInvest));
-    on("onRechargeRank", Gate::Guide, [] { NotBuiltYet("QXRechargeRank::ShowDialog"); });
+    on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
