@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
 #include "QXChatUI.h"
@@ -16,6 +17,7 @@
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXPackageUI.h"
+#include "QXRankList.h"
 #include "QXRechargeRank.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
@@ -118,7 +120,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     switch (type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
-        case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
+        case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
@@ -141,7 +143,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXBeatBadManUI::CleanSceneRef();
 
-    // NotBuiltYet: QXBarScene
+    QXBarScene::CleanSceneRef();
 
     // NotBuiltYet: QXMakeMoneyUI
 
@@ -149,7 +151,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXInvest
 
-    // NotBuiltYet: QXRankList
+    QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 

@@ -1,0 +1,11 @@
+// The log of an automatic fight, newest line on top, whose card links open the card's dialog.
+#pragma once
+
+#include <deque>
+#include <string>
+
+class QXTableView;
+
+void ShowAutoFightLog(QXTableView* table, const std::deque<std::string>& lines);
+/// A tapped link of a log line: "card" and a template id shows that card; anything else does nothing.
+void OpenAutoFightLink(const std::string& kind, const std::string& value);
