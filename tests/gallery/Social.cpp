@@ -125,7 +125,7 @@ void KnowSomePlayers() {
         briefs.push_back(gallery::Entry::player(i));
         relations.push_back({briefs.back().role_id, kRelationFriend, {}});
     }
-    briefs[1].reserved = 3;
+    briefs[1].relation_flags = 3;
     Sociaty().UpdateRole(briefs);
     Sociaty().UpdateRelations(relations);
     const std::vector guilds{Guild(7001, "海港老船长", "渔港兄弟会", 3, 12, "每天上线打擂台，周末一起救女神！"),
