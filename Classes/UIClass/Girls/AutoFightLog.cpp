@@ -2,41 +2,24 @@
 
 #include <vector>
 
+#include "QXChatMsgCell.h"
 #include "QXDialogManager.h"
-#include "QXRichLabel.h"
 #include "QXTableView.h"
 #include "StringUtility.h"
 
 namespace {
 
 constexpr int kLinePitch = 21;
-constexpr int kTextSize = 11;
-constexpr float kMargin = 4;
-
-/// One line of rich text.
-class LogLine : public QXTableCellView, public QXRichLabelDelegate {
-public:
-    LogLine(const std::string& markup, float width) {
-        setSize({width, kLinePitch});
-        auto label = QXRichLabel::CreateLabel(markup, QXRichLabel::kLeft, 0);
-        label->SetDefaultFont("", kTextSize);
-        label->delegate = this;
-        label->setPosition({kMargin, kMargin});
-        add(label);
-    }
-    void onLinkerClick(const std::string& link) override {
-        const size_t colon = link.find(':');
-        if (colon != std::string::npos) OpenAutoFightLink(link.substr(0, colon), link.substr(colon + 1));
-    }
-};
 
 }  // namespace
 
-void ShowAutoFightLog(QXTableView* table, const std::deque<std::string>& lines) {
+void ShowAutoFightLog(QXTableView* table, const std::deque<std::string>& lines, QXChatMsgClickDelegate* delegate) {
     std::vector<std::string> newestFirst(lines.rbegin(), lines.rend());
-    const float width = table->size().width;
-    table->Show(std::move(newestFirst), {.pitch = kLinePitch},
-                [width](const std::string& line) { return engine::make<LogLine>(line, width); });
+    table->Show(std::move(newestFirst), {.pitch = kLinePitch}, [delegate](const std::string& line) {
+        engine::Ref<QXChatMsgCell> cell = QXChatMsgCell::CreateCell(line, true);
+        if (cell) cell->SetClickDelegate(delegate);
+        return cell;
+    });
 }
 
 void OpenAutoFightLink(const std::string& kind, const std::string& value) {

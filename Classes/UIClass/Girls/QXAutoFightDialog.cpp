@@ -88,7 +88,7 @@ void QXAutoFightDialog::_initUIs() {
     const CardRecord* card = QXCardTable::getInstance()->getData(m_gift);
     m_pGiftName->setText(card ? card->name + ":" : "");
     showCount();
-    ShowAutoFightLog(m_pDropTable, grab().autoFightLog);
+    ShowAutoFightLog(m_pDropTable, grab().autoFightLog, this);
 }
 
 int QXAutoFightDialog::owned() const {
@@ -107,7 +107,7 @@ void QXAutoFightDialog::onEnergyChange() {
 
 void QXAutoFightDialog::log(const std::string& line) {
     grab().PushAutoFightInfo(line);
-    ShowAutoFightLog(m_pDropTable, grab().autoFightLog);
+    ShowAutoFightLog(m_pDropTable, grab().autoFightLog, this);
 }
 
 void QXAutoFightDialog::showButton(const char* picture) {
@@ -184,6 +184,10 @@ void QXAutoFightDialog::stop(int text) {
     cancel(kCycleTimer);
     m_iTick = 0;
     m_bWaiting = false;
+}
+
+void QXAutoFightDialog::onLinkClick(const std::string& kind, const std::string& value) {
+    OpenAutoFightLink(kind, value);
 }
 
 void QXAutoFightDialog::onCheck() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ModalDialog.h"
+#include "QXChatMsgCell.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -10,7 +11,7 @@ class QXGrabGiftUI;
 class QXOneValuePannel;
 class QXTableView;
 
-class QXAutoFightDialog : public ModalDialog {
+class QXAutoFightDialog : public ModalDialog, public QXChatMsgClickDelegate {
 public:
     /// Null if its layout cannot be read.
     static QXAutoFightDialog* ShowDialog(QXGrabGiftUI* owner);
@@ -18,6 +19,8 @@ public:
     void onFightEnd(bool won, int code);
     void onRefreshEnd();
     void onEnergyChange();
+
+    void onLinkClick(const std::string& kind, const std::string& value) override;
 
     void bind(engine::Binder& layout) override;
 

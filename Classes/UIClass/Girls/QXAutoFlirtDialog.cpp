@@ -63,7 +63,7 @@ void QXAutoFlirtDialog::onEnter() {
     onStrengthChange();
     m_pGou->setVisible(m_bCheck);
     showTotals();
-    ShowAutoFightLog(m_pDropTable, Logic().flirt().autoFightLog);
+    ShowAutoFightLog(m_pDropTable, Logic().flirt().autoFightLog, this);
 }
 
 void QXAutoFlirtDialog::onExit() {
@@ -76,7 +76,7 @@ void QXAutoFlirtDialog::onStrengthChange() {
 
 void QXAutoFlirtDialog::log(const std::string& line) {
     Logic().flirt().PushAutoFightInfo(line);
-    ShowAutoFightLog(m_pDropTable, Logic().flirt().autoFightLog);
+    ShowAutoFightLog(m_pDropTable, Logic().flirt().autoFightLog, this);
 }
 
 void QXAutoFlirtDialog::showTotals() {
@@ -163,6 +163,10 @@ void QXAutoFlirtDialog::stop(int text) {
     cancel(kCycleTimer);
     m_iTick = 0;
     m_bWaiting = false;
+}
+
+void QXAutoFlirtDialog::onLinkClick(const std::string& kind, const std::string& value) {
+    OpenAutoFightLink(kind, value);
 }
 
 void QXAutoFlirtDialog::onCheck() {

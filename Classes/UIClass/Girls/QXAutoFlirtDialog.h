@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ModalDialog.h"
+#include "QXChatMsgCell.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -10,7 +11,7 @@ class QXFlirtGirlUI;
 class QXOneValuePannel;
 class QXTableView;
 
-class QXAutoFlirtDialog : public ModalDialog {
+class QXAutoFlirtDialog : public ModalDialog, public QXChatMsgClickDelegate {
 public:
     /// Null if its layout cannot be read.
     static QXAutoFlirtDialog* ShowDialog(QXFlirtGirlUI* owner);
@@ -19,6 +20,8 @@ public:
     void onFightEnd(bool won, int result);
     void onRefreshEnd();
     void onStrengthChange();
+
+    void onLinkClick(const std::string& kind, const std::string& value) override;
 
     void bind(engine::Binder& layout) override;
 

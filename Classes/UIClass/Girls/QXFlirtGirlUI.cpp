@@ -16,6 +16,7 @@
 #include "PlayerFightRequest.h"
 #include "PlayerInfoManager.h"
 #include "QXAutoFlirtDialog.h"
+#include "QXChatTipper.h"
 #include "QXCommonConfigTable.h"
 #include "QXDialogManager.h"
 #include "QXFightScene.h"
@@ -132,6 +133,7 @@ void QXFlirtGirlUI::bind(engine::Binder& layout) {
     layout.member("m_pSelectButton2", m_pSelectButton2);
     layout.member("m_pReflashButton", m_pReflashButton);
     layout.member("m_pEnergyPannel", m_pEnergyPannel);
+    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_pFreeCD", m_pFreeCD);
     layout.member("m_pStarCertifyUI", m_pStarCertifyUI);
     layout.handler("onClose", &QXFlirtGirlUI::onClose);
@@ -141,6 +143,7 @@ void QXFlirtGirlUI::bind(engine::Binder& layout) {
 }
 
 void QXFlirtGirlUI::onLoaded() {
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     enableTouch(0, true);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/Clock.h"
 
+class QXChatTipper;
 class QXMainModelUI;
 class QXOneValuePannel;
 class QXStarCertifyUI;
@@ -85,6 +86,7 @@ private:
     engine::Button* m_pSelectButton2 = nullptr;
     engine::Button* m_pReflashButton = nullptr;
     QXOneValuePannel* m_pEnergyPannel = nullptr;
+    QXChatTipper* m_pChatTipper = nullptr;
     engine::Label* m_pFreeCD = nullptr;
     QXStarCertifyUI* m_pStarCertifyUI = nullptr;
 

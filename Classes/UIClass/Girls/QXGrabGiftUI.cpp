@@ -9,6 +9,7 @@
 #include "OwnRole.h"
 #include "PlayerFightRequest.h"
 #include "PlayerInfoManager.h"
+#include "QXChatTipper.h"
 #include "QXCheerDialog.h"
 #include "QXDialogManager.h"
 #include "QXFightScene.h"
@@ -71,6 +72,7 @@ engine::Ref<engine::Scene> QXGrabGiftUI::scene() {
 void QXGrabGiftUI::bind(engine::Binder& layout) {
     layout.member("m_pSceneLayer", m_pSceneLayer);
     layout.member("m_pEnergyPannel", m_pEnergyPannel);
+    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_costEnergyNumText", m_costEnergyNumText);
     layout.handler("onClose", &QXGrabGiftUI::onClose);
     layout.handler("onReflash", [this](engine::Button*) { onReflash(); });
@@ -78,6 +80,7 @@ void QXGrabGiftUI::bind(engine::Binder& layout) {
 }
 
 void QXGrabGiftUI::onLoaded() {
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     enableTouch(0, true);
 }
 

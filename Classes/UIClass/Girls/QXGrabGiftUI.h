@@ -11,6 +11,7 @@
 #include "QXWaitingDialog.h"
 #include "QXYesNoDialog.h"
 
+class QXChatTipper;
 class QXMainModelUI;
 class QXMicroCardUI;
 class QXOneValuePannel;
@@ -64,6 +65,7 @@ private:
 
     engine::Layer* m_pSceneLayer = nullptr;
     QXOneValuePannel* m_pEnergyPannel = nullptr;
+    QXChatTipper* m_pChatTipper = nullptr;
     engine::Label* m_costEnergyNumText = nullptr;
 
     engine::Weak<QXAutoFightDialog> m_pAutoDialog;
