@@ -32,4 +32,9 @@ struct Recharged {
 period_card_info weekCardOf(Player& player);
 PeriodCard& periodCardOf(Player& player, bool month);
 
+/// Announced for each purchase of diamonds, with the diamonds that it bought.
+struct Recharged {
+    uint32_t diamonds;
+};
+
 }  // namespace server

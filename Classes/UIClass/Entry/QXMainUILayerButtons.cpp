@@ -21,6 +21,7 @@
 #include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXRankList.h"
+#include "QXRechargeRank.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -197,7 +198,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onMakeMoney", Gate::Guide, go(kSkipGarden));
     on("onInvest", Gate::Guide, go(kSkipInvest));
-    on("onRechargeRank", Gate::Guide, [] { NotBuiltYet("QXRechargeRank::ShowDialog"); });
+    on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
