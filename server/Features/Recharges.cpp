@@ -80,7 +80,6 @@ void creditDiamonds(Player& player, uint32_t rechargeId) {
     }
     role.UpdateRechage(role.getRecharge() + diamonds, rechargeId);
     role.SetVIPLevel(std::max(role.getVipLevel(), vipLevelFor(role.getRecharge())));
-    player.announce(Recharged{diamonds});
 }
 
 void credit(Player& player, const ExchangeRecord& product) {

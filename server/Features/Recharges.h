@@ -24,17 +24,12 @@ struct PeriodCard {
     }
 };
 
-/// Announced when a payment is credited.
+/// Announced when a payment is credited, with the yuan paid.
 struct Recharged {
     uint32_t yuan;
 };
 
 period_card_info weekCardOf(Player& player);
 PeriodCard& periodCardOf(Player& player, bool month);
-
-/// Announced for each purchase of diamonds, with the diamonds that it bought.
-struct Recharged {
-    uint32_t diamonds;
-};
 
 }  // namespace server
