@@ -12,6 +12,7 @@
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXPackageUI.h"
+#include "QXReincarnateScene.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -69,12 +70,8 @@ void onRank() {
 }
 
 void onGifts() {
-    NotBuiltYet("QXReincarnateScene::scene");
-    // That screen is to end its guide. Until it exists this does, or no later guide would ever begin.
-    if (Guider().GetCurrentGuidStep() != kGuidStepReincarnate) return;
-    Guider().SetGuidStep(kGuidStepNone);
-    Guider().SetFlagGuidFinish(kGuidFlagReincarnate);
     QXGuidIndex::ShowGuid(false);
+    PushScene(QXReincarnateScene::scene());
 }
 
 void onFestival() {
