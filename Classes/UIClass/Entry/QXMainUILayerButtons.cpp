@@ -9,6 +9,7 @@
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
+#include "QXGetEquipScene.h"
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
@@ -114,7 +115,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
-        case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
+        case kSkipCardBuildings: QXGetEquipScene::ShowScene(); break;
         case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
@@ -138,7 +139,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXMakeMoneyUI
 
-    // NotBuiltYet: QXGetEquipScene
+    QXGetEquipScene::CleanSceneRef();
 
     // NotBuiltYet: QXInvest
 
