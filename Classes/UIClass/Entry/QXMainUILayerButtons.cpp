@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityCollectionTuJian.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
@@ -195,7 +196,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
     on("onHongChuQu", Gate::Switching, [this] { onHongChuQu(); });
 
-    on("onTuJian", Gate::None, [] { NotBuiltYet("QXActivityCollectionTuJian::ShowDialog"); });
+    on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
     on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
