@@ -1,8 +1,14 @@
 // Meeting girls, and the nursery.
 
 #include "Gallery.h"
+#include "GameLogicInfo.h"
+#include "MeetGirlData.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXGiftUI.h"
+#include "QXMainUILayer.h"
+#include "QXMeetGirlOptUI.h"
+#include "QXPacifyGirlUI.h"
 
 namespace {
 
@@ -56,5 +62,54 @@ GALLERY(Girls, LuckyGirlGone) {
     wait(0.1);
     find<QXBirthChildUI>()->printError(ResultCode::BirthFailed);
     wait(4.5);
+    shoot();
+}
+
+namespace {
+
+/// Two girls met: one still waiting for her gifts, one being adopted; three slots open.
+void meetTwoGirls(Role& role) {
+    std::vector<mgirl_info> girls(2);
+    girls[0] = {.girl_id = 7001, .template_id = 11003, .state = mgirl_info::kStaying, .stay_seconds = 3000};
+    girls[1] = {.girl_id = 7002,
+                .template_id = 11204,
+                .state = mgirl_info::kBeingAdopted,
+                .stay_seconds = 2400,
+                .adoption_seconds = 1500};
+    QXGame::Logic().metGirls().loadMeetGirls(girls);
+    role.record().met_girl_slots = 3;
+}
+
+}  // namespace
+
+GALLERY(Girls, MetGirls) {
+    meetTwoGirls(role);
+    QXGiftUI::ShowScene(7001);
+    wait(1.5);
+    shoot("waiting");
+
+    QXGiftUI::CleanSceneRef();
+    engine::director().popScene();
+    wait(0.2);
+    QXGiftUI::ShowScene(7002);
+    wait(1.5);
+    shoot("adopting");
+
+    QXMeetGirlOptUI::showOptDialog(11204, nullptr, EGirlWordType::AskPrice, 50);
+    wait(1.2);
+    shoot("adopt-now");
+}
+
+GALLERY(Girls, Pacify) {
+    meetTwoGirls(role);
+    PushScene(QXPacifyGirlUI::scene(0));
+    wait(1);
+    shoot();
+}
+
+GALLERY(Girls, MetGirlsAtHome) {
+    meetTwoGirls(role);
+    engine::director().pushScene(QXMainUILayer::scene());
+    wait(1.5);
     shoot();
 }

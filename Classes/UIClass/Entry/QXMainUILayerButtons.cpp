@@ -8,6 +8,7 @@
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
+#include "QXGiftUI.h"
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
@@ -133,6 +134,7 @@ void QXMainUILayer::CleanSceneRef() {
     QXKelmoraUI::CleanSceneRef();
 
     QXConnectGirlUI::CleanSceneRef();
+    QXGiftUI::CleanSceneRef();
 
     // NotBuiltYet: QXBeatBadManUI
 
