@@ -3,6 +3,10 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
+case "${1:-}" in
+    -h | --help) cat "$root/desktop/usage.txt"; exit ;;
+esac
+
 install_packages
 build default build game
 exec "$root/build/bin/kelmora-desktop" "$@"

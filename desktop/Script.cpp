@@ -216,8 +216,12 @@ std::string Script::help() {
     std::ostringstream text;
     constexpr int kUsageWidth = 22;
     text << "Script commands (points are design points, 480 x 320 from the bottom left; # starts a comment line):\n";
-    for (const Command& command : commands())
-        text << "  " << std::left << std::setw(kUsageWidth) << command.usage << command.meaning << '\n';
+    // A usage too long for its column goes on a line of its own.
+    for (const Command& command : commands()) {
+        text << "  " << std::left << std::setw(kUsageWidth) << command.usage;
+        if (command.usage.size() >= kUsageWidth) text << '\n' << std::string(2 + kUsageWidth, ' ');
+        text << command.meaning << '\n';
+    }
     return text.str();
 }
 

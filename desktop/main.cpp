@@ -1,4 +1,5 @@
 // kelmora-desktop: plays the library on Linux, in the place of the app on a phone.
+// Its help is also desktop/usage.txt, which ./play.sh prints before anything is built; a test keeps the two alike.
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -29,9 +30,8 @@ int main(int argc, char** argv) {
     options.dataDir = defaultDataDir();
 
     CLI::App command("Plays Kelmora, with a local game server of its own.", "./play.sh");
-    command.add_option("--data-dir", options.dataDir, "Saves of client and server")
-        ->type_name("DIR")
-        ->capture_default_str();
+    command.add_option("--data-dir", options.dataDir, "Saves of client and server; by default the XDG data folder")
+        ->type_name("DIR");
     command.add_option("--account", options.account, "Who is signed in")->type_name("NAME")->capture_default_str();
     command.add_option("--server", options.server, "Use this HTTP server, and start no local one")
         ->type_name("HOST:PORT")

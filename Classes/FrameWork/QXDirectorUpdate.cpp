@@ -34,6 +34,8 @@ constexpr const char* kResultWipe = "1003";
 
 constexpr const char* kArchiveName = "tempDown.zip";
 constexpr std::time_t kSecondsToAnswer = 3;
+/// Checks sent again, each unanswered for kSecondsToAnswer, before the player is told.
+constexpr int kMostUnansweredChecks = 5;
 constexpr float kPercentPerChunk = 10;
 
 // Counted on the download's thread and shown on the game's.
@@ -102,10 +104,21 @@ void QXDirector::_DriveUpdate() {
         m_update = UpdatePhase::Checking;
         m_requestTime = now;
     } else if (m_update == UpdatePhase::Checking) {
-        if (now - m_requestTime > kSecondsToAnswer) m_update = UpdatePhase::CheckDue;
+        if (now - m_requestTime <= kSecondsToAnswer) return;
+        m_update = UpdatePhase::CheckDue;
+        if (++m_checksUnanswered < kMostUnansweredChecks) return;
+        // A late answer still counts; until one comes, the player decides when to ask again.
+        m_update = UpdatePhase::Unreachable;
+        QXGame::Screens().showErrorDialog(Utility::ELoginErrorType::UpdateUnreachable);
     } else if (QXGame::SplashScreen* splash = QXGame::UI().splash) {
         splash->setProgress(kPercentPerChunk * static_cast<float>(g_chunksReceived));
     }
+}
+
+void QXDirector::RetryUpdateCheck() {
+    if (m_update != UpdatePhase::Unreachable) return;
+    m_checksUnanswered = 0;
+    m_update = UpdatePhase::CheckDue;
 }
 
 std::optional<std::string> QXDirector::UpdateUrl() {
@@ -143,7 +156,8 @@ void QXDirector::onGetUpdateData(const engine::HttpResponse& response) {
     if (response.succeeded)
         m_update = RequestDownLoadData(response.body) ? UpdatePhase::Downloading : UpdatePhase::Finished;
     else
-        _OnCheckFailed(m_update == UpdatePhase::Checking && std::any_cast<int>(response.userData) == m_checksSent);
+        _OnCheckFailed((m_update == UpdatePhase::Checking || m_update == UpdatePhase::Unreachable) &&
+                       std::any_cast<int>(response.userData) == m_checksSent);
 }
 
 void QXDirector::_OnCheckFailed(bool wasLatest) {

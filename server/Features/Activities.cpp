@@ -24,7 +24,17 @@ void stageActivity(World& world, Words& words) {
     world.state<Schedule>().endById[id] = now() + words.number(INT32_MAX);
 }
 
+/// The collections, the lottery and the child lucky draw run for a month from the first start, until staged otherwise.
+void scheduleStanding(World& world, uint32_t) {
+    constexpr uint32_t kStanding[] = {kCollections, kLottery, kChildLuck};
+    constexpr uint32_t kMonth = 30 * 24 * 3600;
+    auto& ends = world.state<Schedule>().endById;
+    for (const uint32_t id : kStanding)
+        if (!ends.contains(id)) ends[id] = now() + kMonth;
+}
+
 const Feature activities([](Routes& routes) {
+    routes.start(scheduleStanding);
     routes.request(Cmd::ActivityState, listRunning);
     routes.word("activity", "ID SECONDS", stageActivity);
 });

@@ -17,6 +17,13 @@ enum ShopActivity : uint32_t {
     kFeaturedGirls = 28,
 };
 
+/// Those whose pages the server serves while they run.
+enum DrawActivity : uint32_t {
+    kCollections = 14,
+    kLottery = 16,
+    kChildLuck = 23,
+};
+
 /// 0 for one that is not running.
 uint32_t secondsLeft(World& world, uint32_t activityId);
 

@@ -4,6 +4,7 @@
 
 #include "Feature.h"
 #include "LoginRecords.h"
+#include "QXDirtyWordTable.h"
 #include "RoleTables.h"
 #include "Tutorial.h"
 
@@ -19,6 +20,7 @@ constexpr uint8_t kFirstGardenPlots = 2;
 constexpr uint16_t kAllBuildingsAtLevelOne = 0x1111;
 constexpr uint16_t kGirlsInSlotOrder = 0x4321;
 constexpr uint16_t kStagedAvatar = 13;
+constexpr size_t kLongestNameBytes = 15;
 
 using RoleList = Listed<role_list_head, select_role_info>;
 
@@ -112,9 +114,17 @@ RoleList listRoles(Caller& caller, uint64_t accountId) {
     return list;
 }
 
+/// As the creation screen holds a typed name; a client that does not is told that the name cannot be had.
+void requireFairName(std::string_view name) {
+    std::string masked(name);  // the check masks what it finds
+    require(name.size() <= kLongestNameBytes && QXDirtyWordTable::getInstance()->CheckWorld(masked) == 0,
+            ResultCode::UserNameTaken);
+}
+
 enter_role_res createRole(Caller& caller, const create_role_info& wanted) {
     const uint64_t accountId = accountOf(caller, wanted.account_id);
     require(roleOn(caller.world, caller.headerId, accountId) == 0, ResultCode::RoleAuthFailed);
+    requireFairName(wanted.name.view());
     return enter(caller, newPlayer(caller.world, caller.headerId, accountId, wanted.name.view(), wanted.user_type));
 }
 

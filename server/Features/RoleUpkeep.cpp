@@ -4,6 +4,7 @@
 
 #include "Feature.h"
 #include "RoleTables.h"
+#include "TurnTable.h"
 
 namespace server {
 namespace {
@@ -17,7 +18,6 @@ constexpr std::pair<FreeNumTypeEnum, uint8_t> kDailyFreeUses[] = {{FreeNumTypeEn
                                                                   {FreeNumTypeEnum::ArenaChallenge, 5},
                                                                   {FreeNumTypeEnum::WorldChat, 10}};
 constexpr uint8_t kDailyContests = 5;
-constexpr uint8_t kDailyFreeDraws = 1;
 constexpr uint8_t kDailyBalls = 3;
 
 constexpr uint8_t kStagedRewardKind = 20;
@@ -27,7 +27,7 @@ void renewAllowances(Player& player, const NewDay&) {
     role.setUserFlag(kDailyFlags, false);
     for (const auto& [kind, uses] : kDailyFreeUses) role.setFreeNum(kind, std::max(role.getFreeNum(kind), uses));
     role.SetContestLeftTimes(kDailyContests);
-    role.record().free_lottery_allowed = kDailyFreeDraws;
+    role.record().free_lottery_allowed = festivalDay();
     role.record().free_lottery_used = 0;
     role.record().hydrangea_balls_left = kDailyBalls;
 }

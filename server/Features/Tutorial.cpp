@@ -13,6 +13,8 @@ namespace {
 
 /// The flags above these are the guide missions'.
 constexpr uint32_t kAllGuidesSeen = 0x3FF;
+/// Tutorial reward n is offered at rescue progress n + 2.
+constexpr uint32_t kRescueStepsBeforeReward = 2;
 
 struct Guide {
     static constexpr auto kName = "guide";
@@ -42,14 +44,15 @@ void saveGuide(Player& player, const guide_data& told) {
     finishPaidMissions(words);
 }
 
-/// The tutorial's own rewards belong to no mission, and ask for nothing.
+/// The tutorial's own rewards belong to no mission: each is offered on the rescue map at one step of the campaign.
 bool isEarned(Player& player, uint32_t rewardId) {
     const GuidMissionRecord* mission =
         QXGuidMission::getInstance()->firstWhere([=](const GuidMissionRecord& row) { return row.type == rewardId; });
+    const Role& role = player.role();
+    if (!mission) return role.data().propelProgress == rewardId + kRescueStepsBeforeReward;
     // This server runs neither bar nor arena yet, so nobody has a streak or a place.
     const GuideStanding standing;
-    const Role& role = player.role();
-    return !mission || (role.getLevel() >= mission->neededLevel && IsGuideGoalMet(rewardId, role, standing));
+    return role.getLevel() >= mission->neededLevel && IsGuideGoalMet(rewardId, role, standing);
 }
 
 RewardList takeReward(Player& player, uint32_t rewardId) {

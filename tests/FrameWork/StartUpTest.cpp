@@ -280,4 +280,22 @@ TEST_F(StartUp, TheFailureOfASupersededCheckDoesNotEndThePhase) {
     EXPECT_EQ(center.noticeText, "heard");
 }
 
+TEST_F(StartUp, AServerThatNeverAnswersIsReportedAndAskedAgainOnRequest) {
+    nextRequest();
+    for (int again = 1; again < 5; ++again) outwait();
+    EXPECT_TRUE(seen.errorDialogs.empty());
+    engine::Clock::advance(4);
+    entry::RunFrame();
+    ASSERT_EQ(seen.errorDialogs, std::vector{Utility::ELoginErrorType::UpdateUnreachable});
+    engine::Clock::advance(60);
+    for (int frame = 0; frame < 10; ++frame) entry::RunFrame();
+    EXPECT_EQ(server.requests().size(), 5u) << "nothing is sent until the player asks";
+
+    director().RetryUpdateCheck();
+    nextRequest();
+    answer(5, {"result|0|notice|at last"});
+    EXPECT_EQ(center.noticeText, "at last");
+    EXPECT_TRUE(director().IsUpdateFinished());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
+#include "ActivityData.h"
 #include "FightTables.h"
 #include "Gallery.h"
+#include "GameLogicInfo.h"
 #include "GirlRecords.h"
 #include "QXDayMissionTip.h"
 #include "QXDialogManager.h"
@@ -15,6 +17,8 @@
 #include "QXMicroCardUI.h"
 #include "QXPropCardUI.h"
 #include "QXRadioUI.h"
+#include "QXReincarnateData.h"
+#include "QXReincarnateGirl.h"
 #include "QXRoleTopPannel.h"
 #include "QXSelectListUI.h"
 #include "QXUserInfoCard.h"
@@ -161,4 +165,27 @@ GALLERY(Cards, Players) {
     find<QXFlyIconUI>()->stopActions();
     wait(0.4);
     shoot();
+}
+
+GALLERY(Cards, ReincarnatePages) {
+    setBackdrop("bg_home.png");
+    auto& list = QXGame::Logic().reincarnation();
+    list.ResetData(QXGame::EReincarnateType::Girl);
+    const uint32_t now = QXGame::Logic().activity().GetServerTime();
+    const std::array<std::tuple<uint32_t, uint8_t, uint8_t, uint32_t, uint32_t>, 3> shown = {{
+        {11104, 3, 8, 12, 0},
+        {5001, 1, 3, 95, now + 5000},
+        {11304, 0, 2, 30, 0},
+    }};
+    for (const auto& [templateId, order, most, favour, end] : shown) {
+        dynamic_card_info& info = card(templateId)->getInfo();
+        info.reincarnation_count = order;
+        info.reincarnation_max = most;
+        list.entries.push_back({info.card_id, order, favour, end});
+    }
+    for (int index = 0; index < 3; ++index) {
+        auto page = LoadLayout<QXReincarnateGirl>();
+        page->setScale(index == 1 ? 1.1f : 0.8f);
+        place(page, {90.f + 150 * index, 170})->SetCard(index);
+    }
 }

@@ -24,6 +24,11 @@ GALLERY(Toolkit, ErrorDialog) {
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::LoggedInElsewhere);
 }
 
+GALLERY(Toolkit, UpdateUnreachableDialog) {
+    setBackdrop("bg_home.png");
+    QXErrorDialog::ShowDialog(Utility::ELoginErrorType::UpdateUnreachable);
+}
+
 GALLERY(Toolkit, TipDialog) {
     setBackdrop("bg_home.png");
     QXTipDialog::ShowTipDialog("每天登录都能领取一份礼物哦！");

@@ -44,6 +44,8 @@ TEST_F(Entry, ATakenNameToastsAnotherEntersAndTheRoleSurvivesARestart) {
     EXPECT_EQ(role.GetRepGlmInfo(), role.inventory().getRepGlm(EquipProxy::kWholeHousehold));
 
     NetWorker::SetGuidStep(4);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptGuidReward(1, true)), ResultCode::GuideConditionNotMet);  // offered at 3
+    stage("progress 3");
     ASSERT_EQ(ask(NetWorker::RequestAdoptGuidReward(1, true)), 0);
     const dynamic_card_info won = role.inventory().getCardsByTemplateId(kDiploma).at(0)->asEquipment()->getInfo();
     NetWorker::SetFlagGuidFinish(2);

@@ -31,9 +31,16 @@ protected:
     }
 
     /// Returns the new role's id.
+    /// Returns the new role's id. The name is held to what the creation screen lets a player type.
     uint32_t createRole(RawClient& client, const std::string& account) {
-        const auto reply = client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, std::string(46, 'x')}}));
-        EXPECT_EQ(reply.body.substr(4, 46), padded(std::string(45, 'x'), 46));
+        const auto named = [&](const std::string& name) {
+            return client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, name}}));
+        };
+        EXPECT_EQ(named(std::string(46, 'x')).result, ResultCode::UserNameTaken);
+        EXPECT_EQ(named("x" + std::string(15, 'y')).result, ResultCode::UserNameTaken);
+        EXPECT_EQ(named("小混蛋").result, ResultCode::UserNameTaken);
+        const auto reply = named(std::string(15, 'x'));
+        EXPECT_EQ(reply.body.substr(4, 46), padded(std::string(15, 'x'), 46));
         return BodyReader(reply.body).read<uint32_t>();
     }
 
@@ -54,6 +61,11 @@ TEST_F(Hostile, NobodyActsOutOfTurnOrInAnothersName) {
     EXPECT_EQ(client.ask(0x2001, 1, victimAccount).result, 3993);
     EXPECT_EQ(client.ask(0x2005, victim, victimAccount).result, 3993);
     EXPECT_EQ(client.ask(0x2005, victim, account).result, 3993);
+    // A computer-run player has no account, so nobody can enter as one, nor speak in his name.
+    constexpr uint32_t kComputerRun = 800001;
+    EXPECT_EQ(client.ask(0x2005, kComputerRun, account).result, 3993);
+    EXPECT_EQ(client.ask(0x2005, kComputerRun, zeros(8)).result, 3993);
+    EXPECT_EQ(client.ask(0x2c1b, kComputerRun, u32(0) + u32(3) + u32(0)).result, 3995);
     createRole(client, account);
     EXPECT_NE(client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, "y"}})).result, 0) << "a second role";
     EXPECT_EQ(client.ask(0x2c1b, victim, u32(0) + u32(3) + u32(0)).result, 3993);

@@ -1,8 +1,12 @@
 // The other players and the server's clock, with the server in this process: its population, their fights against
 // the client's replay, boards, and timed work.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Boards.h"
 #include "Duels.h"
@@ -108,7 +112,7 @@ TEST_F(OthersTest, TheirGuildsKeepTheMembersRecordsInStep) {
         EXPECT_TRUE(isFull(*guilds.front()));
         for (const Guild* guild : guilds)
             for (const uint32_t id : guild->members)
-                EXPECT_EQ(world.player(id).record().guild_leader_id, guild->leaderId);
+                EXPECT_EQ(uint32_t{world.player(id).record().guild_leader_id}, guild->leaderId);
 
         Guild& small = *guilds.back();
         const uint32_t member = small.members.back();
@@ -116,7 +120,7 @@ TEST_F(OthersTest, TheirGuildsKeepTheMembersRecordsInStep) {
         EXPECT_EQ(guildOf(world.player(member)), &moved);
         EXPECT_EQ(moved.members.front(), member);
         disbandGuild(world, moved);
-        EXPECT_EQ(world.player(member).record().guild_leader_id, 0u);
+        EXPECT_EQ(uint32_t{world.player(member).record().guild_leader_id}, 0u);
     });
 }
 
@@ -184,11 +188,12 @@ TEST_F(OthersTest, ABoardAnswersWithoutSortingItself) {
     EXPECT_LT(Board::comparisons() - before, 100u);  // a full sort would make some 60,000
 
     ASSERT_EQ(top.size(), 20u);
-    EXPECT_EQ(top.front().roleId, 77u);
-    EXPECT_TRUE(std::ranges::is_sorted(top, std::greater{}, &BoardEntry::value));
+    EXPECT_EQ(uint32_t{top.front().roleId}, 77u);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(top, std::greater{}, [](const BoardEntry& entry) { return int64_t{entry.value}; }));
     ASSERT_EQ(near.size(), 5u);
-    EXPECT_EQ(near[2].roleId, 4321u);
-    EXPECT_EQ(board.at(rank).roleId, 4321u);
+    EXPECT_EQ(uint32_t{near[2].roleId}, 4321u);
+    EXPECT_EQ(uint32_t{board.at(rank).roleId}, 4321u);
     EXPECT_EQ(board.around(0, 2, 2).size(), 0u);
     EXPECT_EQ(board.top(5000).size(), 5000u);
 
@@ -203,7 +208,7 @@ TEST_F(OthersTest, OfEqualValuesTheFirstToComeRanksHigher) {
     board.add(1, 0);
     EXPECT_EQ((std::array{board.rankOf(2), board.rankOf(3), board.rankOf(1)}), (std::array{1u, 2u, 3u}));
     board.add(3, -6);
-    EXPECT_EQ(board.at(3).roleId, 3u);
+    EXPECT_EQ(uint32_t{board.at(3).roleId}, 3u);
     EXPECT_EQ(board.valueOf(3), -1);
 }
 
@@ -249,6 +254,47 @@ TEST_F(OthersTest, TimedWorkRunsAsTheClockMovesAndOnlyThen) {
     server->runTimedWork();
     EXPECT_GE(ticks - 62, int(kMostRunsBehind));
     EXPECT_LE(ticks - 62, int(kMostRunsBehind) + 1);
+}
+
+// What a role is told while away comes after the reply of its next entry, once.
+TEST_F(OthersTest, APlayerWhoIsAwayIsToldAtHisNextEntry) {
+    constexpr uint32_t kTold = 424242;
+    std::unique_ptr<GameServer> server = start();
+    Store store(scratchDir() / "world.sqlite");
+    Dice dice(kSeed);
+    const auto inWorld = [&](auto work) {
+        World world(store, dice, server->listener());
+        work(world);
+        world.commit();
+    };
+    uint32_t roleId = 0;
+    inWorld([&](World& world) {
+        Player& player = world.addPlayer(10000001, kFirstServerId);
+        roleId = player.id();
+        EXPECT_FALSE(player.isInGame());
+        player.tell(Cmd::ServerTime, kTold);
+    });
+
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server->listener().port())};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (int tries = 0; tries < 100 && server->listener().connections.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        server->serveClients();
+    }
+    ASSERT_EQ(server->listener().connections.size(), 1u);
+    server->listener().connections.front().standing = {.loggedIn = true, .accountId = 10000001, .roleId = roleId};
+
+    for (int entry = 0; entry < 2; ++entry) inWorld([&](World& world) { world.player(roleId).announce(Entered{}); });
+    std::string heard(64, '\0');
+    const ssize_t length = recv(client, heard.data(), heard.size(), 0);
+    close(client);
+    ASSERT_GT(length, 0);
+    heard.resize(static_cast<size_t>(length));
+    EXPECT_EQ(heard, framed(Cmd::ServerTime, BodyWriter().put(kTold))) << "once, though it entered twice";
 }
 
 TEST_F(OthersTest, ADamagedRecordOfThePlayersStopsTheStart) {

@@ -136,7 +136,7 @@ TEST_F(InGame, AComputerRunPlayerAnswersAMailAfterAWhile) {
     passTime(5);
     settle();
     ASSERT_EQ(logic.mail().playerMails.size(), 1u);
-    EXPECT_EQ(logic.mail().playerMails.front().sender_id, kNeighbour);
+    EXPECT_EQ(uint32_t{logic.mail().playerMails.front().sender_id}, kNeighbour);
 
     ASSERT_EQ(ask(NetWorker::RequestWriteMail(letter)), 0);
     logOut();

@@ -37,6 +37,7 @@ public:
         std::vector<QXGame::SceneKind> pushed;
         std::vector<QXGame::SceneKind> replaced;
         std::vector<Utility::ELoginErrorType> errors;
+        std::vector<Utility::ELoginErrorType> errorDialogs;
         int tickers = 0;
     };
 
@@ -69,6 +70,8 @@ public:
     void showTaskReward(int kind, uint32_t value) override { seen.taskRewards.emplace_back(kind, value); }
     void pushScene(QXGame::SceneKind scene) override { seen.pushed.push_back(scene); }
     void replaceScene(QXGame::SceneKind scene) override { seen.replaced.push_back(scene); }
+
+    void showErrorDialog(Utility::ELoginErrorType type) override { seen.errorDialogs.push_back(type); }
 
     void ProcessError(Utility::ELoginErrorType type) override {
         seen.errors.push_back(type);

@@ -75,6 +75,7 @@ struct ActivityRecords {
     SAwayNews news;
 
     lottery_state lottery{};
+    uint32_t lotteryChanges = 0;  ///< Raised by every reply of the lottery.
     invite_key_info inviteKey{};
     acu_recharge_list rechargeRanking{};
     SRewardTemplateData rechargeReward;

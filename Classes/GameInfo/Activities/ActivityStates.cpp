@@ -78,6 +78,7 @@ void STurnTableData::UpdateData(const serial_open_res& reply) {
     const uint32_t won = prizes.front();
     Shuffle(prizes);
     winningIndex = std::find(prizes.rbegin(), prizes.rend(), won).base() - prizes.begin() - 1;
+    ++changeCounter;
 }
 
 void SChildLuckDrawData::UpdateData(const draw_lucky_child_res& reply) {
@@ -90,6 +91,7 @@ void SChildLuckDrawData::UpdateData(const draw_lucky_child_res& reply) {
     winningIndex = std::ranges::find(order, 0) - order.begin();
     prizes.clear();
     for (const int index : order) prizes.push_back(reply.prizes[index]);
+    ++changeCounter;
 }
 
 // ---- Star milestones ----

@@ -53,6 +53,7 @@ struct STurnTableData {
     BroadcastList broadcasts;
     uint32_t winningIndex = 0;
     bool popUp = true;
+    uint32_t changeCounter = 0;  ///< Raised by every reply, so that a page sees its own.
 };
 
 struct SChildLuckDrawData {
@@ -66,7 +67,8 @@ struct SChildLuckDrawData {
     uint32_t price = 0;
     std::vector<lucky_child_info> exchanges;
     uint32_t chosenExchange = 0;
-    bool lastFreeDraw = false;  ///< Set by the screen: the draw that is out uses up the free ones.
+    bool lastFreeDraw = false;   ///< Set by the screen: the draw that is out uses up the free ones.
+    uint32_t changeCounter = 0;  ///< Raised by every reply, so that the page sees its own.
 };
 
 // ---- Star milestones ----

@@ -60,12 +60,14 @@ void NetWheels::_EnterLotteryCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](const enter_lottery_res& entered) {
         Logic().activity().lottery.round = entered.round;
         Logic().activity().lottery.currency = entered.currency;
+        ++Logic().activity().lotteryChanges;
     });
 }
 
 void NetWheels::_DoLotteryCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](const lottery_state& spun) {
         Logic().activity().lottery = spun;
+        ++Logic().activity().lotteryChanges;
         if (spun.currency == kLotteryCoins) Role::getInstance()->setCoin(spun.balance);
         if (spun.currency == kLotteryDiamonds) Role::getInstance()->setDiamond(spun.balance);
     });

@@ -116,6 +116,7 @@ void EnterGameStage::onCreateRoleOK(bool startTutorial) {
 
 void EnterGameStage::StartNewRole() {
     m_enter->inGame = true;
+    Center().chat().tickerOn = true;
     NetWorker::SetGuidStep(m_startTutorial ? GuideProgress::kOpeningStory : GuideProgress::kNotRunning);
     AwaitListing();
 }

@@ -3,6 +3,8 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityLottery.h"
+#include "QXActivityTurnTable.h"
 
 using namespace QXGame;
 
@@ -15,13 +17,13 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kPeriodCardActivity: NotBuiltYet("QXActivityRecharge::CreateLayer"); break;
         case kVipActivity: NotBuiltYet("QXActivityVIP::CreateLayer"); break;
         case kImpactStarActivity: NotBuiltYet("QXActivityUpStar::CreateLayer"); break;
-        case kTurnTableActivity: NotBuiltYet("QXActivityTurnTable::CreateLayer"); break;
+        case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
         case kSignInActivity: NotBuiltYet("QXActivitySignReward::CreateLayer"); break;
         case kDayRewardActivity: NotBuiltYet("QXActivityDayReward::CreateLayer"); break;
         case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
         case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
-        case kLotteryActivity: NotBuiltYet("QXActivityLottery::CreateLayer"); break;
+        case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: NotBuiltYet("QXActivityRebateReward::CreateLayer"); break;
         case kRechargeRankActivity: NotBuiltYet("QXActivityRechargeReward::CreateLayer"); break;
         case kNoticeActivity:

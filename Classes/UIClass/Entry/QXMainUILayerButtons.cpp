@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
@@ -115,7 +116,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
         case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
-        case kSkipBadMan: NotBuiltYet("QXBeatBadManUI::showDialog"); break;
+        case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
         case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
@@ -136,7 +137,7 @@ void QXMainUILayer::CleanSceneRef() {
     QXConnectGirlUI::CleanSceneRef();
     QXGiftUI::CleanSceneRef();
 
-    // NotBuiltYet: QXBeatBadManUI
+    QXBeatBadManUI::CleanSceneRef();
 
     // NotBuiltYet: QXBarScene
 

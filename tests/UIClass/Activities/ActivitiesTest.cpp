@@ -4,6 +4,7 @@
 #include "QXActivityCell.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityTurnTable.h"
 #include "QXFirstRechargeLayer.h"
 #include "QXGameGuider.h"
 #include "ScreenTest.h"
@@ -49,7 +50,7 @@ TEST_F(Activities, AChosenTabIsMarkedThoughOutOfViewAtFirstAndItsPageIsBuiltOnce
 
     tap({32, 250});
     EXPECT_FALSE(find<QXActivityGuidMission>());
-    EXPECT_TRUE(find("m_pNoPage"));
+    EXPECT_TRUE(find<QXActivityTurnTable>());
 }
 
 TEST_F(Activities, OnlyAGoodReplyFinishesAMissionAndOneClaimIsOutAtATime) {

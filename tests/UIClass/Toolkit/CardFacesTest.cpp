@@ -1,4 +1,7 @@
+#include "ActivityData.h"
 #include "CardLook.h"
+#include "CardTables.h"
+#include "GameLogicInfo.h"
 #include "GirlRecords.h"
 #include "GrowthTables.h"
 #include "QXCheerDialog.h"
@@ -11,6 +14,8 @@
 #include "QXProgressBar.h"
 #include "QXPropCardUI.h"
 #include "QXRadioUI.h"
+#include "QXReincarnateData.h"
+#include "QXReincarnateGirl.h"
 #include "QXReincarnateIcon.h"
 #include "QXUserInfoCard.h"
 #include "ScreenTest.h"
@@ -205,3 +210,39 @@ TEST_F(CardFaces, RadiosShareTheWidthAndReportOnlyAChange) {
 }
 
 }  // namespace
+
+TEST_F(CardFaces, AReincarnationPageShowsFavourOrderAndCoolDown) {
+    auto& list = QXGame::Logic().reincarnation();
+    list.ResetData(QXGame::EReincarnateType::Girl);
+    dynamic_card_info& girl = card(kGirl)->getInfo();
+    girl.reincarnation_count = 1;
+    girl.reincarnation_max = 3;
+    const auto& record = dynamic_cast<const SlaveCardRecord&>(*QXCardTable::getInstance()->getData(kGirl));
+    const uint32_t most = QXReincarnateProbTable::getInstance()->getMaxFavor(record.star, record.quality, 1);
+    ASSERT_GT(most, 0u);
+    const uint32_t now = QXGame::Logic().activity().GetServerTime();
+    list.entries.push_back({girl.card_id, 1, most + 50, now + 3});
+
+    QXReincarnateGirl* page = place(LoadLayout<QXReincarnateGirl>());
+    page->SetCard(0);
+    EXPECT_EQ(textOf("m_pLevelNum"), std::to_string(most + 50) + "/" + std::to_string(most));
+    EXPECT_FLOAT_EQ(find<QXProgressBar>("m_pLevelBar")->progress(), 100);  // more than enough stays full
+    EXPECT_EQ(textOf("m_pCurOrder"), "1阶");
+    EXPECT_TRUE(showsPicture("m_pHeart", "Common.plist:cmTaoXin.png"));
+    wait(1.1);
+    EXPECT_EQ(textOf("m_pTimer"), Role::getTimeStr(2, true));
+    wait(1);
+    EXPECT_TRUE(showsPicture("m_pHeart", "Common.plist:cmLieTaoXin.png"));
+
+    girl.reincarnation_count = 2;
+    page->ShowQXReincarnateOver();
+    wait(1.2);
+    EXPECT_EQ(textOf("m_pCurOrder"), "2阶");
+
+    girl.reincarnation_count = 3;  // at the top there is nothing left to gather
+    page->ShowQXReincarnateOver();
+    EXPECT_EQ(textOf("m_pLevelNum"), "0/0");
+
+    page->SetCard(1);
+    EXPECT_FALSE(page->isVisible());
+}

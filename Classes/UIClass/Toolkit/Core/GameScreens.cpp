@@ -2,6 +2,7 @@
 
 #include "GiftGameStage.h"
 #include "PropelGameStage.h"
+#include "QXChatScroller.h"
 #include "QXErrorDialog.h"
 #include "QXFlyIconUI.h"
 #include "QXFlyTextUI.h"
@@ -41,7 +42,7 @@ public:
     void showErrorDialog(Utility::ELoginErrorType type) override { QXErrorDialog::ShowDialog(type); }
     void showNotice(const std::string& text) override { QXYesNoDialog::ShowDialog(nullptr, 0, text); }
 
-    void showChatTicker() override { NotBuiltYet("QXChatScroller"); }
+    void showChatTicker() override { QXChatScroller::ShowChatScroller(QXGame::EMsgType::World); }
 
     void showValueFly(int value, const std::string& name, float delay) override {
         QXFlyTextUI::ShowValueFly(value, name, 0, delay);

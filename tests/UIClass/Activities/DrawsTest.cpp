@@ -1,0 +1,141 @@
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "QXActivityLottery.h"
+#include "QXActivityTurnTable.h"
+#include "ScreenTest.h"
+
+namespace {
+
+using QXGame::Logic;
+
+constexpr uint32_t kPrizes[] = {141202, 141201, 141501, 141401, 141301, 143101, 148101, 141302};
+
+std::string wheelBody(uint8_t operation, uint32_t granted = 0) {
+    std::string body = test::u8(operation);
+    for (const uint32_t card : kPrizes) body += test::u32(card);
+    return body + test::record(24, {{0, test::u32(granted)}});
+}
+
+class Draws : public test::ScreenTest {
+protected:
+    void openTurnTable() {
+        connect();
+        place(QXActivityTurnTable::CreateLayer());
+        wait(0.1);
+        const auto entry = sent();
+        ASSERT_EQ(entry.size(), 1u);
+        EXPECT_EQ(entry[0].body, test::u8(kWheelEnter) + test::u32(0));
+        deliver(Cmd::TurnTable, 0, wheelBody(kWheelEnter));
+        wait(0.2);
+    }
+    /// Presses the button and lets the light run out; returns what was sent.
+    std::vector<test::SentMessage> press() {
+        tap("onGo");
+        wait(3);
+        return sent();
+    }
+    static uint32_t prizeOf(const std::vector<test::SentMessage>& messages) {
+        if (messages.size() != 1 || messages[0].body.size() != 5) return 0;
+        uint32_t card = 0;
+        std::memcpy(&card, messages[0].body.data() + 1, 4);
+        return card;
+    }
+};
+
+TEST_F(Draws, TheTurnTableAsksForTheAnnouncedPrizeAgainAfterAnyFailure) {
+    role.record().free_lottery_allowed = 3;
+    role.record().free_lottery_used = 0;
+    openTurnTable();
+    EXPECT_EQ(textOf("m_pLeftCount"), "3");
+    const uint32_t announced = Logic().activity().turnTable.prizes[Logic().activity().turnTable.winningIndex];
+    EXPECT_EQ(announced, kPrizes[0]);
+
+    for (const int failure : {int{ResultCode::LotteryOutOfSync}, int{ResultCode::BodySizeMismatch}}) {
+        SCOPED_TRACE(failure);
+        EXPECT_EQ(prizeOf(press()), announced);
+        deliver(Cmd::TurnTable, failure);
+        wait(0.2);
+        EXPECT_EQ(role.record().free_lottery_used, 0u);
+        EXPECT_EQ(textOf("m_pLeftCount"), "3");
+    }
+    EXPECT_EQ(prizeOf(press()), announced);
+    deliver(Cmd::TurnTable, 0, wheelBody(kWheelDraw, announced));
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pLeftCount"), "2");
+}
+
+TEST_F(Draws, AfterTheLastFreeDrawThePageWarnsOnceAndThenCharges) {
+    role.record().free_lottery_allowed = 1;
+    role.record().free_lottery_used = 0;
+    role.setDiamond(100);
+    openTurnTable();
+    ASSERT_EQ(prizeOf(press()), kPrizes[0]);
+    deliver(Cmd::TurnTable, 0, wheelBody(kWheelDraw, kPrizes[0]));
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pLeftCount"), "20");
+    EXPECT_EQ(role.getDiamond(), 100u);
+
+    EXPECT_TRUE(press().empty());
+    EXPECT_TRUE(shows("免费抽奖次数已用完"));
+    tap("onYes");
+    ASSERT_EQ(prizeOf(press()), kPrizes[0]);
+    deliver(Cmd::TurnTable, 0, wheelBody(kWheelDraw, kPrizes[0]));
+    EXPECT_EQ(role.getDiamond(), 80u);
+
+    role.setDiamond(19);
+    EXPECT_TRUE(press().empty());
+    EXPECT_TRUE(shows("钻石不足"));
+}
+
+TEST_F(Draws, TheLightRunsTwoLapsAndOnToTheTarget) {
+    EXPECT_EQ(LightRun::StepsTo(5, 2), 21);
+    EXPECT_EQ(LightRun::StepsTo(2, 2), 16);
+    EXPECT_EQ(QXActivityLottery::TurnBetween(6, 3), 1665);
+}
+
+class Lottery : public test::ScreenTest {
+protected:
+    void openLottery(uint8_t round) {
+        connect();
+        Logic().activity().UpdateActvityState({{{{QXGame::kLotteryActivity, 3600}}}});
+        place(QXActivityLottery::CreateLayer());
+        wait(0.1);
+        ASSERT_EQ(sent().size(), 1u);
+        deliver(Cmd::EnterLottery, 0, test::u32(0) + test::u8(round) + test::u8(kLotteryCoins));
+        wait(0.2);
+    }
+};
+
+TEST_F(Lottery, TheStakeLeavesAtThePressAndARefusedSpinPutsItBack) {
+    role.setCoin(10000);
+    openLottery(1);
+    EXPECT_EQ(textOf("m_pZuanShiOrJInBiNum"), "10000");
+    for (const int failure : {int{ResultCode::NotEnoughCoins}, int{ResultCode::BodySizeMismatch}}) {
+        tap("Action");
+        EXPECT_EQ(textOf("m_pZuanShiOrJInBiNum"), "8000");
+        ASSERT_EQ(sent().size(), 1u);
+        deliver(Cmd::DoLottery, failure);
+        wait(3.5);
+        EXPECT_EQ(textOf("m_pZuanShiOrJInBiNum"), "10000");
+        EXPECT_TRUE(findAll<QXTouchSprite>().empty()) << "nothing was won";
+    }
+
+    tap("Action");
+    ASSERT_EQ(sent().size(), 1u);
+    role.setCoin(8000);  // as the handler would, before it sets what the server paid out
+    deliver(Cmd::DoLottery, 0, test::u8(2) + test::u8(1) + test::u8(kLotteryCoins) + test::u32(10400));
+    wait(4.5);
+    EXPECT_EQ(role.getCoin(), 10400u);
+    EXPECT_EQ(findAll<QXTouchSprite>().size(), QXActivityLottery::kMostPickUps) << "48 asked for";
+    EXPECT_EQ(textOf("m_pZuanShiOrJInBiNum"), "8000") << "until the pick-ups are collected";
+}
+
+TEST_F(Lottery, WithoutARoundToPlayNothingIsSent) {
+    role.setCoin(1000000);
+    openLottery(6);
+    EXPECT_TRUE(shows("剩余次数：0次"));
+    tap("Action");
+    EXPECT_TRUE(sent().empty());
+}
+
+}  // namespace

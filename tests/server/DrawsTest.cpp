@@ -1,0 +1,76 @@
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "NetWheels.h"
+#include "ServerTest.h"
+
+namespace {
+
+constexpr uint32_t kDrawPrice = 20;
+
+class Draws : public test::ServerTest {
+protected:
+    Draws() { enterNewRole(); }
+
+    const QXGame::STurnTableData& wheel() { return logic.activity().turnTable; }
+    uint32_t announced() { return wheel().prizes.at(wheel().winningIndex); }
+    int turn(uint8_t operation, uint32_t card) { return ask(NetWheels::RequestTurnTable({operation, card})); }
+    int draw() { return turn(kWheelDraw, announced()); }
+};
+
+TEST_F(Draws, TheTurnTableGivesWhatItAnnouncedFreeAndThenForDiamonds) {
+    stage("free-draws 1");
+    stage("diamonds 30");
+    logOut();
+    enter();
+    ASSERT_EQ(turn(kWheelEnter, 0), 0);
+    ASSERT_EQ(wheel().prizes.size(), 8u);
+
+    const uint32_t first = announced();
+    const uint32_t owned = this->owned(first);
+    EXPECT_EQ(turn(kWheelDraw, first == 141201 ? 141501 : 141201), ResultCode::LotteryOutOfSync);
+    EXPECT_EQ(announced(), first) << "a refused draw changes nothing";
+    EXPECT_EQ(draw(), 0);
+    EXPECT_EQ(this->owned(first), owned + 1);
+    EXPECT_EQ(role.getDiamond(), 30u) << "the free draw";
+
+    EXPECT_EQ(draw(), 0);
+    EXPECT_EQ(role.getDiamond(), 30u - kDrawPrice);
+    EXPECT_EQ(draw(), ResultCode::NotEnoughDiamonds);
+    EXPECT_EQ(role.getDiamond(), 30u - kDrawPrice);
+
+    restart();
+    enter();
+    EXPECT_EQ(role.getDiamond(), 30u - kDrawPrice);
+    EXPECT_EQ(role.record().free_lottery_used, 1u);
+}
+
+TEST_F(Draws, TheLotteryPaysTheStakeTimesTheSectorRoundByRound) {
+    stage("coins 10000");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery)), 0);
+    EXPECT_EQ(logic.activity().lottery.round, 1u);
+    EXPECT_EQ(logic.activity().lottery.currency, kLotteryCoins);
+
+    const uint32_t multipliers[] = {110, 120, 130, 150, 180, 200, 300, 500};
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), 0);
+    const lottery_state spun = logic.activity().lottery;
+    EXPECT_EQ(spun.round, 2u);
+    EXPECT_EQ(spun.balance, 10000u - 2000 + 2000 * multipliers[spun.sector] / 100);
+    EXPECT_EQ(role.getCoin(), spun.balance);
+
+    stage("coins 100");
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), ResultCode::NotEnoughCoins);
+    stage("coins 1000000");
+    for (int round = 2; round <= 5; ++round) ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), 0);
+    const uint32_t after = role.getCoin();
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), ResultCode::NoLotteryRecord);
+    EXPECT_EQ(role.getCoin(), after);
+
+    stage("activity 16 0");
+    restart();
+    enter();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery)), 0);
+    EXPECT_EQ(logic.activity().lottery.round, 6u);
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), ResultCode::ActivityOver);
+}
+
+}  // namespace
