@@ -3,12 +3,16 @@
 #include "Gallery.h"
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
+#include "QXAutoBuyGiftChooseDialog.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXGiftCostType.h"
+#include "QXGiftShowModel.h"
 #include "QXGiftUI.h"
 #include "QXMainUILayer.h"
 #include "QXMeetGirlOptUI.h"
 #include "QXPacifyGirlUI.h"
+#include "QXTileScene.h"
 
 namespace {
 
@@ -112,4 +116,28 @@ GALLERY(Girls, MetGirlsAtHome) {
     engine::director().pushScene(QXMainUILayer::scene());
     wait(1.5);
     shoot();
+}
+
+GALLERY(Girls, GiftBoardParts) {
+    const auto scene = engine::make<engine::Scene>();
+    QXTileScene* board = scene->add(QXTileScene::create(), -1);
+    board->LoadSceneByID(1001);
+    const uint32_t gifts[] = {200101, 200202, 200303, 200401, 200502};
+    for (size_t i = 0; i < std::size(gifts); ++i) {
+        const auto model = QXGiftShowModel::CreateModel(gifts[i]);
+        model->setPlacedByCorner(false);
+        model->setPosition({80.f + 80 * i, 0});
+        if (i == 2) model->SetGiftCard(gifts[i], false, true);
+        board->AddObjectToLayer(model, ESceneLayerType::Near);
+    }
+    const auto cost = QXGiftCostType::CreatePannel(CostTypeEnum::Energy, 2, 100);
+    cost->setPosition({88, 4});
+    scene->add(cost);
+    engine::director().replaceScene(scene);
+    wait(1.5);
+    shoot("counters");
+
+    QXAutoBuyGiftChooseDialog::ShowDialog();
+    wait(1.2);
+    shoot("auto");
 }

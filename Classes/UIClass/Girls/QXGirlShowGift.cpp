@@ -89,9 +89,10 @@ void QXGirlShowGift::showOnly(engine::Node* layer) {
 }
 
 void QXGirlShowGift::randomBackground() {
-    // Four draws, of which the first shows the first picture too.
+    // Four draws, of which the first shows the first picture too. The reincarnation pages share these grounds.
     const int number = std::max(OurRandom::getRandomAtRange(0, 3), 1);
-    m_background->setFrame(Utility::CreateSpriteFrameFromName(Utility::Format("Gift.plist:gfBeiJing%d.png", number)));
+    m_background->setFrame(
+        Utility::CreateSpriteFrameFromName(Utility::Format("happyGirl.plist:gfBeiJing%d.png", number)));
 }
 
 void QXGirlShowGift::setData(const mgirl_info& record) {
