@@ -2,6 +2,7 @@
 
 #include "CardTables.h"
 #include "GameLogicInfo.h"
+#include "GrabGiftPlayerData.h"
 #include "KXMainGameStage.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
@@ -11,6 +12,7 @@
 #include "QXCostLabel.h"
 #include "QXDialogManager.h"
 #include "QXGirlShowGift.h"
+#include "QXGrabGiftUI.h"
 #include "QXMeetGirlOptUI.h"
 #include "QXMicroCardUI.h"
 #include "QXPacifyGirlUI.h"
@@ -416,7 +418,10 @@ void QXGiftUI::onBuyGift() {
 }
 
 void QXGiftUI::onGrabGift() {
-    if (centreGirl()) NotBuiltYet("QXGrabGiftUI::scene");
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    Logic().grabGift().SetNeedsByMainCard(girl->template_id);
+    PushScene(QXGrabGiftUI::scene());
 }
 
 void QXGiftUI::OnCardClicked(engine::Node* card, ECardUIType kind) {

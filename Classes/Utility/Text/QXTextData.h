@@ -52,6 +52,11 @@ public:
     /// What the gift board's shop girl says: 0 welcome, 1 a star raised, 2 a star not raised, 3 to 8 advice. A
     /// negative number picks one piece of advice at random.
     static const std::string& GetGiftSaleWord(int number);
+
+    // One of a few lines, picked at random, for the flirt dialogs. The second is a format for the player's name.
+    static const std::string& GetFlirtGirlTip();
+    static const std::string& GetFlirtGirlOKTip();
+    static const std::string& GetSeduceGirlFailTip();
 };
 
 }  // namespace Utility
