@@ -6,6 +6,7 @@
 #include "QXAutoBuyGiftChooseDialog.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXExchangeGirlUI.h"
 #include "QXGiftCostType.h"
 #include "QXGiftShowModel.h"
 #include "QXGiftUI.h"
@@ -13,6 +14,7 @@
 #include "QXMeetGirlOptUI.h"
 #include "QXPacifyGirlUI.h"
 #include "QXTileScene.h"
+#include "ShopRecords.h"
 
 namespace {
 
@@ -140,4 +142,16 @@ GALLERY(Girls, GiftBoardParts) {
     QXAutoBuyGiftChooseDialog::ShowDialog();
     wait(1.2);
     shoot("auto");
+}
+
+GALLERY(Girls, GirlExchange) {
+    role.setExchangePoint(ExchangePointTypeEnum::GirlPoints, 123456);
+    QXExchangeGirlUI::show(nullptr);
+    wait(0.2);
+    card_goods_list goods{.kind = kGirlGoods};
+    for (const uint32_t girl : {11004u, 11104u, 11204u, 13004u})
+        goods.goods.push_back({.template_id = girl, .card_id = girl});
+    find<QXExchangeGirlUI>()->run(goods);
+    wait(1.2);
+    shoot();
 }

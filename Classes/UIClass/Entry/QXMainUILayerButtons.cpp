@@ -12,6 +12,7 @@
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
+#include "QXExchangeGirlUI.h"
 #include "QXGameGuider.h"
 #include "QXGiftUI.h"
 #include "QXGuidIndex.h"
@@ -196,7 +197,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onInvest", Gate::Guide, go(kSkipInvest));
     on("onRechargeRank", Gate::Guide, [] { NotBuiltYet("QXRechargeRank::ShowDialog"); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
-    on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
+    on("onGirlExchange", Gate::Guide, [] { QXExchangeGirlUI::show(nullptr); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
     on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
