@@ -1,5 +1,6 @@
 // Meeting girls, and the nursery.
 
+#include "ActivityData.h"
 #include "Gallery.h"
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
@@ -10,6 +11,7 @@
 #include "QXGiftCostType.h"
 #include "QXGiftShowModel.h"
 #include "QXGiftUI.h"
+#include "QXGirlHeart.h"
 #include "QXMainUILayer.h"
 #include "QXMeetGirlOptUI.h"
 #include "QXPacifyGirlUI.h"
@@ -154,4 +156,18 @@ GALLERY(Girls, GirlExchange) {
     find<QXExchangeGirlUI>()->run(goods);
     wait(1.2);
     shoot();
+}
+
+GALLERY(Girls, GlamourHeart) {
+    role.record().glamour = 64;
+    place(LoadLayout<QXGirlHeart>(), {200, 160})->setScale(2);
+    wait(0.2);
+    role.record().glamour = -40;
+    place(LoadLayout<QXGirlHeart>(), {280, 160})->setScale(2);
+    wait(0.2);
+    shoot("glamour");
+
+    QXGame::Logic().activity().news.flirted = 2;
+    wait(1.5);
+    shoot("news");
 }
