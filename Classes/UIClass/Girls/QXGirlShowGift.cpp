@@ -102,14 +102,17 @@ void QXGirlShowGift::setData(const mgirl_info& record) {
     m_girlId = record.girl_id;
     m_templateId = record.template_id;
     m_shownFlag = -1;
-    const auto* card = QXCardTable::getInstance()->getAs<GirlCardRecord>(record.template_id);
-    if (!card) return;
+    if (const auto* card = QXCardTable::getInstance()->getAs<GirlCardRecord>(record.template_id)) loadGirlInfo(*card);
+}
+
+void QXGirlShowGift::loadGirlInfo(const GirlCardRecord& card) {
     m_kind = Kind::Girl;
-    Utility::loadCardNameByQuality(m_name, card->quality, card->name);
-    m_picture->setStateFrame(engine::Button::State::Normal, Utility::CreateBodySpriteFrameFromId(card->iconId));
-    m_star->setStar(card->star);
+    Utility::loadCardNameByQuality(m_name, card.quality, card.name);
+    m_picture->setStateFrame(engine::Button::State::Normal, Utility::CreateBodySpriteFrameFromId(card.iconId));
+    m_star->setStar(card.star);
     loadMTimestamp(false);
-    showHearts(record.state == mgirl_info::kBeingAdopted);
+    const mgirl_info* shown = girl();
+    showHearts(shown && shown->state == mgirl_info::kBeingAdopted);
 }
 
 void QXGirlShowGift::setLockState() {

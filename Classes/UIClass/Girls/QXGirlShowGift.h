@@ -13,6 +13,7 @@
 namespace engine {
 class Particles;
 }
+struct GirlCardRecord;
 class QXGiftUI;
 class QXProgressBar;
 class QXStarBar;
@@ -50,6 +51,7 @@ public:
 private:
     void onUnlock();
     void onShowGirlDetail();
+    void loadGirlInfo(const GirlCardRecord& card);
     void showOnly(engine::Node* layer);
     void randomBackground();
     void showHearts(bool running);
