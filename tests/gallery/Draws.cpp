@@ -2,6 +2,7 @@
 #include "Format.h"
 #include "Gallery.h"
 #include "GameLogicInfo.h"
+#include "QXActivityChildLuckDraw.h"
 #include "QXActivityFrameUI.h"
 
 using QXGame::Logic;
@@ -63,4 +64,24 @@ GALLERY(Draws, LotteryDiamonds) {
     Logic().activity().lottery = {6, 0, kLotteryDiamonds, 888};
     ++Logic().activity().lotteryChanges;
     wait(0.3);
+}
+
+GALLERY(Draws, ChildLuckDraw) {
+    Logic().activity().UpdateActvityState({{{{QXGame::kChildLuckActivity, 3 * 86400 + 3600}}}});
+    QXActivityChildLuckDraw::ShowDialog();
+    frame();
+    QXGame::SChildLuckDrawData& draw = Logic().activity().childLuck;
+    for (const auto& [name, card] : {std::pair{"夏语冰", "贝贝的拼图"}, {"小满", "大钻石"}})
+        draw.broadcasts.Push(winLine(name, card));
+    draw_lucky_child_res reply{.operation = kWheelEnter, .free_draws = 2, .price = 25};
+    const uint32_t prizes[kWheelSlots] = {148201, 148202, 148203, 141201, 141501, 141301, 143101, 141302};
+    std::copy(std::begin(prizes), std::end(prizes), reply.prizes);
+    reply.exchanges = {{148201, 10, 1201}, {148202, 10, 1301}, {148203, 10, 1401}};
+    draw.OnceData(reply);
+    draw.UpdateData(reply);
+    wait(0.3);
+}
+
+GALLERY(Draws, GiftExchange) {
+    openCentre(QXGame::kExchangeGiftActivity);
 }

@@ -1,5 +1,6 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "NetFestival.h"
 #include "NetWheels.h"
 #include "ServerTest.h"
 
@@ -71,6 +72,80 @@ TEST_F(Draws, TheLotteryPaysTheStakeTimesTheSectorRoundByRound) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery)), 0);
     EXPECT_EQ(logic.activity().lottery.round, 6u);
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), ResultCode::ActivityOver);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kBeiBeiPiece = 148201, kBeiBei = 1201, kNote = 148101;
+
+class ChildDraw : public test::ServerTest {
+protected:
+    ChildDraw() { enterNewRole(); }
+
+    const QXGame::SChildLuckDrawData& state() { return logic.activity().childLuck; }
+    uint32_t announced() { return state().prizes.at(state().winningIndex); }
+    int draw(uint32_t card) { return ask(NetWheels::RequestChildLuck({kWheelDraw, 0, card})); }
+};
+
+TEST_F(ChildDraw, TwoFreeDrawsAndThenTheServersOwnPrice) {
+    stage("diamonds 60");
+    ASSERT_EQ(ask(NetWheels::RequestChildLuck({kWheelEnter, 0, 0})), 0);
+    EXPECT_EQ(state().freeDraws, 2u);
+    EXPECT_EQ(state().price, 25u) << "not the turn table's 20";
+    ASSERT_EQ(state().exchanges.size(), 3u);
+
+    EXPECT_EQ(draw(announced() == kNote ? kBeiBei : kNote), ResultCode::LuckyChildMismatch);
+    for (uint32_t left : {1u, 0u}) {
+        logic.activity().childLuck.lastFreeDraw = left == 0;  // as the page marks the last free one
+        ASSERT_EQ(draw(announced()), 0);
+        EXPECT_EQ(state().freeDraws, left);
+    }
+    EXPECT_EQ(role.getDiamond(), 60u);
+    ASSERT_EQ(draw(announced()), 0);
+    EXPECT_EQ(role.getDiamond(), 35u);
+    ASSERT_EQ(draw(announced()), 0);
+    EXPECT_EQ(draw(announced()), ResultCode::NotEnoughDiamonds);
+    restart();
+    enter();
+    EXPECT_EQ(role.getDiamond(), 10u);
+}
+
+TEST_F(ChildDraw, PiecesAreTradedOnlyForTheirListedChild) {
+    stage("card 148201 9");
+    ASSERT_EQ(ask(NetWheels::RequestChildLuck({kWheelEnter, 0, 0})), 0);
+    const lucky_child_info beibei{kBeiBeiPiece, 10, kBeiBei};
+    logic.activity().childLuck.chosenExchange = 0;
+    EXPECT_EQ(ask(NetWheels::RequestexChangeChild(beibei)), ResultCode::NotEnoughToExchange);
+    stage("card 148201");
+    EXPECT_EQ(ask(NetWheels::RequestexChangeChild({kBeiBeiPiece, 1, kBeiBei})), ResultCode::ChildExchangeMismatch);
+    EXPECT_EQ(ask(NetWheels::RequestexChangeChild({kBeiBeiPiece, 10, 1701})), ResultCode::ChildExchangeMismatch);
+    EXPECT_EQ(owned(kBeiBeiPiece), 10u);
+
+    ASSERT_EQ(ask(NetWheels::RequestexChangeChild(beibei)), 0);
+    EXPECT_EQ(owned(kBeiBeiPiece), 0u);
+    restart();
+    enter();
+    EXPECT_EQ(owned(kBeiBeiPiece), 0u);
+    EXPECT_EQ(owned(kBeiBei), 1u);
+}
+
+TEST_F(ChildDraw, TheGiftExchangeTakesEveryTokenOrNone) {
+    stage("card 148101 4");
+    stage("card 200201 2");
+    EXPECT_EQ(ask(NetFestival::RequestExchangeGift(4)), ResultCode::NotEnoughToExchange);
+    EXPECT_EQ(ask(NetFestival::RequestExchangeGift(99)), ResultCode::NoSuchExchange);
+    stage("card 148101");
+    const uint32_t lunches = owned(141501);
+    ASSERT_EQ(ask(NetFestival::RequestExchangeGift(1)), 0);
+    EXPECT_EQ(owned(kNote), 0u);
+    EXPECT_EQ(ask(NetFestival::RequestExchangeGift(4)), ResultCode::NotEnoughToExchange);
+    EXPECT_EQ(owned(200201), 2u);
+    restart();
+    enter();
+    EXPECT_EQ(owned(kNote), 0u);
+    EXPECT_EQ(owned(141501), lunches + 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityExchange.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
 #include "QXActivityTurnTable.h"
@@ -20,7 +21,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
         case kSignInActivity: NotBuiltYet("QXActivitySignReward::CreateLayer"); break;
         case kDayRewardActivity: NotBuiltYet("QXActivityDayReward::CreateLayer"); break;
-        case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
+        case kExchangeGiftActivity: return QXActivityExchange::CreateLayer();
         case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
         case kLotteryActivity: return QXActivityLottery::CreateLayer();

@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityChildLuckDraw.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
@@ -175,7 +176,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
-    on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
+    on("onExChangeChildFun", Gate::FullPackage, [] { QXActivityChildLuckDraw::ShowDialog(); });
     on("onBall", Gate::FullPackage, onBall);
     on("onSaveGirl", Gate::FullPackage, [] { NotBuiltYet("QXActivitySaveGirl::scene"); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });

@@ -1,5 +1,6 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityChildLuckDraw.h"
 #include "QXActivityLottery.h"
 #include "QXActivityTurnTable.h"
 #include "ScreenTest.h"
@@ -91,6 +92,37 @@ TEST_F(Draws, TheLightRunsTwoLapsAndOnToTheTarget) {
     EXPECT_EQ(LightRun::StepsTo(5, 2), 21);
     EXPECT_EQ(LightRun::StepsTo(2, 2), 16);
     EXPECT_EQ(QXActivityLottery::TurnBetween(6, 3), 1665);
+}
+
+std::string childBody(uint8_t operation, uint8_t freeDraws) {
+    std::string body = test::u8(operation) + test::u8(0) + test::u8(freeDraws) + test::u32(25);
+    for (const uint32_t card : kPrizes) body += test::u32(card);
+    body += test::zeros(24 + 4);
+    return body + test::u8(1) + test::u32(148201) + test::u8(10) + test::u32(1201);
+}
+
+TEST_F(Draws, AChildDrawThatIsNotAcceptedLeavesNoFreeDrawBehindIt) {
+    connect();
+    Logic().activity().UpdateActvityState({{{{QXGame::kChildLuckActivity, 3600}}}});
+    QXActivityChildLuckDraw::ShowDialog();
+    wait(0.1);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::ChildLuck, 0, childBody(kWheelEnter, 1));
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pLeftCount"), "1");
+
+    for (const int failure : {int{ResultCode::ActivityOver}, int{ResultCode::BodySizeMismatch}}) {
+        tap("onGo");
+        EXPECT_TRUE(Logic().activity().childLuck.lastFreeDraw);
+        wait(3);
+        ASSERT_EQ(sent().size(), 1u);
+        deliver(Cmd::ChildLuck, failure);
+        EXPECT_FALSE(Logic().activity().childLuck.lastFreeDraw);
+    }
+    tap("onGo");
+    engine::director().popScene();
+    frame();
+    EXPECT_FALSE(Logic().activity().childLuck.lastFreeDraw) << "left while the light ran";
 }
 
 class Lottery : public test::ScreenTest {
