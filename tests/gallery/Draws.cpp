@@ -85,3 +85,16 @@ GALLERY(Draws, ChildLuckDraw) {
 GALLERY(Draws, GiftExchange) {
     openCentre(QXGame::kExchangeGiftActivity);
 }
+
+GALLERY(Draws, Collections) {
+    openCentre(QXGame::kCollectActivity);
+    Logic().activity().collect.UpdateData({{1, 2}});
+    wait(0.3);
+}
+
+GALLERY(Draws, CollectionItems) {
+    openCentre(QXGame::kCollectActivity);
+    Logic().activity().collect.presetTab = 3;
+    Logic().activity().collect.UpdateData({{9, 10}});
+    wait(0.3);
+}

@@ -149,3 +149,62 @@ TEST_F(ChildDraw, TheGiftExchangeTakesEveryTokenOrNone) {
 }
 
 }  // namespace
+
+namespace {
+
+class Collections : public test::ServerTest {
+protected:
+    Collections() {
+        enterNewRole();
+        stage("coins 50000");
+        stage("card 11001 3");
+        stage("card 11002");
+        logOut();
+        enter();
+    }
+    std::vector<uint32_t> copiesOf(uint32_t templateId) {
+        std::vector<uint32_t> ids;
+        for (const Card* card : role.inventory().getCardsByTemplateId(templateId)) ids.push_back(card->getId());
+        return ids;
+    }
+    int hand(uint32_t id, std::vector<card_num_info> cards) {
+        return ask(NetFestival::RequestCollectExchange(id, cards));
+    }
+};
+
+TEST_F(Collections, EveryCopyMustBeOwnedOnceAndOfTheNeededCard) {
+    const std::vector<uint32_t> girls = copiesOf(11001), other = copiesOf(11002);
+    ASSERT_GE(girls.size(), 3u);
+    ASSERT_FALSE(other.empty());
+    const struct {
+        const char* what;
+        std::vector<card_num_info> cards;
+    } refused[] = {
+        {"too few", {{girls[0], 1}, {girls[1], 1}}},
+        {"repeated", {{girls[0], 1}, {girls[0], 1}, {girls[1], 1}}},
+        {"of another card", {{girls[0], 1}, {girls[1], 1}, {other[0], 1}}},
+        {"not owned", {{girls[0], 1}, {girls[1], 1}, {999999, 1}}},
+    };
+    for (const auto& [what, cards] : refused) EXPECT_EQ(hand(2, cards), ResultCode::NotEnoughToExchange) << what;
+    EXPECT_EQ(role.getCoin(), 50000u);
+
+    ASSERT_EQ(hand(2, {{girls[0], 1}, {girls[1], 1}, {girls[2], 1}}), 0);
+    EXPECT_EQ(role.getCoin(), 40000u);
+    restart();
+    enter();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(role.inventory().getDCard(girls[i])) << i;
+    EXPECT_EQ(owned(11101), 1u);
+}
+
+TEST_F(Collections, StacksGoByCountAndOnlyWhileTheCollectionsRun) {
+    stage("card 143101 7");
+    EXPECT_EQ(hand(9, {{143101, 4}}), ResultCode::NotEnoughToExchange);
+    EXPECT_EQ(hand(9, {{143101, 5}}), 0);
+    logOut();
+    enter();
+    EXPECT_EQ(owned(143101), 2u) << "the page takes them on the client's side";
+    stage("activity 14 0");
+    EXPECT_EQ(hand(9, {{143101, 5}}), ResultCode::ActivityOver);
+}
+
+}  // namespace

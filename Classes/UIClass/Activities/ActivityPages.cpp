@@ -2,6 +2,7 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityCollect.h"
 #include "QXActivityExchange.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
@@ -22,7 +23,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kSignInActivity: NotBuiltYet("QXActivitySignReward::CreateLayer"); break;
         case kDayRewardActivity: NotBuiltYet("QXActivityDayReward::CreateLayer"); break;
         case kExchangeGiftActivity: return QXActivityExchange::CreateLayer();
-        case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
+        case kCollectActivity: return QXActivityCollect::CreateLayer();
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: NotBuiltYet("QXActivityRebateReward::CreateLayer"); break;

@@ -1,6 +1,7 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
+#include "QXActivityCollect.h"
 #include "QXActivityLottery.h"
 #include "QXActivityTurnTable.h"
 #include "ScreenTest.h"
@@ -168,6 +169,52 @@ TEST_F(Lottery, WithoutARoundToPlayNothingIsSent) {
     EXPECT_TRUE(shows("剩余次数：0次"));
     tap("Action");
     EXPECT_TRUE(sent().empty());
+}
+
+class Collections : public test::ScreenTest {
+protected:
+    void openTab(uint32_t preset) {
+        connect();
+        Logic().activity().UpdateActvityState({{{{QXGame::kCollectActivity, 3600}}}});
+        Logic().activity().collect.presetTab = preset;
+        place(QXActivityCollect::CreateLayer());
+        wait(0.1);
+        ASSERT_EQ(sent().size(), 1u);
+        deliverList();
+    }
+    void deliverList() {
+        deliver(Cmd::CollectList, 0, test::u8(3) + test::u32(2) + test::u32(9) + test::u32(10));
+        wait(0.2);
+    }
+};
+
+TEST_F(Collections, ThePageAppliesTheExchangeThoughTheListWasMadeAnewMeanwhile) {
+    role.inventory().consumeItemCard(143101, role.inventory().getSCard(143101)->getNum());
+    role.addCard(143101, 7, 0);
+    role.setCoin(100000);
+    openTab(3);
+    EXPECT_TRUE(shows("5/5"));
+    EXPECT_EQ(Logic().activity().collect.presetTab, 0u);
+    tap({406, 220});
+    const auto request = sent();
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].body, test::u32(9) + test::u8(1) + test::u32(143101) + test::u32(5));
+
+    deliverList();
+    deliver(Cmd::CollectExchange, 0, test::u8(10) + test::u32(9) + test::zeros(12) + test::u8(0));
+    wait(0.2);
+    EXPECT_EQ(role.inventory().getSCard(143101)->getNum(), 2u);
+    tap("m_pSelectButton4");
+    EXPECT_TRUE(shows("2/5"));
+}
+
+TEST_F(Collections, TooFewCopiesOfAGirlAreRefusedBeforeAsking) {
+    role.setCoin(100000);
+    openTab(0);
+    EXPECT_FALSE(shows("3/3"));
+    tap({406, 220});
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(shows("兑换卡牌数量不足"));
 }
 
 }  // namespace
