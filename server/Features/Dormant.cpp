@@ -17,7 +17,6 @@ Reply nothing(Player&) {
 const Feature dormant([](Routes& routes) {
     routes.request(Cmd::ActnessList, nothing<actness_record_list>);
     routes.request(Cmd::EnterSignIn, nothing<sign_in_info>);
-    routes.request(Cmd::MyHydrangea, nothing<db_hydrangea_struct>);
     routes.request(Cmd::SociatyList, [](Player&, uint32_t /*page*/) { return Counted<uint8_t, bloc_info>{}; });
 });
 

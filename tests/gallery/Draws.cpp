@@ -4,6 +4,9 @@
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityFrameUI.h"
+#include "QXActivityHydrangea.h"
+#include "QXHealHydrangeaDialog.h"
+#include "QXHydrangeaData.h"
 
 using QXGame::Logic;
 
@@ -97,4 +100,45 @@ GALLERY(Draws, CollectionItems) {
     Logic().activity().collect.presetTab = 3;
     Logic().activity().collect.UpdateData({{9, 10}});
     wait(0.3);
+}
+
+namespace {
+
+db_hydrangea_struct Ball(uint32_t id, uint8_t grade, uint32_t card, uint16_t hp, uint32_t owner, const char* name) {
+    db_hydrangea_struct ball{};
+    ball.ball_id = id;
+    ball.grade = grade;
+    ball.template_id = card;
+    ball.hp = hp;
+    ball.owner_id = owner;
+    ball.owner_name.assign(name);
+    ball.open_time = Logic().activity().GetServerTime() + 421;
+    return ball;
+}
+
+void fillBalls() {
+    QXGame::QXHydrangeaData& event = Logic().hydrangea();
+    event.ResetData();
+    event.ballsLeftToday = 2;
+    event.Update(std::vector{Ball(12, 3, 150702, 1000, 800003, "欧阳长风"), Ball(7, 2, 141302, 300, 800011, "小满"),
+                             Ball(15, 1, 141202, 0, 0, ""), Ball(9, 1, 141501, 620, 800020, "夏语冰")});
+    event.nextThrowTime = Logic().activity().GetServerTime() + 180;
+}
+
+}  // namespace
+
+GALLERY(Draws, Hydrangea) {
+    fillBalls();
+    Logic().hydrangea().grabFought = true;  // as on the way back from a fight, so that nothing is asked for
+    QXActivityHydrangea::ShowDialog(0);
+    frame();
+}
+
+GALLERY(Draws, HydrangeaOwnBall) {
+    fillBalls();
+    Logic().hydrangea().ownBall = Ball(21, 2, 13001, 995, role.GetRoleID(), "阿凯");
+    Logic().hydrangea().balls.push_back(Logic().hydrangea().ownBall);
+    QXActivityHydrangea::ShowDialog(0);
+    frame();
+    QXHealHydrangeaDialog::ShowDialog(21);
 }

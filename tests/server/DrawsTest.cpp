@@ -1,7 +1,9 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "NetFestival.h"
+#include "NetHydrangea.h"
 #include "NetWheels.h"
+#include "QXHydrangeaData.h"
 #include "ServerTest.h"
 
 namespace {
@@ -205,6 +207,69 @@ TEST_F(Collections, StacksGoByCountAndOnlyWhileTheCollectionsRun) {
     EXPECT_EQ(owned(143101), 2u) << "the page takes them on the client's side";
     stage("activity 14 0");
     EXPECT_EQ(hand(9, {{143101, 5}}), ResultCode::ActivityOver);
+}
+
+}  // namespace
+
+namespace {
+
+class Hydrangea : public test::ServerTest {
+protected:
+    Hydrangea() {
+        enterNewRole();
+        stage("others quiet");
+    }
+    uint32_t throwBall() { return static_cast<uint32_t>(std::stoul(stage("hydrangea throw"))); }
+    int grab(uint32_t ball) { return ask(NetHydrangea::RequestGrabHydrangea(ball)); }
+    int open(uint32_t ball, bool paid) { return ask(NetHydrangea::RequestAdoptHydrangea(ball, paid)); }
+};
+
+TEST_F(Hydrangea, GrabsFollowTheTermsTheCooldownAndTheDailyCount) {
+    const uint32_t first = throwBall(), second = throwBall();
+    EXPECT_EQ(grab(first), ResultCode::StarTooLowForBalls);
+    stage("level 60");
+    stage("star 4");
+    stage("diamonds 100");
+    EXPECT_EQ(grab(999), ResultCode::NoSuchBall);
+    ASSERT_EQ(grab(first), 0);
+    EXPECT_EQ(logic.hydrangea().ownBall.ball_id, first);
+    EXPECT_EQ(grab(second), ResultCode::BallGrabCoolingDown);
+    passTime(61);
+    EXPECT_EQ(grab(second), ResultCode::AlreadyHoldingBall);
+    EXPECT_EQ(open(first, false), ResultCode::BallNotReady);
+
+    ASSERT_EQ(open(first, true), 0);
+    restart();
+    enter();
+    EXPECT_EQ(role.getDiamond(), 80u) << "the grade's second price column";
+    EXPECT_EQ(role.record().hydrangea_balls_left, 2u);
+}
+
+TEST_F(Hydrangea, AHealBeyondTheFullBallIsRefusedAndCostsNothing) {
+    stage("level 60");
+    stage("star 4");
+    stage("coins 5000");
+    const uint32_t ball = throwBall();
+    stage("hydrangea hp " + std::to_string(ball) + " 995");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterHydrangea)), 0);
+    EXPECT_EQ(ask(NetHydrangea::RequestHealHydrangea(ball, 10)), ResultCode::BallAtFullHealth);
+    EXPECT_EQ(ask(NetHydrangea::RequestHealHydrangea(ball, 5)), 0);
+    EXPECT_EQ(role.getCoin(), 5000u - 5 * 10);
+    restart();
+    enter();
+    EXPECT_EQ(role.getCoin(), 4950u);
+}
+
+TEST_F(Hydrangea, AComputerRunPlayerWhoTakesTheBallTellsTheHolder) {
+    stage("level 60");
+    stage("star 4");
+    const uint32_t ball = throwBall();
+    ASSERT_EQ(grab(ball), 0);
+    stage("hydrangea take " + std::to_string(ball));
+    settle();
+    EXPECT_TRUE(logic.hydrangea().grabNotice.pending);
+    EXPECT_EQ(logic.hydrangea().grabNotice.ballId, ball);
+    EXPECT_EQ(logic.hydrangea().ownBall.ball_id, 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "NetWorker.h"
 #include "OpenLevels.h"
 #include "QXActivityChildLuckDraw.h"
+#include "QXActivityHydrangea.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXGameGuider.h"
@@ -88,7 +89,7 @@ void onFestival() {
 
 void onBall() {
     if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= kHydrangeaStar)
-        NotBuiltYet("QXActivityHydrangea::ShowDialog(0)");
+        QXActivityHydrangea::ShowDialog(0);
     else
         QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextHydrangeaTerms));
 }

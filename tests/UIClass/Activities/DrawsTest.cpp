@@ -2,8 +2,12 @@
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollect.h"
+#include "QXActivityHydrangea.h"
+#include "QXActivityHydrangeaCell.h"
 #include "QXActivityLottery.h"
 #include "QXActivityTurnTable.h"
+#include "QXHealHydrangeaDialog.h"
+#include "QXHydrangeaData.h"
 #include "ScreenTest.h"
 
 namespace {
@@ -215,6 +219,43 @@ TEST_F(Collections, TooFewCopiesOfAGirlAreRefusedBeforeAsking) {
     tap({406, 220});
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(shows("兑换卡牌数量不足"));
+}
+
+db_hydrangea_struct ballOf(uint32_t id, uint16_t hp, uint32_t owner) {
+    db_hydrangea_struct ball{};
+    ball.ball_id = id;
+    ball.grade = 1;
+    ball.template_id = 141201;
+    ball.hp = hp;
+    ball.owner_id = owner;
+    return ball;
+}
+
+TEST_F(Draws, AHealAboveWhatTheBallTakesIsRefusedBeforeSending) {
+    connect();
+    role.setCoin(5000);
+    Logic().hydrangea().ResetData();
+    Logic().hydrangea().Update(std::vector{ballOf(4, 995, role.GetRoleID())});
+    QXHealHydrangeaDialog::ShowDialog(4);
+    wait(1);
+    EXPECT_EQ(textOf("m_pBuyCount"), "10");
+    tap("onAdd");
+    tap("onBuy");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(shows("已达到最大上限"));
+}
+
+TEST_F(Draws, AGrabNamesItsBallThoughAPushMovedTheRows) {
+    Logic().hydrangea().ResetData();
+    Logic().hydrangea().Update(std::vector{ballOf(4, 100, 0), ballOf(5, 100, 0)});
+    auto* line = place(QXActivityHydrangeaCell::CreateCell(0));
+    std::vector<uint32_t> grabbed;
+    line->onGrab = [&grabbed](uint32_t id) { grabbed.push_back(id); };
+    db_hydrangea_struct gone = ballOf(4, 0, 0);
+    gone.template_id = 0;
+    Logic().hydrangea().Update(std::vector{gone});  // row 0 now holds ball 5, but the line still shows 4
+    tap("onReward");
+    EXPECT_EQ(grabbed, std::vector<uint32_t>{4});
 }
 
 }  // namespace
