@@ -1,9 +1,13 @@
 #include "ActivityData.h"
+#include "ChatData.h"
+#include "Countdown.h"
 #include "Format.h"
 #include "Gallery.h"
+#include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityFrameUI.h"
+#include "QXActivityGirlChooseDialog.h"
 #include "QXActivityHydrangea.h"
 #include "QXHealHydrangeaDialog.h"
 #include "QXHydrangeaData.h"
@@ -141,4 +145,14 @@ GALLERY(Draws, HydrangeaOwnBall) {
     QXActivityHydrangea::ShowDialog(0);
     frame();
     QXHealHydrangeaDialog::ShowDialog(21);
+}
+
+GALLERY(Draws, CircuseeGirl) {
+    setBackdrop("bg_home.png");
+    QXGame::SCircuseeData& war = Logic().activity().circusee;
+    war.result = {circusee_over_info::kWonWithGirl, 12000, 13002, 47};
+    war.endStamp = QXGame::LocalNow();
+    QXGame::Center().chat().PushMsg(QXGame::EMsgType::GuildBroadcasts,
+                                    "<label color='#FFFFD060'>欧阳长风</label><label>：这一仗打得漂亮！</label>");
+    QXActivityGirlChooseDialog::ShowDialog();
 }

@@ -1,6 +1,7 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "NetFestival.h"
+#include "NetHouseEvents.h"
 #include "NetHydrangea.h"
 #include "NetWheels.h"
 #include "QXHydrangeaData.h"
@@ -270,6 +271,45 @@ TEST_F(Hydrangea, AComputerRunPlayerWhoTakesTheBallTellsTheHolder) {
     EXPECT_TRUE(logic.hydrangea().grabNotice.pending);
     EXPECT_EQ(logic.hydrangea().grabNotice.ballId, ball);
     EXPECT_EQ(logic.hydrangea().ownBall.ball_id, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class CircuseeGirl : public test::ServerTest {
+protected:
+    CircuseeGirl() { enterNewRole(); }
+    void roll(uint8_t value) {
+        NetHouseEvents::RequestCircuseeRoll(value);
+        // Nothing answers the roll: a request that is answered after it shows that it has been served.
+        ask(NetWorker::SendSingleRequestCMD(Cmd::ServerTime));
+        settle();
+    }
+};
+
+TEST_F(CircuseeGirl, OnlyTheOfferedRollWithinItsTimeCanWinHer) {
+    constexpr uint32_t kGirl = 13002;
+    const uint32_t before = owned(kGirl);
+    stage("circusee 13002 12000 60");
+    EXPECT_EQ(logic.activity().circusee.result.roll, 60u);
+    roll(61);
+    EXPECT_EQ(owned(kGirl), before) << "not the roll that the server chose";
+
+    stage("circusee 13002 0 47");
+    roll(47);
+    EXPECT_EQ(owned(kGirl), before) << "too low a roll";
+
+    stage("circusee 13002 0 80");
+    passTime(31);
+    roll(80);
+    EXPECT_EQ(owned(kGirl), before) << "too late";
+
+    stage("circusee 13002 0 80");
+    roll(80);
+    EXPECT_EQ(owned(kGirl), before + 1);
+    roll(80);
+    EXPECT_EQ(owned(kGirl), before + 1) << "once";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ActivityData.h"
+#include "Countdown.h"
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollect.h"
+#include "QXActivityGirlChooseDialog.h"
 #include "QXActivityHydrangea.h"
 #include "QXActivityHydrangeaCell.h"
 #include "QXActivityLottery.h"
@@ -9,6 +11,7 @@
 #include "QXHealHydrangeaDialog.h"
 #include "QXHydrangeaData.h"
 #include "ScreenTest.h"
+#include "engine/Clock.h"
 
 namespace {
 
@@ -256,6 +259,52 @@ TEST_F(Draws, AGrabNamesItsBallThoughAPushMovedTheRows) {
     Logic().hydrangea().Update(std::vector{gone});  // row 0 now holds ball 5, but the line still shows 4
     tap("onReward");
     EXPECT_EQ(grabbed, std::vector<uint32_t>{4});
+}
+
+class Circusee : public test::ScreenTest {
+protected:
+    void offer(uint8_t roll, uint32_t secondsAgo) {
+        connect();
+        QXGame::SCircuseeData& war = Logic().activity().circusee;
+        war.result = {circusee_over_info::kWonWithGirl, 12000, 13002, roll};
+        war.endStamp = QXGame::LocalNow() - secondsAgo;
+        QXActivityGirlChooseDialog::ShowDialog();
+        wait(1.2);
+    }
+};
+
+TEST_F(Circusee, TheRollFlipsFiveTimesAndThenShowsTheServersDigits) {
+    offer(47, 0);
+    tap("onYes");
+    const auto rolled = sent();
+    ASSERT_EQ(rolled.size(), 1u);
+    EXPECT_EQ(rolled[0].body, test::u8(47));
+    wait(1.3);
+    EXPECT_EQ(textOf("m_pNumber1"), "4");
+    EXPECT_EQ(textOf("m_pNumber2"), "7");
+    EXPECT_FALSE(find("onYes")) << "once chosen";
+}
+
+TEST_F(Circusee, LeftAloneItRollsByItselfAndThenGoes) {
+    offer(5, 0);
+    wait(24);
+    EXPECT_TRUE(sent().empty());
+    wait(2);
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(textOf("m_pNumber2"), "5");
+    wait(5);
+    EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
+}
+
+TEST_F(Circusee, AnOfferThatCameTooLongAgoIsNotShownAndAClockJumpRollsNothing) {
+    offer(47, 31);
+    EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
+
+    offer(47, 0);
+    engine::Clock::advance(40);
+    wait(1.5);
+    EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
+    EXPECT_TRUE(sent().empty());
 }
 
 }  // namespace
