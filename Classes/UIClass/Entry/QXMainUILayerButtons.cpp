@@ -14,8 +14,10 @@
 #include "QXEmailUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXInvest.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXRankList.h"
 #include "QXShopUI.h"
@@ -67,7 +69,7 @@ bool RequireTermsOf(SkipFunctionTypeEnum type) {
 void OpenOwnGarden() {
     Logic().garden().ownGardenShown = true;
     Logic().garden().visitedRoleId = 0;
-    NotBuiltYet("QXMakeMoneyUI::ShowScene");
+    QXMakeMoneyUI::ShowScene();
 }
 
 void onRank() {
@@ -123,7 +125,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
-        case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
+        case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
@@ -144,11 +146,11 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXBarScene::CleanSceneRef();
 
-    // NotBuiltYet: QXMakeMoneyUI
+    QXMakeMoneyUI::CleanSceneRef();
 
     // NotBuiltYet: QXGetEquipScene
 
-    // NotBuiltYet: QXInvest
+    QXInvest::CleanSceneRef();
 
     QXRankList::CleanSceneRef();
 
