@@ -71,6 +71,16 @@ void scheduleNewWork(World& world, const std::vector<TimedWork>& works, uint32_t
         if (!schedule.nextRuns.contains(work.name)) schedule.nextRuns[work.name] = nextRunOf(work, now);
 }
 
+void pullBackWork(World& world, const std::vector<TimedWork>& works, uint32_t now) {
+    Schedule& schedule = world.state<Schedule>();
+    for (const TimedWork& work : works) {
+        const auto next = schedule.nextRuns.find(work.name);
+        if (next == schedule.nextRuns.end()) continue;
+        const uint32_t latest = nextRunOf(work, now);
+        if (next->second > latest) next->second = latest;
+    }
+}
+
 std::optional<DueWork> firstDue(World& world, const std::vector<TimedWork>& works, uint32_t now) {
     const Schedule& schedule = world.state<Schedule>();
     std::optional<DueWork> first;

@@ -63,6 +63,8 @@ struct DueWork {
 
 /// Gives new work its first time, one period from now, so that nothing runs at once at a first start.
 void scheduleNewWork(World& world, const std::vector<TimedWork>& works, uint32_t now);
+/// After the clock was set back: work whose next run lies further ahead than one period from now runs then instead.
+void pullBackWork(World& world, const std::vector<TimedWork>& works, uint32_t now);
 std::optional<DueWork> firstDue(World& world, const std::vector<TimedWork>& works, uint32_t now);
 /// Takes it off the timetable: the errand is gone, the work's next run is set. Returns the errand.
 Errand markDone(World& world, const DueWork& done, uint32_t now);

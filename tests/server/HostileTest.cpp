@@ -61,6 +61,11 @@ TEST_F(Hostile, NobodyActsOutOfTurnOrInAnothersName) {
     EXPECT_EQ(client.ask(0x2001, 1, victimAccount).result, 3993);
     EXPECT_EQ(client.ask(0x2005, victim, victimAccount).result, 3993);
     EXPECT_EQ(client.ask(0x2005, victim, account).result, 3993);
+    // A computer-run player has no account, so nobody can enter as one, nor speak in his name.
+    constexpr uint32_t kComputerRun = 800001;
+    EXPECT_EQ(client.ask(0x2005, kComputerRun, account).result, 3993);
+    EXPECT_EQ(client.ask(0x2005, kComputerRun, zeros(8)).result, 3993);
+    EXPECT_EQ(client.ask(0x2c1b, kComputerRun, u32(0) + u32(3) + u32(0)).result, 3995);
     createRole(client, account);
     EXPECT_NE(client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, "y"}})).result, 0) << "a second role";
     EXPECT_EQ(client.ask(0x2c1b, victim, u32(0) + u32(3) + u32(0)).result, 3993);

@@ -7,13 +7,21 @@
 #include "OpenLevels.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityHydrangea.h"
+#include "QXBarScene.h"
+#include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
+#include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXConnectionUI.h"
+#include "QXEmailUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXInvest.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
+#include "QXRankList.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -63,7 +71,7 @@ bool RequireTermsOf(SkipFunctionTypeEnum type) {
 void OpenOwnGarden() {
     Logic().garden().ownGardenShown = true;
     Logic().garden().visitedRoleId = 0;
-    NotBuiltYet("QXMakeMoneyUI::ShowScene");
+    QXMakeMoneyUI::ShowScene();
 }
 
 void onRank() {
@@ -115,16 +123,16 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     switch (type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
-        case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
-        case kSkipBadMan: NotBuiltYet("QXBeatBadManUI::showDialog"); break;
+        case kSkipBar: QXBarScene::ShowScene(); break;
+        case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
-        case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
+        case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
         case kSkipBirth: QXBirthChildUI::ShowScene(); break;
-        case kSkipRelations: NotBuiltYet("QXConnectionUI::showDialog(0, 0, nullptr)"); break;
+        case kSkipRelations: QXConnectionUI::showDialog(Utility::kConnectionFriends, kConnectionHub, nullptr); break;
         case kSkipPackage: QXPackageUI::showPackge(kCardGirl); break;
         default: return false;
     }
@@ -136,21 +144,21 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXConnectGirlUI::CleanSceneRef();
 
-    // NotBuiltYet: QXBeatBadManUI
+    QXBeatBadManUI::CleanSceneRef();
 
-    // NotBuiltYet: QXBarScene
+    QXBarScene::CleanSceneRef();
 
-    // NotBuiltYet: QXMakeMoneyUI
+    QXMakeMoneyUI::CleanSceneRef();
 
     // NotBuiltYet: QXGetEquipScene
 
-    // NotBuiltYet: QXInvest
+    QXInvest::CleanSceneRef();
 
-    // NotBuiltYet: QXRankList
+    QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 
-    // NotBuiltYet: QXConnectionUI
+    QXConnectionUI::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -192,7 +200,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
-    on("onEmail", Gate::Guide, [] { NotBuiltYet("QXEmailUI::showDialog(1)"); });
+    on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
 
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
@@ -204,7 +212,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
-    on("onChat", Gate::None, [] { NotBuiltYet("QXChatUI::showDialog(0)"); });
+    on("onChat", Gate::None, [] { QXChatUI::showDialog(QXGame::EMsgType::World); });
     on("onGameStrategy", Gate::None, [] {});
 }
 
