@@ -4,8 +4,6 @@
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollect.h"
 #include "QXActivityCollectCell.h"
-#include "QXMicroCardUI.h"
-#include "QXSelectListUI.h"
 #include "QXActivityGirlChooseDialog.h"
 #include "QXActivityHydrangea.h"
 #include "QXActivityHydrangeaCell.h"
@@ -13,6 +11,8 @@
 #include "QXActivityTurnTable.h"
 #include "QXHealHydrangeaDialog.h"
 #include "QXHydrangeaData.h"
+#include "QXMicroCardUI.h"
+#include "QXSelectListUI.h"
 #include "ScreenTest.h"
 #include "engine/Clock.h"
 
