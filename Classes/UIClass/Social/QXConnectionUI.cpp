@@ -9,6 +9,7 @@
 #include "NetWorker.h"
 #include "OwnRole.h"
 #include "QXEmailWriteDialog.h"
+#include "QXMakeMoneyUI.h"
 #include "QXRelationFlag.h"
 #include "QXSociatyCreateDialog.h"
 #include "QXSociatyDialog.h"
@@ -16,6 +17,7 @@
 #include "QXUserInfoCard.h"
 #include "Relations.h"
 #include "RoleTables.h"
+#include "SMakeMoneyData.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXConnectionUI, "QXConnectionUI.ccbi");
@@ -387,13 +389,25 @@ void QXConnectionUI::onVisit(engine::Button* sender) {
         QXEmailWriteDialog::ShowDialog(player->role_id);
     } else if (sender == m_pVisitButtons[1]) {
         if (player->role_id == Player().GetRoleID()) return QXErrorPopUI::showErrorPop(Text2(kTextNotOnYourself));
-        NotBuiltYet("QXMakeMoneyUI::scene (a visit to another player's garden)");
+        visitGarden(player->role_id);
     } else if (sender == m_pVisitButtons[2]) {
         if (Player().IsMeCEO())
             QXYesNoDialog::ShowDialog(this, kAskDissolve, Text2(kTextAskDissolve));
         else
             QXYesNoDialog::ShowDialog(this, kAskQuit, Text2(kTextAskQuit));
     }
+}
+
+// Chosen for the garden that opened the hub, it goes there; from anywhere else the garden opens on that player's.
+void QXConnectionUI::visitGarden(uint32_t roleId) {
+    if (m_listType == kConnectionGardenChooser && m_delegate) {
+        m_delegate->onSelectRole(roleId);
+        return onClose();
+    }
+    QXGame::SMakeMoneyData& garden = QXGame::Logic().garden();
+    garden.ownGardenShown = false;
+    garden.visitedRoleId = roleId;
+    QXMakeMoneyUI::ShowScene();
 }
 
 bool QXConnectionUI::onFieldDetach(engine::TextField&) {
