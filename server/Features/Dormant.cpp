@@ -14,8 +14,6 @@ Reply nothing(Player&) {
 }
 
 const Feature dormant([](Routes& routes) {
-    routes.request(Cmd::ActnessList, nothing<actness_record_list>);
-    routes.request(Cmd::EnterSignIn, nothing<sign_in_info>);
     routes.request(Cmd::WeekFestival, nothing<exchange_act_info>);
     routes.request(Cmd::MyHydrangea, nothing<db_hydrangea_struct>);
 });

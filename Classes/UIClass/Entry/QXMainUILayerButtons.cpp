@@ -5,6 +5,8 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityCollectionTuJian.h"
+#include "QXActivityDayMission.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
@@ -13,6 +15,7 @@
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
 #include "QXGameGuider.h"
+#include "QXGetEquipScene.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
@@ -21,6 +24,7 @@
 #include "QXPackageUI.h"
 #include "QXRankList.h"
 #include "QXRechargeRank.h"
+#include "QXReincarnateScene.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -78,12 +82,8 @@ void onRank() {
 }
 
 void onGifts() {
-    NotBuiltYet("QXReincarnateScene::scene");
-    // That screen is to end its guide. Until it exists this does, or no later guide would ever begin.
-    if (Guider().GetCurrentGuidStep() != kGuidStepReincarnate) return;
-    Guider().SetGuidStep(kGuidStepNone);
-    Guider().SetFlagGuidFinish(kGuidFlagReincarnate);
     QXGuidIndex::ShowGuid(false);
+    PushScene(QXReincarnateScene::scene());
 }
 
 void onFestival() {
@@ -125,7 +125,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
-        case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
+        case kSkipCardBuildings: QXGetEquipScene::ShowScene(); break;
         case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
@@ -149,7 +149,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXMakeMoneyUI::CleanSceneRef();
 
-    // NotBuiltYet: QXGetEquipScene
+    QXGetEquipScene::CleanSceneRef();
 
     QXInvest::CleanSceneRef();
 
@@ -158,6 +158,8 @@ void QXMainUILayer::CleanSceneRef() {
     QXBirthChildUI::CleanSceneRef();
 
     QXConnectionUI::CleanSceneRef();
+
+    QXActivityDayMission::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -180,7 +182,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onBuyGift", Gate::FullPackage, [] {});
     on("onRank", Gate::FullPackage, onRank);
     on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
-    on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
+    on("onDayMission", Gate::FullPackage, [] { QXActivityDayMission::ShowDialog(); });
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
@@ -205,7 +207,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
     on("onHongChuQu", Gate::Switching, [this] { onHongChuQu(); });
 
-    on("onTuJian", Gate::None, [] { NotBuiltYet("QXActivityCollectionTuJian::ShowDialog"); });
+    on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
     on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
