@@ -14,6 +14,7 @@
 #include "QXSociatyCreateDialog.h"
 #include "QXSociatyDialog.h"
 #include "QXTextInputUI.h"
+#include "QXUserAnalytics.h"
 #include "QXUserInfoCard.h"
 #include "Relations.h"
 #include "RoleTables.h"
@@ -63,6 +64,8 @@ constexpr int kSearchFontSize = 14;
 constexpr int kMostNameChars = 15;
 constexpr uint32_t kMembersLifetime = 299;
 constexpr size_t kBrowsePage = 10;
+
+constexpr const char* kPage = "sociaty";
 
 int s_open = 0;
 
@@ -141,6 +144,7 @@ void QXConnectionUI::onLoaded() {
 }
 
 void QXConnectionUI::onEnter() {
+    QXUserAnalytics::GetSigleton().StartPage(kPage);
     s_open = 1;  // again on coming back from a visit, under which it was lowered
     m_pTextInput->textDelegate = this;
     m_pTextInput->autoBreak = false;
@@ -153,6 +157,7 @@ void QXConnectionUI::onEnter() {
 }
 
 void QXConnectionUI::onExit() {
+    QXUserAnalytics::GetSigleton().EndPage(kPage);
     s_open = std::max(s_open - 1, 0);
 }
 
