@@ -12,6 +12,7 @@ usage: ./test.sh [WHAT]
   fuzz [S]   run each fuzzer for five minutes, or S seconds
   soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
+  arm        replay the recorded fights built for 64-bit ARM, under an emulator
   tidy       look for bugs with clang-tidy
   bench      measure speed and memory against their limits; wants an idle machine
   format     format the sources
@@ -32,7 +33,7 @@ run_tests() {
 
 what=${1:-all}
 case $what in
-    all | sanitize | fuzz | soak | gallery | bench | tidy | format) install_packages ;;
+    all | sanitize | fuzz | soak | gallery | arm | bench | tidy | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -60,6 +61,10 @@ case $what in
     gallery)
         build default build kelmora-gallery content
         build/bin/kelmora-gallery "${@:2}"
+        ;;
+    arm)
+        build arm build-arm test_arm
+        run_tests build-arm
         ;;
     tidy)
         build dev build-dev precompiled test_main  # for their precompiled headers

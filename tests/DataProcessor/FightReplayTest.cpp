@@ -60,7 +60,10 @@ json describe(const SkillEffect& effect) {
 
 void replay(const json& fight) {
     QXFightMagicTable::getInstance()->ClearData();
-    test::fill<QXFightTypeTable>({test::row(kFightType, "", fight.at("kind"), 0, fight.at("first_move"))});
+    // Plain ASCII, like the skills' rows: the replay on another processor may lack the text conversions.
+    const std::string type = test::row(kFightType, "", fight.at("kind"), 0, fight.at("first_move"));
+    QXFightTypeTable::getInstance()->ClearData();
+    ASSERT_TRUE(QXFightTypeTable::getInstance()->addRow(type)) << type;
     Battler attacker = battlerOf(fight.at("attacker"));
     Battler defender = battlerOf(fight.at("defender"));
 
