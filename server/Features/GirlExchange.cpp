@@ -1,10 +1,11 @@
 // Girls for girl points: up to six are offered, each already rolled, so that the card handed over is the one shown.
 // The card buildings' goods share these two commands, under a kind of their own.
 
+#include "GirlExchange.h"
+
 #include "CardTables.h"
 #include "ExchangeTables.h"
 #include "Feature.h"
-#include "ShopRecords.h"
 
 namespace server {
 namespace {
@@ -34,8 +35,16 @@ std::vector<one_prop_reward>& offerOf(Player& player) {
     return offer;
 }
 
-card_goods_list list(Player& player, uint8_t kind) {
-    require(kind == kGirlGoods, ResultCode::NoSuchBuyType);
+void stagePoints(Player& player, Words& words) {
+    Role& role = player.role();
+    role.setExchangePoint(kGirlPoints, static_cast<uint32_t>(words.newValue(role.getExchangePoint(kGirlPoints))));
+}
+
+const Feature girlExchange([](Routes& routes) { routes.word("girl-points", "N|+N|-N", stagePoints); });
+
+}  // namespace
+
+card_goods_list listGirlGoods(Player& player) {
     card_goods_list goods{.kind = kGirlGoods};
     for (const one_prop_reward& girl : offerOf(player))
         goods.goods.push_back(
@@ -43,12 +52,11 @@ card_goods_list list(Player& player, uint8_t kind) {
     return goods;
 }
 
-exchange_goods_res exchange(Player& player, const exchange_goods_req& request) {
-    require(request.kind == kGirlGoods, ResultCode::NoSuchBuyType);
+exchange_goods_res exchangeGirlGoods(Player& player, const exchange_goods_req& request) {
     auto& offer = offerOf(player);
     const auto girl =
         std::ranges::find(offer, request.goods_id, [](const one_prop_reward& g) { return +g.template_id; });
-    require(girl != offer.end(), ResultCode::NoSuchCard);
+    require(girl != offer.end(), ResultCode::NoSuchExchange);
     const ExchangePointRecord& row =
         found(QXExchangePointTable::getInstance()->getData(girl->template_id), ResultCode::NoSuchCard);
 
@@ -63,16 +71,4 @@ exchange_goods_res exchange(Player& player, const exchange_goods_req& request) {
     return {kGirlGoods, request.goods_id, card.card_id, role.getExchangePoint(kGirlPoints)};
 }
 
-void stagePoints(Player& player, Words& words) {
-    Role& role = player.role();
-    role.setExchangePoint(kGirlPoints, static_cast<uint32_t>(words.newValue(role.getExchangePoint(kGirlPoints))));
-}
-
-const Feature girlExchange([](Routes& routes) {
-    routes.request(Cmd::ExchangeGoodsList, list);
-    routes.request(Cmd::ExchangeGoods, exchange);
-    routes.word("girl-points", "N|+N|-N", stagePoints);
-});
-
-}  // namespace
 }  // namespace server
