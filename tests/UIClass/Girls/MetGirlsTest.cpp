@@ -4,6 +4,7 @@
 #include "MeetGirlData.h"
 #include "QXGiftUI.h"
 #include "QXGirlHeart.h"
+#include "QXGirlShowGift.h"
 #include "QXMeetGirlOptUI.h"
 #include "QXProgressBar.h"
 #include "ScreenTest.h"
@@ -62,6 +63,29 @@ TEST_F(MetGirls, AGiftPromisedToOneGirlIsNotCountedForAnother) {
     EXPECT_TRUE(shows(Utility::Format("%d/1", owned - 1)));
     EXPECT_FALSE(shows(Utility::Format("%d/1", owned - 2)));  // counted once, not twice
     EXPECT_EQ(QXGame::Logic().metGirls().givenGifts.at(kPostcard), 1);
+}
+
+TEST_F(MetGirls, TheCarouselSlidesThroughTheGirlsAndTheOpenSlotsToTheLockedOne) {
+    meet({girl(1, kSuWanqing, mgirl_info::kStaying, 3000), girl(2, kXiaZhi, mgirl_info::kStaying, 3100)});
+    open(1);
+    const auto centre = [] {
+        for (QXGirlShowGift* cell : findAll<QXGirlShowGift>())
+            if (cell->scaleX() == 1) return cell;
+        return static_cast<QXGirlShowGift*>(nullptr);
+    };
+    using Kind = QXGirlShowGift::Kind;
+    const std::pair<Kind, uint32_t> expected[] = {
+        {Kind::Girl, 2}, {Kind::Open, 0}, {Kind::Locked, 0}, {Kind::Locked, 0}};  // the last slide goes nowhere
+    for (const auto& [kind, id] : expected) {
+        drag({300, 200}, {200, 200});
+        wait(1);
+        ASSERT_TRUE(centre());
+        EXPECT_EQ(centre()->kind(), kind);
+        EXPECT_EQ(centre()->girlId(), id);
+    }
+    drag({100, 200}, {300, 200});
+    wait(1);
+    EXPECT_EQ(centre()->kind(), Kind::Open);
 }
 
 class Heart : public ScreenTest {
