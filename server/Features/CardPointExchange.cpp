@@ -1,10 +1,10 @@
 // The card-point exchange: equipment cards, rolled ahead so that each shows what it will be, for the rebate coupons
-// of the card buildings. The girl goods of the same two commands are GirlExchange.cpp's.
+// of the card buildings. The girls' goods of the same two commands are handed to the girl exchange (Exchanges.h).
 
 #include "CardTables.h"
 #include "ExchangeTables.h"
+#include "Exchanges.h"
 #include "Feature.h"
-#include "GirlExchange.h"
 #include "ShopRecords.h"
 
 namespace server {
@@ -63,7 +63,7 @@ uint32_t priceOf(uint32_t templateId) {
 }
 
 exchange_goods_res exchange(Player& player, const exchange_goods_req& request) {
-    if (request.kind == kGirlGoods) return exchangeGirlGoods(player, request);
+    if (request.kind == kGirlGoods) return exchangeGirl(player, request);
     require(request.kind == kCardGoods, ResultCode::NoSuchExchange);
     std::vector<Goods>& all = goodsOf(player);
     const auto goods = std::ranges::find(all, request.goods_id, &Goods::goodsId);

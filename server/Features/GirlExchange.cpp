@@ -1,11 +1,11 @@
 // Girls for girl points: up to six are offered, each already rolled, so that the card handed over is the one shown.
-// The card buildings' goods share these two commands, under a kind of their own.
-
-#include "GirlExchange.h"
+// The card-point exchange serves the two commands and hands this kind over (Exchanges.h).
 
 #include "CardTables.h"
 #include "ExchangeTables.h"
+#include "Exchanges.h"
 #include "Feature.h"
+#include "ShopRecords.h"
 
 namespace server {
 namespace {
@@ -52,11 +52,11 @@ card_goods_list listGirlGoods(Player& player) {
     return goods;
 }
 
-exchange_goods_res exchangeGirlGoods(Player& player, const exchange_goods_req& request) {
+exchange_goods_res exchangeGirl(Player& player, const exchange_goods_req& request) {
     auto& offer = offerOf(player);
     const auto girl =
         std::ranges::find(offer, request.goods_id, [](const one_prop_reward& g) { return +g.template_id; });
-    require(girl != offer.end(), ResultCode::NoSuchExchange);
+    require(girl != offer.end(), ResultCode::NoSuchCard);
     const ExchangePointRecord& row =
         found(QXExchangePointTable::getInstance()->getData(girl->template_id), ResultCode::NoSuchCard);
 

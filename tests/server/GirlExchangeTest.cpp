@@ -42,7 +42,7 @@ TEST_F(GirlExchange, AGirlIsPaidForWithPointsAndArrivesAsShown) {
 
     stage("girl-points 99");
     EXPECT_EQ(exchange(girl.card_id), ResultCode::NotEnoughExchangePoints);
-    EXPECT_EQ(exchange(12345), ResultCode::NoSuchExchange);
+    EXPECT_EQ(exchange(12345), ResultCode::NoSuchCard);
     stage("girl-points 250");
     ASSERT_EQ(exchange(girl.card_id), 0);
     EXPECT_EQ(told.exchanged.points, 250 - kCheapestPrice);
