@@ -1,0 +1,199 @@
+#include <algorithm>
+
+#include "FlirtPlayerData.h"
+#include "GameInfoCenter.h"
+#include "GameLogicInfo.h"
+#include "GirlRecords.h"
+#include "GrabGiftPlayerData.h"
+#include "Markup.h"
+#include "QXAutoFightDialog.h"
+#include "QXAutoFlirtDialog.h"
+#include "QXBarScene.h"
+#include "QXChatMsgCell.h"
+#include "QXFlirtGirlDialog.h"
+#include "QXFlirtGirlUI.h"
+#include "QXGameGuider.h"
+#include "QXGrabGiftUI.h"
+#include "QXGuidIndex.h"
+#include "QXOneValuePannel.h"
+#include "QXPropUseDialog.h"
+#include "QXRichLabel.h"
+#include "QXSaleDialog.h"
+#include "ScreenTest.h"
+#include "SocialBytes.h"
+#include "Toolkit.h"
+
+using namespace test;
+using QXGame::Logic;
+
+namespace {
+
+constexpr uint32_t kGirl = 11304;
+constexpr const char* kHostileName = "<label color='#FFFF0000'>坏</label>";
+
+/// `count` strangers with ids from 1, each with a girl, and the first with a name that is mark-up.
+std::string strangersBytes(uint8_t count) {
+    std::string bytes = u32(100) + u32(0) + u8(count);
+    for (uint32_t id = 1; id <= count; ++id)
+        bytes += record(
+            83, {{0, u32(id)}, {4, id == 1 ? std::string(kHostileName) : "路人"}, {50, u16(1)}, {70, u32(kGirl)}});
+    return bytes;
+}
+
+uint32_t opponentOf(const SentMessage& fight) {
+    return BodyReader(fight.body).read<player_fight_req>().opponent_id;
+}
+
+class Bar : public ScreenTest {
+protected:
+    QXFlirtGirlUI* openBar(uint8_t bar = 3) {
+        connect();
+        Logic().guide.finishedFlags |= kGuidFlagFlirt;
+        Logic().barLevel = bar;
+        PushScene(QXFlirtGirlUI::scene());
+        wait(0.1);
+        deliver(Cmd::FlirtStrangers, 0, strangersBytes(12));
+        wait(0.5);
+        sent();
+        return find<QXFlirtGirlUI>();
+    }
+    int strengthShown() { return find<QXOneValuePannel>("m_pEnergyPannel")->GetValue(); }
+    /// The lines of the log as they stand, from the top.
+    std::vector<std::string> logShown() {
+        std::vector<std::pair<float, std::string>> rows;
+        for (const QXRichLabel* label : findAll<QXRichLabel>())
+            if (dynamic_cast<const QXChatMsgCell*>(label->parent()))
+                rows.emplace_back(-label->positionInWorld().y, label->markup());
+        std::ranges::sort(rows);
+        std::vector<std::string> lines;
+        for (const auto& [height, markup] : rows) lines.push_back(markup);
+        return lines;
+    }
+};
+
+TEST_F(Bar, TheDistrictOpensTheBarsUpToTheStarAndTheHandPointsAtThatOne) {
+    for (const int star : {1, 9}) {
+        role.setStar(star);
+        Guider().m_iGuidMissionId = 4;
+        QXBarScene::CleanSceneRef();
+        ASSERT_TRUE(QXBarScene::ShowScene());
+        wait(0.5);
+        for (int bar = 1; bar <= QXBarScene::kBars; ++bar)
+            EXPECT_EQ(find<engine::Button>("bar" + std::to_string(bar))->isEnabled(), bar <= star) << star;
+        const engine::Point own = find<engine::Button>("bar" + std::to_string(star))->positionInWorld();
+        ASSERT_TRUE(find<QXGuidIndex>());
+        EXPECT_EQ(find<QXGuidIndex>()->position(), own) << star;
+        engine::director().popScene();
+        wait(0.5);
+    }
+}
+
+TEST_F(Bar, ARefusedFightPutsTheStrengthBackAndOffersMore) {
+    openBar();
+    ASSERT_TRUE(find<QXFlirtGirlUI>()->_requestFightWithIndex(2));
+    EXPECT_EQ(strengthShown(), static_cast<int>(role.getStrength()) - 1) << "shown before the answer";
+    deliver(Cmd::FlirtFight, ResultCode::NotEnoughStrength);
+    wait(0.5);
+    EXPECT_EQ(strengthShown(), static_cast<int>(role.getStrength()));
+    EXPECT_TRUE(find<QXPropUseDialog>() || find<QXSaleDialog>());
+    takeErrors();
+}
+
+TEST_F(Bar, OnlyAPlaceOfTheRoomCanBeFoughtAndNotWhileRewardsAreDue) {
+    QXFlirtGirlUI* screen = openBar();
+    for (const int index : {-1, 8}) EXPECT_FALSE(screen->_requestFightWithIndex(index)) << index;
+    EXPECT_TRUE(sent().empty());
+    ASSERT_TRUE(screen->_requestFightWithIndex(0));
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(0.1);
+    EXPECT_FALSE(screen->_requestFightWithIndex(1)) << "the fight is playing";
+}
+
+TEST_F(Bar, TheOpponentDialogTakesEveryTapAndFightsThePlayerThatItShows) {
+    QXFlirtGirlUI* screen = openBar();
+    const opponent_brief_info shown = *screen->opponentAt(3);
+    QXFlirtGirlDialog::ShowDialog(shown, 3, screen);
+    wait(1.2);
+    tap({240, 16});  // the enemies tab lies under the dialog
+    EXPECT_TRUE(sent().empty());
+    tap("onOK");
+    wait(0.1);
+    const std::vector<SentMessage> fights = sent();
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_EQ(opponentOf(fights[0]), shown.role_id + 0);
+    EXPECT_FALSE(find<QXFlirtGirlDialog>());
+}
+
+TEST_F(Bar, AutoFlirtStopsAtARefusalWithItsTotalsAndShowsNamesAsTheyAre) {
+    role.SetVIPLevel(2);
+    QXFlirtGirlUI* screen = openBar();
+    tap("onAutoFight");
+    wait(1.2);
+    ASSERT_TRUE(find<QXAutoFlirtDialog>());
+    tap("m_pRightButton");
+    wait(4.2);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_NE(Logic().flirt().autoFightLog.back().find(Utility::EscapeMarkup(kHostileName)), std::string::npos);
+
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(0.5);
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "30");
+    wait(4.2);
+    ASSERT_EQ(sent().size(), 1u);
+    const size_t lines = Logic().flirt().autoFightLog.size();
+    deliver(Cmd::FlirtFight, ResultCode::NotEnoughStrength);
+    wait(0.5);
+
+    const auto& log = Logic().flirt().autoFightLog;
+    EXPECT_EQ(log.size(), lines + 1) << "only the stop: no fight to tell of";
+    EXPECT_EQ(log.back(), Text2(481));
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "30");
+    EXPECT_EQ(logShown().front(), Text2(481)) << "newest on top";
+    EXPECT_FALSE(Logic().flirt().autoFight);
+    EXPECT_FALSE(screen->isAutoFight());
+    takeErrors();
+}
+
+TEST_F(Bar, TheLogKeepsItsLast21LinesNewestFirst) {
+    role.SetVIPLevel(2);
+    openBar();
+    for (int line = 0; line < 30; ++line)
+        Logic().flirt().PushAutoFightInfo("<label>" + std::to_string(line) + "</label>");
+    tap("onAutoFight");
+    wait(1.2);
+    const std::vector<std::string> shown = logShown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "<label>29</label>");
+    EXPECT_EQ(Logic().flirt().autoFightLog.size(), 21u);
+    EXPECT_EQ(Logic().flirt().autoFightLog.front(), "<label>9</label>");
+}
+
+TEST_F(Bar, ARefusedGrabPutsTheEnergyBackAndTheAutoDialogOpensOnce) {
+    connect();
+    role.SetVIPLevel(2);
+    QXGame::GrabGiftPlayerData& grab = Logic().grabGift();
+    grab.SetNeedsByMainCard(kGirl);
+    grab.currentGift = grab.wantedGifts.at(0).template_id;
+    grab.UpdateData(BodyReader(opponentListBytes(1, 4)).read<OpponentList>());
+    PushScene(QXGrabGiftUI::scene());
+    wait(1);
+    QXGrabGiftUI* screen = find<QXGrabGiftUI>();
+    ASSERT_TRUE(screen->_requestFightWithIndex(0));
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::GrabGift, ResultCode::NotEnoughEnergy);
+    wait(0.5);
+    EXPECT_EQ(find<QXOneValuePannel>("m_pEnergyPannel")->GetValue(), static_cast<int>(role.getEnergy()));
+    EXPECT_FALSE(screen->_requestFightWithIndex(-1));
+    takeErrors();
+    for (auto* sale : findAll<QXSaleDialog>()) sale->removeFromParent();
+    for (auto* use : findAll<QXPropUseDialog>()) use->removeFromParent();
+    wait(0.5);
+
+    tap("onAutoFight");
+    wait(1.2);
+    tap("onAutoFight");  // under the dialog
+    wait(1.2);
+    EXPECT_EQ(findAll<QXAutoFightDialog>().size(), 1u);
+}
+
+}  // namespace
