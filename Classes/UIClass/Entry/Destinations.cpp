@@ -4,6 +4,7 @@
 #include "GameLogicInfo.h"
 #include "NotBuiltYet.h"
 #include "QXActivityFrameUI.h"
+#include "QXRankList.h"
 
 void OpenActivityCentre(uint32_t activityId) {
     QXActivityFrameUI::ShowDialog(activityId);
@@ -18,5 +19,5 @@ void OpenFirstWeekRewards() {
 }
 
 void OpenRankList() {
-    NotBuiltYet("QXRankList::ShowDialog");
+    QXRankList::ShowDialog();
 }

@@ -17,6 +17,7 @@
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXPackageUI.h"
+#include "QXRankList.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -149,7 +150,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXInvest
 
-    // NotBuiltYet: QXRankList
+    QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 
