@@ -9,6 +9,7 @@
 #include "QXAutoFightDialog.h"
 #include "QXAutoFlirtDialog.h"
 #include "QXBarScene.h"
+#include "QXCardRewardDialog.h"
 #include "QXChatMsgCell.h"
 #include "QXFlirtGirlDialog.h"
 #include "QXFlirtGirlUI.h"
@@ -168,16 +169,57 @@ TEST_F(Bar, TheLogKeepsItsLast21LinesNewestFirst) {
     EXPECT_EQ(Logic().flirt().autoFightLog.front(), "<label>9</label>");
 }
 
-TEST_F(Bar, ARefusedGrabPutsTheEnergyBackAndTheAutoDialogOpensOnce) {
-    connect();
-    role.SetVIPLevel(2);
-    QXGame::GrabGiftPlayerData& grab = Logic().grabGift();
-    grab.SetNeedsByMainCard(kGirl);
-    grab.currentGift = grab.wantedGifts.at(0).template_id;
-    grab.UpdateData(BodyReader(opponentListBytes(1, 4)).read<OpponentList>());
-    PushScene(QXGrabGiftUI::scene());
+class Grab : public ScreenTest {
+protected:
+    QXGrabGiftUI* openGrab() {
+        connect();
+        QXGame::GrabGiftPlayerData& grab = Logic().grabGift();
+        grab.SetNeedsByMainCard(kGirl);
+        gift = grab.wantedGifts.at(0).template_id;
+        grab.currentGift = gift;
+        grab.UpdateData(BodyReader(opponentListBytes(1, 4)).read<OpponentList>());
+        PushScene(QXGrabGiftUI::scene());
+        wait(1);
+        return find<QXGrabGiftUI>();
+    }
+    /// The reward that comes when the last of the four is beaten: one more of the gift.
+    std::string extraGiftBytes() const {
+        return u8(9) + u32(gift) + std::string(12, '\0') + u8(1) + u32(gift) + std::string(20, '\0');
+    }
+
+    uint32_t gift = 0;
+};
+
+TEST_F(Grab, ABeatenHolderIsFoughtOnceAndTheLastBringsTheExtraGiftAndNewHolders) {
+    QXGrabGiftUI* screen = openGrab();
+    QXGame::SGiftPlayerInfo* set = Logic().grabGift().GetOpponentInfoForGift(gift);
+    for (int i = 0; i < 3; ++i) set->SetPlayerState(i, QXGame::kGiftPlayerBeaten);
+    EXPECT_FALSE(screen->_requestFightWithIndex(1));
+    wait(0.1);
+    EXPECT_TRUE(shows("已挑战过"));
+    EXPECT_TRUE(sent().empty());
+
+    const uint32_t owned = role.getLeftSCardNum(gift);
+    ASSERT_TRUE(screen->_requestFightWithIndex(3));
+    sent();
+    deliver(Cmd::GiftExtraReward, 0, extraGiftBytes());
+    deliver(Cmd::GrabGift, 0, fightBytes());
+    wait(0.2);
+    engine::director().popScene();  // the fight, played to its end
     wait(1);
-    QXGrabGiftUI* screen = find<QXGrabGiftUI>();
+    EXPECT_EQ(role.getLeftSCardNum(gift), owned + 2) << "the one won, and the extra one";
+    EXPECT_EQ(sent().size(), 1u) << "new holders are asked for";
+    deliver(Cmd::GrabGiftOpponents, 0, opponentListBytes(11, 4));
+    wait(0.5);
+    EXPECT_FALSE(Logic().grabGift().GetOpponentInfoForGift(gift)->IsAllFight());
+    for (int taps = 0; taps < 10 && find<QXCardRewardDialog>(); ++taps) tap({240, 160}), wait(0.5);
+    EXPECT_TRUE(shows("你获得了一个额外礼物奖励"));
+    takeErrors();
+}
+
+TEST_F(Grab, ARefusedGrabPutsTheEnergyBackAndTheAutoDialogOpensOnce) {
+    role.SetVIPLevel(2);
+    QXGrabGiftUI* screen = openGrab();
     ASSERT_TRUE(screen->_requestFightWithIndex(0));
     ASSERT_EQ(sent().size(), 1u);
     deliver(Cmd::GrabGift, ResultCode::NotEnoughEnergy);
