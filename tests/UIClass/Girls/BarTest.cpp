@@ -15,6 +15,7 @@
 #include "QXFlirtGirlUI.h"
 #include "QXGameGuider.h"
 #include "QXGrabGiftUI.h"
+#include "QXGuidDialog.h"
 #include "QXGuidIndex.h"
 #include "QXOneValuePannel.h"
 #include "QXPropUseDialog.h"
@@ -87,6 +88,19 @@ TEST_F(Bar, TheDistrictOpensTheBarsUpToTheStarAndTheHandPointsAtThatOne) {
         engine::director().popScene();
         wait(0.5);
     }
+}
+
+TEST_F(Bar, TheFirstVisitTeachesTheBarOnce) {
+    connect();
+    Logic().barLevel = 1;
+    PushScene(QXFlirtGirlUI::scene());
+    wait(0.5);
+    EXPECT_TRUE(Guider().IsFlagGuidFinish(kGuidFlagFlirt));
+    EXPECT_EQ(Guider().GetCurrentGuidStep(), kGuidStepNone) << "it ends with its first hint";
+    ASSERT_TRUE(find<QXGuidDialog>());
+    for (int taps = 0; taps < 20 && find<QXGuidDialog>(); ++taps) tap({240, 160}), wait(0.2);
+    ASSERT_TRUE(find<QXGuidIndex>());
+    EXPECT_EQ(find<QXGuidIndex>()->position(), (engine::Point{55, 160}));
 }
 
 TEST_F(Bar, ARefusedFightPutsTheStrengthBackAndOffersMore) {
