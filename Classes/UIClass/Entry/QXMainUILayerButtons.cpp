@@ -5,6 +5,9 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityChildLuckDraw.h"
+#include "QXActivityDayMission.h"
+#include "QXActivityHydrangea.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
@@ -14,8 +17,10 @@
 #include "QXEmailUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
+#include "QXInvest.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXRankList.h"
 #include "QXShopUI.h"
@@ -67,7 +72,7 @@ bool RequireTermsOf(SkipFunctionTypeEnum type) {
 void OpenOwnGarden() {
     Logic().garden().ownGardenShown = true;
     Logic().garden().visitedRoleId = 0;
-    NotBuiltYet("QXMakeMoneyUI::ShowScene");
+    QXMakeMoneyUI::ShowScene();
 }
 
 void onRank() {
@@ -93,7 +98,7 @@ void onFestival() {
 
 void onBall() {
     if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= kHydrangeaStar)
-        NotBuiltYet("QXActivityHydrangea::ShowDialog(0)");
+        QXActivityHydrangea::ShowDialog(0);
     else
         QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextHydrangeaTerms));
 }
@@ -123,7 +128,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
-        case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
+        case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
@@ -144,17 +149,19 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXBarScene::CleanSceneRef();
 
-    // NotBuiltYet: QXMakeMoneyUI
+    QXMakeMoneyUI::CleanSceneRef();
 
     // NotBuiltYet: QXGetEquipScene
 
-    // NotBuiltYet: QXInvest
+    QXInvest::CleanSceneRef();
 
     QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 
     QXConnectionUI::CleanSceneRef();
+
+    QXActivityDayMission::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -177,11 +184,11 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onBuyGift", Gate::FullPackage, [] {});
     on("onRank", Gate::FullPackage, onRank);
     on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
-    on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
+    on("onDayMission", Gate::FullPackage, [] { QXActivityDayMission::ShowDialog(); });
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
-    on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
+    on("onExChangeChildFun", Gate::FullPackage, [] { QXActivityChildLuckDraw::ShowDialog(); });
     on("onBall", Gate::FullPackage, onBall);
     on("onSaveGirl", Gate::FullPackage, [] { NotBuiltYet("QXActivitySaveGirl::scene"); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });
