@@ -33,6 +33,7 @@
 #include "QXTileScene.h"
 #include "QXUserAnalytics.h"
 #include "SpriteHelpers.h"
+#include "StringUtility.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXFlirtGirlUI, "QXFlirtGirlUI.ccbi");
@@ -296,7 +297,9 @@ void QXFlirtGirlUI::_UpdateModel(QXMainModelUI* model) {
     model->setVisible(true);
     model->ShowTitle(opponent->name.str().c_str(), opponent->glamour);
     model->ShowRelationFlag(opponent->relation_flags);
-    model->SetModel(static_cast<uint32_t>(std::stoul(icon->picture)));
+    uint32_t figure = 0;
+    StringUtility::str2any(icon->picture, figure);
+    model->SetModel(figure);
 }
 
 // ---- Touches: a drag scrolls the room, a tap opens the opponent's dialog ----
