@@ -21,6 +21,7 @@
 #include "QXPropUseDialog.h"
 #include "QXRichLabel.h"
 #include "QXSaleDialog.h"
+#include "QXSayDialog.h"
 #include "ScreenTest.h"
 #include "SocialBytes.h"
 #include "Toolkit.h"
@@ -128,7 +129,8 @@ TEST_F(Bar, TheOpponentDialogTakesEveryTapAndFightsThePlayerThatItShows) {
     QXFlirtGirlUI* screen = openBar();
     const opponent_brief_info shown = *screen->opponentAt(3);
     QXFlirtGirlDialog::ShowDialog(shown, 3, screen);
-    wait(1.2);
+    wait(1.5);
+    EXPECT_TRUE(find<QXSayDialog>()) << "he taunts the player";
     tap({240, 16});  // the enemies tab lies under the dialog
     EXPECT_TRUE(sent().empty());
     tap("onOK");
