@@ -90,7 +90,6 @@ constexpr float kSwingDegrees = 45;
 constexpr float kSwingSeconds = 2;
 constexpr uint8_t kPulseLow = 100, kPulseHigh = 200;
 constexpr float kPulseSeconds = 0.5f;
-constexpr int kPulsesASwing = 4;
 
 // The tutorial.
 constexpr uint32_t kFlirtScript = 25, kFirstMissionScript = 44, kMissionDoneScript = 45;
