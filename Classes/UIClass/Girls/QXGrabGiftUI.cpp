@@ -171,6 +171,7 @@ void QXGrabGiftUI::_updateMicroCardState(uint32_t gift) {
     const auto& wanted = grab().wantedGifts;
     QXMicroCardUI* shortOne = nullptr;
     for (QXMicroCardUI* card : m_strip) {
+        if (card->tag() >= std::ssize(wanted)) continue;
         const card_num_info& want = wanted[card->tag()];
         if (gift != 0 && want.template_id != gift) continue;
         const auto owned = static_cast<int>(Player().getLeftSCardNum(want.template_id));
@@ -184,6 +185,7 @@ void QXGrabGiftUI::_updateMicroCardState(uint32_t gift) {
 void QXGrabGiftUI::OnCardClicked(engine::Node* widget, ECardUIType kind) {
     auto* card = dynamic_cast<QXMicroCardUI*>(widget);
     if (kind != ECardUIType::Micro || !card || card == m_pSelectedCard) return;
+    if (card->tag() < 0 || card->tag() >= std::ssize(grab().wantedGifts)) return;
     if (m_pSelectedCard) m_pSelectedCard->SetSelected(false);
     m_pSelectedCard = card;
     card->SetSelected(true);
