@@ -9,10 +9,12 @@
 #include "QXAutoFightDialog.h"
 #include "QXAutoFlirtDialog.h"
 #include "QXBarScene.h"
+#include "QXBirthChildUI.h"
 #include "QXCardRewardDialog.h"
 #include "QXChatMsgCell.h"
 #include "QXFlirtGirlDialog.h"
 #include "QXFlirtGirlUI.h"
+#include "QXFlirtOKDialog.h"
 #include "QXGameGuider.h"
 #include "QXGrabGiftUI.h"
 #include "QXGuidDialog.h"
@@ -89,6 +91,53 @@ TEST_F(Bar, TheDistrictOpensTheBarsUpToTheStarAndTheHandPointsAtThatOne) {
         engine::director().popScene();
         wait(0.5);
     }
+}
+
+TEST_F(Bar, TheSameBarKeepsItsStrangersAndAnotherDropsThem) {
+    connect();
+    role.setStar(3);
+    Logic().guide.finishedFlags |= kGuidFlagFlirt;
+    QXBarScene::CleanSceneRef();
+    QXBarScene::ShowScene();
+    wait(0.5);
+    const auto enter = [this](int bar) {
+        tap("bar" + std::to_string(bar));
+        wait(0.5);
+        EXPECT_EQ(Logic().barLevel, static_cast<uint32_t>(bar));
+    };
+    enter(2);
+    deliver(Cmd::FlirtStrangers, 0, strangersBytes(12));
+    wait(0.2);
+    sent();
+    tap("onClose");
+    wait(0.5);
+    enter(2);
+    EXPECT_EQ(Logic().flirt().strangers.waiting.size(), 4u) << "the same bar";
+    tap("onClose");
+    wait(0.5);
+    enter(3);
+    EXPECT_TRUE(Logic().flirt().strangers.waiting.empty());
+    EXPECT_EQ(Logic().flirt().strangersBar, 3u);
+    takeErrors();
+}
+
+TEST_F(Bar, AWonSeduceOpensTheNurseryWithHerAndALostOneSaysSo) {
+    connect();
+    for (const bool won : {false, true}) {
+        role.setPendingWonGirl(kGirl);
+        QXFlirtOKDialog::showDialog();
+        wait(1.2);
+        tap("onOK");
+        wait(0.1);
+        ASSERT_EQ(sent().size(), 1u);
+        deliver(Cmd::SeduceGirl, 0, u32(0) + u32(won ? kGirl : 0));
+        wait(0.5);
+        EXPECT_EQ(role.getPendingWonGirl(), 0u);
+        EXPECT_FALSE(find<QXFlirtOKDialog>());
+        EXPECT_EQ(find<QXBirthChildUI>() != nullptr, won);
+        if (!won) EXPECT_TRUE(shows("魅力太差"));
+    }
+    EXPECT_EQ(role.GetFortuneGirl(), kGirl);
 }
 
 TEST_F(Bar, TheFirstVisitTeachesTheBarOnce) {
