@@ -10,6 +10,7 @@
 #include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
+#include "QXContestUI.h"
 #include "QXEmailUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
@@ -203,7 +204,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onTuJian", Gate::None, [] { NotBuiltYet("QXActivityCollectionTuJian::ShowDialog"); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
-    on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
+    on("onContest", Gate::None, [] { PushScene(QXContestUI::scene()); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
