@@ -1,11 +1,15 @@
 #include "BeatBadManData.h"
 #include "ChatData.h"
+#include "ContestData.h"
 #include "Gallery.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
+#include "OpponentSupport.h"
 #include "QXBeatBadManUI.h"
 #include "QXBeatHelpListUI.h"
 #include "QXBeatManInfo.h"
+#include "QXContestRank.h"
+#include "QXContestUI.h"
 #include "QXRankData.h"
 #include "QXRankList.h"
 #include "QXRankReward.h"
@@ -108,5 +112,44 @@ GALLERY(Rivals, Arena) {
 GALLERY(Rivals, RankReward) {
     FillBoard(4);
     QXRankReward::ShowDialog();
+    wait(1.2);
+}
+
+namespace {
+
+void FillContest(bool over) {
+    ContestData& contest = Logic().contest();
+    contest.state = over ? 1 : ContestData::kRunning;
+    contest.stateEndTime = test::SampleGame::kNow + 2 * 86400 + 3723;
+    contest.place = 12;
+    contest.points = 186;
+    std::vector<opponent_brief_info> players;
+    for (int i = 0; i < 6; ++i) {
+        opponent_brief_info player = test::SampleGame::player(i + 3);
+        player.shown_power = over ? 420 - i * 23 : 16800 - i * 2300;
+        player.rank = static_cast<uint16_t>(over ? i + 1 : 12 + i * 5);
+        players.push_back(player);
+    }
+    contest.ranking = players;
+    contest.opponents = HoldPlayers(std::span(players).first(3));
+}
+
+}  // namespace
+
+GALLERY(Rivals, Contest) {
+    FillContest(false);
+    PushScene(QXContestUI::scene());
+    wait(1.5);
+}
+
+GALLERY(Rivals, ContestOver) {
+    FillContest(true);
+    PushScene(QXContestUI::scene());
+    wait(1.5);
+}
+
+GALLERY(Rivals, ContestRank) {
+    FillContest(false);
+    QXContestRank::ShowDialog();
     wait(1.2);
 }

@@ -106,10 +106,7 @@ void QXContestUI::onEnter() {
         tiles->LoadSceneByID(kPlazaScene);
         m_pTileScene = m_pSceneLayer->add(tiles);
         // The entry is asked for once: later entries are returns from a fight.
-        NextFrame(m_pSceneLayer, [this] {
-            AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::EnterContest), this,
-                       [this](int result) { OnWaitingEnd(kWaitEnter, result); });
-        });
+        NextFrame(m_pSceneLayer, [this] { read(NetWorker::SendSingleRequestCMD(Cmd::EnterContest), kWaitEnter); });
     }
     if (m_fightPending) NextFrame(m_pSceneLayer, [this] { _showFightReward(); });
     every(kTimer, 1, [this](float) {
@@ -151,9 +148,7 @@ void QXContestUI::OnWaitingEnd(int waitId, int result) {
         case kWaitEnter:
             _updateUI();
             _setSelect(0);
-            if (Contest().IsStateOver())
-                AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::ContestRankList), this,
-                           [this](int ranked) { OnWaitingEnd(kWaitOpponents, ranked); });
+            if (Contest().IsStateOver()) read(NetWorker::SendSingleRequestCMD(Cmd::ContestRankList), kWaitOpponents);
             break;
         case kWaitOpponents: _updateOpponentModel(); break;
         case kWaitFight:
@@ -164,6 +159,12 @@ void QXContestUI::OnWaitingEnd(int waitId, int result) {
         case kWaitPurchase: _updateUI(); break;
         default: engine::logWarning("QXContestUI: no wait %d", waitId);
     }
+}
+
+/// Unconnected, what is known of the contest shows.
+void QXContestUI::read(int request, int waitId) {
+    if (!AwaitReply(request, this, [this, waitId](int result) { OnWaitingEnd(waitId, result); }))
+        OnWaitingEnd(waitId, ResultCode::Success);
 }
 
 void QXContestUI::onSaleDailogEnd(int result) {
@@ -184,8 +185,7 @@ void QXContestUI::_setSelect(int option) {
 
 void QXContestUI::_requestOpponent(bool refresh) {
     if (Contest().IsStateOver()) return;
-    AwaitReply(NetArena::RequestGetContester(m_option <= 0, refresh ? kRefreshWanted : kOfferWanted), this,
-               [this](int result) { OnWaitingEnd(kWaitOpponents, result); });
+    read(NetArena::RequestGetContester(m_option <= 0, refresh ? kRefreshWanted : kOfferWanted), kWaitOpponents);
 }
 
 void QXContestUI::_updateUI() {

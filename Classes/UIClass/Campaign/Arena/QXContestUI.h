@@ -43,6 +43,7 @@ private:
     void onRank();
     void onSelect(engine::Button* option);
     void OnWaitingEnd(int waitId, int result);
+    void read(int request, int waitId);
 
     void _setSelect(int option);
     void _requestOpponent(bool refresh);
