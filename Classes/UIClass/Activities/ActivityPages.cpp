@@ -2,6 +2,7 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityBeatRich.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
 #include "QXActivityTurnTable.h"
@@ -11,7 +12,7 @@ using namespace QXGame;
 engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
     switch (activityId) {
         case kGuidMissionActivity: return QXActivityGuidMission::CreateLayer();
-        case kTyrantActivity: NotBuiltYet("QXActivityBeatRich::CreateLayer"); break;
+        case kTyrantActivity: return QXActivityBeatRich::CreateLayer();
         case kGuildWarActivity:
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
         case kPeriodCardActivity: NotBuiltYet("QXActivityRecharge::CreateLayer"); break;
