@@ -1,3 +1,4 @@
+#include "ActivityData.h"
 #include "BeatBadManData.h"
 #include "ChatData.h"
 #include "ContestData.h"
@@ -5,9 +6,13 @@
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "OpponentSupport.h"
+#include "QXActivityBeatRich.h"
+#include "QXActivityFrameUI.h"
 #include "QXBeatBadManUI.h"
 #include "QXBeatHelpListUI.h"
 #include "QXBeatManInfo.h"
+#include "QXBeatRichData.h"
+#include "QXBeatRichScene.h"
 #include "QXContestRank.h"
 #include "QXContestUI.h"
 #include "QXRankData.h"
@@ -152,4 +157,52 @@ GALLERY(Rivals, ContestRank) {
     FillContest(false);
     QXContestRank::ShowDialog();
     wait(1.2);
+}
+
+namespace {
+
+void FillTyrant() {
+    QXBeatRichData& tyrant = Logic().tyrant();
+    tyrant.ResetData(true);
+    tyrant.running = true;
+    tyrant.tyrantIndex = 1;
+    tyrant.countdown.Start(2400);
+    tyrant.totalLife = 2000000;
+    tyrant.lifeLeft = 1324000;
+    tyrant.players = 12;
+    tyrant.ownShare = 3.25f;
+    tyrant.ownCamp.damage = 412000;
+    tyrant.otherCamp.damage = 264000;
+    for (int i = 0; i < 4; ++i) {
+        partner_info member{};
+        member.role_id = 800001 + i;
+        member.name = test::SampleGame::player(i).name;
+        member.share = 2.5f + static_cast<float>(i) * 3.1f;
+        tyrant.ownCamp.members.push_back(member);
+        member.name = test::SampleGame::player(i + 6).name;
+        member.share = 1.5f + static_cast<float>(i) * 2.2f;
+        tyrant.otherCamp.members.push_back(member);
+    }
+    tyrant.changes = STyrantScene::kReport;
+}
+
+}  // namespace
+
+GALLERY(Rivals, TyrantPage) {
+    FillTyrant();
+    Role::getInstance()->record().level = 30;
+    QXActivityFrameUI::ShowDialog(kTyrantActivity);
+    test::SampleGame::frame();
+    test::SampleGame::find<QXActivityFrameUI>()->showTabs();
+    wait(1);
+}
+
+GALLERY(Rivals, Tyrant) {
+    FillTyrant();
+    PushScene(QXBeatRichScene::scene());
+    wait(1);
+    interchange_fight_notify hit{1, 1, 800009, 21000, 1303000, {}};
+    hit.name = test::SampleGame::player(7).name;
+    Logic().tyrant().AddFightInfo(hit);
+    wait(0.8);
 }

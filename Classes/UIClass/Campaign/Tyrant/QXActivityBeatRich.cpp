@@ -78,6 +78,8 @@ void QXActivityBeatRich::DelayRequest() {
     if (AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::TyrantActivity), this,
                    [this](int result) { OnWaitingEnd(kWaitState, result); }))
         m_requestPending = true;
+    else if (!hasTimer(kTimer))
+        _setInfo();  // unconnected, what is known of the day
 }
 
 void QXActivityBeatRich::OnWaitingEnd(int waitId, int result) {
