@@ -255,7 +255,7 @@ void QXConnectionUI::showFooters() {
             m_pLayers[0]->setVisible(true);
             m_pRoleNum->setText(Utility::Format("%d/%d", m_rows.size(), social::kMostRelations));
             const opponent_brief_info* player = selected();
-            m_pRelationFlag->setFlag(player ? player->reserved : 0);
+            m_pRelationFlag->setFlag(player ? player->relation_flags : 0);
         }
     }
 }

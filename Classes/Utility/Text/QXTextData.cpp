@@ -208,4 +208,56 @@ const std::string& QXTextData::GetFlirtMeString(int flirted, int robbed, int are
     return report;
 }
 
+namespace {
+
+const std::string& PickOne(const std::vector<std::string>& texts) {
+    return texts[static_cast<size_t>(lrand48()) % texts.size()];
+}
+
+}  // namespace
+
+const std::string& QXTextData::GetFlirtGirlTip() {
+    static const std::vector<std::string> texts = {
+        "小子, 敢调戏我的女神，你得掂量掂量自己的份量！",
+        "没天理了，爷的女神你也想泡？！",
+        "信不信我一巴掌把你掴出酒吧？！",
+    };
+    return PickOne(texts);
+}
+
+const std::string& QXTextData::GetFlirtGirlOKTip() {
+    static const std::vector<std::string> texts = {
+        "%s,  好久没有碰到象你这样有理想、有抱负、志同道合，最主要的是还博学多财的温柔小青年了。或许咱们可以促膝长谈？",
+        "%s,  你的真诚温柔深深的打动了我，我那久未莅临甘露的心房倾刻般变得潮湿滋润。可以进一步了解下吗？",
+    };
+    return PickOne(texts);
+}
+
+const std::string& QXTextData::GetSeduceGirlFailTip() {
+    static const std::vector<std::string> texts = {"魅力太差，勾引妹子失败！", "魅力太差，妹子跑掉了！"};
+    return PickOne(texts);
+}
+
+const std::string& QXTextData::GetHouseNameByType(int rank) {
+    static const TextList texts = {"顶级房产", "二级房产", "三级房产", "四级房产", "五级房产", "钉子户"};
+    constexpr int kOther = 6;
+    return TextAt(texts, (rank >= 1 && rank < kOther ? rank : kOther) - 1);
+}
+
+const std::string& QXTextData::GetHouseDescByType(int rank) {
+    static const TextList texts = {
+        "此房子金钱收益：%d/分钟。若被集团CEO占领此房，则此地区归属该集团。",
+        "此房子金钱收益：%d/分钟。",
+        "此房子金钱收益：%d/分钟。这是房子吗？",
+    };
+    constexpr int kTop = 1, kLowest = 5;
+    return TextAt(texts, rank == kTop ? 0 : rank > kTop && rank <= kLowest ? 1 : 2);
+}
+
+const std::string& QXTextData::GetAreaDescByType(int lamp) {
+    static const TextList texts = {"此地区金钱增益: %d/分钟。", "此地区金钱增益: %d/分钟。亲，穿越了吧，快去报错！"};
+    constexpr int kHottest = 3;
+    return TextAt(texts, lamp >= 1 && lamp <= kHottest ? 0 : 1);
+}
+
 }  // namespace Utility
