@@ -106,7 +106,7 @@ void QXContestUI::onEnter() {
         tiles->LoadSceneByID(kPlazaScene);
         m_pTileScene = m_pSceneLayer->add(tiles);
         // The entry is asked for once: later entries are returns from a fight.
-        NextFrame(m_pSceneLayer, [this] { read(NetWorker::SendSingleRequestCMD(Cmd::EnterContest), kWaitEnter); });
+        NextFrame(m_pSceneLayer, [this] { _delayEnterReq(); });
     }
     if (m_fightPending) NextFrame(m_pSceneLayer, [this] { _showFightReward(); });
     every(kTimer, 1, [this](float) {
@@ -159,6 +159,10 @@ void QXContestUI::OnWaitingEnd(int waitId, int result) {
         case kWaitPurchase: _updateUI(); break;
         default: engine::logWarning("QXContestUI: no wait %d", waitId);
     }
+}
+
+void QXContestUI::_delayEnterReq() {
+    read(NetWorker::SendSingleRequestCMD(Cmd::EnterContest), kWaitEnter);
 }
 
 /// Unconnected, what is known of the contest shows.

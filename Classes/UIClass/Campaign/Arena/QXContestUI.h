@@ -44,6 +44,7 @@ private:
     void onSelect(engine::Button* option);
     void OnWaitingEnd(int waitId, int result);
     void read(int request, int waitId);
+    void _delayEnterReq();
 
     void _setSelect(int option);
     void _requestOpponent(bool refresh);
