@@ -21,6 +21,8 @@ constexpr uint32_t kRunningSeconds = 3 * kSecondsADay, kRestingSeconds = kSecond
 constexpr size_t kOpponentsOffered = 3;
 constexpr uint32_t kRefreshSeconds = 600;
 constexpr uint32_t kEnergyAContest = 5;
+/// The only kind of fight that the contest holds, whatever a request names.
+constexpr uint32_t kContestFightType = 1002;
 constexpr uint32_t kExtraContestGoods = 10009;
 constexpr size_t kRankingShown = 10;
 /// What beating an equal brings; a stronger opponent brings more, a weaker less.
@@ -175,7 +177,7 @@ contest_fight_res contest(Player& player, const player_fight_req& request) {
     player.role().SetContestLeftTimes(player.role().GetContestLeftTimes() - 1);
 
     const uint16_t points = offered->points;
-    PlayerFight fight = fightPlayer(player, player.world().player(request.opponent_id), request.fight_type);
+    PlayerFight fight = fightPlayer(player, player.world().player(request.opponent_id), kContestFightType);
     Board& board = pointsOf(player.world(), serverOf(player));
     if (fight.won) {
         board.add(player.id(), points);
