@@ -5,6 +5,7 @@
 #include "QXBeatRichScene.h"
 #include "QXContestUI.h"
 #include "QXRankData.h"
+#include "QXRankModelUI.h"
 #include "QXRankReward.h"
 #include "RewardTables.h"
 #include "ScreenTest.h"
@@ -83,6 +84,55 @@ TEST_F(Rivals, ACampDefeatIsShownAsOneWhateverThePersonalCoins) {
     wait(1);
     EXPECT_TRUE(shows("我方阵营惜败"));
     EXPECT_FALSE(shows("阵营胜利"));
+}
+
+}  // namespace
+
+namespace {
+
+class RankModel : public test::ScreenTest {
+protected:
+    RankModel() : model(place(QXRankModelUI::CreateModel(kTwoPart))) {}
+
+    bool shown(std::string_view part) { return find(part) != nullptr; }
+
+    static constexpr uint32_t kTwoPart = 1;     // a man: head and body
+    static constexpr uint32_t kOnePart = 1002;  // a woman: one picture
+    QXRankModelUI* model;
+};
+
+TEST_F(RankModel, ComesBackWholeAfterAFallWhateverItsParts) {
+    for (const uint32_t id : {kTwoPart, kOnePart}) {
+        model->SetModel(id, {});
+        model->SetModelState(kRankModelDead);
+        wait(3);
+        EXPECT_FALSE(shown("m_pHead") || shown("m_pBody") || shown("m_pGirlBody")) << id;
+        EXPECT_TRUE(shown("m_pDeadFlag"));
+        // The same model again changes nothing, also after the fall.
+        model->SetModel(id, {});
+        model->SetModelState(kRankModelAlive);
+        wait(0.1);
+        EXPECT_EQ(shown("m_pHead"), id == kTwoPart) << id;
+        EXPECT_EQ(shown("m_pBody"), id == kTwoPart) << id;
+        EXPECT_EQ(shown("m_pGirlBody"), id == kOnePart) << id;
+        EXPECT_FALSE(shown("m_pDeadFlag"));
+        model->SetModelState(kRankModelAlive);
+    }
+}
+
+TEST_F(RankModel, OnlyAClickableModelAnswersATap) {
+    struct Counting : QXRankModelUIDelegate {
+        void OnModelClicked(QXRankModelUI*) override { ++taps; }
+        int taps = 0;
+    };
+    auto delegate = std::make_shared<Counting>();
+    model->SetDelegate(delegate.get());
+    const engine::Point middle = model->boxInWorld().centre();
+    tap(middle);
+    EXPECT_EQ(delegate->taps, 0);
+    model->SetClickable(true);
+    tap(middle);
+    EXPECT_EQ(delegate->taps, 1);
 }
 
 }  // namespace
