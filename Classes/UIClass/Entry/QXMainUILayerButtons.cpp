@@ -15,8 +15,10 @@
 #include "QXConnectionUI.h"
 #include "QXContestUI.h"
 #include "QXEmailUI.h"
+#include "QXExchangeGirlUI.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
+#include "QXGiftUI.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
@@ -143,6 +145,7 @@ void QXMainUILayer::CleanSceneRef() {
     QXKelmoraUI::CleanSceneRef();
 
     QXConnectGirlUI::CleanSceneRef();
+    QXGiftUI::CleanSceneRef();
 
     QXBeatBadManUI::CleanSceneRef();
 
@@ -200,7 +203,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onInvest", Gate::Guide, go(kSkipInvest));
     on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
-    on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
+    on("onGirlExchange", Gate::Guide, [] { QXExchangeGirlUI::show(nullptr); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
     on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
