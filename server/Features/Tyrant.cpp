@@ -187,6 +187,7 @@ Tyrants& openTyrants(Player& player) {
     Tyrants& event = tyrantsOf(player);
     require(event.openUntil != 0, ResultCode::TyrantEventClosed);
     require(event.current < kTyrantCount, ResultCode::TyrantsGone);
+    require(tyrantRow() != nullptr, ResultCode::NoTyrantRecord);
     return event;
 }
 
@@ -248,7 +249,7 @@ interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
 /// A computer-run player of the server hits the current tyrant, or with `all` takes what is left of his life.
 void othersHit(World& world, uint32_t serverId, bool all = false) {
     Tyrants& event = tyrantsOf(world, serverId);
-    if (event.openUntil == 0 || event.current >= kTyrantCount) return;
+    if (event.openUntil == 0 || event.current >= kTyrantCount || !tyrantRow()) return;
     const std::vector<uint32_t> others = computerRunPlayers(world, serverId);
     if (others.empty()) return;
     Player& hitter = world.player(world.dice().pick(others));
