@@ -3,7 +3,9 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "QXActivityBeatRich.h"
+#include "QXActivityCollect.h"
 #include "QXActivityDayReward.h"
+#include "QXActivityExchange.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
 #include "QXActivityRebateReward.h"
@@ -28,8 +30,8 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
         case kSignInActivity: return QXActivitySignReward::CreateLayer();
         case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
-        case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
-        case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
+        case kExchangeGiftActivity: return QXActivityExchange::CreateLayer();
+        case kCollectActivity: return QXActivityCollect::CreateLayer();
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: return QXActivityRebateReward::CreateLayer();

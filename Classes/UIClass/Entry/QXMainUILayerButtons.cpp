@@ -5,8 +5,10 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollectionTuJian.h"
 #include "QXActivityDayMission.h"
+#include "QXActivityHydrangea.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
@@ -99,7 +101,7 @@ void onFestival() {
 
 void onBall() {
     if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= kHydrangeaStar)
-        NotBuiltYet("QXActivityHydrangea::ShowDialog(0)");
+        QXActivityHydrangea::ShowDialog(0);
     else
         QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextHydrangeaTerms));
 }
@@ -190,7 +192,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
-    on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
+    on("onExChangeChildFun", Gate::FullPackage, [] { QXActivityChildLuckDraw::ShowDialog(); });
     on("onBall", Gate::FullPackage, onBall);
     on("onSaveGirl", Gate::FullPackage, [] { NotBuiltYet("QXActivitySaveGirl::scene"); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });
