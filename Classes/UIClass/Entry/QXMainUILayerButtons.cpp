@@ -15,6 +15,7 @@
 #include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
+#include "QXContestUI.h"
 #include "QXEmailUI.h"
 #include "QXExchangeGirlUI.h"
 #include "QXGameGuider.h"
@@ -214,7 +215,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
-    on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
+    on("onContest", Gate::None, [] { PushScene(QXContestUI::scene()); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
