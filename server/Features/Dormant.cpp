@@ -13,10 +13,7 @@ Reply nothing(Player&) {
     return {};
 }
 
-const Feature dormant([](Routes& routes) {
-    routes.request(Cmd::ActnessList, nothing<actness_record_list>);
-    routes.request(Cmd::EnterSignIn, nothing<sign_in_info>);
-});
+const Feature dormant([](Routes&) {});
 
 }  // namespace
 }  // namespace server

@@ -20,6 +20,9 @@
 namespace server {
 namespace {
 
+/// Where the computer-run players first live is drawn from the seed of the world, not from a request's dice.
+constexpr uint32_t kSeatingSalt = 0x2545F491;
+
 constexpr uint16_t kAreaCount = 8;
 constexpr uint8_t kTopRank = 1;
 constexpr uint8_t kLowestRank = 5;
@@ -238,7 +241,7 @@ private:
                 if (put(member, kTerritories[at], index)) ++index;
             }
         }
-        Dice& dice = m_world.dice();
+        Dice dice(populationSeed(m_world) ^ (m_serverId * kSeatingSalt));
         for (const uint32_t id : others) {
             if (seated.contains(id)) continue;
             for (int tries = 0; tries < kHousesPerArea; ++tries) {
@@ -308,7 +311,7 @@ switch_house_res switchToHouse(Player& player, house_address house) {
         const uint32_t territory = map.territoryOf(house.area_id);
         const bool guarded = territory != 0 && map.brief(house.area_id, house.index).guild_id == territory &&
                              player.record().guild_leader_id != territory;
-        require(!guarded || map.war().areaId == house.area_id && map.war().runs(at), ResultCode::NoGuildWar);
+        require(!guarded || (map.war().areaId == house.area_id && map.war().runs(at)), ResultCode::NoGuildWar);
     }
     tenancy.lastFight = at;
 
@@ -359,14 +362,6 @@ heal_house_res healHouse(Player& player, house_address house) {
     tenancy.nextHeal = at + kHealCooldown;
     map.tell(Cmd::HouseChangeHp, house_hp_change{house.index, hp});
     return {player.role().getCoin(), tenancy.nextHeal};
-}
-
-/// The guild list that entry and the relations ask for: the guilds of the player's game server.
-Counted<uint8_t, bloc_info> listGuilds(Player& player, uint32_t /*page*/) {
-    Counted<uint8_t, bloc_info> list;
-    for (const Guild* guild : guildsOn(player.world(), serverOf(player)))
-        list.push_back(infoOf(player.world(), *guild));
-    return list;
 }
 
 // ---- The events ----
@@ -522,7 +517,6 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::HouseRent, collectRent);
     routes.request(Cmd::LeaveMap, leaveMap);
     routes.request(Cmd::HealHouse, healHouse);
-    routes.request(Cmd::SociatyList, listGuilds);
     routes.on(forgetWatching);
     routes.othersEvery("invest holders", kHoldersSeconds, holdersMove);
     routes.every("invest events", kEventCheckSeconds, endWhatIsOver);

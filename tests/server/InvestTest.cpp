@@ -11,7 +11,6 @@ namespace {
 using QXGame::InvestData;
 
 constexpr uint16_t kArea = 1;
-constexpr uint32_t kFightSeconds = 28800;  // the house timer
 
 class Invest : public test::ServerTest {
 protected:

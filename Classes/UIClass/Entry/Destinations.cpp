@@ -3,6 +3,7 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "NotBuiltYet.h"
+#include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXRankList.h"
 
@@ -15,7 +16,7 @@ bool HasFirstWeekRewards() {
 }
 
 void OpenFirstWeekRewards() {
-    NotBuiltYet("QXActivityFirstSevenDayReward::ShowDialog");
+    QXActivityFirstSevenDayReward::ShowDialog();
 }
 
 void OpenRankList() {

@@ -6,6 +6,8 @@
 #include "NetWorker.h"
 #include "OpenLevels.h"
 #include "QXActivityChildLuckDraw.h"
+#include "QXActivityCollectionTuJian.h"
+#include "QXActivityDayMission.h"
 #include "QXActivityHydrangea.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
@@ -14,7 +16,10 @@
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
+#include "QXExchangeGirlUI.h"
 #include "QXGameGuider.h"
+#include "QXGetEquipScene.h"
+#include "QXGiftUI.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
@@ -22,6 +27,8 @@
 #include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXRankList.h"
+#include "QXRechargeRank.h"
+#include "QXReincarnateScene.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -79,12 +86,8 @@ void onRank() {
 }
 
 void onGifts() {
-    NotBuiltYet("QXReincarnateScene::scene");
-    // That screen is to end its guide. Until it exists this does, or no later guide would ever begin.
-    if (Guider().GetCurrentGuidStep() != kGuidStepReincarnate) return;
-    Guider().SetGuidStep(kGuidStepNone);
-    Guider().SetFlagGuidFinish(kGuidFlagReincarnate);
     QXGuidIndex::ShowGuid(false);
+    PushScene(QXReincarnateScene::scene());
 }
 
 void onFestival() {
@@ -126,7 +129,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
-        case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
+        case kSkipCardBuildings: QXGetEquipScene::ShowScene(); break;
         case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
@@ -143,6 +146,7 @@ void QXMainUILayer::CleanSceneRef() {
     QXKelmoraUI::CleanSceneRef();
 
     QXConnectGirlUI::CleanSceneRef();
+    QXGiftUI::CleanSceneRef();
 
     QXBeatBadManUI::CleanSceneRef();
 
@@ -150,7 +154,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXMakeMoneyUI::CleanSceneRef();
 
-    // NotBuiltYet: QXGetEquipScene
+    QXGetEquipScene::CleanSceneRef();
 
     QXInvest::CleanSceneRef();
 
@@ -159,6 +163,8 @@ void QXMainUILayer::CleanSceneRef() {
     QXBirthChildUI::CleanSceneRef();
 
     QXConnectionUI::CleanSceneRef();
+
+    QXActivityDayMission::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -181,7 +187,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onBuyGift", Gate::FullPackage, [] {});
     on("onRank", Gate::FullPackage, onRank);
     on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
-    on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
+    on("onDayMission", Gate::FullPackage, [] { QXActivityDayMission::ShowDialog(); });
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
@@ -196,9 +202,9 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onMakeMoney", Gate::Guide, go(kSkipGarden));
     on("onInvest", Gate::Guide, go(kSkipInvest));
-    on("onRechargeRank", Gate::Guide, [] { NotBuiltYet("QXRechargeRank::ShowDialog"); });
+    on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
-    on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
+    on("onGirlExchange", Gate::Guide, [] { QXExchangeGirlUI::show(nullptr); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
     on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
@@ -206,7 +212,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
     on("onHongChuQu", Gate::Switching, [this] { onHongChuQu(); });
 
-    on("onTuJian", Gate::None, [] { NotBuiltYet("QXActivityCollectionTuJian::ShowDialog"); });
+    on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
     on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
