@@ -8,6 +8,7 @@
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXFeedChildUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
@@ -100,7 +101,7 @@ void onFeed() {
     if (Logic().IsNetConfigOn("child_uporder_close"))
         QXErrorPopUI::showErrorPop(Text(kTextOpensLater));
     else
-        NotBuiltYet("QXFeedChildUI::scene(0)");
+        PushScene(QXFeedChildUI::scene(0));
 }
 
 }  // namespace
