@@ -2,6 +2,7 @@
 
 #include "CampaignRecords.h"
 #include "CampaignTables.h"
+#include "DayMissions.h"
 #include "Feature.h"
 #include "MonsterFights.h"
 
@@ -69,6 +70,7 @@ CommonReward fight(Player& player, const PropelTaskRecord& task, uint16_t step) 
         return {};
     }
     player.spend(CostTypeEnum::Strength, kStrengthPerFight);
+    player.announce(TaskDone{kRescueTask});
 
     const fight_monster_out outcome = fightMonster(player, task.scene->fightType, task.scene->stepValues[step]);
     player.push(Cmd::MonsterFight, outcome);

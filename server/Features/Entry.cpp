@@ -6,6 +6,7 @@
 #include "LoginRecords.h"
 #include "QXDirtyWordTable.h"
 #include "RoleTables.h"
+#include "TimeUnits.h"
 #include "Tutorial.h"
 
 namespace server {
@@ -26,6 +27,7 @@ using RoleList = Listed<role_list_head, select_role_info>;
 
 /// For the next account that has no role.
 std::string stagedRoleName;
+constexpr uint32_t kStagedRoleAge = 8 * kSecondsPerDay;
 
 uint64_t accountOf(const Caller& caller, uint64_t claimed) {
     const uint64_t accountId = caller.connection.standing.accountId;
@@ -107,6 +109,8 @@ RoleList listRoles(Caller& caller, uint64_t accountId) {
         const std::string name = std::exchange(stagedRoleName, {});
         Player& player = newPlayer(caller.world, caller.headerId, accountId, name, kStagedAvatar);
         skipTutorial(player);
+        // Past its first week as well, so that no beginner's gift pops up over what a script taps.
+        player.record().created_at = now() - kStagedRoleAge;
         roleId = player.id();
     }
     RoleList list{};

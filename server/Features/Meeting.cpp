@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CardTables.h"
+#include "DayMissions.h"
 #include "Feature.h"
 #include "GirlRecords.h"
 #include "GirlTables.h"
@@ -123,6 +124,7 @@ res_meet_pgirl meet(Player& player, uint32_t girlId) {
     const auto* record = QXCardTable::getInstance()->getAs<GirlCardRecord>(girl.template_id);
     player.spend(CostTypeEnum::Coins, found(record, ResultCode::NotGirlCard).meetPrice);
     player.grantRolled(girl);
+    player.announce(TaskDone{kMeetTask});
     meetings.guests.push_back({girl, now() + kStaySeconds});
     player.push(Cmd::MeetGirlList, listGuests(player));
     return {girlId, girl.card_id, player.role().getCoin(), girl.attributes.b_max};

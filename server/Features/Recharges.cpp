@@ -15,8 +15,6 @@ namespace {
 
 using Kind = ExchangeRecord::Kind;
 
-constexpr uint32_t kWeekDays = 7, kMonthDays = 30;
-
 struct OrderNumbers {
     static constexpr auto kName = "order numbers";
     uint32_t last = 0;
@@ -26,18 +24,6 @@ struct Order {
     uint32_t rechargeId = 0;
     bool paid = false;
     WIRE_FIELDS(rechargeId, paid)
-};
-
-struct PeriodCard {
-    uint32_t boughtAt = 0;  ///< 0 for never.
-    uint8_t claims = 0;
-    WIRE_FIELDS(boughtAt, claims)
-
-    /// The client takes an age of 0 for no card.
-    period_card_info info() const { return {boughtAt == 0 ? 0 : std::max(now(), boughtAt + 1) - boughtAt, claims}; }
-    bool isRunning(uint32_t days) const {
-        return boughtAt != 0 && claims < days && info().age <= days * kSecondsPerDay;
-    }
 };
 
 struct Recharges {
@@ -102,6 +88,7 @@ void credit(Player& player, const ExchangeRecord& product) {
         case Kind::MonthCard: player.state<Recharges>().month = {now()}; break;
         default: creditDiamonds(player, product.id);
     }
+    player.announce(Recharged{product.price});
     const Role& role = player.role();
     player.push(Cmd::BillVerify, bill_verify_res{.recharge_id = product.id,
                                                  .recharge_total = role.getRecharge(),
@@ -143,6 +130,11 @@ const Feature recharges([](Routes& routes) {
 
 period_card_info weekCardOf(Player& player) {
     return player.state<Recharges>().week.info();
+}
+
+PeriodCard& periodCardOf(Player& player, bool month) {
+    Recharges& recharges = player.state<Recharges>();
+    return month ? recharges.month : recharges.week;
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include "Activities.h"
 #include "CardTables.h"
+#include "DayMissions.h"
 #include "Feature.h"
 #include "Recharges.h"
 #include "ShopRecords.h"
@@ -70,6 +71,7 @@ shop_buy_res buy(Player& player, const shop_buy_req& request) {
         grantVipPackage(player, goods, count);
     else
         player.grant(goods.propId, count);
+    player.announce(TaskDone{kBuyCardTask});
     return {goods.id, player.role().getDiamond(), notePurchase(player, goods.id, count), player.takeRewards()};
 }
 

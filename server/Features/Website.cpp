@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "ActivityTables.h"
@@ -56,8 +57,13 @@ std::string downloadArchive(World&, const WebRequest&) {
     return offer.archive;
 }
 
+/// The operator's switches. The first week's dialog stays off unless staged: it would pop up over every new role.
+std::map<std::string, std::string> switchValues{{"7_login_show", "0"}, {"cd_key_show", "1"}};
+
 std::string switches(World&, const WebRequest&) {
-    return joined({"7_login_show", "1", "cd_key_show", "1"});
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : switchValues) fields.insert(fields.end(), {name, value});
+    return joined(fields);
 }
 
 std::string dateOf(std::time_t time) {
@@ -97,6 +103,10 @@ const Feature website([](Routes& routes) {
 
     routes.word("update", "none|app|wipe|data ZIPFILE", stageUpdate);
     routes.word("notice", "TEXT", [](World&, Words& words) { loginNotice = words.text(); });
+    routes.word("switch", "NAME VALUE", [](World&, Words& words) {
+        const std::string name = words.word();
+        switchValues[name] = words.text();
+    });
 });
 
 }  // namespace

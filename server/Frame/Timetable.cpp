@@ -100,7 +100,8 @@ Errand markDone(World& world, const DueWork& done, uint32_t now) {
 
     const TimedWork& work = *done.work;
     const uint32_t span = work.kind == TimedWork::Kind::Every ? std::max(work.seconds, 1u) : kSecondsPerDay;
-    const uint32_t oldest = now > kMostRunsBehind * span ? now - kMostRunsBehind * span : 0;
+    const uint32_t behind = (work.byOthers ? kMostRunsBehindByOthers : kMostRunsBehind) * span;
+    const uint32_t oldest = now > behind ? now - behind : 0;
     schedule.nextRuns[work.name] = nextRunOf(work, std::max(done.due, oldest));
     return {};
 }

@@ -44,6 +44,9 @@ struct TimedWork {
 /// A clock that jumps runs what fell due on the way, up to this many runs of each piece of work; older ones are
 /// skipped, as on a device that slept.
 inline constexpr uint32_t kMostRunsBehind = 240;
+/// What the computer-run players do by themselves is not caught up: after a jump they act a few times, at once, as
+/// if they had just woken, and a client is not flooded with what they would have said meanwhile.
+inline constexpr uint32_t kMostRunsBehindByOthers = 3;
 
 /// When the work is next due after `after`, in Unix seconds.
 uint32_t nextRunOf(const TimedWork& work, uint32_t after);

@@ -85,7 +85,7 @@ bool SignInRecord::load(TableRow& row) {
     return row.read(id, packageId, firstWeekPackageId);
 }
 
-uint32_t SignInRecord::packageAfter(int64_t seconds) const {
+uint32_t SignInRecord::packageAfter(uint32_t seconds) const {
     return seconds < kSecondsPerWeek ? firstWeekPackageId : packageId;
 }
 

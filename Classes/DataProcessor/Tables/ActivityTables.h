@@ -131,8 +131,9 @@ struct SignInRecord {
     uint32_t firstWeekPackageId = 0;
 
     bool load(TableRow& row);
-    /// The gift package of a role whose day of creation began that long ago.
-    uint32_t packageAfter(int64_t seconds) const;
+    /// The gift package of a role whose day of creation began that long ago. Taken unsigned, a time before that
+    /// beginning is long ago.
+    uint32_t packageAfter(uint32_t seconds) const;
 };
 class QXSignInTable : public Table<QXSignInTable, uint8_t, SignInRecord> {};
 

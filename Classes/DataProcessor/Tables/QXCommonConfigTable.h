@@ -49,6 +49,7 @@ enum Id : uint32_t {
     HydrangeaFightType = 120,
     ReincarnationRules = 134,
     FlashActivityDropRule = 140,
+    VipDailyDiamonds = 150,  ///< plus the VIP level
 };
 }  // namespace Setting
 

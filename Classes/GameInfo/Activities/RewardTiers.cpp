@@ -35,6 +35,7 @@ std::vector<RewardTier> DecodeTiers(std::span<const uint32_t> words) {
 
 void AcuRechargeRewardManager::loadAcuRechargeReward(std::span<const uint32_t> received) {
     clear();
+    ++loads;
     words.assign(received.begin(), received.end());
     for (const RewardTier& tier : DecodeTiers(words)) {
         if (tier.value >= kRankBase)
@@ -51,6 +52,7 @@ void AcuRechargeRewardManager::clear() {
 }
 
 void RebateManager::loadRebateRecord(std::span<const uint32_t> received) {
+    ++loads;
     if (received.size() < kPairWords) return;
     words.assign(received.begin(), received.end());
     tiers = DecodeTiers(words);

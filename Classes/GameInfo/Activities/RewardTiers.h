@@ -22,6 +22,7 @@ public:
     std::vector<RewardTier> tiers;             ///< By amount recharged.
     std::map<uint32_t, RewardTier> rankTiers;  ///< By place in the ranking.
     std::vector<uint32_t> words;
+    uint32_t loads = 0;  ///< Lists received, for a screen that must know that its own has come.
 };
 
 class RebateManager : public Singleton<RebateManager> {
@@ -31,4 +32,5 @@ public:
 
     std::vector<RewardTier> tiers;
     std::vector<uint32_t> words;
+    uint32_t loads = 0;  ///< Lists received, for a screen that must know that its own has come.
 };

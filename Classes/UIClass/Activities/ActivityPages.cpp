@@ -2,9 +2,18 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityCollect.h"
+#include "QXActivityDayReward.h"
+#include "QXActivityExchange.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
+#include "QXActivityRebateReward.h"
+#include "QXActivityRecharge.h"
+#include "QXActivityRechargeReward.h"
+#include "QXActivitySignReward.h"
 #include "QXActivityTurnTable.h"
+#include "QXActivityUpStar.h"
+#include "QXActivityVIP.h"
 
 using namespace QXGame;
 
@@ -14,18 +23,18 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kTyrantActivity: NotBuiltYet("QXActivityBeatRich::CreateLayer"); break;
         case kGuildWarActivity:
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
-        case kPeriodCardActivity: NotBuiltYet("QXActivityRecharge::CreateLayer"); break;
-        case kVipActivity: NotBuiltYet("QXActivityVIP::CreateLayer"); break;
-        case kImpactStarActivity: NotBuiltYet("QXActivityUpStar::CreateLayer"); break;
+        case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
+        case kVipActivity: return QXActivityVIP::CreateLayer();
+        case kImpactStarActivity: return QXActivityUpStar::CreateLayer();
         case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
-        case kSignInActivity: NotBuiltYet("QXActivitySignReward::CreateLayer"); break;
-        case kDayRewardActivity: NotBuiltYet("QXActivityDayReward::CreateLayer"); break;
-        case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
-        case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
+        case kSignInActivity: return QXActivitySignReward::CreateLayer();
+        case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
+        case kExchangeGiftActivity: return QXActivityExchange::CreateLayer();
+        case kCollectActivity: return QXActivityCollect::CreateLayer();
         case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
-        case kRebateActivity: NotBuiltYet("QXActivityRebateReward::CreateLayer"); break;
-        case kRechargeRankActivity: NotBuiltYet("QXActivityRechargeReward::CreateLayer"); break;
+        case kRebateActivity: return QXActivityRebateReward::CreateLayer();
+        case kRechargeRankActivity: return QXActivityRechargeReward::CreateLayer();
         case kNoticeActivity:
             Logic().activity().notices.strategyMode = false;
             NotBuiltYet("QXActivityNotice::CreateLayer");
@@ -39,8 +48,13 @@ engine::Ref<engine::Node> CreateActivityInfoPage(uint32_t activityId) {
         case kTyrantActivity:  // Here that number stands for the house speculation.
         case kGuildWarActivity:
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::setForInfo(activityId)"); break;
-        case kPeriodCardActivity: NotBuiltYet("QXActivityRecharge::setForInfo"); break;
-        case kVipActivity: NotBuiltYet("QXActivityVIP::setForInfo"); break;
+        // The shop opens it to buy, so its buttons stay.
+        case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
+        case kVipActivity: {
+            auto page = QXActivityVIP::CreateLayer();
+            if (page) page->setForInfo();
+            return page;
+        }
         case kNoticeActivity:
             Logic().activity().notices.strategyMode = true;
             NotBuiltYet("QXActivityNotice::CreateLayer");

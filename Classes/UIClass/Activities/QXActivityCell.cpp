@@ -1,5 +1,7 @@
 #include "QXActivityCell.h"
 
+#include <string>
+
 #include "ActivityTables.h"
 #include "Habits.h"
 #include "SpriteHelpers.h"
@@ -10,6 +12,8 @@ engine::Ref<QXActivityCell> QXActivityCell::CreateCell(uint32_t activityId) {
     const auto cell = LoadLayout<QXActivityCell>();
     const ActivityRecord* activity = QXActivityTable::getInstance()->getData(activityId);
     if (cell && activity) cell->m_pIcon->setFrame(Utility::CreateSpriteFrameFromName(activity->picture));
+    // For scripts, which tap a tab by its activity.
+    if (cell) cell->setName("tab" + std::to_string(activityId));
     return cell;
 }
 

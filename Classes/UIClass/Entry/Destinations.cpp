@@ -3,7 +3,9 @@
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "NotBuiltYet.h"
+#include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
+#include "QXRankList.h"
 
 void OpenActivityCentre(uint32_t activityId) {
     QXActivityFrameUI::ShowDialog(activityId);
@@ -14,9 +16,9 @@ bool HasFirstWeekRewards() {
 }
 
 void OpenFirstWeekRewards() {
-    NotBuiltYet("QXActivityFirstSevenDayReward::ShowDialog");
+    QXActivityFirstSevenDayReward::ShowDialog();
 }
 
 void OpenRankList() {
-    NotBuiltYet("QXRankList::ShowDialog");
+    QXRankList::ShowDialog();
 }

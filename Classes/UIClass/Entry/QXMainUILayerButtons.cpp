@@ -5,9 +5,16 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityChildLuckDraw.h"
+#include "QXActivityDayMission.h"
+#include "QXActivityHydrangea.h"
+#include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
+#include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXConnectionUI.h"
+#include "QXEmailUI.h"
 #include "QXFeedChildUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
@@ -16,6 +23,7 @@
 #include "QXMainUILayer.h"
 #include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
+#include "QXRankList.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -91,7 +99,7 @@ void onFestival() {
 
 void onBall() {
     if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= kHydrangeaStar)
-        NotBuiltYet("QXActivityHydrangea::ShowDialog(0)");
+        QXActivityHydrangea::ShowDialog(0);
     else
         QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextHydrangeaTerms));
 }
@@ -117,7 +125,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     switch (type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
-        case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
+        case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
@@ -126,7 +134,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
         case kSkipBirth: QXBirthChildUI::ShowScene(); break;
-        case kSkipRelations: NotBuiltYet("QXConnectionUI::showDialog(0, 0, nullptr)"); break;
+        case kSkipRelations: QXConnectionUI::showDialog(Utility::kConnectionFriends, kConnectionHub, nullptr); break;
         case kSkipPackage: QXPackageUI::showPackge(kCardGirl); break;
         default: return false;
     }
@@ -140,7 +148,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXBeatBadManUI::CleanSceneRef();
 
-    // NotBuiltYet: QXBarScene
+    QXBarScene::CleanSceneRef();
 
     QXMakeMoneyUI::CleanSceneRef();
 
@@ -148,11 +156,13 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXInvest::CleanSceneRef();
 
-    // NotBuiltYet: QXRankList
+    QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 
-    // NotBuiltYet: QXConnectionUI
+    QXConnectionUI::CleanSceneRef();
+
+    QXActivityDayMission::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -175,11 +185,11 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onBuyGift", Gate::FullPackage, [] {});
     on("onRank", Gate::FullPackage, onRank);
     on("onShop", Gate::FullPackage, [] { QXShopUI::showShop(SalePropTypeEnum::ChildDraw); });
-    on("onDayMission", Gate::FullPackage, [] { NotBuiltYet("QXActivityDayMission::ShowDialog"); });
+    on("onDayMission", Gate::FullPackage, [] { QXActivityDayMission::ShowDialog(); });
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
-    on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
+    on("onExChangeChildFun", Gate::FullPackage, [] { QXActivityChildLuckDraw::ShowDialog(); });
     on("onBall", Gate::FullPackage, onBall);
     on("onSaveGirl", Gate::FullPackage, [] { NotBuiltYet("QXActivitySaveGirl::scene"); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });
@@ -194,7 +204,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
-    on("onEmail", Gate::Guide, [] { NotBuiltYet("QXEmailUI::showDialog(1)"); });
+    on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
 
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
@@ -206,7 +216,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
-    on("onChat", Gate::None, [] { NotBuiltYet("QXChatUI::showDialog(0)"); });
+    on("onChat", Gate::None, [] { QXChatUI::showDialog(QXGame::EMsgType::World); });
     on("onGameStrategy", Gate::None, [] {});
 }
 

@@ -50,6 +50,11 @@ public:
     /// What happened while the player was away. Valid until the next call.
     static const std::string& GetFlirtMeString(int flirted, int robbed, int arenaLosses, int pointsLost);
 
+    // One of a few lines, picked at random, for the flirt dialogs. The second is a format for the player's name.
+    static const std::string& GetFlirtGirlTip();
+    static const std::string& GetFlirtGirlOKTip();
+    static const std::string& GetSeduceGirlFailTip();
+
     /// The investment map's houses by rank 1 to 5, and the areas by lamp 1 to 3; anything else has a text of its own.
     static const std::string& GetHouseNameByType(int rank);
     static const std::string& GetHouseDescByType(int rank);

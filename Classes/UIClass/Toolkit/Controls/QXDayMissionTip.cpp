@@ -1,5 +1,6 @@
 #include "QXDayMissionTip.h"
 
+#include "QXActivityDayMission.h"
 #include "QXLabelTTF.h"
 #include "Toolkit.h"
 
@@ -18,5 +19,5 @@ void QXDayMissionTip::ShowTip(const char* text) {
 }
 
 void QXDayMissionTip::onClick() {
-    NotBuiltYet("QXActivityDayMission::ShowDialog");
+    QXActivityDayMission::ShowDialog();
 }

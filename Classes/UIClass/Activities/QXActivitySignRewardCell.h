@@ -1,0 +1,30 @@
+// One day of the weekly sign-in: its package, and the button that signs it, or the mark of a signed day.
+#pragma once
+
+#include "CardInfoOnTap.h"
+#include "Toolkit.h"
+
+class QXLabelTTF;
+class QXMicroCardUI;
+
+class QXActivitySignRewardCell : public QXTableCellView, public CardInfoOnTap {
+public:
+    static engine::Ref<QXActivitySignRewardCell> CreateCell(uint32_t day);
+
+    void OnPressIn() override;
+    void OnPressUp() override;
+    void bind(engine::Binder& layout) override;
+
+private:
+    void SetInfo(uint32_t day);
+    void onReward();
+
+    engine::Node* m_pBody = nullptr;
+    engine::Node* m_pGround = nullptr;
+    QXLabelTTF* m_pDesc = nullptr;
+    QXMicroCardUI* m_pRewardCard = nullptr;
+    engine::Button* m_pButton = nullptr;
+    QXLabelTTF* m_pRewardName = nullptr;
+    engine::Sprite* m_pFinishFlag = nullptr;
+    uint32_t m_day = 0;
+};

@@ -1,0 +1,168 @@
+#include <algorithm>
+
+#include "ActivityData.h"
+#include "Countdown.h"
+#include "GameLogicInfo.h"
+#include "QXActivityDayMission.h"
+#include "QXActivityFrameUI.h"
+#include "QXActivityRecharge.h"
+#include "QXActivitySignReward.h"
+#include "QXActivityVIP.h"
+#include "QXShopData.h"
+#include "ScreenTest.h"
+
+namespace {
+
+using QXGame::Logic;
+
+constexpr uint32_t kLunchFlag = 1u << 4;
+
+/// A meal's reply: its kind and id, the role's vitals and no cards.
+std::string mealReply(uint8_t strength) {
+    std::string body = test::u8(9) + test::u32(4) + std::string(12, '\0') + test::u8(0);
+    body[5 + 8] = static_cast<char>(strength);
+    return body;
+}
+
+class DailyPages : public test::ScreenTest {
+protected:
+    void openCentre(uint32_t activityId) {
+        connect();
+        QXActivityFrameUI::ShowDialog(activityId);
+        wait(0.1);
+        deliver(Cmd::ActivityState, 0, test::u8(0));
+        frame();
+        sent();
+    }
+    static uint32_t todayAt(uint32_t hour, uint32_t minute) {
+        return QXGame::LocalMidnight(kNow) + QXGame::TimeOfDay(hour, minute);
+    }
+    /// The visible buttons of that handler, from the top.
+    static std::vector<engine::Button*> buttons(std::string_view name) {
+        std::vector<engine::Button*> found;
+        for (engine::Button* each : findAll<engine::Button>())
+            if (desktop::isCalled(*each, name)) found.push_back(each);
+        std::ranges::sort(found, std::greater{}, [](engine::Button* each) { return each->positionInWorld().y; });
+        return found;
+    }
+    static engine::Button* button(std::string_view name, size_t nth = 0) {
+        const auto found = buttons(name);
+        return nth < found.size() ? found[nth] : nullptr;
+    }
+};
+
+TEST_F(DailyPages, AMealFollowsItsHoursAsThePageIsBuiltAndAsksBeforeWastingStrength) {
+    role.setStrength(36);
+    Logic().activity().SetServerTime(todayAt(11, 29));
+    openCentre(QXGame::kDayRewardActivity);
+    // From the top: breakfast, lunch, dinner.
+    EXPECT_FALSE(button("onReward", 1)->isEnabled());
+
+    Logic().activity().SetServerTime(todayAt(11, 30));
+    openCentre(QXGame::kDayRewardActivity);
+    ASSERT_TRUE(button("onReward", 1)->isEnabled());
+    button("onReward", 1)->activate();
+    wait(0.5);
+    ASSERT_TRUE(find("onNo"));
+    tap("onNo");
+    wait(0.5);
+    EXPECT_TRUE(sent().empty());
+
+    // A garbled reply is no success: nothing is marked.
+    button("onReward", 1)->activate();
+    wait(0.5);
+    tap("onYes");
+    wait(0.5);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::DayReward, 0, test::u8(9));
+    frame();
+    EXPECT_NE(takeErrors(), "");
+    EXPECT_FALSE(role.getUserFlag(kLunchFlag));
+    EXPECT_TRUE(button("onReward", 1)->isEnabled());
+
+    role.setStrength(35);
+    button("onReward", 1)->activate();
+    frame();
+    EXPECT_FALSE(find("onNo"));
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::DayReward, 0, mealReply(45));
+    frame();
+    EXPECT_TRUE(role.getUserFlag(kLunchFlag));
+    EXPECT_FALSE(button("onReward", 1)->isEnabled());
+}
+
+TEST_F(DailyPages, TheNextDayToSignIsTheOnlyOneOpen) {
+    Logic().activity().SetServerTime(kNow);
+    openCentre(QXGame::kSignInActivity);
+    Logic().activity().signIn.info = {0, 1, 2};
+    find<QXActivitySignReward>()->showDays();
+    wait(0.5);
+    const auto days = buttons("onReward");
+    ASSERT_FALSE(days.empty());
+    EXPECT_TRUE(days[0]->isEnabled());
+    EXPECT_TRUE(std::ranges::none_of(days.begin() + 1, days.end(), &engine::Button::isEnabled));
+    EXPECT_TRUE(shows("每周签到3次")) << "scrolled to the top";
+
+    Logic().activity().signIn.info = {0, 0, 2};
+    find<QXActivitySignReward>()->showDays();
+    wait(0.5);
+    EXPECT_TRUE(std::ranges::none_of(buttons("onReward"), &engine::Button::isEnabled));
+}
+
+TEST_F(DailyPages, TheVipPageReadsWhatIsMissingToTheNextLevel) {
+    role.SetVIPLevel(3);
+    role.record().recharge_total = 1500;
+    openCentre(QXGame::kVipActivity);
+    EXPECT_TRUE(shows("再充500钻石获得VIP4"));
+    EXPECT_EQ(textOf("m_pProgressNum"), "500/1000");
+    EXPECT_TRUE(button("onGet")->isEnabled());
+
+    role.setUserFlag(kFlagDailyVipReward, true);
+    openCentre(QXGame::kVipActivity);
+    EXPECT_FALSE(button("onGet")->isEnabled());
+}
+
+TEST_F(DailyPages, ABoughtCardTurnsClaimableOnTheNextTickWithNoRequest) {
+    openCentre(QXGame::kPeriodCardActivity);
+    EXPECT_TRUE(shows("每天可领取60钻"));
+    Logic().shop().weekCard.Set({1, 0});
+    wait(1.1);
+    EXPECT_TRUE(shows("今天可领取60钻"));
+    EXPECT_TRUE(sent().empty());
+
+    // A claim that something else made is noticed too.
+    Logic().shop().weekCard.Set({2, 1});
+    wait(1.1);
+    EXPECT_TRUE(shows("距第2次领取计时"));
+}
+
+TEST_F(DailyPages, OnlyAGoodReplyTakesATierOff) {
+    connect();
+    role.record().level = 10;
+    QXActivityDayMission::ShowDialog();
+    wait(0.1);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::ActnessList, 0, std::string{5, 2, 5, 2, 2, 0, 0, 1, 0, 0});
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pProgressNum"), "70/100");
+    // The tiers from the top: 20, 40, 70, 100.
+    ASSERT_TRUE(button("onGet", 2)->isEnabled());
+    EXPECT_FALSE(button("onGet", 3)->isEnabled());
+    button("onGet", 2)->activate();
+    frame();
+    ASSERT_EQ(sent().at(0).body, test::u8(3));
+    deliver(Cmd::ActnessAdopt, 0, test::u8(3));
+    frame();
+    EXPECT_NE(takeErrors(), "");
+    EXPECT_EQ(buttons("onGet").size(), 4u) << "a garbled reply takes nothing";
+    button("onGet", 2)->activate();
+    frame();
+    sent();
+    deliver(Cmd::ActnessAdopt, 0, test::u8(3) + test::u8(0));
+    frame();
+    EXPECT_TRUE(role.getUserFlag(kFlagFirstActivenessTier << 2));
+    ASSERT_EQ(buttons("onGet").size(), 3u);
+    EXPECT_FALSE(button("onGet", 2)->isEnabled()) << "tier 100 stays off";
+}
+
+}  // namespace

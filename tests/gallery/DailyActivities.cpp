@@ -1,0 +1,166 @@
+// The daily pages of the activity centre, and the scenes and dialogs that they lead to.
+#include "ActivityData.h"
+#include "Gallery.h"
+#include "GameLogicInfo.h"
+#include "QXActivityDayMission.h"
+#include "QXActivityFirstSevenDayReward.h"
+#include "QXActivityFrameUI.h"
+#include "QXActivityInfoDialog.h"
+#include "QXActivityRebateReward.h"
+#include "QXActivityRechargeReward.h"
+#include "QXActivitySignReward.h"
+#include "QXActivityUpStar.h"
+#include "QXActivityUpStarCell.h"
+#include "QXShopData.h"
+
+using QXGame::Logic;
+
+namespace {
+
+uint32_t todayAt(uint32_t hour, uint32_t minute) {
+    return QXGame::LocalMidnight(test::SampleGame::kNow) + QXGame::TimeOfDay(hour, minute);
+}
+
+void openCentre(uint32_t activityId) {
+    QXActivityFrameUI::ShowDialog(activityId);
+    test::SampleGame::frame();
+    test::SampleGame::find<QXActivityFrameUI>()->showTabs();
+}
+
+void signedDays(uint8_t days, bool openToday) {
+    Logic().activity().signIn.info = {0, openToday ? 1u : 0u, days};
+}
+
+}  // namespace
+
+GALLERY(Activities, DayMissions) {
+    role.record().level = 30;
+    Logic().activity().actness.UpdateStates({{5, 2, 5, 0, 1, 3, 1, 1, 0, 1}});
+    QXActivityDayMission::ShowDialog();
+    wait(0.1);
+    find<QXActivityDayMission>()->showTasks();
+    wait(1);
+    shoot("Open");
+
+    role.setUserFlag(kFlagFirstActivenessTier, true);
+    Logic().activity().actness.UpdateStates({{5, 2, 5, 2, 2, 5, 1, 1, 1, 2}});
+    QXActivityDayMission::CleanSceneRef();
+    QXActivityDayMission::ShowDialog();
+    wait(0.1);
+    find<QXActivityDayMission>()->showTasks();
+    wait(1);
+    shoot("AllDone");
+}
+
+GALLERY(Activities, DayRewards) {
+    role.setStrength(20);
+    Logic().activity().SetServerTime(todayAt(12, 0));
+    openCentre(QXGame::kDayRewardActivity);
+    shoot("Lunch");
+    role.setUserFlag(1u << 4, true);
+    openCentre(QXGame::kDayRewardActivity);
+    shoot("LunchTaken");
+    Logic().activity().SetServerTime(todayAt(11, 29));
+    role.setUserFlag(1u << 4, false);
+    openCentre(QXGame::kDayRewardActivity);
+    shoot("BeforeLunch");
+}
+
+GALLERY(Activities, SignIn) {
+    signedDays(2, true);
+    openCentre(QXGame::kSignInActivity);
+    find<QXActivitySignReward>()->showDays();
+    wait(1);
+    shoot("ThirdDay");
+    signedDays(6, false);
+    openCentre(QXGame::kSignInActivity);
+    find<QXActivitySignReward>()->showDays();
+    wait(1);
+    shoot("SignedToday");
+}
+
+GALLERY(Activities, FirstWeek) {
+    setBackdrop("bg_home.png");
+    role.record().created_at = kNow - 3 * kSecondsPerDay;
+    signedDays(2, true);
+    QXActivityFirstSevenDayReward::ShowDialog();
+    wait(0.1);
+    find<QXActivityFirstSevenDayReward>()->showDays();
+    wait(1);
+    shoot("ThirdDay");
+    find<QXActivityFirstSevenDayReward>()->removeFromParent();
+    signedDays(6, true);
+    QXActivityFirstSevenDayReward::ShowDialog();
+    wait(0.1);
+    find<QXActivityFirstSevenDayReward>()->showDays();
+    wait(1.5);
+    shoot("GirlDay");
+}
+
+GALLERY(Activities, Vip) {
+    role.SetVIPLevel(0);
+    role.record().recharge_total = 0;
+    openCentre(QXGame::kVipActivity);
+    shoot("None");
+    role.SetVIPLevel(3);
+    role.record().recharge_total = 1500;
+    openCentre(QXGame::kVipActivity);
+    shoot("Three");
+    role.SetVIPLevel(7);
+    role.record().recharge_total = 60000;
+    openCentre(QXGame::kVipActivity);
+    shoot("Top");
+}
+
+GALLERY(Activities, VipInfo) {
+    setBackdrop("bg_home.png");
+    role.SetVIPLevel(2);
+    role.record().recharge_total = 800;
+    QXActivityInfoDialog::ShowDialog(QXGame::kVipActivity);
+}
+
+GALLERY(Activities, PeriodCards) {
+    openCentre(QXGame::kPeriodCardActivity);
+    shoot("NoCards");
+    Logic().shop().weekCard.Set({1, 0});
+    Logic().shop().monthCard.Set({kSecondsPerDay + 3600, 2});
+    openCentre(QXGame::kPeriodCardActivity);
+    shoot("ClaimAndWait");
+}
+
+GALLERY(Activities, StarRewards) {
+    role.setStar(3);
+    Logic().activity().impactStar.UpdateState({{0, 1, 0, 0, 0, 0, 0}});
+    openCentre(QXGame::kImpactStarActivity);
+    find<QXActivityUpStar>()->showStars();
+    wait(1);
+}
+
+GALLERY(Activities, StarPropCell) {
+    setBackdrop("bg_home.png");
+    auto cell = QXActivityUpStarCell::CreateCell(143102);
+    cell->SetSelected(true);
+    place(cell);
+}
+
+GALLERY(Activities, Rebate) {
+    Logic().activity().UpdateActvityState({{{{QXGame::kRebateActivity, 2 * kSecondsPerDay + 3725}}}});
+    Logic().activity().rebate = {0, 1200};
+    const std::vector<uint32_t> words{141202, 1, 143102, 1, 200,  0, 141202, 2, 143102, 2, 1000,  0,
+                                      141202, 4, 143102, 4, 3000, 0, 141202, 8, 143102, 8, 10000, 0};
+    RebateManager::getInstance()->loadRebateRecord(words);
+    openCentre(QXGame::kRebateActivity);
+    find<QXActivityRebateReward>()->_LoadData();
+    wait(1);
+}
+
+GALLERY(Activities, RechargeTiers) {
+    Logic().activity().UpdateActvityState({{{{QXGame::kRechargeRankActivity, 5 * 3600}}}});
+    Logic().activity().rechargeRanking = {.own_amount = 36};
+    const std::vector<uint32_t> words{141201, 2, 141501, 2, 6,  0, 141202, 2, 143101, 2, 30,  0,
+                                      141202, 4, 143102, 3, 98, 0, 141202, 8, 13002,  1, 328, 0};
+    AcuRechargeRewardManager::getInstance()->loadAcuRechargeReward(words);
+    openCentre(QXGame::kRechargeRankActivity);
+    find<QXActivityRechargeReward>()->_LoadData();
+    wait(1);
+}

@@ -1,0 +1,219 @@
+// The activities of every day as the server keeps them: tasks and their tiers, meals, sign-ins, the VIP's wage and
+// the period cards.
+#include "ActivityData.h"
+#include "CampaignTables.h"
+#include "Countdown.h"
+#include "Encoding.h"
+#include "Format.h"
+#include "GameLogicInfo.h"
+#include "MeetGirlData.h"
+#include "MissionState.h"
+#include "QXShopData.h"
+#include "ServerTest.h"
+
+namespace {
+
+using QXGame::LocalTimeOfDay;
+using QXGame::TimeOfDay;
+
+constexpr uint8_t kRescueTask = 1, kBuyCardTask = 6;
+constexpr uint32_t kLunchBox = 109, kWeekCard = 146201;
+constexpr uint32_t kLunch = 4;
+constexpr uint32_t kSevenDayGirl = 13001;
+
+struct Offer : QXGame::ConnectGirlScreen {
+    void run(const pgirl_list& list) override { offer = list; }
+    void runMeetGirlCB(const res_meet_pgirl&) override {}
+    void runOpenSlot(const opt_mgirl_res&) override {}
+    void printError(int) override {}
+    pgirl_list offer{};
+};
+
+class DailyActivities : public test::ServerTest {
+protected:
+    DailyActivities() { enterNewRole(); }
+
+    const actness_record_list& tasks() {
+        EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::ActnessList)), 0);
+        return m_tasks = progressOf();
+    }
+    int claimTier(uint8_t tier) { return ask(NetWorker::RequestActnessAdopt(tier)); }
+    int takeMeal(uint32_t id) { return ask(NetWorker::RequestAdopDayReward(id)); }
+    int sign() { return ask(NetWorker::SendSingleRequestCMD(Cmd::DoSignIn)); }
+    const sign_in_info& signIns() {
+        logic.activity().signIn.interactive = true;
+        EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterSignIn)), 0);
+        return logic.activity().signIn.info;
+    }
+    /// To the next time the local clock shows that.
+    void passTimeTo(uint32_t hour, uint32_t minute) {
+        const uint32_t wanted = TimeOfDay(hour, minute), at = LocalTimeOfDay(QXGame::LocalNow());
+        passTime((wanted + kSecondsPerDay - at) % kSecondsPerDay);
+    }
+    void fightFirstRescue() {
+        logic.propel().SetCurrentJob(1);
+        logic.propel().fightType = QXPropelTaskTable::getInstance()->getData(1)->scene->fightType;
+        ASSERT_EQ(ask(NetWorker::RequestPropelTask(1)), 0);
+        ASSERT_EQ(ask(NetWorker::RequestPropelEvent(1, 3)), 0);
+    }
+    void meetFirstGirl() {
+        Offer answers;
+        QXGame::UI().connectGirl = &answers;
+        ASSERT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
+        settle();
+        ASSERT_EQ(NetWorker::RequestMeetGirl({answers.offer.girls.at(0).girl_id}), kRequestSent);
+        settle();
+        QXGame::UI().connectGirl = nullptr;
+    }
+
+private:
+    actness_record_list progressOf() {
+        actness_record_list list{};
+        for (const auto& task : logic.activity().actness.tasks) list.done[task.taskId - 1] = task.done;
+        return list;
+    }
+    actness_record_list m_tasks{};
+};
+
+TEST_F(DailyActivities, TasksAreCountedWhereTheyAreDoneAndStartAgainNextDay) {
+    stage("level 10");
+    fightFirstRescue();
+    meetFirstGirl();
+    stage("diamonds 100");
+    ASSERT_EQ(ask(NetWorker::RequestShopBuy(kLunchBox, 1)), 0);
+    const actness_record_list& done = tasks();
+    EXPECT_EQ(done.done[kRescueTask - 1], 1);
+    EXPECT_EQ(done.done[1], 1);
+    EXPECT_EQ(done.done[kBuyCardTask - 1], 1);
+    EXPECT_EQ(logic.activity().actness.points, 4u + 5 + 2);
+
+    passTime(kSecondsPerDay);
+    enter();
+    tasks();
+    EXPECT_EQ(logic.activity().actness.points, 0u);
+}
+
+TEST_F(DailyActivities, ATierIsPaidOnceOnItsPointsAndAgainTheNextDay) {
+    for (const char* line : {"task 1 5", "task 2 2", "task 3 5", "task 8 1", "task 9 1"}) stage(line);
+    tasks();
+    ASSERT_EQ(logic.activity().actness.points, 55u);
+    EXPECT_EQ(claimTier(3), ResultCode::NotEnoughActivityPoints);
+    stage("task 10 2");
+    stage("task 7 1");
+    EXPECT_EQ(claimTier(3), 0);
+    EXPECT_EQ(claimTier(3), ResultCode::DayMissionRewardTaken);
+    EXPECT_EQ(claimTier(4), ResultCode::NotEnoughActivityPoints);
+    EXPECT_EQ(claimTier(5), ResultCode::NoSuchDayMissionReward) << "the flag word has no bit for it";
+    EXPECT_TRUE(role.getUserFlag(QXGame::SActnessData::RewardFlag(3)));
+
+    restart();
+    enter();
+    EXPECT_EQ(claimTier(3), ResultCode::DayMissionRewardTaken);
+    passTime(kSecondsPerDay);
+    enter();
+    for (const char* line : {"task 1 5", "task 2 2", "task 3 5", "task 7 1", "task 8 1", "task 9 1", "task 10 2"})
+        stage(line);
+    EXPECT_EQ(claimTier(3), 0);
+}
+
+TEST_F(DailyActivities, AMealIsTakenWithinItsHoursOnceADay) {
+    passTimeTo(11, 29);
+    EXPECT_EQ(takeMeal(kLunch), ResultCode::DayRewardExpired);
+    passTime(60);
+    stage("strength 20");
+    EXPECT_EQ(takeMeal(kLunch), 0);
+    EXPECT_EQ(role.getStrength(), 30u);
+    EXPECT_EQ(takeMeal(kLunch), ResultCode::DayRewardTaken);
+    EXPECT_EQ(role.getStrength(), 30u);
+    EXPECT_EQ(takeMeal(2), ResultCode::NoDayReward) << "bit 2 is another flag's";
+    EXPECT_EQ(takeMeal(40), ResultCode::NoDayReward);
+
+    passTime(kSecondsPerDay);
+    enter();
+    EXPECT_EQ(takeMeal(kLunch), 0);
+}
+
+TEST_F(DailyActivities, ADayIsSignedOnceAndTheFirstWeekEndsWithAGirl) {
+    stage("age 0");
+    enter();
+    for (uint8_t day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        ASSERT_EQ(signIns().days_signed, day - 1);
+        EXPECT_NE(signIns().available, 0u);
+        EXPECT_EQ(sign(), 0);
+        EXPECT_EQ(sign(), ResultCode::SignRewardTaken);
+        EXPECT_EQ(signIns().available, 0u);
+        if (day < 7) EXPECT_EQ(owned(kSevenDayGirl), 0u);
+        passTime(kSecondsPerDay);
+        enter();
+    }
+    restart();
+    enter();
+    EXPECT_EQ(owned(kSevenDayGirl), 1u);
+    EXPECT_EQ(signIns().days_signed, 0) << "a new week";
+}
+
+TEST_F(DailyActivities, TheVipWageIsPaidToAVipOnceADay) {
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::VIPReward)), ResultCode::NotVip);
+    stage("vip 3");
+    stage("diamonds 100");
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::VIPReward)), 0);
+    EXPECT_EQ(role.getDiamond(), 130u);
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::VIPReward)), ResultCode::VipWageTaken);
+    restart();
+    enter();
+    EXPECT_EQ(role.getDiamond(), 130u);
+    passTime(kSecondsPerDay);
+    enter();
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::VIPReward)), 0);
+}
+
+TEST_F(DailyActivities, AWeekCardPaysADayAtATimeAndIsThenForSaleAgain) {
+    const int claim = [this] { return ask(NetWorker::SendSingleRequestCMD(Cmd::WeekAdopt)); }();
+    EXPECT_EQ(claim, ResultCode::WeekCardMismatch);
+    logic.shop().pendingBill = {kWeekCard, 0, 0};
+    ASSERT_EQ(ask(NetWorker::RequestBillRechange(kWeekCard)), 0);
+    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
+                                               logic.shop().pendingBill.order_number);
+    ASSERT_EQ(post("/pay", Utility::Base64Encode(report)), "credited");
+    settle();
+    stage("diamonds 0");
+
+    // The third day's claim catches up the second's.
+    const auto claimDay = [this] { return ask(NetWorker::SendSingleRequestCMD(Cmd::WeekAdopt)); };
+    EXPECT_EQ(claimDay(), 0);
+    EXPECT_EQ(claimDay(), ResultCode::WeekCardRewardUnavailable);
+    passTime(2 * kSecondsPerDay);
+    EXPECT_EQ(claimDay(), 0);
+    EXPECT_EQ(claimDay(), 0);
+    EXPECT_EQ(claimDay(), ResultCode::WeekCardRewardUnavailable);
+    EXPECT_EQ(role.getDiamond(), 3 * 60u);
+    for (int day = 4; day <= 7; ++day) {
+        passTime(kSecondsPerDay);
+        EXPECT_EQ(claimDay(), 0);
+    }
+    uint32_t wait = 0;
+    EXPECT_EQ(logic.shop().GetWeekLeftCount(wait), 0u);
+    EXPECT_EQ(claimDay(), ResultCode::WeekCardMismatch);
+    EXPECT_EQ(ask(NetWorker::RequestBillRechange(kWeekCard)), 0);
+}
+
+TEST_F(DailyActivities, AStarIsRewardedOnceItIsReachedAndOnlyOnce) {
+    stage("star 3");
+    stage("diamonds 0");
+    const auto takeStar = [this](uint8_t star) { return ask(NetWorker::RequestAdoptImpact(star)); };
+    EXPECT_EQ(takeStar(4), ResultCode::StarRewardNotEarned);
+    EXPECT_EQ(takeStar(8), ResultCode::NoSuchStarReward);
+    EXPECT_EQ(takeStar(2), 0);
+    EXPECT_EQ(role.getDiamond(), 40u);
+    EXPECT_EQ(takeStar(2), ResultCode::StarRewardTaken);
+    restart();
+    enter();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::ImpactGet)), 0);
+    using State = QXGame::SImpactStarData::State;
+    EXPECT_EQ(logic.activity().impactStar.milestones,
+              (std::vector{State::Claimable, State::Taken, State::Claimable, State::StarTooLow, State::StarTooLow,
+                           State::StarTooLow, State::StarTooLow}));
+}
+
+}  // namespace
