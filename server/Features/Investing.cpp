@@ -308,7 +308,7 @@ switch_house_res switchToHouse(Player& player, house_address house) {
         const uint32_t territory = map.territoryOf(house.area_id);
         const bool guarded = territory != 0 && map.brief(house.area_id, house.index).guild_id == territory &&
                              player.record().guild_leader_id != territory;
-        require(!guarded || map.war().areaId == house.area_id && map.war().runs(at), ResultCode::NoGuildWar);
+        require(!guarded || (map.war().areaId == house.area_id && map.war().runs(at)), ResultCode::NoGuildWar);
     }
     tenancy.lastFight = at;
 

@@ -9,6 +9,7 @@
 #include "NetWorker.h"
 #include "OwnRole.h"
 #include "QXEmailWriteDialog.h"
+#include "QXMakeMoneyUI.h"
 #include "QXRelationFlag.h"
 #include "QXSociatyCreateDialog.h"
 #include "QXSociatyDialog.h"
@@ -16,6 +17,7 @@
 #include "QXUserInfoCard.h"
 #include "Relations.h"
 #include "RoleTables.h"
+#include "SMakeMoneyData.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXConnectionUI, "QXConnectionUI.ccbi");
@@ -387,7 +389,14 @@ void QXConnectionUI::onVisit(engine::Button* sender) {
         QXEmailWriteDialog::ShowDialog(player->role_id);
     } else if (sender == m_pVisitButtons[1]) {
         if (player->role_id == Player().GetRoleID()) return QXErrorPopUI::showErrorPop(Text2(kTextNotOnYourself));
-        NotBuiltYet("QXMakeMoneyUI::scene (a visit to another player's garden)");
+        if (m_delegate) {
+            m_delegate->onSelectRole(player->role_id);
+        } else {
+            QXGame::Logic().garden().ownGardenShown = false;
+            QXGame::Logic().garden().visitedRoleId = player->role_id;
+            QXMakeMoneyUI::ShowScene();
+        }
+        onClose();
     } else if (sender == m_pVisitButtons[2]) {
         if (Player().IsMeCEO())
             QXYesNoDialog::ShowDialog(this, kAskDissolve, Text2(kTextAskDissolve));

@@ -23,6 +23,8 @@ enum EConnectionListType { kConnectionHub = 0, kConnectionGardenChooser = 1 };
 class QXConnectionListDelegate {
 public:
     virtual ~QXConnectionListDelegate() = default;
+    /// The chooser of a garden to visit names the player chosen.
+    virtual void onSelectRole(uint32_t /*roleId*/) {}
 };
 
 class QXConnectionUI : public engine::Layer,

@@ -14,9 +14,9 @@
 #include "QXIconCardUI.h"
 #include "QXMicroCardUI.h"
 #include "QXReincarnateData.h"
-#include "TitleTables.h"
 #include "QXTowValuePannel.h"
 #include "Role.h"
+#include "TitleTables.h"
 
 REGISTER_CLASS(QXFeedChildUI, "QXFeedChildUI.ccbi");
 
@@ -83,6 +83,8 @@ void QXFeedChildUI::bind(engine::Binder& layout) {
 
 void QXFeedChildUI::onLoaded() {
     m_pCardUI->SetDelegate(this);
+    // Nothing is shown until the list has come.
+    SetVisible({m_pCardUI, m_pStateLayer, m_buttonGetMilk, m_buttonBuyMilk, m_pMaxDesc, m_pNoCardDesc}, false);
 }
 
 void QXFeedChildUI::onEnter() {
@@ -229,9 +231,9 @@ void QXFeedChildUI::onButtonFeedClick() {
         const uint32_t have = Owned(milk.template_id);
         if (have >= milk.count) continue;
         const CardRecord* row = QXCardTable::getInstance()->getData(milk.template_id);
-        QXYesNoDialog::Ask(Text(kTextMilkShort, row ? row->name.c_str() : "", static_cast<int>(milk.count),
-                                static_cast<int>(have)),
-                           this, [this] { onButtonGetMilkClick(); });
+        QXYesNoDialog::Ask(
+            Text(kTextMilkShort, row ? row->name.c_str() : "", static_cast<int>(milk.count), static_cast<int>(have)),
+            this, [this] { onButtonGetMilkClick(); });
         return;
     }
     AwaitReply(NetCards::RequestReincarnateCard(card->getId()), this, [this](int result) {

@@ -17,6 +17,8 @@ public:
     static engine::Ref<QXFeedChildUI> CreateInstance();
 
     void setSelectIndex(int index) { m_iSelectIndex = index; }
+    /// Lists the children of the reincarnation state, as the answer to asking for it does.
+    void loadChildList();
 
     void OnModelClicked(QXReincarnateGirl* page) override;
     const std::vector<int>& onGetSelectCellList() override { return m_needCells; }
@@ -31,7 +33,6 @@ private:
     void onEnter() override;
     void onExit() override;
     void DelayRequest();
-    void loadChildList();
     void chooseChild(int index);
     void loadSceneData(int index);
     void OnEffectEnd();

@@ -4,6 +4,7 @@
 #include "GirlTables.h"
 #include "NetGarden.h"
 #include "NetWorker.h"
+#include "QXChatTipper.h"
 #include "QXCostLabel.h"
 #include "QXFlyTextUI.h"
 #include "QXGameGuider.h"
@@ -87,6 +88,7 @@ void QXMakeMoneyUI::bind(engine::Binder& layout) {
     layout.member("m_pVisitorLayer", m_pVisitorLayer);
     layout.member("m_pRolePannel", m_pRolePannel);
     layout.member("m_pVisitCost", m_pVisitCost);
+    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_pHomeLayer", m_pHomeLayer);
     layout.member("m_pRemoveButton", m_pRemoveButton);
     layout.member("m_pSnapButton", m_pSnapButton);
@@ -106,6 +108,7 @@ void QXMakeMoneyUI::bind(engine::Binder& layout) {
 }
 
 void QXMakeMoneyUI::onLoaded() {
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     enableTouch(0, true);
 }
 
@@ -343,7 +346,7 @@ void QXMakeMoneyUI::onSwing() {
 // ---- Visits ----
 
 void QXMakeMoneyUI::onVisit() {
-    NotBuiltYet("QXConnectionUI::showDialog(0, 1, this)");
+    QXConnectionUI::showDialog(Utility::kConnectionFriends, kConnectionGardenChooser, this);
 }
 
 void QXMakeMoneyUI::onSelectRole(uint32_t roleId) {

@@ -6,12 +6,14 @@
 #include <array>
 #include <vector>
 
+#include "QXConnectionUI.h"
 #include "QXPlantCardUI.h"
 #include "QXPlantModelUI.h"
 #include "QXSaleDialogDelegate.h"
 #include "RequestResult.h"
 #include "Toolkit.h"
 
+class QXChatTipper;
 class QXCostLabel;
 class QXOneValuePannel;
 class QXRoleTopPannel;
@@ -21,6 +23,7 @@ class QXTowValuePannel;
 class QXMakeMoneyUI : public engine::Layer,
                       public QXPlantFlowerDelegate,
                       public QXPlantModelDelegate,
+                      public QXConnectionListDelegate,
                       public QXSaleDialogDelegate {
 public:
     /// False if it is open already.
@@ -36,7 +39,7 @@ public:
     /// Draws the own or the visited garden from the garden state, as the answer to entering does.
     void _SwitchHome(bool home);
     /// From the relations hub, when it is the chooser of a garden to visit.
-    void onSelectRole(uint32_t roleId);
+    void onSelectRole(uint32_t roleId) override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -77,6 +80,7 @@ private:
     engine::Node* m_pVisitorLayer = nullptr;
     QXRoleTopPannel* m_pRolePannel = nullptr;
     QXCostLabel* m_pVisitCost = nullptr;
+    QXChatTipper* m_pChatTipper = nullptr;
     engine::Node* m_pHomeLayer = nullptr;
     engine::Button* m_pRemoveButton = nullptr;
     engine::Button* m_pSnapButton = nullptr;

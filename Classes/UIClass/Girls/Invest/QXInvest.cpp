@@ -10,6 +10,7 @@
 #include "OurRandom.h"
 #include "QXActivityInfoDialog.h"
 #include "QXAirPlane.h"
+#include "QXChatTipper.h"
 #include "QXCheerDialog.h"
 #include "QXCommonConfigTable.h"
 #include "QXCostLabel.h"
@@ -147,6 +148,7 @@ void QXInvest::bind(engine::Binder& layout) {
     layout.member("m_pActivityNum", m_pActivityNum);
     layout.member("m_pBoat", m_pBoat);
     layout.member("m_pAirPlane", m_pAirPlane);
+    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_pHealSan", m_pHealSan);
     layout.members("m_pDurtyParticle", m_pDurtyParticles);
     layout.handler("onClose", &QXInvest::onClose);
@@ -163,6 +165,7 @@ void QXInvest::onLoaded() {
         dust->stop();
         m_dustPool.push_back(dust);
     }
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     m_pActivityLayer->setVisible(false);
     m_pHealSan->setVisible(false);
     _createMoneys();

@@ -11,6 +11,7 @@
 #include "Toolkit.h"
 
 class QXAirPlane;
+class QXChatTipper;
 class QXCostLabel;
 class QXHouseUI;
 class QXInvestAreaCell;
@@ -98,6 +99,7 @@ private:
     engine::Label* m_pActivityNum = nullptr;
     engine::Sprite* m_pBoat = nullptr;
     QXAirPlane* m_pAirPlane = nullptr;
+    QXChatTipper* m_pChatTipper = nullptr;
     engine::Sprite* m_pHealSan = nullptr;
     std::array<engine::Particles*, 5> m_pDurtyParticles{};
 
