@@ -494,6 +494,10 @@ void stageInvest(Staging& staging, Words& words) {
         tenancy.rentStamp = now() - words.numberOr(0);
         return;
     }
+    if (words.take("others")) {  // that many rounds of the computer-run holders, at once
+        for (uint32_t round = words.number(kAreaCount * kHousesPerArea); round > 0; --round) holdersMove(world);
+        return;
+    }
     if (words.take("cooled")) {
         static_cast<Player&>(staging).state<Tenancy>().lastFight = 0;
         return;
@@ -533,10 +537,10 @@ const Feature investing([](Routes& routes) {
     routes.daily("invest guild war",
                  setting(Setting::CircuseeHour) * kSecondsAnHour + setting(Setting::CircuseeMinute) * kSecondsAMinute,
                  openWar);
-    routes.word(
-        "invest",
-        "seat AREA HOUSE me|weakest|ROLE|empty | rent COINS [SECONDS] | cooled | speculation|war AREA SECONDS|end",
-        stageInvest);
+    routes.word("invest",
+                "seat AREA HOUSE me|weakest|ROLE|empty | rent COINS [SECONDS] | others ROUNDS | cooled | "
+                "speculation|war AREA SECONDS|end",
+                stageInvest);
 });
 
 }  // namespace

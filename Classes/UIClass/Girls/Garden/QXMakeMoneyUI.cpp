@@ -319,16 +319,16 @@ void QXMakeMoneyUI::onUnLockPlant() {
     });
 }
 
-void QXMakeMoneyUI::onMoneyClick() {
+void QXMakeMoneyUI::onMoneyClick(engine::Point from) {
     if (m_bPicking || !Garden().ownGardenShown) return;
     const RequestResult request = NetWorker::SendSingleRequestCMD(Cmd::FlowerPick);
     m_bPicking = request == kRequestSent;
-    send(request, [this] {
+    send(request, [this, from] {
         const int coins = static_cast<int>(Role::getInstance()->getCoin());
         const int gain = coins - m_pMoneyPannel->GetValue(ETowValueType::Coins);
         if (gain > 0) QXFlyTextUI::ShowValueFly(gain, EFlyTextType::Coins);
         _updatePlant(-1, true);
-        m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, coins, toWorld(m_touchStart), false);
+        m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, coins, from, false);
         _checkGuid();
     });
 }

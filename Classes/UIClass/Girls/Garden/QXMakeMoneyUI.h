@@ -34,7 +34,7 @@ public:
     void onPlantFlower(int flowerId) override;
     void onRemovePlant(int plot) override;
     void onUnLockPlant() override;
-    void onMoneyClick() override;
+    void onMoneyClick(engine::Point from) override;
     void onSaleDailogEnd(int result) override;
     /// Draws the own or the visited garden from the garden state, as the answer to entering does.
     void _SwitchHome(bool home);

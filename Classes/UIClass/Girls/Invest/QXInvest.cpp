@@ -290,12 +290,12 @@ void QXInvest::_updateHouse() {
         const ihouse_brief_info& brief = area->houses[house - 1].brief;
         if (figure) figure->setInfo(&brief, m_iAreaId);
         uint32_t& last = m_lastOwners[house - 1];
-        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _showDust(house);
+        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _ShowHouseHeal(house);
         last = brief.owner_id;
     }
 }
 
-void QXInvest::_showDust(int house) {
+void QXInvest::_ShowHouseHeal(int house) {
     if (m_dustPool.empty() || !m_dustPool.front()) return;
     engine::Particles* dust = m_dustPool.front();
     m_dustPool.pop_front();
@@ -419,7 +419,8 @@ void QXInvest::_createMoneys() {
 }
 
 void QXInvest::_setShowedMoneys(int count, engine::Point target) {
-    count = std::clamp(count, 0, kCoinCount);
+    // Beyond the pool, each redraw drops the first coin again: the pile stirs while the rent grows.
+    count = std::max(count, 0);
     const int shown = static_cast<int>(m_shownCoins.size());
     if (count < shown) {
         for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
@@ -573,7 +574,7 @@ void QXInvest::_onTime() {
     QXGame::ActivityData& activity = Logic().activity();
     if (eventArea() != 0 && eventArea() == m_iAreaId) {
         QXGame::SCircuseeData& war = activity.circusee;
-        if (war.changedHouse != 0) _showDust(static_cast<int>(std::exchange(war.changedHouse, 0)));
+        if (war.changedHouse != 0) _ShowHouseHeal(static_cast<int>(std::exchange(war.changedHouse, 0)));
         if (std::exchange(m_hpMarker, war.hpChangeCounter) != war.hpChangeCounter)
             for (QXHouseUI* figure : m_pHouses)
                 if (figure) figure->updateActvityInfo();

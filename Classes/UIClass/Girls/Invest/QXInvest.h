@@ -61,7 +61,7 @@ private:
     void _goToCell(int index);
     void _switchToArea(int areaId);
     void _onSwitchEnd();
-    void _showDust(int house);
+    void _ShowHouseHeal(int house);
 
     void _createMoneys();
     void _setShowedMoneys(int count, engine::Point target);
