@@ -361,14 +361,6 @@ heal_house_res healHouse(Player& player, house_address house) {
     return {player.role().getCoin(), tenancy.nextHeal};
 }
 
-/// The guild list that entry and the relations ask for: the guilds of the player's game server.
-Counted<uint8_t, bloc_info> listGuilds(Player& player, uint32_t /*page*/) {
-    Counted<uint8_t, bloc_info> list;
-    for (const Guild* guild : guildsOn(player.world(), serverOf(player)))
-        list.push_back(infoOf(player.world(), *guild));
-    return list;
-}
-
 // ---- The events ----
 
 void announce(World& world, Cmd command, const HouseEvent& event) {
@@ -526,7 +518,6 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::HouseRent, collectRent);
     routes.request(Cmd::LeaveMap, leaveMap);
     routes.request(Cmd::HealHouse, healHouse);
-    routes.request(Cmd::SociatyList, listGuilds);
     routes.on(forgetWatching);
     routes.othersEvery("invest holders", kHoldersSeconds, holdersMove);
     routes.every("invest events", kEventCheckSeconds, endWhatIsOver);

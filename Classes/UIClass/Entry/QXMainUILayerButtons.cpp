@@ -6,6 +6,7 @@
 #include "NetWorker.h"
 #include "OpenLevels.h"
 #include "QXActivityChildLuckDraw.h"
+#include "QXActivityCollectionTuJian.h"
 #include "QXActivityDayMission.h"
 #include "QXActivityHydrangea.h"
 #include "QXBarScene.h"
@@ -17,6 +18,7 @@
 #include "QXEmailUI.h"
 #include "QXFeedChildUI.h"
 #include "QXGameGuider.h"
+#include "QXGetEquipScene.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
@@ -24,6 +26,8 @@
 #include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXRankList.h"
+#include "QXRechargeRank.h"
+#include "QXReincarnateScene.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -81,12 +85,8 @@ void onRank() {
 }
 
 void onGifts() {
-    NotBuiltYet("QXReincarnateScene::scene");
-    // That screen is to end its guide. Until it exists this does, or no later guide would ever begin.
-    if (Guider().GetCurrentGuidStep() != kGuidStepReincarnate) return;
-    Guider().SetGuidStep(kGuidStepNone);
-    Guider().SetFlagGuidFinish(kGuidFlagReincarnate);
     QXGuidIndex::ShowGuid(false);
+    PushScene(QXReincarnateScene::scene());
 }
 
 void onFestival() {
@@ -128,7 +128,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
-        case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
+        case kSkipCardBuildings: QXGetEquipScene::ShowScene(); break;
         case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
@@ -152,7 +152,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXMakeMoneyUI::CleanSceneRef();
 
-    // NotBuiltYet: QXGetEquipScene
+    QXGetEquipScene::CleanSceneRef();
 
     QXInvest::CleanSceneRef();
 
@@ -200,7 +200,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onMakeMoney", Gate::Guide, go(kSkipGarden));
     on("onInvest", Gate::Guide, go(kSkipInvest));
-    on("onRechargeRank", Gate::Guide, [] { NotBuiltYet("QXRechargeRank::ShowDialog"); });
+    on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
@@ -210,7 +210,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
     on("onHongChuQu", Gate::Switching, [this] { onHongChuQu(); });
 
-    on("onTuJian", Gate::None, [] { NotBuiltYet("QXActivityCollectionTuJian::ShowDialog"); });
+    on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
     on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
