@@ -44,7 +44,7 @@ constexpr uint32_t kSecondsAnHour = 3600;
 /// How often the computer-run holders try to take a house.
 constexpr uint32_t kHoldersSeconds = 90;
 /// How often the events are looked at, to end them on time.
-constexpr uint32_t kEventCheckSeconds = 15;
+constexpr uint32_t kEventCheckSeconds = 60;
 /// The house that stays empty in every area at the start, so that a newcomer has somewhere to begin.
 constexpr uint8_t kKeptEmpty = 12;
 

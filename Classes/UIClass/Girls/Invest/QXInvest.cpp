@@ -8,6 +8,7 @@
 #include "NetInvest.h"
 #include "NetWorker.h"
 #include "OurRandom.h"
+#include "QXActivityGirlChooseDialog.h"
 #include "QXActivityInfoDialog.h"
 #include "QXAirPlane.h"
 #include "QXChatTipper.h"
@@ -597,7 +598,7 @@ void QXInvest::_showWarEnd() {
     war.endStamp = 0;
     const auto coins = static_cast<int>(war.result.coins);
     switch (war.result.outcome) {
-        case circusee_over_info::kWonWithGirl: NotBuiltYet("QXActivityGirlChooseDialog::ShowDialog"); break;
+        case circusee_over_info::kWonWithGirl: QXActivityGirlChooseDialog::ShowDialog(); break;
         case circusee_over_info::kConsolation:
             QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarConsolation, coins));
             break;
