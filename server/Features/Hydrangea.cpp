@@ -159,12 +159,13 @@ heal_hydrangea_res heal(Player& player, const heal_hydrangea_req& request) {
 
 // ---- The computer-run players ----
 
-void throwBall(World& world, uint32_t serverId) {
+/// A grade of 0 is any.
+void throwBall(World& world, uint32_t serverId, uint8_t wantedGrade = 0) {
     Balls& balls = ballsOf(world, serverId);
     if (balls.list.size() >= kMostBalls) return;
     db_hydrangea_struct ball{};
     ball.ball_id = ++balls.lastId;
-    ball.grade = static_cast<uint8_t>(world.dice().between(1, kGrades));
+    ball.grade = wantedGrade != 0 ? wantedGrade : static_cast<uint8_t>(world.dice().between(1, kGrades));
     const HydrangeaRecord* grade = QXHydrangeaTable::getInstance()->getData(ball.grade);
     const bool special = grade && world.dice().chance(1, kSpecialOneIn);
     ball.template_id = world.dice().drop(special ? grade->specialDropRule : kPlainPrizes);
@@ -227,7 +228,7 @@ void stageHydrangea(Staging& staging, Words& words) {
     const std::string what = words.word();
     if (what == "throw") {
         ballsOf(world, kFirstServerId).nextThrow = 0;
-        throwBall(world, kFirstServerId);
+        throwBall(world, kFirstServerId, static_cast<uint8_t>(words.numberOr(0)));
         staging.answer = std::to_string(ballsOf(world, kFirstServerId).lastId);
     } else if (what == "take") {
         othersTake(world, kFirstServerId, words.number());
@@ -255,7 +256,7 @@ const Feature hydrangea([](Routes& routes) {
     routes.request(Cmd::HealHydrangea, heal);
     routes.request(Cmd::LeaveHydrangea, [](Player&) {});
     routes.othersEvery("hydrangea", kOthersEvery, playOthers);
-    routes.word("hydrangea", "throw|take BALL|ready|hp BALL N", stageHydrangea);
+    routes.word("hydrangea", "throw [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
 });
 
 }  // namespace

@@ -220,7 +220,7 @@ protected:
         enterNewRole();
         stage("others quiet");
     }
-    uint32_t throwBall() { return static_cast<uint32_t>(std::stoul(stage("hydrangea throw"))); }
+    uint32_t throwBall() { return static_cast<uint32_t>(std::stoul(stage("hydrangea throw 1"))); }
     int grab(uint32_t ball) { return ask(NetHydrangea::RequestGrabHydrangea(ball)); }
     int open(uint32_t ball, bool paid) { return ask(NetHydrangea::RequestAdoptHydrangea(ball, paid)); }
 };
@@ -259,6 +259,26 @@ TEST_F(Hydrangea, AHealBeyondTheFullBallIsRefusedAndCostsNothing) {
     restart();
     enter();
     EXPECT_EQ(role.getCoin(), 4950u);
+}
+
+TEST_F(Hydrangea, AHeldBallIsFoughtForAndTheClientReplaysTheSameVerdict) {
+    stage("level 60");
+    stage("star 4");
+    const uint32_t ball = throwBall();
+    stage("hydrangea take " + std::to_string(ball));
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterHydrangea)), 0);
+    const db_hydrangea_struct* held = logic.hydrangea().GetHydrangeaByID(ball);
+    ASSERT_TRUE(held);
+    ASSERT_NE(held->owner_id, 0u);
+
+    ASSERT_EQ(grab(ball), 0);
+    EXPECT_TRUE(logic.hydrangea().grabFought);
+    const bool won = logic.hydrangea().ownBall.ball_id == ball;
+    EXPECT_EQ(logic.fight().won, won) << "the client's replay agrees with the server's verdict";
+    restart();
+    enter();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterHydrangea)), 0);
+    EXPECT_EQ(logic.hydrangea().GetHydrangeaByID(ball)->owner_id == role.GetRoleID(), won);
 }
 
 TEST_F(Hydrangea, AComputerRunPlayerWhoTakesTheBallTellsTheHolder) {

@@ -16,9 +16,11 @@
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
+#include "QXExchangeGirlUI.h"
 #include "QXFeedChildUI.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
+#include "QXGiftUI.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
@@ -145,6 +147,7 @@ void QXMainUILayer::CleanSceneRef() {
     QXKelmoraUI::CleanSceneRef();
 
     QXConnectGirlUI::CleanSceneRef();
+    QXGiftUI::CleanSceneRef();
 
     QXBeatBadManUI::CleanSceneRef();
 
@@ -202,7 +205,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onInvest", Gate::Guide, go(kSkipInvest));
     on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
-    on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
+    on("onGirlExchange", Gate::Guide, [] { QXExchangeGirlUI::show(nullptr); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
     on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);

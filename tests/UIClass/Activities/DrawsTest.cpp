@@ -3,6 +3,7 @@
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollect.h"
+#include "QXActivityCollectCell.h"
 #include "QXActivityGirlChooseDialog.h"
 #include "QXActivityHydrangea.h"
 #include "QXActivityHydrangeaCell.h"
@@ -10,6 +11,8 @@
 #include "QXActivityTurnTable.h"
 #include "QXHealHydrangeaDialog.h"
 #include "QXHydrangeaData.h"
+#include "QXMicroCardUI.h"
+#include "QXSelectListUI.h"
 #include "ScreenTest.h"
 #include "engine/Clock.h"
 
@@ -213,6 +216,43 @@ TEST_F(Collections, ThePageAppliesTheExchangeThoughTheListWasMadeAnewMeanwhile) 
     EXPECT_EQ(role.inventory().getSCard(143101)->getNum(), 2u);
     tap("m_pSelectButton4");
     EXPECT_TRUE(shows("2/5"));
+}
+
+TEST_F(Collections, ALevelledCopyChosenByHandIsHandedInWithTheFreshOnes) {
+    role.setCoin(100000);
+    constexpr uint32_t kFresh1 = 900001, kFresh2 = 900002, kLevelled = 900003;
+    for (const uint32_t id : {kFresh1, kFresh2, kLevelled}) role.addCard(11001, id, RepGlmInfo{});
+    role.inventory().getDCard(kLevelled)->getInfo().level = 5;
+    connect();
+    Logic().activity().UpdateActvityState({{{{QXGame::kCollectActivity, 3600}}}});
+    place(QXActivityCollect::CreateLayer());
+    wait(0.1);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::CollectList, 0, test::u8(1) + test::u32(2));
+    wait(0.2);
+    EXPECT_TRUE(shows("2/3")) << "the levelled copy is not chosen by itself";
+
+    QXMicroCardUI* need = nullptr;
+    for (QXMicroCardUI* card : findAll<QXMicroCardUI>())
+        if (card->tag() == 1) need = card;
+    ASSERT_TRUE(need);
+    tap(need->boxInWorld().centre());
+    auto* picker = find<QXSelectListUI>();
+    ASSERT_TRUE(picker);
+    auto* line = find<QXActivityCollectCell>();
+    line->onMultiSelect(true, {role.inventory().getDCard(kFresh1), role.inventory().getDCard(kFresh2),
+                               role.inventory().getDCard(kLevelled)});
+    picker->removeFromParent();
+    frame();
+    EXPECT_TRUE(shows("3/3"));
+
+    tap({406, 220});
+    const auto request = sent();
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].body, test::u32(2) + test::u8(3) + test::u32(kFresh1) + test::u32(1) + test::u32(kFresh2) +
+                                   test::u32(1) + test::u32(kLevelled) + test::u32(1));
+    deliver(Cmd::CollectExchange, 0, test::u8(10) + test::u32(2) + test::zeros(12) + test::u8(0));
+    EXPECT_FALSE(role.inventory().getDCard(kLevelled));
 }
 
 TEST_F(Collections, TooFewCopiesOfAGirlAreRefusedBeforeAsking) {

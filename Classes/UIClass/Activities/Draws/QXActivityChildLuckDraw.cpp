@@ -176,7 +176,7 @@ void QXActivityChildLuckDraw::onGo() {
         OfferRecharge();
         return;
     }
-    m_run.Begin(this, static_cast<int>(Draw().winningIndex), [this] { _endDelay(); });
+    m_run._beginRunning(this, static_cast<int>(Draw().winningIndex), [this] { _endDelay(); });
 }
 
 void QXActivityChildLuckDraw::_endDelay() {

@@ -29,7 +29,10 @@ QXGame::SActivityCollectData& Collections() {
 }  // namespace
 
 void QXActivityCollect::bind(engine::Binder& layout) {
-    layout.members("m_pSelectButton", m_pSelectButtons);
+    layout.member("m_pSelectButton1", m_pSelectButtons[0]);
+    layout.member("m_pSelectButton2", m_pSelectButtons[1]);
+    layout.member("m_pSelectButton3", m_pSelectButtons[2]);
+    layout.member("m_pSelectButton4", m_pSelectButtons[3]);
     layout.member("m_pRewardList", m_pRewardList);
     layout.member("m_pTimer", m_pTimer);
     layout.handler("onSwitchTag", &QXActivityCollect::onSwitchTag);

@@ -34,8 +34,13 @@ engine::Ref<QXActivityCollectCell> QXActivityCollectCell::CreateCell(uint32_t id
 void QXActivityCollectCell::bind(engine::Binder& layout) {
     layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
-    layout.members("m_pNeed", m_pNeeds);
-    layout.members("m_pAddFlag", m_pAddFlags);
+    layout.member("m_pNeed1", m_pNeeds[0]);
+    layout.member("m_pNeed2", m_pNeeds[1]);
+    layout.member("m_pNeed3", m_pNeeds[2]);
+    layout.member("m_pNeed4", m_pNeeds[3]);
+    layout.member("m_pAddFlag1", m_pAddFlags[0]);
+    layout.member("m_pAddFlag2", m_pAddFlags[1]);
+    layout.member("m_pAddFlag3", m_pAddFlags[2]);
     layout.member("m_pReward", m_pReward);
     layout.member("m_pExchangeButton", m_pExchangeButton);
     layout.member("m_pCost", m_pCost);

@@ -206,19 +206,24 @@ void QXActivityHydrangea::_showBallState(uint32_t state) {
             break;
         case kLost:
             ball->run(act::sequence({act::moveTo(0.5f, middle), act::fadeOut(0.5f), act::hide(),
-                                     later(&QXActivityHydrangea::_updateMyBall)}));
+                                     later(&QXActivityHydrangea::_onBallLost)}));
             break;
         case kOpened:
             ball->run(act::sequence({act::moveTo(0.5f, middle),
                                      act::parallel({act::fadeOut(0.5f), act::scaleTo(0.5f, kOpenedScale)}), act::hide(),
-                                     act::call(engine::whileAlive(this, [this] {
-                                         if (Event().openedCard != 0)
-                                             QXDialogManager::GetSingletion().ShowCardReward(Event().openedCard);
-                                         _updateMyBall();
-                                     }))}));
+                                     later(&QXActivityHydrangea::_onBallOpened)}));
             break;
         default: break;
     }
+}
+
+void QXActivityHydrangea::_onBallLost() {
+    _updateMyBall();
+}
+
+void QXActivityHydrangea::_onBallOpened() {
+    if (Event().openedCard != 0) QXDialogManager::GetSingletion().ShowCardReward(Event().openedCard);
+    _updateMyBall();
 }
 
 void QXActivityHydrangea::onRewardShowFinished() {

@@ -31,6 +31,8 @@ private:
     void _updateBallState();
     void _updateMyBall();
     void _showBallState(uint32_t state);
+    void _onBallLost();
+    void _onBallOpened();
     void _askRevenge(uint32_t ballId, const std::string& grabber);
     void openFree();
 

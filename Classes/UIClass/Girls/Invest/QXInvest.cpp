@@ -11,7 +11,6 @@
 #include "QXActivityGirlChooseDialog.h"
 #include "QXActivityInfoDialog.h"
 #include "QXAirPlane.h"
-#include "QXChatTipper.h"
 #include "QXCheerDialog.h"
 #include "QXCommonConfigTable.h"
 #include "QXCostLabel.h"
@@ -149,7 +148,6 @@ void QXInvest::bind(engine::Binder& layout) {
     layout.member("m_pActivityNum", m_pActivityNum);
     layout.member("m_pBoat", m_pBoat);
     layout.member("m_pAirPlane", m_pAirPlane);
-    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_pHealSan", m_pHealSan);
     layout.members("m_pDurtyParticle", m_pDurtyParticles);
     layout.handler("onClose", &QXInvest::onClose);
@@ -166,7 +164,6 @@ void QXInvest::onLoaded() {
         dust->stop();
         m_dustPool.push_back(dust);
     }
-    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     m_pActivityLayer->setVisible(false);
     m_pHealSan->setVisible(false);
     _createMoneys();
@@ -291,12 +288,12 @@ void QXInvest::_updateHouse() {
         const ihouse_brief_info& brief = area->houses[house - 1].brief;
         if (figure) figure->setInfo(&brief, m_iAreaId);
         uint32_t& last = m_lastOwners[house - 1];
-        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _ShowHouseHeal(house);
+        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _showDust(house);
         last = brief.owner_id;
     }
 }
 
-void QXInvest::_ShowHouseHeal(int house) {
+void QXInvest::_showDust(int house) {
     if (m_dustPool.empty() || !m_dustPool.front()) return;
     engine::Particles* dust = m_dustPool.front();
     m_dustPool.pop_front();
@@ -420,8 +417,7 @@ void QXInvest::_createMoneys() {
 }
 
 void QXInvest::_setShowedMoneys(int count, engine::Point target) {
-    // Beyond the pool, each redraw drops the first coin again: the pile stirs while the rent grows.
-    count = std::max(count, 0);
+    count = std::clamp(count, 0, kCoinCount);
     const int shown = static_cast<int>(m_shownCoins.size());
     if (count < shown) {
         for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
@@ -575,7 +571,7 @@ void QXInvest::_onTime() {
     QXGame::ActivityData& activity = Logic().activity();
     if (eventArea() != 0 && eventArea() == m_iAreaId) {
         QXGame::SCircuseeData& war = activity.circusee;
-        if (war.changedHouse != 0) _ShowHouseHeal(static_cast<int>(std::exchange(war.changedHouse, 0)));
+        if (war.changedHouse != 0) _showDust(static_cast<int>(std::exchange(war.changedHouse, 0)));
         if (std::exchange(m_hpMarker, war.hpChangeCounter) != war.hpChangeCounter)
             for (QXHouseUI* figure : m_pHouses)
                 if (figure) figure->updateActvityInfo();
@@ -595,10 +591,12 @@ void QXInvest::_onTime() {
 void QXInvest::_showWarEnd() {
     QXGame::SCircuseeData& war = Logic().activity().circusee;
     if (war.endStamp == 0) return;
+    // The girl's offer counts its thirty seconds from the stamp, so it comes before the stamp is cleared.
+    if (war.result.outcome == circusee_over_info::kWonWithGirl) QXActivityGirlChooseDialog::ShowDialog();
     war.endStamp = 0;
     const auto coins = static_cast<int>(war.result.coins);
     switch (war.result.outcome) {
-        case circusee_over_info::kWonWithGirl: QXActivityGirlChooseDialog::ShowDialog(); break;
+        case circusee_over_info::kWonWithGirl: break;
         case circusee_over_info::kConsolation:
             QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarConsolation, coins));
             break;
