@@ -18,6 +18,7 @@
 #include "QXContestUI.h"
 #include "QXEmailUI.h"
 #include "QXExchangeGirlUI.h"
+#include "QXFeedChildUI.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
 #include "QXGiftUI.h"
@@ -111,7 +112,7 @@ void onFeed() {
     if (Logic().IsNetConfigOn("child_uporder_close"))
         QXErrorPopUI::showErrorPop(Text(kTextOpensLater));
     else
-        NotBuiltYet("QXFeedChildUI::scene(0)");
+        PushScene(QXFeedChildUI::scene(0));
 }
 
 }  // namespace
