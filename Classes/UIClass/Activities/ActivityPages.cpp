@@ -2,6 +2,7 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityBeatRich.h"
 #include "QXActivityCollect.h"
 #include "QXActivityDayReward.h"
 #include "QXActivityExchange.h"
@@ -20,7 +21,7 @@ using namespace QXGame;
 engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
     switch (activityId) {
         case kGuidMissionActivity: return QXActivityGuidMission::CreateLayer();
-        case kTyrantActivity: NotBuiltYet("QXActivityBeatRich::CreateLayer"); break;
+        case kTyrantActivity: return QXActivityBeatRich::CreateLayer();
         case kGuildWarActivity:
         case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();

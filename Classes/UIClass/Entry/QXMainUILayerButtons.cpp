@@ -15,8 +15,10 @@
 #include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
+#include "QXContestUI.h"
 #include "QXEmailUI.h"
 #include "QXExchangeGirlUI.h"
+#include "QXFeedChildUI.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
 #include "QXGiftUI.h"
@@ -110,7 +112,7 @@ void onFeed() {
     if (Logic().IsNetConfigOn("child_uporder_close"))
         QXErrorPopUI::showErrorPop(Text(kTextOpensLater));
     else
-        NotBuiltYet("QXFeedChildUI::scene(0)");
+        PushScene(QXFeedChildUI::scene(0));
 }
 
 }  // namespace
@@ -214,7 +216,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
-    on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
+    on("onContest", Gate::None, [] { PushScene(QXContestUI::scene()); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
