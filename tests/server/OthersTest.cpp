@@ -226,7 +226,7 @@ nlohmann::json recordOf(uint32_t fightType, const fight_info& attackerSide, cons
 }
 
 // Another processor replays these fights from the recorded file, which must therefore stay what the server fights.
-// KELMORA_RECORD=1 writes the file anew, for a change to the players or the fights that is meant.
+// KELMORA_RECORD_FIGHTS=1 writes the file anew, for a change to the players or the fights that is meant.
 TEST_F(OthersTest, ThePlayerFightsOnRecordAreTheServersOwn) {
     start();
     std::vector<std::string> lines;
@@ -237,7 +237,7 @@ TEST_F(OthersTest, ThePlayerFightsOnRecordAreTheServersOwn) {
     });
 
     const fs::path path = sourceDir() / "tests/DataProcessor/player_fights.jsonl";
-    if (std::getenv("KELMORA_RECORD")) {
+    if (std::getenv("KELMORA_RECORD_FIGHTS")) {
         std::ofstream file(path);
         for (const std::string& line : lines) file << line << '\n';
     }
