@@ -1,32 +1,112 @@
-// Making and unmaking friends by role id. Each side keeps its own view: the one who adds is the one who counts him.
+// Friends, enemies and provokers, each role's own view of the others (the one who adds is the one who counts him);
+// and the search for other players.
+#include <algorithm>
 
+#include "Chat.h"
 #include "Feature.h"
+#include "Population.h"
 #include "Relations.h"
 #include "SocialRecords.h"
 
 namespace server {
 namespace {
 
-constexpr size_t kMostFriends = 50;
+constexpr size_t kMostOfAKind = 20;
+constexpr size_t kSearchPage = 10;
+constexpr uint8_t kBefriended = 153;
+constexpr uint8_t kAnyRelation = kRelationFriend | kRelationEnemy | kRelationProvoker;
 
-void changeRelation(Player& player, const relation_opt_req& request) {
-    World& world = player.world();
-    require(request.role_id != player.id() && world.roleExists(request.role_id), ResultCode::NoSuchTarget);
-    const uint8_t flags = request.flags & (kRelationFriend | kRelationEnemy | kRelationProvoker);
-    require(flags != 0, ResultCode::NoSuchTarget);
-    const uint8_t before = relationOf(player, request.role_id);
-    switch (request.operation) {
-        case relation_opt_req::kAdd:
-            if ((flags & kRelationFriend) && !(before & kRelationFriend))
-                require(relatedTo(player, kRelationFriend).size() < kMostFriends, ResultCode::FriendsFull);
-            setRelation(player, request.role_id, before | flags);
-            break;
-        case relation_opt_req::kRemove: setRelation(player, request.role_id, before & ~flags); break;
-        default: refuse(ResultCode::NoSuchTarget);
-    }
+uint32_t serverOf(Player& player) {
+    return player.world().entry(player.id()).serverId;
 }
 
-const Feature friends([](Routes& routes) { routes.request(Cmd::OptRelation, changeRelation); });
+/// A role that the player may name: one of his own game server.
+Player& otherOnServer(Player& player, uint32_t roleId) {
+    World& world = player.world();
+    require(world.roleExists(roleId) && world.entry(roleId).serverId == serverOf(player), ResultCode::NoSuchRole);
+    require(roleId != player.id(), ResultCode::NoSuchTarget);
+    return world.player(roleId);
+}
+
+Counted<uint8_t, relation_info> listRelations(Player& player) {
+    Counted<uint8_t, relation_info> list;
+    for (const uint32_t other : relatedTo(player, kAnyRelation)) list.push_back({other, relationOf(player, other), {}});
+    return list;
+}
+
+void changeRelation(Player& player, const relation_opt_req& change) {
+    Player& other = otherOnServer(player, change.role_id);
+    if (change.operation == relation_opt_req::kRemove) return setRelation(player, other.id(), 0);
+    require(change.operation == relation_opt_req::kAdd, ResultCode::NoSuchTarget);
+    require(change.flags == kRelationFriend || change.flags == kRelationEnemy, ResultCode::NoSuchTarget);
+
+    const uint8_t before = relationOf(player, other.id());
+    if ((before & change.flags) == 0 && relatedTo(player, change.flags).size() >= kMostOfAKind)
+        refuse(change.flags == kRelationFriend ? ResultCode::FriendsFull : ResultCode::EnemiesFull);
+    setRelation(player, other.id(), change.flags);
+    if (change.flags == kRelationFriend && (before & kRelationFriend) == 0) sendEvent(other, kBefriended, &player);
+}
+
+/// How the player sees another in his lists.
+opponent_brief_info listedBrief(Player& other) {
+    opponent_brief_info brief = briefOf(other);
+    brief.relation_flags = 0;  // the marks of gifts taken and girls flirted, which nothing records yet
+    return brief;
+}
+
+BriefList briefsOf(Player& player, const RoleIdList& ids) {
+    World& world = player.world();
+    BriefList briefs;
+    for (const uint32_t id : ids)
+        if (world.roleExists(id) && world.entry(id).serverId == serverOf(player))
+            briefs.push_back(listedBrief(world.player(id)));
+    return briefs;
+}
+
+BriefList search(Player& player, const search_friend_req& request) {
+    World& world = player.world();
+    BriefList found;
+    const std::string name = request.name.str();
+    for (const uint32_t id : world.rolesOn(serverOf(player))) {
+        if (found.size() >= kSearchPage) break;
+        if (id == player.id()) continue;
+        if (request.kind == search_friend_req::kByName) {
+            if (name.empty() || world.player(id).record().name.view().find(name) == std::string_view::npos) continue;
+        } else if (id <= request.after_role_id) {
+            continue;
+        }
+        found.push_back(listedBrief(world.player(id)));
+    }
+    return found;
+}
+
+/// `server relation ID FLAGS`: how the role in the game sees that one; 4 makes him a provoker.
+void stageRelation(Player& player, Words& words) {
+    const uint32_t other = words.number();
+    const auto flags = static_cast<uint8_t>(words.number(kAnyRelation));
+    words.finish();
+    otherOnServer(player, other);
+    setRelation(player, other, flags);
+}
+
+/// `server friends N`: so many computer-run friends, for the list's limit.
+void stageFriends(Player& player, Words& words) {
+    const uint32_t count = words.number(kMostOfAKind);
+    words.finish();
+    for (const uint32_t id : relatedTo(player, kRelationFriend)) setRelation(player, id, 0);
+    const std::vector<uint32_t> others = computerRunPlayers(player.world(), serverOf(player));
+    for (uint32_t i = 0; i < count && i < others.size(); ++i)
+        setRelation(player, others[others.size() - 1 - i], kRelationFriend);
+}
+
+const Feature friends([](Routes& routes) {
+    routes.request(Cmd::RelationList, listRelations);
+    routes.request(Cmd::OptRelation, changeRelation);
+    routes.request(Cmd::BriefList, briefsOf);
+    routes.request(Cmd::SearchFriends, search);
+    routes.word("relation", "ID FLAGS", stageRelation);
+    routes.word("friends", "N", stageFriends);
+});
 
 }  // namespace
 }  // namespace server

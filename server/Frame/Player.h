@@ -102,6 +102,9 @@ public:
     void pushAfterReply(Cmd command, Fields... fields) {
         m_afterReply += framed(command, BodyWriter().put(fields...));
     }
+    /// The same two for a body built by hand, such as a head and the text that follows it.
+    void pushBody(Cmd command, const BodyWriter& body) { m_beforeReply += framed(command, body); }
+    void tellBody(Cmd command, const BodyWriter& body) { tellFramed(framed(command, body)); }
     /// Money, experience, energy, strength and VIP level as they are now.
     void pushTotals();
 

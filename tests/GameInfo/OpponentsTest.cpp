@@ -75,6 +75,17 @@ TEST_F(OpponentsTest, StrangersBringTheBalanceTheWaitAndWhetherThereAreMore) {
     EXPECT_EQ(seen.flies[0].value, -10);
 }
 
+TEST_F(OpponentsTest, AnEmptyStrangerListEmptiesTheBarAndStillBringsTheBalance) {
+    role.record().diamonds = 100;
+    FlirtPlayerData bar;
+    bar.UpdateNewPlayer(listOf(1, 3), true);
+    bar.UpdateNewPlayer(listOf(0, 0, 95, 30), true);
+    EXPECT_TRUE(bar.strangers.fighting.empty() || bar.strangers.fighting[0] == nullptr);
+    EXPECT_EQ(role.getDiamond(), 95u);
+    EXPECT_EQ(bar.refreshCountdown.seconds, 35u);
+    EXPECT_EQ(log.errors(), "");
+}
+
 TEST_F(OpponentsTest, GiftHoldersRememberTheirFightsAndMayBeMissing) {
     SGiftPlayerInfo holders;
     EXPECT_TRUE(holders.IsAllFight());

@@ -6,6 +6,7 @@
 #include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityInfoDialog.h"
+#include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
 #include "QXActivityRechargeReward.h"
 #include "QXActivitySignReward.h"
@@ -162,5 +163,20 @@ GALLERY(Activities, RechargeTiers) {
     AcuRechargeRewardManager::getInstance()->loadAcuRechargeReward(words);
     openCentre(QXGame::kRechargeRankActivity);
     find<QXActivityRechargeReward>()->_LoadData();
+    wait(1);
+}
+
+GALLERY(Activities, Notices) {
+    QXGame::SActivityNoticeData& data = Logic().activity().notices;
+    data.notices.clear();
+    data.UpdateFromTable();
+    openCentre(QXGame::kNoticeActivity);
+    find<QXActivityNotice>()->_loadDatas();
+    wait(1);
+}
+
+GALLERY(Activities, Tips) {
+    setBackdrop("bg_home.png");
+    QXActivityInfoDialog::ShowDialog(QXGame::kNoticeActivity);
     wait(1);
 }

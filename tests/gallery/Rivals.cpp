@@ -1,9 +1,15 @@
 #include "BeatBadManData.h"
+#include "ChatData.h"
 #include "Gallery.h"
+#include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "QXBeatBadManUI.h"
 #include "QXBeatHelpListUI.h"
 #include "QXBeatManInfo.h"
+#include "QXRankData.h"
+#include "QXRankList.h"
+#include "QXRankReward.h"
+#include "QXRankScene.h"
 
 using namespace QXGame;
 
@@ -55,4 +61,52 @@ GALLERY(Rivals, Helpers) {
     wait(1);
     tap("m_pVisitButton1");
     wait(1.5);
+}
+
+namespace {
+
+void FillBoard(int count) {
+    QXRankData& rank = Logic().rank();
+    rank.ranking.clear();
+    rank.opponents.clear();
+    for (int i = 0; i < count; ++i) {
+        opponent_brief_info player = test::SampleGame::player(i);
+        player.rank = static_cast<uint16_t>(i + 1);
+        player.level = static_cast<uint16_t>(120 - i * 3);
+        player.shown_power = 254000 - i * 17300;
+        rank.ranking.push_back(player);
+    }
+    rank.place = 17;
+    rank.rewardPlace = 7;
+    for (int i = 0; i < 4; ++i) {
+        opponent_brief_info player = test::SampleGame::player(i + 10);
+        player.rank = static_cast<uint16_t>(13 + i);
+        if (i == 3) player.role_id = 0;
+        rank.opponents.push_back(player);
+    }
+}
+
+}  // namespace
+
+GALLERY(Rivals, RankList) {
+    FillBoard(8);
+    QXRankList::CleanSceneRef();
+    QXRankList::ShowDialog();
+    wait(1);
+}
+
+GALLERY(Rivals, Arena) {
+    FillBoard(4);
+    Center().chat().PushMsg(
+        EMsgType::ArenaRecords,
+        "<label>你战胜了</label><label color='#FF55FF11'>晚风守望者</label><label>，升至第16名！</label>");
+    Center().chat().PushMsg(EMsgType::ArenaRecords, "<label>南山船长向你发起挑战，你守住了第17名！</label>");
+    PushScene(QXRankScene::scene());
+    wait(2.5);
+}
+
+GALLERY(Rivals, RankReward) {
+    FillBoard(4);
+    QXRankReward::ShowDialog();
+    wait(1.2);
 }

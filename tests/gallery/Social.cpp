@@ -1,10 +1,20 @@
 #include "ChatData.h"
+#include "EmailData.h"
 #include "Gallery.h"
 #include "GameInfoCenter.h"
+#include "GameLogicInfo.h"
 #include "PlayerInfoManager.h"
 #include "QXChatMsgCell.h"
 #include "QXChatScroller.h"
 #include "QXChatTipper.h"
+#include "QXChatUI.h"
+#include "QXConnectionUI.h"
+#include "QXEmailUI.h"
+#include "QXEmailWriteDialog.h"
+#include "QXSociatyCreateDialog.h"
+#include "QXSociatyDialog.h"
+#include "SociatyData.h"
+#include "engine/TextField.h"
 
 namespace {
 
@@ -61,4 +71,115 @@ GALLERY(Social, ChatStripAndTicker) {
     wait(2.2);
     ENGINE_CHECK(strip->isVisible());
     shoot();
+}
+
+GALLERY(Social, ChatWindow) {
+    Chat().ResetData();
+    const opponent_brief_info first = player(3), second = player(5);
+    QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&first, 1});
+    QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&second, 1});
+    Chat().PushMsg(EMsgType::World, kSystemLine);
+    Chat().PushMsg(EMsgType::World,
+                   Spoken(first.role_id, first.name.view(), "今晚八点渔港集合，一起去赶走码头的恶霸！"), first.role_id);
+    Chat().PushMsg(EMsgType::World, Spoken(second.role_id, second.name.view(), "算我一个，我带上便当。"),
+                   second.role_id);
+    Chat().PushMsg(EMsgType::World, Spoken(kRoleId, "我", "好的，不见不散！"), kRoleId);
+    QXChatUI::showDialog(EMsgType::World);
+}
+
+GALLERY(Social, ChatPlayerLink) {
+    const opponent_brief_info speaker = player(3);
+    QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&speaker, 1});
+    Chat().PushMsg(EMsgType::World, Spoken(speaker.role_id, speaker.name.view(), "有人一起去救海遥吗？"),
+                   speaker.role_id);
+    QXChatUI::showDialog(EMsgType::World);
+    QXChatChooseDialog::ShowDialog(speaker.role_id, nullptr);
+}
+
+namespace {
+
+QXGame::SociatyData& Sociaty() {
+    return QXGame::Logic().sociaty();
+}
+
+bloc_info Guild(uint32_t leader, const char* leaderName, const char* name, uint8_t level, uint8_t members,
+                const char* declaration) {
+    bloc_info guild{};
+    guild.guild_id = leader;
+    guild.leader_name.assign(leaderName);
+    guild.level = level;
+    guild.name.assign(name);
+    guild.description.assign(declaration);
+    guild.member_count = members;
+    return guild;
+}
+
+void KnowSomePlayers() {
+    std::vector<opponent_brief_info> briefs;
+    std::vector<relation_info> relations;
+    for (int i = 0; i < 4; ++i) {
+        briefs.push_back(gallery::Entry::player(i));
+        relations.push_back({briefs.back().role_id, kRelationFriend, {}});
+    }
+    briefs[1].relation_flags = 3;
+    Sociaty().UpdateRole(briefs);
+    Sociaty().UpdateRelations(relations);
+    const std::vector guilds{Guild(7001, "海港老船长", "渔港兄弟会", 3, 12, "每天上线打擂台，周末一起救女神！"),
+                             Guild(7002, "花田主人", "花语小筑", 2, 8, "爱花的朋友都来，互相浇水不迷路。"),
+                             Guild(7003, "银杏树下", "银杏书社", 1, 5, "读书、聊天、晒晒太阳。")};
+    Sociaty().UpdateSociaty(guilds);
+}
+
+mail_info Letter(uint32_t id, uint8_t kind, uint32_t from, const char* name, const char* text, uint8_t state,
+                 bool gift) {
+    mail_info mail{};
+    mail.mail_id = id;
+    mail.kind = kind;
+    mail.sender_id = from;
+    mail.sender_name.assign(name);
+    mail.text.assign(text);
+    mail.state = state;
+    mail.has_attachment = gift;
+    return mail;
+}
+
+}  // namespace
+
+GALLERY(Social, RelationsHub) {
+    KnowSomePlayers();
+    QXConnectionUI* hub = QXConnectionUI::showDialog(Utility::kConnectionFriends, kConnectionHub, nullptr);
+    hub->SetSelectedType(Utility::kConnectionFriends);
+    wait(1);
+    shoot("friends");
+    QXConnectionUI::CleanSceneRef();
+}
+
+GALLERY(Social, Mailbox) {
+    const opponent_brief_info writer = player(2);
+    Sociaty().UpdateRole({&writer, 1});
+    const std::vector mails{Letter(1, mail_info::kFromPlayer, writer.role_id, writer.name.str().c_str(),
+                                   "收到你的信啦，下次一起去渔港吃碗鱼丸吧！", mail_info::kNew, false),
+                            Letter(2, mail_info::kFromPlayer, 4711, "南巷清风",
+                                   "谢谢你还惦记着我。最近忙着种花，回信晚了别见怪。", mail_info::kRead, false),
+                            Letter(3, 2, 0, "暮歌岛邮局", "周末活动奖励已送达，请查收附件。", mail_info::kNew, true)};
+    QXGame::Logic().mail().AddMail(mails);
+    QXEmailUI::showDialog(kInbox);
+}
+
+GALLERY(Social, MailWriting) {
+    const opponent_brief_info writer = player(2);
+    Sociaty().UpdateRole({&writer, 1});
+    QXEmailWriteDialog::ShowDialog(writer.role_id);
+}
+
+GALLERY(Social, GuildList) {
+    KnowSomePlayers();
+    QXSociatyDialog* list = QXSociatyDialog::ShowDialog(nullptr);
+    engine::TextField keyboardGone;
+    list->onFieldDetach(keyboardGone);
+}
+
+GALLERY(Social, GuildFounding) {
+    role.setDiamond(500);
+    QXSociatyCreateDialog::ShowDialog(nullptr);
 }

@@ -63,7 +63,6 @@ void FlirtPlayerData::UpdateNewPlayer(const OpponentList& list, bool areStranger
     players.needUpdate = list.entries.size() >= opponent_list_req::kFullPage;
     if (!areStrangers) return;
 
-    ENGINE_CHECK(!list.entries.empty());
     const uint32_t wait = list.values[kRefreshSeconds];
     refreshCountdown.Start(wait != 0 ? wait + kRefreshMargin : 0);
 

@@ -211,7 +211,7 @@ WIRE_RECORD opponent_brief_info {
     int32_t glamour;
     uint32_t picture_counter;
     uint8_t flags;
-    uint8_t reserved;
+    uint8_t relation_flags;  ///< Toward the player: 1 grabbed a gift of his, 2 flirted with his girl.
     uint16_t rank;
     uint32_t wife_template_id;
     uint32_t shown_title;

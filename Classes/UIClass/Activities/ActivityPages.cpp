@@ -5,6 +5,7 @@
 #include "QXActivityDayReward.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityLottery.h"
+#include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
 #include "QXActivityRecharge.h"
 #include "QXActivityRechargeReward.h"
@@ -33,10 +34,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: return QXActivityRebateReward::CreateLayer();
         case kRechargeRankActivity: return QXActivityRechargeReward::CreateLayer();
-        case kNoticeActivity:
-            Logic().activity().notices.strategyMode = false;
-            NotBuiltYet("QXActivityNotice::CreateLayer");
-            break;
+        case kNoticeActivity: Logic().activity().notices.strategyMode = false; return QXActivityNotice::CreateLayer();
     }
     return nullptr;
 }
@@ -53,10 +51,7 @@ engine::Ref<engine::Node> CreateActivityInfoPage(uint32_t activityId) {
             if (page) page->setForInfo();
             return page;
         }
-        case kNoticeActivity:
-            Logic().activity().notices.strategyMode = true;
-            NotBuiltYet("QXActivityNotice::CreateLayer");
-            break;
+        case kNoticeActivity: Logic().activity().notices.strategyMode = true; return QXActivityNotice::CreateLayer();
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "NotBuiltYet.h"
 #include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
+#include "QXRankList.h"
 
 void OpenActivityCentre(uint32_t activityId) {
     QXActivityFrameUI::ShowDialog(activityId);
@@ -19,5 +20,5 @@ void OpenFirstWeekRewards() {
 }
 
 void OpenRankList() {
-    NotBuiltYet("QXRankList::ShowDialog");
+    QXRankList::ShowDialog();
 }

@@ -6,14 +6,19 @@
 #include "NetWorker.h"
 #include "OpenLevels.h"
 #include "QXActivityDayMission.h"
+#include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
+#include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXConnectionUI.h"
+#include "QXEmailUI.h"
 #include "QXGameGuider.h"
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
 #include "QXPackageUI.h"
+#include "QXRankList.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -115,7 +120,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     switch (type) {
         case kSkipRescue: QXKelmoraUI::ShowScene(); break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
-        case kSkipBar: NotBuiltYet("QXBarScene::ShowScene"); break;
+        case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
         case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
@@ -124,7 +129,7 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
         case kSkipBirth: QXBirthChildUI::ShowScene(); break;
-        case kSkipRelations: NotBuiltYet("QXConnectionUI::showDialog(0, 0, nullptr)"); break;
+        case kSkipRelations: QXConnectionUI::showDialog(Utility::kConnectionFriends, kConnectionHub, nullptr); break;
         case kSkipPackage: QXPackageUI::showPackge(kCardGirl); break;
         default: return false;
     }
@@ -138,7 +143,7 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXBeatBadManUI::CleanSceneRef();
 
-    // NotBuiltYet: QXBarScene
+    QXBarScene::CleanSceneRef();
 
     // NotBuiltYet: QXMakeMoneyUI
 
@@ -146,13 +151,13 @@ void QXMainUILayer::CleanSceneRef() {
 
     // NotBuiltYet: QXInvest
 
-    // NotBuiltYet: QXRankList
+    QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 
     QXActivityDayMission::CleanSceneRef();
 
-    // NotBuiltYet: QXConnectionUI
+    QXConnectionUI::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -194,7 +199,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
-    on("onEmail", Gate::Guide, [] { NotBuiltYet("QXEmailUI::showDialog(1)"); });
+    on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
 
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
@@ -206,7 +211,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });
-    on("onChat", Gate::None, [] { NotBuiltYet("QXChatUI::showDialog(0)"); });
+    on("onChat", Gate::None, [] { QXChatUI::showDialog(QXGame::EMsgType::World); });
     on("onGameStrategy", Gate::None, [] {});
 }
 

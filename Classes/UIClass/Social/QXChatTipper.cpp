@@ -1,6 +1,7 @@
 #include "QXChatTipper.h"
 
 #include "GameInfoCenter.h"
+#include "QXChatUI.h"
 #include "QXRichLabel.h"
 #include "Toolkit.h"
 
@@ -95,5 +96,5 @@ void QXChatTipper::ShowInfo(const std::string& markup) {
 void QXChatTipper::onChat() {
     clearPending();
     setToNoInfo();
-    NotBuiltYet("QXChatUI::showDialog");
+    QXChatUI::showDialog(m_channel);
 }

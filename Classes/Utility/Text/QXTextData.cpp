@@ -208,4 +208,34 @@ const std::string& QXTextData::GetFlirtMeString(int flirted, int robbed, int are
     return report;
 }
 
+namespace {
+
+const std::string& PickOne(const std::vector<std::string>& texts) {
+    return texts[static_cast<size_t>(lrand48()) % texts.size()];
+}
+
+}  // namespace
+
+const std::string& QXTextData::GetFlirtGirlTip() {
+    static const std::vector<std::string> texts = {
+        "小子, 敢调戏我的女神，你得掂量掂量自己的份量！",
+        "没天理了，爷的女神你也想泡？！",
+        "信不信我一巴掌把你掴出酒吧？！",
+    };
+    return PickOne(texts);
+}
+
+const std::string& QXTextData::GetFlirtGirlOKTip() {
+    static const std::vector<std::string> texts = {
+        "%s,  好久没有碰到象你这样有理想、有抱负、志同道合，最主要的是还博学多财的温柔小青年了。或许咱们可以促膝长谈？",
+        "%s,  你的真诚温柔深深的打动了我，我那久未莅临甘露的心房倾刻般变得潮湿滋润。可以进一步了解下吗？",
+    };
+    return PickOne(texts);
+}
+
+const std::string& QXTextData::GetSeduceGirlFailTip() {
+    static const std::vector<std::string> texts = {"魅力太差，勾引妹子失败！", "魅力太差，妹子跑掉了！"};
+    return PickOne(texts);
+}
+
 }  // namespace Utility

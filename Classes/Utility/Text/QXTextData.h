@@ -49,6 +49,11 @@ public:
     static std::string GetBigNumberBrief(unsigned value);
     /// What happened while the player was away. Valid until the next call.
     static const std::string& GetFlirtMeString(int flirted, int robbed, int arenaLosses, int pointsLost);
+
+    // One of a few lines, picked at random, for the flirt dialogs. The second is a format for the player's name.
+    static const std::string& GetFlirtGirlTip();
+    static const std::string& GetFlirtGirlOKTip();
+    static const std::string& GetSeduceGirlFailTip();
 };
 
 }  // namespace Utility

@@ -5,11 +5,13 @@
 #include "GameLogicInfo.h"
 #include "QXActivityDayMission.h"
 #include "QXActivityFrameUI.h"
+#include "QXActivityNotice.h"
 #include "QXActivityRecharge.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityVIP.h"
 #include "QXShopData.h"
 #include "ScreenTest.h"
+#include "engine/Http.h"
 
 namespace {
 
@@ -163,6 +165,29 @@ TEST_F(DailyPages, OnlyAGoodReplyTakesATierOff) {
     EXPECT_TRUE(role.getUserFlag(kFlagFirstActivenessTier << 2));
     ASSERT_EQ(buttons("onGet").size(), 3u);
     EXPECT_FALSE(button("onGet", 2)->isEnabled()) << "tier 100 stays off";
+}
+
+TEST_F(DailyPages, ANoticeReplyOfTheWrongShapeLeavesTheStoredNotices) {
+    QXGame::SActivityNoticeData& data = Logic().activity().notices;
+    data.notices.clear();
+    openCentre(QXGame::kNoticeActivity);
+    auto* page = find<QXActivityNotice>();
+    ASSERT_TRUE(page);
+    const auto answer = [&](std::string body) {
+        page->_HttpCallFun({.succeeded = true, .status = 200, .body = std::move(body)});
+        wait(0.5);
+    };
+    answer("7|2090/01/01|1|灯塔开放\n今晚灯塔对外开放。|8|2090/01/01|0|渡轮停航\n明天渡轮停航一天。");
+    ASSERT_EQ(data.notices.size(), 2u);
+    EXPECT_TRUE(shows("灯塔开放"));
+    EXPECT_EQ(buttons("onGo").size(), 1u) << "only a notice with a target has Go";
+
+    for (const char* wrong : {"9|2090/01/01|1", "9|2090/01/01|1|a\nb|x", "9|2090/01/01|1|a\nb|1|2|3"}) {
+        answer(wrong);
+        EXPECT_EQ(data.notices.size(), 2u) << wrong;
+    }
+    answer("9|2001/01/01|1|旧闻\n早就过去了。");
+    EXPECT_TRUE(data.notices.empty()) << "a reply replaces the list, and a passed day is not kept";
 }
 
 }  // namespace

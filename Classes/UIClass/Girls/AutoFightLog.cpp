@@ -1,0 +1,29 @@
+#include "AutoFightLog.h"
+
+#include <vector>
+
+#include "QXChatMsgCell.h"
+#include "QXDialogManager.h"
+#include "QXTableView.h"
+#include "StringUtility.h"
+
+namespace {
+
+constexpr int kLinePitch = 21;
+
+}  // namespace
+
+void ShowAutoFightLog(QXTableView* table, const std::deque<std::string>& lines, QXChatMsgClickDelegate* delegate) {
+    std::vector<std::string> newestFirst(lines.rbegin(), lines.rend());
+    table->Show(std::move(newestFirst), {.pitch = kLinePitch}, [delegate](const std::string& line) {
+        engine::Ref<QXChatMsgCell> cell = QXChatMsgCell::CreateCell(line, true);
+        if (cell) cell->SetClickDelegate(delegate);
+        return cell;
+    });
+}
+
+void OpenAutoFightLink(const std::string& kind, const std::string& value) {
+    uint32_t id = 0;
+    StringUtility::str2any(value, id);
+    if (kind == "card" && id != 0) QXDialogManager::GetSingletion().ShowCardDialog(id);
+}

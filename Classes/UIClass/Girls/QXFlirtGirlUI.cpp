@@ -1,0 +1,587 @@
+#include "QXFlirtGirlUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ActivityData.h"
+#include "CampaignTables.h"
+#include "CardTables.h"
+#include "FlirtPlayerData.h"
+#include "GameInfoCenter.h"
+#include "GameLogicInfo.h"
+#include "ModelTables.h"
+#include "MusicPlayer.h"
+#include "NetRivals.h"
+#include "OwnRole.h"
+#include "PlayerFightRequest.h"
+#include "PlayerInfoManager.h"
+#include "QXAutoFlirtDialog.h"
+#include "QXChatTipper.h"
+#include "QXCommonConfigTable.h"
+#include "QXDialogManager.h"
+#include "QXFightScene.h"
+#include "QXFlirtGirlDialog.h"
+#include "QXFlirtOKDialog.h"
+#include "QXFlyTextUI.h"
+#include "QXGameGuider.h"
+#include "QXGuidDialog.h"
+#include "QXGuidIndex.h"
+#include "QXMainModelUI.h"
+#include "QXOneValuePannel.h"
+#include "QXPropUseDialog.h"
+#include "QXStarCertifyUI.h"
+#include "QXTileScene.h"
+#include "QXUserAnalytics.h"
+#include "SpriteHelpers.h"
+#include "Toolkit.h"
+
+REGISTER_CLASS(QXFlirtGirlUI, "QXFlirtGirlUI.ccbi");
+
+using QXGame::Logic;
+
+namespace {
+
+constexpr const char* kPage = "flirtGirl";
+constexpr const char* kCooldownTimer = "cooldown";
+
+enum WaitId { kWaitOpponents = 424, kWaitFight = 425 };
+enum Tag { kTagFight = 108, kTagPaidRefresh = 1103 };
+
+constexpr int kText2NoStrength = 52;
+constexpr int kText2FoundChild = 217;
+constexpr int kText2MissionDone = 340;
+constexpr int kText2PaidRefresh = 364;
+constexpr int kText2StreakGoesOn = 380;
+constexpr int kText2StreakLost = 381;
+constexpr int kText2OnlyVip2 = 473;
+constexpr int kText2GlamourGained = 478;
+
+constexpr uint32_t kBarScene = 1003;
+constexpr uint32_t kFlirtFightType = player_fight_req::kFlirtFight;
+constexpr uint8_t kFlirtKind = player_fight_req::kFlirt;
+constexpr int kLowestAutoBar = 3;
+constexpr uint8_t kLowestAutoVip = 2;
+constexpr int kSeduceLevel = 30;
+constexpr int kRewardSlot = 4;
+constexpr float kToastSeconds = 2;
+/// Long enough for the messages that follow an answer, which come one a frame.
+constexpr float kPushesAfterAnswer = 0.2f;
+constexpr float kGroundShare = 0.25f;
+
+// The scrolling room.
+constexpr float kPlaceShare = 4.5f;
+constexpr float kTapTravel = 100;
+constexpr float kStillSquared = 25;
+constexpr double kShortestMove = 0.01;
+constexpr float kFastest = 4800;
+constexpr float kLongestStep = 20;
+constexpr float kFlingFriction = 5000;
+constexpr float kFurthestFling = 480;
+constexpr float kRightMargin = 10;
+constexpr float kFlingBase = 0.3f;
+constexpr float kFlipSeconds = 0.6f;
+
+// The light cones over the room.
+constexpr std::array kLightXs{240.f, 480.f, 720.f};
+constexpr float kLightY = 300;
+constexpr uint8_t kLightOpacity = 128;
+constexpr float kSwingDegrees = 45;
+constexpr float kSwingSeconds = 2;
+constexpr uint8_t kPulseLow = 100, kPulseHigh = 200;
+constexpr float kPulseSeconds = 0.5f;
+constexpr int kPulsesASwing = 4;
+
+// The tutorial.
+constexpr uint32_t kFlirtScript = 25, kFirstMissionScript = 44, kMissionDoneScript = 45;
+constexpr engine::Point kFirstOpponent{55, 160};
+constexpr float kOpponentStep = 100;
+constexpr engine::Point kClosePoint{458, 297};
+constexpr int kStreakMission = 6;
+constexpr int kStreakNeeded = 4;
+constexpr int kTutorialLevel = 19, kLaterMissionLevel = 29;
+
+float windowWidth() {
+    return engine::director().designSize().width;
+}
+
+float leftLimit() {
+    return 8 * windowWidth() / kPlaceShare - windowWidth() + kRightMargin;
+}
+
+uint32_t refreshPrice() {
+    return QXCommonConfigTable::getInstance()->getDValue(Setting::FlirtRefreshPrice);
+}
+
+bool fightAccepted() {
+    return Logic().playerFight().word == QXGame::kWordDone;
+}
+
+QXGame::SRewardTemplateData& foundCards() {
+    return *QXGame::Center().rewardSlot(kRewardSlot);
+}
+
+}  // namespace
+
+engine::Ref<engine::Scene> QXFlirtGirlUI::scene() {
+    return LoadScene<QXFlirtGirlUI>();
+}
+
+void QXFlirtGirlUI::bind(engine::Binder& layout) {
+    layout.member("m_pSceneLayer", m_pSceneLayer);
+    layout.member("m_pAutoFightButton", m_pAutoFightButton);
+    layout.member("m_pSelectButton1", m_pSelectButton1);
+    layout.member("m_pSelectButton2", m_pSelectButton2);
+    layout.member("m_pReflashButton", m_pReflashButton);
+    layout.member("m_pEnergyPannel", m_pEnergyPannel);
+    layout.member("m_pChatTipper", m_pChatTipper);
+    layout.member("m_pFreeCD", m_pFreeCD);
+    layout.member("m_pStarCertifyUI", m_pStarCertifyUI);
+    layout.handler("onClose", &QXFlirtGirlUI::onClose);
+    layout.handler("onSelect", &QXFlirtGirlUI::onSelect);
+    layout.handler("onReflash", &QXFlirtGirlUI::onReflash);
+    layout.handler("onAutoFight", &QXFlirtGirlUI::onAutoFight);
+}
+
+void QXFlirtGirlUI::onLoaded() {
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
+    enableTouch(0, true);
+}
+
+// ---- Entering ----
+
+void QXFlirtGirlUI::onEnter() {
+    m_pStarCertifyUI->SetStar(static_cast<int>(Logic().barLevel), QXStarCertifyUI::kTellsBenefit);
+    QXUserAnalytics::GetSigleton().StartPage(kPage);
+    QXGame::MusicPlayer::GetSigleton().PlayGroundMusicByType(kMusicFlirt, true);
+    if (!m_pTileScene) buildRoom();
+
+    if (m_bFightShown) {
+        NextFrame(m_pSceneLayer, [this] { _showReward(); });
+    } else {
+        m_iGuideStep = 0;
+        if (!Guider().IsFlagGuidFinish(kGuidFlagFlirt)) {
+            Guider().SetFlagGuidFinish(kGuidFlagFlirt);
+            Guider().SetGuidStep(kGuidStepFlirt);
+        }
+        NextFrame(m_pEnergyPannel, [this] { _checkGuid(); });
+        const int tab = std::exchange(Logic().activity().news.openEnemiesTab, false) ? 1 : 0;
+        _setSelect(tab);
+    }
+    every(kCooldownTimer, 1, [this](float) { _onTimer(); });
+    _onTimer();
+}
+
+void QXFlirtGirlUI::onExit() {
+    cancel(kCooldownTimer);
+    QXUserAnalytics::GetSigleton().EndPage(kPage);
+}
+
+void QXFlirtGirlUI::buildRoom() {
+    m_pAutoFightButton->setVisible(Logic().barLevel >= kLowestAutoBar);
+    auto tiles = QXTileScene::create();
+    tiles->LoadSceneByID(kBarScene);
+    m_pTileScene = m_pSceneLayer->add(tiles);
+    m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
+
+    if (const engine::Frame light = Utility::CreateSpriteFrameFromName("cmLight.png"); light) {
+        for (size_t i = 0; i < kLightXs.size(); ++i) {
+            auto cone = engine::make<engine::Sprite>(light);
+            cone->setAnchor({0.5f, 1});
+            cone->setPosition({kLightXs[i], kLightY});
+            cone->setOpacity(kLightOpacity);
+            cone->setBlend(engine::Blend::Add);
+            const float first = i == 1 ? kSwingDegrees : -kSwingDegrees;
+            cone->run(act::forever(
+                act::sequence({act::rotateTo(kSwingSeconds, first), act::rotateTo(kSwingSeconds, -first)})));
+            cone->run(act::forever(
+                act::sequence({act::fadeTo(kPulseSeconds, kPulseLow), act::fadeTo(kPulseSeconds, kPulseHigh)})));
+            m_pTileScene->AddObjectToLayer(cone, ESceneLayerType::Far);
+        }
+    }
+
+    const TileSceneRecord* room = QXTileSceneTable::getInstance()->getData(kBarScene);
+    const float ground = room ? room->ground * kGroundShare : 0;
+    const float width = windowWidth();
+    for (int i = 0; i < kPlaces; ++i) {
+        auto model = QXMainModelUI::CreateModel(1);
+        model->setVisible(false);
+        model->SetClickable(false);
+        model->setAnchor({0.5f, 0});
+        model->setTag(i);
+        model->setPosition({width / 9 + i * width / kPlaceShare, ground});
+        m_models[i] = model.get();
+        m_pTileScene->AddObjectToLayer(model, ESceneLayerType::Near);
+    }
+}
+
+void QXFlirtGirlUI::_onTimer() {
+    QXGame::FlirtPlayerData& flirt = Logic().flirt();
+    flirt.UpdateTime();
+    const uint32_t left = flirt.refreshCountdown.Left();
+    m_pFreeCD->setVisible(left != 0);
+    if (left != 0) m_pFreeCD->setText("CD " + Role::getTimeStr(left, true));
+}
+
+// ---- Tabs and lists ----
+
+void QXFlirtGirlUI::onSelect(engine::Button* sender) {
+    _setSelect(sender->tag() - 1);
+}
+
+void QXFlirtGirlUI::_setSelect(int tab) {
+    if ((tab != 0 && tab != 1) || tab == m_iSelect) return;
+    m_iSelect = tab;
+    m_pReflashButton->setEnabled(onStrangers());
+    m_pAutoFightButton->setVisible(Logic().barLevel >= kLowestAutoBar && onStrangers());
+    m_pSelectButton1->setStateFrame(engine::Button::State::Normal,
+                                    Utility::CreateSpriteFrameFromName(tab == 0 ? "Common.plist:cmDanXuanYes.png"
+                                                                                : "Common.plist:cmDanXuanNo.png"));
+    m_pSelectButton2->setStateFrame(engine::Button::State::Normal,
+                                    Utility::CreateSpriteFrameFromName(tab == 1 ? "Common.plist:cmDanXuanYes.png"
+                                                                                : "Common.plist:cmDanXuanNo.png"));
+    if (!checkOpponents(!onStrangers())) _updateOpponentModel();
+}
+
+bool QXFlirtGirlUI::checkOpponents(bool force) {
+    if (!Logic().flirt().CheckAndRequestNewPlayer(onStrangers(), force)) return false;
+    QXWaitingDialog::ShowDialog(true, this, kWaitOpponents);
+    return true;
+}
+
+void QXFlirtGirlUI::onReflash() {
+    if (!onStrangers()) return;
+    QXGame::FlirtPlayerData& flirt = Logic().flirt();
+    flirt.UpdateTime();
+    if (flirt.refreshCountdown.Left() != 0)
+        QXYesNoDialog::ShowDialog(this, kTagPaidRefresh, Text2(kText2PaidRefresh, refreshPrice()));
+    else
+        checkOpponents(true);
+}
+
+void QXFlirtGirlUI::onYesNoChoose(bool yes, int tag) {
+    if (!yes || tag != kTagPaidRefresh) return;
+    if (!Player().checkDiamond(refreshPrice(), false)) return OfferRecharge();
+    checkOpponents(true);
+}
+
+const opponent_brief_info* QXFlirtGirlUI::opponentAt(int index) const {
+    if (m_iSelect < 0 || index < 0) return nullptr;
+    const QXGame::HeldPlayers& shown = Logic().flirt().Players(onStrangers()).fighting;
+    return index < std::ssize(shown) && shown[index] ? &shown[index]->brief : nullptr;
+}
+
+void QXFlirtGirlUI::_updateOpponentModel() {
+    QXGame::SFlirtPlayerInfo& players = Logic().flirt().Players(onStrangers());
+    for (QXMainModelUI* model : m_models) {
+        const bool replaced = std::ranges::count(players.filledSlots, model->tag()) != 0;
+        if (!replaced || !m_bFightShown) {
+            _UpdateModel(model);
+            continue;
+        }
+        model->run(act::sequence({act::scaleTo(kFlipSeconds, 0, 1), act::call([this, model] { _UpdateModel(model); }),
+                                  act::scaleTo(kFlipSeconds, 1, 1)}));
+    }
+    m_bFightShown = false;
+    players.filledSlots.clear();
+}
+
+void QXFlirtGirlUI::_UpdateModel(QXMainModelUI* model) {
+    const opponent_brief_info* opponent = opponentAt(model->tag());
+    model->setVisible(false);
+    if (!opponent) return;
+    const CardRecord* girl = QXCardTable::getInstance()->getData(opponent->wife_template_id);
+    if (!ENGINE_CHECK(girl)) return;
+    const ModelIconRecord* icon = QXModelIconTable::getInstance()->getData(girl->iconId);
+    if (!ENGINE_CHECK(icon && icon->isFigure())) return;
+    model->setVisible(true);
+    model->ShowTitle(opponent->name.str().c_str(), opponent->glamour);
+    model->ShowRelationFlag(opponent->relation_flags);
+    model->SetModel(static_cast<uint32_t>(std::stoul(icon->picture)));
+}
+
+// ---- Touches: a drag scrolls the room, a tap opens the opponent's dialog ----
+
+bool QXFlirtGirlUI::onTouchBegan(const engine::Touch& touch) {
+    if (!isShown()) return false;
+    const engine::Point local = toLocal(touch.location);
+    if (local.x < 0 || local.y < 0 || local.x > size().width || local.y > size().height) return false;
+    m_startPoint = m_lastPoint = m_pressPoint = local;
+    m_bMoved = false;
+    m_iPressIndex = -1;
+    m_lastTime = engine::Clock::steady();
+    m_fSpeed = 0;
+    for (QXMainModelUI* model : m_models) {
+        if (!model->isShown() || !model->isHit(touch.location)) continue;
+        model->onPressDown();
+        m_iPressIndex = model->tag();
+        break;
+    }
+    return true;
+}
+
+void QXFlirtGirlUI::onTouchMoved(const engine::Touch& touch) {
+    m_bMoved = true;
+    const engine::Point local = toLocal(touch.location);
+    if (std::abs(local.y - m_lastPoint.y) > kTapTravel) return;
+    const double now = engine::Clock::steady();
+    const auto dt = static_cast<float>(now - m_lastTime);
+    if (dt < kShortestMove) return;
+    m_lastTime = now;
+    m_fSpeed = std::clamp(m_fSpeed / 2 + (local.x - m_lastPoint.x) / 2 / dt, -kFastest, kFastest);
+    const float step = std::clamp(dt * m_fSpeed, -kLongestStep, kLongestStep);
+    m_pTileScene->run(act::moveTo(dt, {m_pTileScene->position().x + step, m_pTileScene->position().y}));
+    m_lastPoint = local;
+}
+
+void QXFlirtGirlUI::onTouchEnded(const engine::Touch& touch) {
+    const engine::Point local = toLocal(touch.location);
+    const engine::Point travel = local - m_startPoint;
+    if (travel.x * travel.x + travel.y * travel.y < kStillSquared) m_bMoved = false;
+    if (std::abs(local.y - m_pressPoint.y) > kTapTravel) return releasePressed();
+    if (m_bMoved) fling();
+
+    const int pressed = m_iPressIndex;
+    releasePressed();
+    if (pressed < 0 || m_bMoved || !m_models[pressed]->isShown()) return;
+    if (Player().getStrength() == 0) return offerStrength();
+    if (const opponent_brief_info* opponent = opponentAt(pressed)) {
+        QXFlirtGirlDialog::ShowDialog(*opponent, pressed, this);
+        QXGuidIndex::ShowGuid(false);
+    }
+}
+
+void QXFlirtGirlUI::onTouchCancelled(const engine::Touch&) {
+    releasePressed();
+}
+
+void QXFlirtGirlUI::releasePressed() {
+    if (m_iPressIndex >= 0 && m_iPressIndex < kPlaces) m_models[m_iPressIndex]->onPressUp();
+}
+
+/// Slides on with the speed of the drag, and springs back from beyond either end.
+void QXFlirtGirlUI::fling() {
+    const float width = windowWidth();
+    float distance = std::clamp(m_fSpeed * m_fSpeed / kFlingFriction, 0.f, kFurthestFling);
+    if (m_fSpeed <= 0) distance = -distance;
+    float target = m_pTileScene->position().x + distance;
+    float overshoot = 0;
+    if (target >= 0) {
+        overshoot = target / 2;
+        target = overshoot;
+    } else if (target < -leftLimit()) {
+        overshoot = (target + leftLimit()) / 2;
+        target = overshoot - leftLimit();
+    }
+    m_pTileScene->stopActions();
+    const float y = m_pTileScene->position().y;
+    std::vector<engine::ActionRef> steps{
+        act::sineOut(act::moveTo(std::abs(distance - overshoot) / width * kFlingBase + kFlingBase, {target, y}))};
+    if (overshoot != 0)
+        steps.push_back(
+            act::sineIn(act::moveBy(std::abs(overshoot) / width * kFlingBase + kFlingBase, {-overshoot, 0})));
+    m_pTileScene->run(act::sequence(std::move(steps)));
+}
+
+// ---- Fighting ----
+
+void QXFlirtGirlUI::onOpponentChosen(bool fight, int index) {
+    if (fight) _requestFightWithIndex(index);
+}
+
+void QXFlirtGirlUI::offerStrength() {
+    QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
+    QXErrorPopUI::showErrorPop(Text2(kText2NoStrength), kToastSeconds);
+}
+
+bool QXFlirtGirlUI::_requestFightWithIndex(int index) {
+    if (index < 0 || index >= kPlaces || m_bFightShown) return false;
+    if (Player().getStrength() == 0) {
+        offerStrength();
+        Guider().m_iGuidMissionId = 0;
+        Guider().m_iCheckMissionId = 0;
+        return false;
+    }
+    m_iPressIndex = index;
+    const opponent_brief_info* opponent = opponentAt(index);
+    if (!opponent) return false;
+
+    const opponent_brief_info chosen = *opponent;
+    foundCards() = {};
+    if (!AwaitReply(NetRivals::RequestFlirtFight(chosen, kFlirtFightType, 0, kFlirtKind), this, kWaitFight))
+        return false;
+    m_pEnergyPannel->ShowValueSub(static_cast<int>(Player().getStrength()) - 1);
+    Player().setPendingWonGirl(chosen.wife_template_id);
+    return true;
+}
+
+bool QXFlirtGirlUI::isAutoFight() const {
+    return m_pAutoFlirtDialog && Logic().flirt().autoFight;
+}
+
+void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
+    const int result = QXWaitingDialog::Result();
+    QXAutoFlirtDialog* autoDialog = isAutoFight() ? m_pAutoFlirtDialog.get() : nullptr;
+    if (result != ResultCode::Success) {
+        // The strength shown before the answer was a guess.
+        m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
+        if (result == ResultCode::NotEnoughStrength) {
+            if (Guider().GetCurrentGuidStep() == kGuidStepFlirt) {
+                Guider().SetGuidStep(kGuidStepNone);
+                QXGuidIndex::ShowGuid(true, kClosePoint);
+            }
+            QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
+        }
+        if (autoDialog) autoDialog->onFightEnd(false, result);
+        return;
+    }
+    switch (waitId) {
+        case kWaitOpponents:
+            _updateOpponentModel();
+            if (autoDialog) autoDialog->onFightEnd(false, ResultCode::Success);
+            break;
+        case kWaitFight:
+            if (!fightAccepted()) {
+                // An answer that could not be read: there is no fight to play.
+                m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
+                if (autoDialog) autoDialog->onFightEnd(false, ResultCode::WrongPvpResult);
+            } else if (autoDialog) {
+                // What the fight found comes right after its answer.
+                Later(m_pSceneLayer, kPushesAfterAnswer, [this] { _showReward(); });
+            } else {
+                m_bFightShown = true;
+                QXFightScene::ShowFight(true);
+            }
+            break;
+        default: ENGINE_CHECK(false);
+    }
+}
+
+void QXFlirtGirlUI::_showReward() {
+    if (!fightAccepted()) {
+        m_bFightShown = false;
+        return;
+    }
+    const bool autoFight = isAutoFight();
+    const QXGame::SFightInfo& fight = Logic().fight();
+    const auto& found = foundCards().cards;
+    const bool waitForCard = !found.empty() && !autoFight;
+    if (waitForCard) {
+        QXDialogManager::GetSingletion().ShowCardReward(found.front()->getTemplateId(), this);
+        QXErrorPopUI::showPop(Text2(kText2FoundChild), EPopMsgType::Success, nullptr, kToastSeconds);
+    }
+    QXFlyTextUI::ShowValueFly(fight.experienceWon, EFlyTextType::Experience, 0, 0.5f, 1);
+    QXFlyTextUI::ShowValueFly(fight.coinsWon, EFlyTextType::Coins, 0, 1, 1);
+    m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
+
+    QXGame::FlirtPlayerData& flirt = Logic().flirt();
+    if (fight.won) {
+        flirt.ReplacePlayer(m_iPressIndex, onStrangers());
+        if (flirt.glamourGain != 0) {
+            QXFlyTextUI::ShowValueFly(static_cast<int>(flirt.glamourGain), EFlyTextType::Glamour, 0, 0, 1);
+            if (autoFight) flirt.PushAutoFightInfo(Text2(kText2GlamourGained, flirt.glamourGain));
+            flirt.glamourGain = 0;
+        }
+    }
+    if (!waitForCard) onRewardShowFinished();
+}
+
+void QXFlirtGirlUI::onRewardShowFinished() {
+    const bool won = Logic().fight().won;
+    const bool autoFight = isAutoFight();
+    const uint32_t mission = Guider().GetCurrentGuidStep() == kGuidStepNone ? Guider().m_iCheckMissionId : 0;
+    const bool seduce = won && Player().getPendingWonGirl() != 0 && Guider().m_bFlirtTipOn;
+    if (mission == kStreakMission)
+        countStreak(won);
+    else if (seduce && static_cast<int>(Player().getLevel()) > kSeduceLevel && !autoFight)
+        QXFlirtOKDialog::showDialog();
+
+    if (checkOpponents(false)) {
+        if (autoFight) m_pAutoFlirtDialog->onRefreshEnd();
+    } else {
+        _updateOpponentModel();
+        if (autoFight) m_pAutoFlirtDialog->onFightEnd(false, ResultCode::Success);
+    }
+    _checkGuid();
+}
+
+void QXFlirtGirlUI::countStreak(bool won) {
+    int& streak = Guider().m_iFlirtWinStreak;
+    if (!won) {
+        streak = 0;
+        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kText2StreakLost));
+        return;
+    }
+    const int before = streak++;
+    if (streak <= kStreakNeeded)
+        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kText2StreakGoesOn, streak, kStreakNeeded - before));
+}
+
+void QXFlirtGirlUI::onSaleDailogEnd(int result) {
+    if (result != kSaleDone) return;
+    m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
+    if (m_pAutoFlirtDialog) m_pAutoFlirtDialog->onStrengthChange();
+}
+
+// ---- The rest ----
+
+void QXFlirtGirlUI::onAutoFight() {
+    if (Player().getVipLevel() < kLowestAutoVip)
+        return QXErrorPopUI::showErrorPop(Text2(kText2OnlyVip2), kToastSeconds);
+    if (!m_pAutoFlirtDialog) m_pAutoFlirtDialog = QXAutoFlirtDialog::ShowDialog(this);
+}
+
+void QXFlirtGirlUI::onClose() {
+    NetRivals::RequestLevelBar(static_cast<uint8_t>(Logic().barLevel));
+    engine::director().popScene();
+}
+
+void QXFlirtGirlUI::_checkGuid() {
+    const EGameGuidStep step = Guider().GetCurrentGuidStep();
+    if (step == kGuidStepFlirt) {
+        if (m_iGuideStep++ == 0) {
+            QXGuidIndex::ShowGuid(true, kFirstOpponent, kGuidAuto, nullptr, true);
+            QXGuidDialog::ShowDialog(kFlirtScript, nullptr, true);
+        }
+        Guider().SetGuidStep(kGuidStepNone);
+        return;
+    }
+    if (step == kGuidStepOver) return QXGuidIndex::ShowGuid(false);
+    if (step != kGuidStepNone) return;
+
+    const int level = static_cast<int>(Player().getLevel());
+    const auto missionDone = [](bool both) {
+        QXGuidIndex::ShowGuid(true, kClosePoint);
+        QXGuidDialog::ShowDialog(kMissionDoneScript, nullptr, true);
+        Guider().m_iGuidMissionId = 0;
+        if (both) Guider().m_iCheckMissionId = 0;
+    };
+    switch (Guider().m_iCheckMissionId) {
+        case 1:
+            if (level <= kTutorialLevel) {
+                const auto r = static_cast<float>(lrand48() % 4);
+                QXGuidIndex::ShowGuid(true, kFirstOpponent + engine::Point{kOpponentStep * r, 0}, kGuidAuto, nullptr,
+                                      true);
+                QXGuidDialog::ShowDialog(kFirstMissionScript, nullptr, true);
+                break;
+            }
+            missionDone(false);
+            QXErrorPopUI::showPop(Text2(kText2MissionDone), EPopMsgType::Success, nullptr, kToastSeconds);
+            break;
+        case 4:
+            if (level > kLaterMissionLevel) {
+                missionDone(false);
+                QXErrorPopUI::showPop(Text2(kText2MissionDone), EPopMsgType::Success, nullptr, kToastSeconds);
+            }
+            break;
+        case kStreakMission:
+            if (Guider().m_iFlirtWinStreak > kStreakNeeded) missionDone(false);
+            break;
+        case 7:
+        case 11:
+        case 13:
+        case 15:
+            if (Guider().IsCurrentCheckMissionOK()) missionDone(true);
+            break;
+        default: QXGuidIndex::ShowGuid(false);
+    }
+}

@@ -1,0 +1,283 @@
+// The bars: strangers picked from the other players of the server, the enemies who flirted with the player's girls,
+// a fight for a point of strength that pays by the bar, and a try at taking the beaten player's girl home.
+
+#include <set>
+
+#include "CardTables.h"
+#include "ChatRecords.h"
+#include "Duels.h"
+#include "Feature.h"
+#include "GirlRecords.h"
+#include "GirlTables.h"
+#include "Population.h"
+#include "QXCardType.h"
+#include "QXCommonConfigTable.h"
+#include "Relations.h"
+#include "RoleRecords.h"
+#include "SocialRecords.h"
+
+namespace server {
+namespace {
+
+/// The strangers of a bar come from this many of the nearest in worth, a page at a time, so that fights are fair.
+constexpr size_t kStrangerPool = 24;
+constexpr size_t kPage = opponent_list_req::kFullPage;
+constexpr uint32_t kRefreshSeconds = 300;
+constexpr uint32_t kPercent = 100;
+constexpr uint32_t kUsualFindChance = 20;
+constexpr uint32_t kMostGlamourGain = 3;
+constexpr uint32_t kFlirtStrength = 1;
+
+/// What a rival did to the player, as his brief shows it.
+enum RivalFlag : uint8_t { kGrabbedMyGift = 1, kFlirtedMyGirl = 2 };
+enum EventKind : uint8_t { kGiftRobbed = 128, kFlirted = 147, kGlamourGained = 154 };
+/// The reward slot of a card found in a flirt fight.
+constexpr uint8_t kFoundCardReward = 4;
+
+enum class Staged : uint8_t { Luck = 0, Succeeds = 1, Fails = 2 };
+
+struct Flirting {
+    static constexpr auto kName = "flirting";
+    uint8_t bar = 0;         ///< 0 outside the bars.
+    uint8_t offeredBar = 0;  ///< Whose strangers `offered` holds.
+    uint32_t refreshReadyAt = 0;
+    uint32_t nextPage = 0;
+    std::set<uint32_t> offered;
+    uint32_t wonGirl = 0;  ///< Of the last player beaten, until a seduce is tried.
+    std::map<uint32_t, uint8_t> rivals;
+    uint32_t findChance = kUsualFindChance;
+    uint8_t nextSeduce = 0;  ///< A Staged.
+    WIRE_FIELDS(bar, offeredBar, refreshReadyAt, nextPage, offered, wonGirl, rivals, findChance, nextSeduce)
+};
+
+Flirting& inBar(Player& player) {
+    Flirting& flirting = player.state<Flirting>();
+    require(flirting.bar != 0, ResultCode::NoSuchTarget);
+    return flirting;
+}
+
+uint32_t serverOf(Player& player) {
+    return player.world().entry(player.id()).serverId;
+}
+
+opponent_brief_info briefFor(Player& player, uint32_t otherId) {
+    opponent_brief_info brief = briefOf(player.world().player(otherId));
+    const auto& rivals = player.state<Flirting>().rivals;
+    const auto rival = rivals.find(otherId);
+    brief.relation_flags = rival == rivals.end() ? 0 : rival->second;
+    return brief;
+}
+
+std::vector<uint32_t> strangerPool(Player& player) {
+    World& world = player.world();
+    std::vector<uint32_t> pool;
+    for (const uint32_t id : playersNearWorth(world, serverOf(player), worthOf(player), 2 * kStrangerPool, player.id()))
+        if (world.isComputerRun(id) && pool.size() < kStrangerPool) pool.push_back(id);
+    return pool;
+}
+
+// ---- Entering and leaving ----
+
+void enterBar(Player& player, uint8_t bar) {
+    require(QXMolestRewardTable::getInstance()->getData(bar) != nullptr, ResultCode::NoSuchTarget);
+    require(bar <= player.role().getStar(), ResultCode::BarStarTooLow);
+    Flirting& flirting = player.state<Flirting>();
+    if (flirting.offeredBar != bar) {
+        flirting.offered.clear();
+        flirting.nextPage = 0;
+        flirting.offeredBar = bar;
+    }
+    flirting.bar = bar;
+}
+
+void leaveBar(Player& player, uint8_t /*bar*/) {
+    player.state<Flirting>().bar = 0;
+}
+
+// ---- The lists ----
+
+/// A refresh within the cooldown costs diamonds; any other list is free. The values are the diamonds and the
+/// seconds until the next free refresh.
+OpponentList listStrangers(Player& player, const opponent_list_req& request) {
+    Flirting& flirting = inBar(player);
+    if (request.wanted == opponent_list_req::kRefresh) {
+        if (now() < flirting.refreshReadyAt)
+            player.spend(CostTypeEnum::Diamonds,
+                         QXCommonConfigTable::getInstance()->getDValue(Setting::FlirtRefreshPrice));
+        flirting.refreshReadyAt = now() + kRefreshSeconds;
+    }
+
+    const std::vector<uint32_t> pool = strangerPool(player);
+    require(!pool.empty(), ResultCode::NoSuchOpponent);
+    if (flirting.nextPage >= pool.size()) flirting.nextPage = 0;
+    const size_t end = std::min(pool.size(), flirting.nextPage + kPage);
+
+    OpponentList list{};
+    for (size_t i = flirting.nextPage; i < end; ++i) {
+        list.entries.push_back(briefFor(player, pool[i]));
+        flirting.offered.insert(pool[i]);
+    }
+    flirting.nextPage = static_cast<uint32_t>(end);
+    list.values[0] = player.role().getDiamond();
+    list.values[1] = flirting.refreshReadyAt > now() ? flirting.refreshReadyAt - now() : 0;
+    return list;
+}
+
+OpponentList listEnemies(Player& player, const opponent_list_req&) {
+    OpponentList list{};
+    for (const uint32_t id : relatedTo(player, kRelationEnemy))
+        if (list.entries.size() < kPage && player.world().roleExists(id)) list.entries.push_back(briefFor(player, id));
+    return list;
+}
+
+// ---- The fight ----
+
+void takeGlamour(Player& player) {
+    Role& role = player.role();
+    const int before = role.GetGlam();
+    if (role.AddGlam(static_cast<int>(player.dice().between(1, kMostGlamourGain)), false) == before) return;
+    event_info event{.kind = kGlamourGained, .actor_id = player.id(), .flag = 1};
+    event.actor_name = player.record().name;
+    event.value = static_cast<uint32_t>(role.GetGlam());
+    player.push(Cmd::ChatPush, event);
+}
+
+/// Now and then a beaten player leaves one of his girl's children behind.
+void maybeFindCard(Player& player, uint32_t girlId) {
+    Flirting& flirting = player.state<Flirting>();
+    const BirthChildRecord* birth = QXBirthChildTable::getInstance()->getData(girlId);
+    if (!birth || !player.dice().chance(flirting.findChance, kPercent)) return;
+    const uint32_t card = player.dice().drop(birth->dropRules[0]);
+    if (card == 0) return;
+    player.takeRewards();
+    player.grant(card);
+    // After the answer: a card that the client owned before replaying the fight could change the replay.
+    player.pushAfterReply(Cmd::PVPFightReward, player.reward(kFoundCardReward));
+}
+
+void pushTotalsAfterReply(Player& player) {
+    Role& role = player.role();
+    player.pushAfterReply(Cmd::UpdateRoleData, role_totals{.level = role.getLevel(),
+                                                           .experience = role.getExpr(),
+                                                           .coins = role.getCoin(),
+                                                           .diamonds = role.getDiamond(),
+                                                           .energy = role.getEnergy(),
+                                                           .strength = role.getStrength(),
+                                                           .vip_level = role.getVipLevel()});
+}
+
+OpponentFight flirtFight(Player& player, const player_fight_req& request) {
+    Flirting& flirting = inBar(player);
+    const uint32_t id = request.opponent_id;
+    require(request.fight_type == player_fight_req::kFlirtFight && request.kind == player_fight_req::kFlirt,
+            ResultCode::WrongPvpResult);
+    require(id != player.id() && player.world().roleExists(id), ResultCode::NoSuchOpponent);
+    require(flirting.offered.contains(id) || (relationOf(player, id) & kRelationEnemy) != 0,
+            ResultCode::NoSuchOpponent);
+    const MolestRewardRecord& pay =
+        found(QXMolestRewardTable::getInstance()->getData(flirting.bar), ResultCode::NoSuchTarget);
+
+    player.spend(CostTypeEnum::Strength, kFlirtStrength);
+    PlayerFight fight = fightPlayer(player, player.world().player(id), player_fight_req::kFlirtFight);
+    uint32_t experience = fight.won ? pay.experience : pay.lossExperience;
+    if (fight.won) calcExprBySexyValue(static_cast<int8_t>(fight.defender.glamour), experience);
+    const uint32_t coins = fight.won ? pay.coins : pay.lossCoins;
+    player.role().addExpr(experience);
+    player.role().addCoin(coins);
+
+    flirting.wonGirl = fight.won ? fight.defender.wife_template_id : 0;
+    if (fight.won) {
+        takeGlamour(player);
+        maybeFindCard(player, fight.defender.wife_template_id);
+    }
+    fight.record.experience_won = experience;
+    fight.record.coins_won = coins;
+    fight.record.new_value = player.role().getStrength();
+    pushTotalsAfterReply(player);
+    return fight.record;
+}
+
+// ---- Taking her home ----
+
+bool seduceSucceeds(Player& player, uint32_t chance) {
+    switch (static_cast<Staged>(std::exchange(player.state<Flirting>().nextSeduce, 0))) {
+        case Staged::Succeeds: return true;
+        case Staged::Fails: return false;
+        default: return player.dice().chance(std::min(chance, kPercent), kPercent);
+    }
+}
+
+seduce_girl_res seduce(Player& player, uint32_t luckPropId) {
+    const uint32_t girl = std::exchange(player.state<Flirting>().wonGirl, 0);
+    require(girl != 0, ResultCode::NoSuchSeducedGirl);
+    uint32_t bonus = 0;
+    if (luckPropId != 0) {
+        const auto* prop = QXCardTable::getInstance()->getAs<PropCardRecord>(luckPropId);
+        require(prop && prop->type == kCardOtherProp, ResultCode::NoSuchProp);
+        player.spendItems(luckPropId);
+        bonus = prop->value;
+    }
+    const bool won = seduceSucceeds(player, static_cast<uint32_t>(player.role().GetFortune()) + bonus);
+    if (won) player.role().SetFortuneGirl(girl);
+    return {luckPropId, won ? girl : 0};
+}
+
+// ---- Staging ----
+
+/// A computer-run player flirts with the player's girl or grabs one of his gifts: the news tells of it, and he is
+/// an enemy from then on.
+void stageRival(Player& player, Words& words) {
+    const uint32_t id = words.number();
+    Player& rival = player.world().player(id);
+    require(id != player.id(), ResultCode::NoSuchOpponent);
+    event_info event{.actor_id = id, .flag = 1};
+    event.target_id = player.id();
+    event.actor_name = rival.record().name;
+    uint8_t mark = 0;
+    if (words.take("flirt")) {
+        mark = kFlirtedMyGirl;
+        event.kind = kFlirted;
+        event.value = static_cast<uint32_t>(player.role().GetGlam());
+    } else if (words.take("grab")) {
+        mark = kGrabbedMyGift;
+        event.kind = kGiftRobbed;
+        event.value = words.number();
+        require(QXCardTable::getInstance()->getData(event.value) != nullptr, ResultCode::NoSuchCard);
+        if (player.role().getLeftSCardNum(event.value) > 0) player.spendItems(event.value);
+    } else {
+        throw Words::Misuse{};
+    }
+    player.state<Flirting>().rivals[id] |= mark;
+    setRelation(player, id, relationOf(player, id) | kRelationEnemy);
+    player.tell(Cmd::ChatPush, event);
+}
+
+void stageFinds(Player& player, Words& words) {
+    player.state<Flirting>().findChance = words.number(kPercent);
+}
+
+void stageSeduce(Player& player, Words& words) {
+    Staged next = Staged::Luck;
+    if (words.take("succeeds"))
+        next = Staged::Succeeds;
+    else if (words.take("fails"))
+        next = Staged::Fails;
+    else
+        throw Words::Misuse{};
+    player.state<Flirting>().nextSeduce = static_cast<uint8_t>(next);
+}
+
+const Feature bar([](Routes& routes) {
+    routes.request(Cmd::EnterBar, enterBar);
+    routes.request(Cmd::LeaveBar, leaveBar);
+    routes.request(Cmd::FlirtStrangers, listStrangers);
+    routes.request(Cmd::FlirtEnemies, listEnemies);
+    routes.request(Cmd::FlirtFight, flirtFight);
+    routes.request(Cmd::SeduceGirl, seduce);
+    routes.word("rival", "ID flirt|grab TEMPLATE", stageRival);
+    routes.word("flirt-finds", "PERCENT", stageFinds);
+    routes.word("seduce", "succeeds|fails", stageSeduce);
+});
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,188 @@
+#include "Chat.h"
+
+#include <array>
+
+#include "Feature.h"
+#include "Guilds.h"
+#include "Population.h"
+#include "QXCommonConfigTable.h"
+
+namespace server {
+namespace {
+
+constexpr uint32_t kMostTextBytes = 165;
+constexpr uint32_t kWorldLinePriceKey = 15;
+constexpr uint32_t kWorldLineSeconds = 40;
+constexpr uint32_t kAnswerSeconds = 4;
+constexpr auto kAnswerErrand = "chat answer";
+
+constexpr std::array kWorldLines{
+    "有人一起去渔港救人吗？差一个帮手！",
+    "今天花园里的玫瑰开了，路过的朋友欢迎来摘！",
+    "集团招人啦，每天上线就行，周末一起打擂台。",
+    "刚抽到一张五星卡，手气真不错！",
+    "码头那边又有恶霸闹事了，谁去教训一下？",
+    "求推荐一个好用的阵容，卡在第三章了。",
+    "晚上八点擂台见，输了请喝奶茶！",
+    "新来的朋友别着急，先把每日任务做完。",
+};
+constexpr std::array kAnswers{
+    "你好呀！刚从渔港回来，有什么事吗？",     "哈哈，收到！等我忙完这一阵再细聊。", "好啊，改天一起去花园转转吧。",
+    "嗯嗯，我也这么觉得。你今天运气怎么样？", "谢谢你记得我，下次擂台手下留情哦！",
+};
+
+uint32_t serverOf(Player& player) {
+    return player.world().entry(player.id()).serverId;
+}
+
+/// A line as a client wraps it, so that the receivers read it alike.
+std::string asSpoken(std::string_view text) {
+    return "<label>" + std::string(text) + "</label>";
+}
+
+void relayToServer(World& world, uint32_t serverId, const notice_info& head, std::string_view text) {
+    for (const uint32_t id : world.rolesInGame())
+        if (id != head.sender_id && world.entry(id).serverId == serverId) relayLine(world.player(id), head, text);
+}
+
+notice_info reply(const notice_info& head) {
+    notice_info answer = head;
+    answer.text_length = 0;
+    return answer;
+}
+
+/// The reply is the head alone: the speaker's client has shown his line already.
+notice_info chat(Player& speaker, BodyReader& in) {
+    World& world = speaker.world();
+    const auto head = in.read<notice_info>();
+    require(in.ok(), ResultCode::BodyTooShort);
+    require(head.text_length > 0 && head.text_length <= kMostTextBytes, ResultCode::ChatTooLong);
+    const std::string text = in.text(head.text_length);
+    require(in.ok() && in.finished(), ResultCode::BodySizeMismatch);
+
+    const notice_info line = lineHead(speaker, head.kind, head.target_id, text);
+    switch (head.kind) {
+        case notice_info::kWorld:
+            if (speaker.role().getFreeNum(FreeNumTypeEnum::WorldChat) > 0) {
+                speaker.spendFreeUse(FreeNumTypeEnum::WorldChat);
+            } else {
+                speaker.spend(CostTypeEnum::Diamonds,
+                              QXCommonConfigTable::getInstance()->getDValue(kWorldLinePriceKey));
+                speaker.pushTotals();
+            }
+            relayToServer(world, serverOf(speaker), line, text);
+            break;
+        case notice_info::kGuild: {
+            const Guild* guild = guildOf(speaker);
+            require(guild != nullptr, ResultCode::NotInGuild);
+            for (const uint32_t member : guild->members)
+                if (member != speaker.id()) relayLine(world.player(member), line, text);
+            break;
+        }
+        case notice_info::kPrivate: {
+            const uint32_t partner = head.target_id;
+            require(partner != speaker.id() && world.roleExists(partner) &&
+                        world.entry(partner).serverId == serverOf(speaker),
+                    ResultCode::NoSuchChatPartner);
+            relayLine(world.player(partner), line, text);
+            if (world.isComputerRun(partner))
+                later(world, kAnswerSeconds, {kAnswerErrand, speaker.id(), BodyWriter().put(partner).bytes()});
+            break;
+        }
+        default: refuse(ResultCode::NoSuchTarget);
+    }
+
+    return reply(line);
+}
+
+void answerPrivately(World& world, const Errand& errand) {
+    BodyReader in(errand.details);
+    Player& partner = world.player(in.read<uint32_t>());
+    Player& asker = world.player(errand.roleId);
+    const std::string text = asSpoken(world.dice().pick(kAnswers));
+    relayLine(asker, lineHead(partner, notice_info::kPrivate, asker.id(), text), text);
+}
+
+/// Now and then one of the computer-run players says something to his whole server; a staged saying comes first.
+void speakUp(World& world) {
+    std::map<uint32_t, bool> servers;
+    for (const uint32_t id : world.rolesInGame()) servers[world.entry(id).serverId] = true;
+    for (const auto& [serverId, _] : servers) {
+        const std::vector<uint32_t> others = computerRunPlayers(world, serverId);
+        if (others.empty()) continue;
+        Player& speaker = world.player(world.dice().pick(others));
+        const std::string saying = sayingOf(world, speaker.id());
+        const std::string text = asSpoken(saying.empty() ? std::string(world.dice().pick(kWorldLines)) : saying);
+        relayToServer(world, serverId, lineHead(speaker, notice_info::kWorld, 0, text), text);
+    }
+}
+
+/// `server chat KIND FROM TEXT`: a line as the server would relay it, raw, to the role in the game.
+void stageLine(Player& player, Words& words) {
+    const auto kind = static_cast<uint8_t>(words.number(UINT8_MAX));
+    Player& from = player.world().player(words.number());
+    const std::string text = words.text();
+    relayLine(player, lineHead(from, kind, player.id(), text), text);
+}
+
+/// `server event KIND ACTOR [VALUE]`.
+void stageEvent(Player& player, Words& words) {
+    const auto kind = static_cast<uint8_t>(words.number(UINT8_MAX));
+    Player& actor = player.world().player(words.number());
+    const uint32_t value = words.numberOr(0);
+    words.finish();
+    sendEvent(player, kind, &actor, value, player.id());
+}
+
+void stageFreeLines(Player& player, Words& words) {
+    const uint32_t uses = words.number(Role::kUnlimitedFreeUses);
+    words.finish();
+    player.role().setFreeNum(FreeNumTypeEnum::WorldChat, static_cast<uint8_t>(uses));
+}
+
+const Feature chatting([](Routes& routes) {
+    routes.request(Cmd::Chat, chat);
+    routes.errand(kAnswerErrand, answerPrivately);
+    routes.othersEvery("chat world line", kWorldLineSeconds, speakUp);
+    routes.word("chat", "KIND FROM TEXT", stageLine);
+    routes.word("event", "KIND ACTOR [VALUE]", stageEvent);
+    routes.word("chat-free", "N", stageFreeLines);
+});
+
+}  // namespace
+
+notice_info lineHead(Player& speaker, uint8_t kind, uint32_t targetId, std::string_view text) {
+    const opponent_brief_info brief = briefOf(speaker);
+    notice_info head{};
+    head.kind = kind;
+    head.target_id = targetId;
+    head.sender_id = speaker.id();
+    head.sender_name = speaker.record().name;
+    head.sender_user_type = brief.user_type;
+    head.sender_picture_counter = static_cast<uint8_t>(brief.picture_counter);
+    head.text_length = static_cast<uint32_t>(text.size());
+    return head;
+}
+
+void relayLine(Player& to, const notice_info& head, std::string_view text) {
+    if (to.isInGame()) to.pushBody(Cmd::ChatPush, BodyWriter().put(head).text(text));
+}
+
+void sendEvent(Player& to, uint8_t kind, Player* actor, uint32_t value, uint32_t targetId) {
+    if (to.world().isComputerRun(to.id())) return;
+    event_info event{};
+    event.kind = kind;
+    event.target_id = targetId;
+    event.flag = 1;
+    event.value = value;
+    if (actor) {
+        event.actor_id = actor->id();
+        event.actor_name = actor->record().name;
+    }
+    if (to.isInGame())
+        to.push(Cmd::ChatPush, event);
+    else
+        to.tell(Cmd::EventList, Counted<uint8_t, event_info>{event});
+}
+
+}  // namespace server

@@ -1,0 +1,110 @@
+// Grabbing gifts: four other players hold the gift that the player wants, and each whom he beats, for energy, hands
+// one over. Beating all four earns one more gift, and four new holders.
+
+#include <algorithm>
+#include <set>
+
+#include "CardTables.h"
+#include "Duels.h"
+#include "Feature.h"
+#include "GirlRecords.h"
+#include "GirlTables.h"
+#include "Population.h"
+#include "QXCardType.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kHolders = 4;
+/// How far a holder may be from the worth that was wanted.
+constexpr size_t kCandidates = 12;
+/// The slot of the extra gift's reward.
+constexpr uint8_t kExtraGiftReward = 9;
+
+struct Grabbing {
+    static constexpr auto kName = "grabbing";
+    uint32_t gift = 0;
+    std::vector<uint32_t> holders;
+    std::set<uint32_t> beaten;
+    WIRE_FIELDS(gift, holders, beaten)
+};
+
+const CardRecord& giftCard(uint32_t giftId) {
+    const CardRecord* card = QXCardTable::getInstance()->getData(giftId);
+    require(card && QXCardType::isGiftType(card->type), ResultCode::NoSuchCard);
+    return *card;
+}
+
+uint32_t energyCost(uint32_t giftId) {
+    const GiftGrabRecord* row = QXGrabGiftTable::getInstance()->getData(giftCard(giftId).star);
+    return row ? row->energyCost : 1;
+}
+
+/// Each holder is the player nearest to one of the gift's worth ranges, which are shares of the player's own worth.
+/// A refresh starts at another range, so that it brings other players.
+void drawHolders(Player& player, Grabbing& grabbing, bool refresh) {
+    World& world = player.world();
+    const uint32_t serverId = world.entry(player.id()).serverId;
+    const uint32_t worth = worthOf(player);
+    const GiftGrabRecord* row = QXGrabGiftTable::getInstance()->getData(giftCard(grabbing.gift).star);
+    const size_t ranges = row ? row->opponentWorth.size() : 0;
+    const size_t first = refresh && ranges > kHolders ? player.dice().between(0, ranges - kHolders) : 0;
+
+    grabbing.holders.clear();
+    grabbing.beaten.clear();
+    for (size_t i = 0; i < kHolders; ++i) {
+        const Range share = row && first + i < ranges ? row->opponentWorth[first + i] : Range{100, 100};
+        const uint32_t wanted = static_cast<uint32_t>(uint64_t{worth} * (share.low + share.high) / 2 / 100);
+        for (const uint32_t id : playersNearWorth(world, serverId, wanted, kCandidates, player.id())) {
+            if (!world.isComputerRun(id) || std::ranges::count(grabbing.holders, id) != 0) continue;
+            grabbing.holders.push_back(id);
+            break;
+        }
+    }
+}
+
+OpponentList listHolders(Player& player, const req_oppo_list_grab& request) {
+    giftCard(request.gift_id);
+    Grabbing& grabbing = player.state<Grabbing>();
+    const bool allBeaten = grabbing.beaten.size() >= grabbing.holders.size();
+    if (request.refresh != 0 || grabbing.gift != request.gift_id || allBeaten) {
+        grabbing.gift = request.gift_id;
+        drawHolders(player, grabbing, request.refresh != 0);
+    }
+    OpponentList list{};
+    for (const uint32_t id : grabbing.holders) list.entries.push_back(briefOf(player.world().player(id)));
+    return list;
+}
+
+/// The gift itself is the client's to add; the extra one comes as a reward before the answer.
+OpponentFight grab(Player& player, const player_fight_req& request) {
+    Grabbing& grabbing = player.state<Grabbing>();
+    require(request.fight_type == player_fight_req::kGrabGiftFight && request.kind == player_fight_req::kGrabGift,
+            ResultCode::WrongPvpResult);
+    require(request.target == grabbing.gift && grabbing.gift != 0, ResultCode::NoSuchCard);
+    require(std::ranges::count(grabbing.holders, request.opponent_id) != 0, ResultCode::NoSuchOpponent);
+    require(!grabbing.beaten.contains(request.opponent_id), ResultCode::AlreadyGrabbed);
+
+    player.spend(CostTypeEnum::Energy, energyCost(grabbing.gift));
+    PlayerFight fight =
+        fightPlayer(player, player.world().player(request.opponent_id), player_fight_req::kGrabGiftFight);
+    if (fight.won) {
+        grabbing.beaten.insert(request.opponent_id);
+        player.grant(grabbing.gift);
+        player.takeRewards();
+        if (grabbing.beaten.size() >= grabbing.holders.size()) {
+            player.grant(grabbing.gift);
+            player.push(Cmd::GiftExtraReward, player.reward(kExtraGiftReward, grabbing.gift));
+        }
+    }
+    fight.record.new_value = player.role().getEnergy();
+    return fight.record;
+}
+
+const Feature grabGift([](Routes& routes) {
+    routes.request(Cmd::GrabGiftOpponents, listHolders);
+    routes.request(Cmd::GrabGift, grab);
+});
+
+}  // namespace
+}  // namespace server
