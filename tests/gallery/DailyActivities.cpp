@@ -6,6 +6,7 @@
 #include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityInfoDialog.h"
+#include "QXActivityInviteKey.h"
 #include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
 #include "QXActivityRechargeReward.h"
@@ -179,4 +180,22 @@ GALLERY(Activities, Tips) {
     setBackdrop("bg_home.png");
     QXActivityInfoDialog::ShowDialog(QXGame::kNoticeActivity);
     wait(1);
+}
+
+GALLERY(Activities, InviteCodes) {
+    role.record().level = 20;
+    Logic().activity().inviteKey = {880000100001, 3, 0b1};
+    Logic().activity().UpdateActvityState({{{{QXGame::kInviteKeyActivity, kSecondsPerDay}}}});
+    openCentre(QXGame::kInviteKeyActivity);
+    auto* page = find<QXActivityInviteKey>();
+    if (!page) return;
+    page->_InitUI();
+    page->_LoadData();
+    wait(1);
+    shoot("Open");
+    role.record().level = 5;
+    role.setUserFlag(kFlagGiftCodeRedeemed, true);
+    page->_InitUI();
+    wait(1);
+    shoot("Low");
 }

@@ -216,4 +216,34 @@ TEST_F(DailyActivities, AStarIsRewardedOnceItIsReachedAndOnlyOnce) {
                            State::StarTooLow, State::StarTooLow}));
 }
 
+TEST_F(DailyActivities, AFriendsCodeIsRedeemedOnceAndCountsForTheFriend) {
+    const auto redeem = [this](CodeKind kind, uint64_t code) { return ask(NetWorker::RequestAdoptCode(kind, code)); };
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    const uint64_t inviter = logic.activity().inviteKey.code;
+    stage("gift-code 123456 80");
+    logOut();
+    enterNewRole("小林", "friend");
+    EXPECT_EQ(redeem(kInviteCode, inviter), ResultCode::LevelTooLowToUseInvite);
+    stage("level 20");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    EXPECT_NE(logic.activity().inviteKey.code, inviter) << "each role has its own";
+    EXPECT_EQ(redeem(kInviteCode, logic.activity().inviteKey.code), ResultCode::OwnInviteCode);
+    EXPECT_EQ(redeem(kInviteCode, inviter + 1000), ResultCode::BadInviteCode);
+    EXPECT_EQ(redeem(kInviteCode, inviter), 0);
+    EXPECT_EQ(redeem(kInviteCode, inviter), ResultCode::CodeRewardTaken);
+    EXPECT_TRUE(role.getUserFlag(kFlagFriendCodeRedeemed));
+    EXPECT_EQ(redeem(kGiftCode, 654321), ResultCode::BadInviteCode);
+    EXPECT_EQ(redeem(kGiftCode, 123456), 0);
+    EXPECT_EQ(redeem(kGiftCode, 123456), ResultCode::CodeRewardTaken);
+
+    logOut();
+    enter();
+    stage("level 20");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    EXPECT_EQ(logic.activity().inviteKey.friends_invited, 1u);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(1)), 0);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(1)), ResultCode::InviteRewardTaken);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(2)), ResultCode::NoInviteReward);
+}
+
 }  // namespace

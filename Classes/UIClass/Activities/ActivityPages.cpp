@@ -4,6 +4,7 @@
 #include "GameLogicInfo.h"
 #include "QXActivityDayReward.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityInviteKey.h"
 #include "QXActivityLottery.h"
 #include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
@@ -30,7 +31,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
         case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
         case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
-        case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
+        case kInviteKeyActivity: return QXActivityInviteKey::CreateLayer();
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: return QXActivityRebateReward::CreateLayer();
         case kRechargeRankActivity: return QXActivityRechargeReward::CreateLayer();
