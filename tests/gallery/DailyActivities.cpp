@@ -11,6 +11,7 @@
 #include "QXActivityRebateReward.h"
 #include "QXActivityRechargeReward.h"
 #include "QXActivitySignReward.h"
+#include "QXActivitySimpleUI.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityUpStarCell.h"
 #include "QXShopData.h"
@@ -198,4 +199,30 @@ GALLERY(Activities, InviteCodes) {
     page->_InitUI();
     wait(1);
     shoot("Low");
+}
+
+GALLERY(Activities, Spectating) {
+    role.record().level = 30;
+    Logic().activity().UpdateActvityState({{{{QXGame::kGuildWarActivity, kSecondsPerDay}}}});
+    Logic().activity().circusee.Start({0, 3725, 1, 0});
+    openCentre(QXGame::kGuildWarActivity);
+    find<QXActivitySimpleUI>()->drawPage();
+    wait(1);
+    shoot("Before");
+    Logic().activity().circusee.Start({3, 1200, 1, 12});
+    find<QXActivitySimpleUI>()->drawPage();
+    wait(1);
+    shoot("Running");
+}
+
+GALLERY(Activities, Forum) {
+    openCentre(QXGame::kForumActivity);
+    wait(1);
+}
+
+GALLERY(Activities, SpeculationInfo) {
+    setBackdrop("bg_home.png");
+    Logic().activity().speculate.Start({2, 600, 1, 8});
+    QXActivityInfoDialog::ShowDialog(QXGame::kTyrantActivity);
+    wait(1);
 }

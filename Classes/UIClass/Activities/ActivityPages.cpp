@@ -11,6 +11,7 @@
 #include "QXActivityRecharge.h"
 #include "QXActivityRechargeReward.h"
 #include "QXActivitySignReward.h"
+#include "QXActivitySimpleUI.h"
 #include "QXActivityTurnTable.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityVIP.h"
@@ -22,7 +23,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kGuidMissionActivity: return QXActivityGuidMission::CreateLayer();
         case kTyrantActivity: NotBuiltYet("QXActivityBeatRich::CreateLayer"); break;
         case kGuildWarActivity:
-        case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
+        case kForumActivity: return QXActivitySimpleUI::CreateLayer(static_cast<int>(activityId));
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
         case kVipActivity: return QXActivityVIP::CreateLayer();
         case kImpactStarActivity: return QXActivityUpStar::CreateLayer();
@@ -44,7 +45,11 @@ engine::Ref<engine::Node> CreateActivityInfoPage(uint32_t activityId) {
     switch (activityId) {
         case kTyrantActivity:  // Here that number stands for the house speculation.
         case kGuildWarActivity:
-        case kForumActivity: NotBuiltYet("QXActivitySimpleUI::setForInfo(activityId)"); break;
+        case kForumActivity: {
+            auto page = QXActivitySimpleUI::CreateLayer(static_cast<int>(activityId));
+            if (page) page->setForInfo(static_cast<int>(activityId));
+            return page;
+        }
         // The shop opens it to buy, so its buttons stay.
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
         case kVipActivity: {

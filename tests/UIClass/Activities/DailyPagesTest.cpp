@@ -190,4 +190,24 @@ TEST_F(DailyPages, ANoticeReplyOfTheWrongShapeLeavesTheStoredNotices) {
     EXPECT_TRUE(data.notices.empty()) << "a reply replaces the list, and a passed day is not kept";
 }
 
+TEST_F(DailyPages, TheSpectatingPageAsksAgainOnlyWhenItsCountdownRunsOut) {
+    role.record().level = 30;
+    Logic().activity().UpdateActvityState({{{{QXGame::kGuildWarActivity, kSecondsPerDay}}}});
+    openCentre(QXGame::kGuildWarActivity);
+    wait(0.1);
+    sent();
+    const auto state = [](uint16_t area, uint32_t seconds) {
+        return test::u16(area) + test::u32(seconds) + test::u8(1) + test::u16(0);
+    };
+    deliver(Cmd::StartCircusee, 0, state(0, 2));
+    wait(3.5);
+    ASSERT_EQ(sent().size(), 1u) << "the countdown ran out";
+    EXPECT_TRUE(find<QXWaitingDialog>());
+    deliver(Cmd::StartCircusee, 0, state(0, 0));
+    frame();
+    EXPECT_FALSE(find<QXWaitingDialog>());
+    wait(3);
+    EXPECT_TRUE(sent().empty()) << "a state that holds 0 itself asks nothing more";
+}
+
 }  // namespace
