@@ -4,7 +4,6 @@
 #include "ActivityRecords.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
-#include "SocialRecords.h"
 
 namespace server {
 namespace {
@@ -17,7 +16,6 @@ Reply nothing(Player&) {
 const Feature dormant([](Routes& routes) {
     routes.request(Cmd::WeekFestival, nothing<exchange_act_info>);
     routes.request(Cmd::MyHydrangea, nothing<db_hydrangea_struct>);
-    routes.request(Cmd::SociatyList, [](Player&, uint32_t /*page*/) { return Counted<uint8_t, bloc_info>{}; });
 });
 
 }  // namespace

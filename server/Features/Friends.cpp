@@ -50,7 +50,7 @@ void changeRelation(Player& player, const relation_opt_req& change) {
 /// How the player sees another in his lists.
 opponent_brief_info listedBrief(Player& other) {
     opponent_brief_info brief = briefOf(other);
-    brief.relation_flags = 0;  // the marks of gifts taken and girls flirted, which nothing records yet
+    brief.relation_flags = 0;  // the bar keeps its own marks of gifts taken and girls flirted
     return brief;
 }
 

@@ -59,9 +59,23 @@ mail_info fromPlayer(Player& sender, std::string_view text) {
     return info;
 }
 
+/// By id, or for a name typed in, by that name: a role of the sender's own game server, and not himself.
+Player& receiverOf(Player& sender, const mail_info& written) {
+    World& world = sender.world();
+    Player* receiver = nullptr;
+    if (written.receiver_id != 0 && world.roleExists(written.receiver_id))
+        receiver = &world.player(written.receiver_id);
+    else if (written.receiver_id == 0)
+        receiver = world.playerNamed(written.receiver_name.view());
+    require(receiver != nullptr && receiver->id() != sender.id() &&
+                world.entry(receiver->id()).serverId == world.entry(sender.id()).serverId,
+            ResultCode::NoSuchRole);
+    return *receiver;
+}
+
 void writeMail(Player& sender, const mail_info& written) {
     World& world = sender.world();
-    Player& receiver = world.player(written.receiver_id);
+    Player& receiver = receiverOf(sender, written);
     deliver(receiver, fromPlayer(sender, written.text.view()), {});
     if (world.isComputerRun(receiver.id()))
         later(world, kAnswerSeconds, {kAnswerErrand, sender.id(), BodyWriter().put(receiver.id()).bytes()});

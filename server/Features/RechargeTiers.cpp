@@ -1,9 +1,11 @@
-// The recharge tiers: while their activity runs, the yuan paid add up on a board of all who paid, and each tier
-// crossed sends its package.
+// The recharge tiers and ranking: while their activity runs, the yuan paid add up on a board of all who paid, each
+// amount tier crossed sends its package, and the best places win prizes of their own. Computer-run players pay too.
+#include <array>
 
 #include "Activities.h"
 #include "Boards.h"
 #include "Feature.h"
+#include "Population.h"
 #include "Recharges.h"
 #include "TierRewards.h"
 
@@ -12,7 +14,25 @@ namespace {
 
 constexpr uint32_t kRechargeActivity = 29;
 constexpr uint8_t kRewardRechargeTier = 10;
-constexpr size_t kRankingSize = 10;
+constexpr size_t kRankingSize = 20;
+constexpr uint32_t kRankBase = 1000000;
+constexpr uint32_t kOthersPaySeconds = 90;
+constexpr std::array kOthersPay{6u, 12u, 30u, 68u};
+
+struct Prize {
+    uint32_t templateId;
+    uint32_t count;
+};
+struct RankTier {
+    uint32_t lastRank;
+    std::array<Prize, 2> prizes;
+};
+/// From the best place down: each tier covers the places after the one before it.
+constexpr std::array kRankTiers{
+    RankTier{1, {Prize{11404, 1}, Prize{200101, 50}}}, RankTier{2, {Prize{11303, 1}, Prize{200101, 30}}},
+    RankTier{3, {Prize{11203, 1}, Prize{200101, 20}}}, RankTier{10, {Prize{200101, 10}, Prize{0, 0}}},
+    RankTier{20, {Prize{200101, 5}, Prize{0, 0}}},
+};
 constexpr uint8_t kNoTier = UINT8_MAX;
 
 struct RechargeTiers : TierProgress {
@@ -56,10 +76,32 @@ void countRecharge(Player& player, const Recharged& paid) {
     advance(player, *run, paid.yuan, kFirstRechargeTier, kNoTier, Cmd::RechargeReward, kRewardRechargeTier);
 }
 
+/// The amount tiers, then the places' prizes: pairs closed by the place's record and a 0. A tier without a prize
+/// would vanish on the client, so none has none.
+reward_tier_list rewards(Player&) {
+    reward_tier_list list = tiersOf(kFirstRechargeTier, kNoTier);
+    for (const RankTier& tier : kRankTiers) {
+        for (const Prize& prize : tier.prizes)
+            if (prize.templateId != 0 && prize.count != 0)
+                list.words.insert(list.words.end(), {prize.templateId, prize.count});
+        list.words.insert(list.words.end(), {kRankBase + tier.lastRank, 0});
+    }
+    return list;
+}
+
+void othersPay(World& world) {
+    const uint32_t left = secondsLeft(world, kRechargeActivity);
+    if (left == 0) return;
+    const std::vector<uint32_t> others = computerRunPlayers(world, kFirstServerId);
+    const uint32_t payer = world.dice().pick(others);
+    boardOf(world, now() + left).add(payer, world.dice().pick(kOthersPay));
+}
+
 const Feature rechargeTiers([](Routes& routes) {
     routes.request(Cmd::EnterRechargeReward, showRecharges);
-    routes.request(Cmd::RechargeRewardList, [](Player&) { return tiersOf(kFirstRechargeTier, kNoTier); });
+    routes.request(Cmd::RechargeRewardList, rewards);
     routes.on(countRecharge);
+    routes.othersEvery("recharge ranking payments", kOthersPaySeconds, othersPay);
 });
 
 }  // namespace

@@ -24,7 +24,7 @@ struct PeriodCard {
     }
 };
 
-/// Announced when a payment is credited.
+/// Announced when a payment is credited, with the yuan paid.
 struct Recharged {
     uint32_t yuan;
 };

@@ -83,8 +83,8 @@ struct Routes {
     void every(const std::string& name, uint32_t seconds, TimedHandler handler);
     /// Once a day at this many seconds after local midnight.
     void daily(const std::string& name, uint32_t secondOfDay, TimedHandler handler);
-    /// What the computer-run players do by themselves: `every`, but not while they are quiet. Keep the period a
-    /// bounded rate, 15 seconds or more, so that a clock that jumps catches up in full.
+    /// What the computer-run players do by themselves: `every`, but not while they are quiet, and after a jump of the
+    /// clock only the last few runs (Timetable.h). Keep the period a bounded rate, 15 seconds or more.
     void othersEvery(const std::string& name, uint32_t seconds, TimedHandler handler);
     /// Runs the errands of this kind that `later` leaves.
     void errand(const std::string& kind, ErrandHandler handler);

@@ -174,7 +174,14 @@ std::string GameServer::obey(std::string_view line) {
     try {
         Words words(line);
         if (words.take("time")) {
+            const uint32_t before = now();
             engine::Clock::drive(static_cast<double>(words.number() + m_clockLead));
+            // The launcher's clock may lie before the one that the work was scheduled by, at the first start.
+            if (now() < before)
+                attempt([&](World& world) {
+                    pullBackWork(world, m_routes.timed, now());
+                    world.commit();
+                });
             return "ok";
         }
 

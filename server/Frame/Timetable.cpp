@@ -71,6 +71,16 @@ void scheduleNewWork(World& world, const std::vector<TimedWork>& works, uint32_t
         if (!schedule.nextRuns.contains(work.name)) schedule.nextRuns[work.name] = nextRunOf(work, now);
 }
 
+void pullBackWork(World& world, const std::vector<TimedWork>& works, uint32_t now) {
+    Schedule& schedule = world.state<Schedule>();
+    for (const TimedWork& work : works) {
+        const auto next = schedule.nextRuns.find(work.name);
+        if (next == schedule.nextRuns.end()) continue;
+        const uint32_t latest = nextRunOf(work, now);
+        if (next->second > latest) next->second = latest;
+    }
+}
+
 std::optional<DueWork> firstDue(World& world, const std::vector<TimedWork>& works, uint32_t now) {
     const Schedule& schedule = world.state<Schedule>();
     std::optional<DueWork> first;
@@ -90,7 +100,8 @@ Errand markDone(World& world, const DueWork& done, uint32_t now) {
 
     const TimedWork& work = *done.work;
     const uint32_t span = work.kind == TimedWork::Kind::Every ? std::max(work.seconds, 1u) : kSecondsPerDay;
-    const uint32_t oldest = now > kMostRunsBehind * span ? now - kMostRunsBehind * span : 0;
+    const uint32_t behind = (work.byOthers ? kMostRunsBehindByOthers : kMostRunsBehind) * span;
+    const uint32_t oldest = now > behind ? now - behind : 0;
     schedule.nextRuns[work.name] = nextRunOf(work, std::max(done.due, oldest));
     return {};
 }

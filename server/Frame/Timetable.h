@@ -44,6 +44,9 @@ struct TimedWork {
 /// A clock that jumps runs what fell due on the way, up to this many runs of each piece of work; older ones are
 /// skipped, as on a device that slept.
 inline constexpr uint32_t kMostRunsBehind = 240;
+/// What the computer-run players do by themselves is not caught up: after a jump they act a few times, at once, as
+/// if they had just woken, and a client is not flooded with what they would have said meanwhile.
+inline constexpr uint32_t kMostRunsBehindByOthers = 3;
 
 /// When the work is next due after `after`, in Unix seconds.
 uint32_t nextRunOf(const TimedWork& work, uint32_t after);
@@ -63,6 +66,8 @@ struct DueWork {
 
 /// Gives new work its first time, one period from now, so that nothing runs at once at a first start.
 void scheduleNewWork(World& world, const std::vector<TimedWork>& works, uint32_t now);
+/// After the clock was set back: work whose next run lies further ahead than one period from now runs then instead.
+void pullBackWork(World& world, const std::vector<TimedWork>& works, uint32_t now);
 std::optional<DueWork> firstDue(World& world, const std::vector<TimedWork>& works, uint32_t now);
 /// Takes it off the timetable: the errand is gone, the work's next run is set. Returns the errand.
 Errand markDone(World& world, const DueWork& done, uint32_t now);

@@ -1,3 +1,4 @@
+#include "ActivityData.h"
 #include "ChatData.h"
 #include "EmailData.h"
 #include "Gallery.h"
@@ -11,8 +12,11 @@
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
 #include "QXEmailWriteDialog.h"
+#include "QXRechargeRank.h"
+#include "QXSelfPayChooseDialog.h"
 #include "QXSociatyCreateDialog.h"
 #include "QXSociatyDialog.h"
+#include "RewardTiers.h"
 #include "SociatyData.h"
 #include "engine/TextField.h"
 
@@ -182,4 +186,31 @@ GALLERY(Social, GuildList) {
 GALLERY(Social, GuildFounding) {
     role.setDiamond(500);
     QXSociatyCreateDialog::ShowDialog(nullptr);
+}
+
+GALLERY(Social, RechargeRanking) {
+    constexpr std::array kNames{"海港老船长", "花田主人", "灯塔守夜人", "南巷清风", "一叶知秋",
+                                "追光者",     "银杏树下", "橘子汽水",   "北岛听雪", "阿远"};
+    acu_recharge_list& ranking = QXGame::Logic().activity().rechargeRanking;
+    ranking = {.own_amount = 0, .own_rank = 0};
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        role_acu_recharge_info entry{};
+        entry.amount = static_cast<uint32_t>(6480 - i * 580);
+        entry.name.assign(kNames[i]);
+        ranking.ranking.push_back(entry);
+    }
+    const std::vector<uint32_t> words{11404,  1,       200101,  50,    1000001, 0,      11303,   1,       200101,
+                                      30,     1000002, 0,       11203, 1,       200101, 20,      1000003, 0,
+                                      200101, 10,      1000010, 0,     200101,  5,      1000020, 0};
+    AcuRechargeRewardManager::getInstance()->loadAcuRechargeReward(words);
+    QXRechargeRank::ShowDialog();
+    wait(0.1);
+    if (auto* screen = find<QXRechargeRank>()) {
+        screen->_reloadData();
+        screen->_initUI();
+    }
+}
+
+GALLERY(Social, PayChooser) {
+    QXSelfPayChooseDialog::ShowDialog(nullptr, "一大袋钻石", 30)->onSelectPayType(2);
 }

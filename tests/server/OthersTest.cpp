@@ -37,9 +37,12 @@ constexpr double kStart = 1'780'000'000;
 constexpr uint32_t kSeed = 7;
 
 // A piece of work of this test's own, that every server in this process runs.
-int ticks = 0;
+int ticks = 0, chats = 0;
 constexpr uint32_t kTickSeconds = 60;
-const Feature ticking([](Routes& routes) { routes.every("test tick", kTickSeconds, [](World&) { ++ticks; }); });
+const Feature ticking([](Routes& routes) {
+    routes.every("test tick", kTickSeconds, [](World&) { ++ticks; });
+    routes.othersEvery("test chat", kTickSeconds, [](World&) { ++chats; });
+});
 
 class OthersTest : public testing::Test {
 protected:
@@ -226,13 +229,14 @@ TEST_F(OthersTest, ALadderSwapsPlaces) {
 
 TEST_F(OthersTest, TimedWorkRunsAsTheClockMovesAndOnlyThen) {
     std::unique_ptr<GameServer> server = start();
-    ticks = 0;
+    ticks = chats = 0;
     server->runTimedWork();
     EXPECT_EQ(ticks, 0);  // nothing is due at the first start
 
     ASSERT_EQ(server->obey("clock +3600"), "ok");
     server->runTimedWork();
     EXPECT_EQ(ticks, 60);
+    EXPECT_LE(chats, int(kMostRunsBehindByOthers) + 1) << "what the others would have done meanwhile is let go";
     server->runTimedWork();
     EXPECT_EQ(ticks, 60);
 

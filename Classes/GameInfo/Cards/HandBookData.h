@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     std::map<int, DaButtonData> groups;  ///< By category.
     std::vector<uint32_t> ownedOnce;
     std::vector<uint32_t> claimedGroups;
+    /// For each claimed-groups request still out, in order: whether a screen waits for its reply.
+    std::deque<bool> claimedListAwaited;
 };
 
 }  // namespace QXGame

@@ -61,3 +61,8 @@ private:
 };
 
 }  // namespace QXGame
+
+namespace Utility {
+/// The chat window's channels are the lists of the same numbers.
+using EChatType = QXGame::EMsgType;
+}  // namespace Utility

@@ -72,6 +72,12 @@ RequestResult NetCards::RequestHandBookActivation(uint32_t groupId) {
     return net::Send(Cmd::HandbookActivation, groupId);
 }
 
+RequestResult NetCards::RequestHandbookClaimedGroups(bool awaited) {
+    const RequestResult result = net::Send(Cmd::HandbookClaimedGroups);
+    if (result == kRequestSent) Logic().handbook().claimedListAwaited.push_back(awaited);
+    return result;
+}
+
 ReplyRoutes NetCards::Routes() {
     return {
         {Cmd::CardEnhance, _CardEnhanceCallBack},
@@ -168,6 +174,9 @@ void NetCards::_HandbookActivationCallBack(int result, char* body, unsigned leng
 }
 
 void NetCards::_HandbookYiLingQuGroupIdListCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length},
-                       [](const HandbookIds& groups) { Logic().handbook().claimedGroups = groups; });
+    auto& pending = Logic().handbook().claimedListAwaited;
+    const bool awaited = pending.empty() || pending.front();
+    if (!pending.empty()) pending.pop_front();
+    net::ReplyIfAwaited(awaited, result, {body, length},
+                        [](const HandbookIds& groups) { Logic().handbook().claimedGroups = groups; });
 }

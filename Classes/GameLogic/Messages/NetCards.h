@@ -20,6 +20,8 @@ public:
     static RequestResult RequestChangeName(const use_change_name_prop_req& request);
     static RequestResult RequestReincarnateCard(uint32_t cardId);
     static RequestResult RequestHandBookActivation(uint32_t groupId);
+    /// Unless `awaited`, its reply leaves the waiting dialog alone, which may be waiting for something else.
+    static RequestResult RequestHandbookClaimedGroups(bool awaited);
 
 protected:
     static ReplyRoutes Routes();

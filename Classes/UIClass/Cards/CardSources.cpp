@@ -1,7 +1,7 @@
 #include "CardSources.h"
 
-#include "NotBuiltYet.h"
 #include "QXCardType.h"
+#include "QXGetEquipScene.h"
 
 namespace {
 
@@ -22,5 +22,5 @@ int BuildingTagOf(int cardType) {
 }  // namespace
 
 void GoToBuildingOf(int cardType) {
-    if (BuildingTagOf(cardType) != kNoBuilding) NotBuiltYet("QXGetEquipScene::goToBuilding");
+    if (const int tag = BuildingTagOf(cardType); tag != kNoBuilding) QXGetEquipScene::goToBuilding(tag);
 }

@@ -40,6 +40,8 @@ enum EGameGuidFlag : uint32_t {
 
 /// The guide mission that asks for a girl with two active skills.
 inline constexpr uint32_t kSecondSkillMission = 9;
+/// The guide mission that asks for ten house cards from the card buildings.
+inline constexpr uint32_t kHouseCardsMission = 2;
 
 /// What could be done for one position of a slot. The higher outranks the lower.
 enum EEquipState : int { kEquipNothing = 0, kEquipCanEnhance, kEquipCanReplace, kEquipCanFill };

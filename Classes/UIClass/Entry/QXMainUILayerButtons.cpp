@@ -5,6 +5,7 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityCollectionTuJian.h"
 #include "QXActivityDayMission.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
@@ -14,11 +15,16 @@
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
 #include "QXGameGuider.h"
+#include "QXGetEquipScene.h"
 #include "QXGuidIndex.h"
+#include "QXInvest.h"
 #include "QXKelmoraUI.h"
 #include "QXMainUILayer.h"
+#include "QXMakeMoneyUI.h"
 #include "QXPackageUI.h"
 #include "QXRankList.h"
+#include "QXRechargeRank.h"
+#include "QXReincarnateScene.h"
 #include "QXShopUI.h"
 #include "QXSystemSettingDialog.h"
 #include "Role.h"
@@ -68,7 +74,7 @@ bool RequireTermsOf(SkipFunctionTypeEnum type) {
 void OpenOwnGarden() {
     Logic().garden().ownGardenShown = true;
     Logic().garden().visitedRoleId = 0;
-    NotBuiltYet("QXMakeMoneyUI::ShowScene");
+    QXMakeMoneyUI::ShowScene();
 }
 
 void onRank() {
@@ -76,12 +82,8 @@ void onRank() {
 }
 
 void onGifts() {
-    NotBuiltYet("QXReincarnateScene::scene");
-    // That screen is to end its guide. Until it exists this does, or no later guide would ever begin.
-    if (Guider().GetCurrentGuidStep() != kGuidStepReincarnate) return;
-    Guider().SetGuidStep(kGuidStepNone);
-    Guider().SetFlagGuidFinish(kGuidFlagReincarnate);
     QXGuidIndex::ShowGuid(false);
+    PushScene(QXReincarnateScene::scene());
 }
 
 void onFestival() {
@@ -123,8 +125,8 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
         case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;
         case kSkipGarden: OpenOwnGarden(); break;
-        case kSkipCardBuildings: NotBuiltYet("QXGetEquipScene::ShowScene"); break;
-        case kSkipInvest: NotBuiltYet("QXInvest::ShowScene"); break;
+        case kSkipCardBuildings: QXGetEquipScene::ShowScene(); break;
+        case kSkipInvest: QXInvest::ShowScene(); break;
         case kSkipActivityPage1: OpenActivityCentre(QXGame::kTyrantActivity); break;
         case kSkipActivityPage2: OpenActivityCentre(QXGame::kGuildWarActivity); break;
         case kSkipRank: OpenRankList(); break;
@@ -145,19 +147,19 @@ void QXMainUILayer::CleanSceneRef() {
 
     QXBarScene::CleanSceneRef();
 
-    // NotBuiltYet: QXMakeMoneyUI
+    QXMakeMoneyUI::CleanSceneRef();
 
-    // NotBuiltYet: QXGetEquipScene
+    QXGetEquipScene::CleanSceneRef();
 
-    // NotBuiltYet: QXInvest
+    QXInvest::CleanSceneRef();
 
     QXRankList::CleanSceneRef();
 
     QXBirthChildUI::CleanSceneRef();
 
-    QXActivityDayMission::CleanSceneRef();
-
     QXConnectionUI::CleanSceneRef();
+
+    QXActivityDayMission::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -195,7 +197,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onMakeMoney", Gate::Guide, go(kSkipGarden));
     on("onInvest", Gate::Guide, go(kSkipInvest));
-    on("onRechargeRank", Gate::Guide, [] { NotBuiltYet("QXRechargeRank::ShowDialog"); });
+    on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
     on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
@@ -205,7 +207,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onQianGuiZe", Gate::Switching, [this] { onQianGuiZe(); });
     on("onHongChuQu", Gate::Switching, [this] { onHongChuQu(); });
 
-    on("onTuJian", Gate::None, [] { NotBuiltYet("QXActivityCollectionTuJian::ShowDialog"); });
+    on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
     on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });

@@ -23,6 +23,14 @@ public:
         if (queue().size() == 1) start(create);
     }
 
+    /// The banner has arrived: the next line, if any, follows.
+    static void End(Row* row, engine::Ref<Row> (*create)(const std::string&)) {
+        row->stopActions();
+        row->removeFromParent();
+        if (!queue().empty()) queue().erase(queue().begin());
+        start(create);
+    }
+
 private:
     static std::vector<std::string>& queue() {
         static std::vector<std::string> texts;
@@ -37,12 +45,7 @@ private:
                 continue;
             }
             row->setPosition(kRollFrom);
-            row->run(act::sequence({act::moveTo(kRollSeconds, kRollTo), act::call([row, create] {
-                                        row->stopActions();
-                                        row->removeFromParent();
-                                        if (!queue().empty()) queue().erase(queue().begin());
-                                        start(create);
-                                    })}));
+            row->run(act::sequence({act::moveTo(kRollSeconds, kRollTo), act::call([row] { Row::OnMsgRollEnd(row); })}));
             return;
         }
     }
@@ -74,6 +77,10 @@ void QXChatMsgCell::ShowMsgRoll(const std::string& markup) {
     RollIn<QXChatMsgCell>::Show(markup, PlainRow);
 }
 
+void QXChatMsgCell::OnMsgRollEnd(QXChatMsgCell* row) {
+    RollIn<QXChatMsgCell>::End(row, PlainRow);
+}
+
 void QXChatMsgCell::bind(engine::Binder& layout) {
     layout.member("m_pRichLabel", m_pRichLabel);
 }
@@ -101,6 +108,10 @@ engine::Ref<QXChatMsgCellHead> QXChatMsgCellHead::CreateCell(const std::string& 
 
 void QXChatMsgCellHead::ShowMsgRoll(const std::string& markup) {
     RollIn<QXChatMsgCellHead>::Show(markup, SpokenRow);
+}
+
+void QXChatMsgCellHead::OnMsgRollEnd(QXChatMsgCellHead* row) {
+    RollIn<QXChatMsgCellHead>::End(row, SpokenRow);
 }
 
 void QXChatMsgCellHead::bind(engine::Binder& layout) {

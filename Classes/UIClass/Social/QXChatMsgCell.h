@@ -33,6 +33,7 @@ public:
     static engine::Ref<QXChatMsgCell> CreateCell(const std::string& markup, bool little);
     /// Rolls the line in across the top of the running scene; lines that come meanwhile wait their turn.
     static void ShowMsgRoll(const std::string& markup);
+    static void OnMsgRollEnd(QXChatMsgCell* row);
 
     /// Shrinks a line that is too long for the row.
     void SetString(const std::string& markup);
@@ -48,6 +49,7 @@ class QXChatMsgCellHead : public QXChatRow {
 public:
     static engine::Ref<QXChatMsgCellHead> CreateCell(const std::string& markup, uint32_t roleId);
     static void ShowMsgRoll(const std::string& markup);
+    static void OnMsgRollEnd(QXChatMsgCellHead* row);
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

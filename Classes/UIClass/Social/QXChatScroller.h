@@ -13,10 +13,10 @@ class QXRichLabel;
 class QXChatScroller : public engine::Layer {
 public:
     /// Creates the ticker on first use, and brings it into the running scene if it hangs elsewhere.
-    static QXChatScroller* ShowChatScroller(QXGame::EMsgType channel);
-    static engine::Ref<QXChatScroller> CreateScroller(QXGame::EMsgType channel);
+    static QXChatScroller* ShowChatScroller(Utility::EChatType channel);
+    static engine::Ref<QXChatScroller> CreateScroller(Utility::EChatType channel);
 
-    void SetTipType(QXGame::EMsgType channel);
+    void SetTipType(Utility::EChatType channel);
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

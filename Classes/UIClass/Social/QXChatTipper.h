@@ -12,10 +12,10 @@ class QXRichLabel;
 
 class QXChatTipper : public engine::Layer {
 public:
-    static engine::Ref<QXChatTipper> CreateTipper(QXGame::EMsgType channel);
+    static engine::Ref<QXChatTipper> CreateTipper(Utility::EChatType channel);
 
     /// Watches that channel from now on: lines that came before are not shown.
-    void SetTipType(QXGame::EMsgType channel);
+    void SetTipType(Utility::EChatType channel);
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

@@ -16,9 +16,9 @@ class QXTextInputUI;
 class QXChatUI : public engine::Layer, public QXChatMsgClickDelegate, public QXChatChooseDialogDelegate {
 public:
     /// Opens on that channel. There is no open counter: a second call adds a second window.
-    static QXChatUI* showDialog(QXGame::EMsgType channel);
+    static QXChatUI* showDialog(Utility::EChatType channel);
 
-    void SetSelectedType(QXGame::EMsgType channel);
+    void SetSelectedType(Utility::EChatType channel);
     void UpdateInfo();
     void loadData();
 

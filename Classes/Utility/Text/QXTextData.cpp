@@ -238,4 +238,26 @@ const std::string& QXTextData::GetSeduceGirlFailTip() {
     return PickOne(texts);
 }
 
+const std::string& QXTextData::GetHouseNameByType(int rank) {
+    static const TextList texts = {"顶级房产", "二级房产", "三级房产", "四级房产", "五级房产", "钉子户"};
+    constexpr int kOther = 6;
+    return TextAt(texts, (rank >= 1 && rank < kOther ? rank : kOther) - 1);
+}
+
+const std::string& QXTextData::GetHouseDescByType(int rank) {
+    static const TextList texts = {
+        "此房子金钱收益：%d/分钟。若被集团CEO占领此房，则此地区归属该集团。",
+        "此房子金钱收益：%d/分钟。",
+        "此房子金钱收益：%d/分钟。这是房子吗？",
+    };
+    constexpr int kTop = 1, kLowest = 5;
+    return TextAt(texts, rank == kTop ? 0 : rank > kTop && rank <= kLowest ? 1 : 2);
+}
+
+const std::string& QXTextData::GetAreaDescByType(int lamp) {
+    static const TextList texts = {"此地区金钱增益: %d/分钟。", "此地区金钱增益: %d/分钟。亲，穿越了吧，快去报错！"};
+    constexpr int kHottest = 3;
+    return TextAt(texts, lamp >= 1 && lamp <= kHottest ? 0 : 1);
+}
+
 }  // namespace Utility

@@ -54,6 +54,11 @@ public:
     static const std::string& GetFlirtGirlTip();
     static const std::string& GetFlirtGirlOKTip();
     static const std::string& GetSeduceGirlFailTip();
+
+    /// The investment map's houses by rank 1 to 5, and the areas by lamp 1 to 3; anything else has a text of its own.
+    static const std::string& GetHouseNameByType(int rank);
+    static const std::string& GetHouseDescByType(int rank);
+    static const std::string& GetAreaDescByType(int lamp);
 };
 
 }  // namespace Utility

@@ -11,6 +11,14 @@ namespace {
 
 constexpr std::string_view kPng = ".png";
 
+/// In any case: some of the game's frames are named ".PNG".
+bool endsWithPng(std::string_view name) {
+    if (name.size() < kPng.size()) return false;
+    const std::string_view end = name.substr(name.size() - kPng.size());
+    return std::equal(end.begin(), end.end(), kPng.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 int toPixels(double points) {
     return static_cast<int>(std::ceil(std::clamp<double>(points * kPixelsPerPoint, -1, 2 * kLargestSide)));
 }
@@ -95,7 +103,7 @@ private:
     void addPicture(const Element& element, const ScopePtr& scope) {
         element.allowOnly("name w h slice");
         const std::string name = fileName(element.require("name"), *scope);
-        if (!name.ends_with(kPng)) element.place.fail("the name " + name + " must end in .png");
+        if (!endsWithPng(name)) element.place.fail("the name " + name + " must end in .png");
         const double width = scope->number(element.require("w"));
         Picture picture = sized(name, width, scope->number(element.require("h")), element, Scope::inside(scope));
         if (const Value slice = picture.scope->text(element, "slice", ""); !slice.empty()) {

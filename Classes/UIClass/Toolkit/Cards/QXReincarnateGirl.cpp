@@ -55,6 +55,11 @@ void QXReincarnateGirl::bind(engine::Binder& layout) {
     layout.handler("onClick", &QXReincarnateGirl::onClick);
 }
 
+void QXReincarnateGirl::onLoaded() {
+    // Taps go to the page's own button, and swipes over her to the carousel.
+    m_pModel->SetClickable(false);
+}
+
 void QXReincarnateGirl::onEnter() {
     every(kTimerKey, kTimerSeconds, [this](float) { onTimer(); });
 }

@@ -34,6 +34,7 @@ public:
     void SetDelegate(QXReincarnateGirlDelegate* delegate) { m_delegate = delegate; }
 
     void bind(engine::Binder& layout) override;
+    void onLoaded() override;
 
 protected:
     void onEnter() override;

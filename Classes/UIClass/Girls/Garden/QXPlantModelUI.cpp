@@ -1,0 +1,242 @@
+#include "QXPlantModelUI.h"
+
+#include "GameLogicInfo.h"
+#include "GirlTables.h"
+#include "MusicPlayer.h"
+#include "OurRandom.h"
+#include "QXCostLabel.h"
+#include "QXThrowAction.h"
+#include "Role.h"
+#include "ShopTables.h"
+#include "SpriteHelpers.h"
+#include "TimeUnits.h"
+
+REGISTER_CLASS(QXPlantModelUI, "QXPlantModelUI.ccbi");
+
+namespace {
+
+enum TextId { kTextDiamondsShort = 55, kTextRemoveFlower = 82, kTextOpenPlot = 83 };
+enum YesNoTag { kAskRemove = 1, kAskOpen = 2 };
+
+constexpr uint32_t kNextPlotGoods = 10008;
+constexpr const char* kCoin = "MakeMoney.plist:mmBigCoin.png";
+constexpr int kCoinsPerPicture = 50;
+
+constexpr float kSproutSeconds = 1;
+constexpr float kSproutScale = 0.5f;
+constexpr float kWiggleDegrees = 5;
+constexpr float kWiggleSeconds = 0.15f;
+constexpr unsigned kWiggles = 2;
+
+constexpr float kCoinFadeSeconds = 0.8f;
+constexpr float kThrowSeconds = 1;
+constexpr float kThrowUp = 500;
+constexpr engine::Point kThrowGravity{0, -1000};
+constexpr float kHop = 30;
+constexpr float kHopUpSeconds = 0.2f, kHopDownSeconds = 0.5f;
+constexpr float kCoinCurve = 50;
+
+int Dice(int below) {
+    return OurRandom::getRandomAtRange(0, below - 1);
+}
+
+}  // namespace
+
+engine::Ref<QXPlantModelUI> QXPlantModelUI::CreateModel() {
+    return LoadLayout<QXPlantModelUI>();
+}
+
+void QXPlantModelUI::bind(engine::Binder& layout) {
+    layout.member("m_pIcon", m_pIcon);
+    layout.member("m_pTime", m_pTime);
+    layout.member("m_pLock", m_pLock);
+    layout.member("m_pRemover", m_pRemover);
+    layout.member("m_pUnlockCost", m_pUnlockCost);
+    layout.handler("onUnlock", &QXPlantModelUI::onUnlock);
+    layout.handler("onRemoveFlower", &QXPlantModelUI::onRemoveFlower);
+}
+
+void QXPlantModelUI::onLoaded() {
+    _createMoneys();
+}
+
+// ---- Drawing ----
+
+void QXPlantModelUI::setInfo(const QXGame::SPlantInfo* plot, engine::Point target, bool animate) {
+    const engine::Point aim = toLocal(target);
+    if (!plot) {
+        m_flowerId = 0;
+        m_state = kLockPlot;
+        m_coins = 0;
+        SetVisible({m_pIcon, m_pTime, m_pRemover}, false);
+        SetVisible({m_pLock, m_pUnlockCost}, true);
+        m_pUnlockCost->setData(CostLabelTypeEnum::Diamonds, static_cast<int>(nextPlotPrice()));
+        _setShowedMoneys(0, aim, false);
+        return;
+    }
+
+    const flower_info& flower = plot->flower;
+    const bool growing = plot->IsGrowing();
+    if (growing && flower.flower_id != m_flowerId) {
+        if (const FlowerRecord* row = QXFlowerTable::getInstance()->getData(flower.flower_id)) {
+            m_pIcon->setFrame(Utility::CreateSpriteFrameFromName(row->plantPicture));
+            m_flowerId = flower.flower_id;
+        }
+    }
+    if (flower.state != m_state) {
+        m_pIcon->setVisible(growing);
+        m_pTime->setVisible(growing);
+        if (growing) m_pTime->setText(Role::getTimeStr(flower.seconds_left, true));
+        SetVisible({m_pRemover, m_pLock, m_pUnlockCost}, false);
+        m_pIcon->stopActions();
+        if (animate) {
+            m_pIcon->setVisible(true);
+            if (growing) {
+                m_pIcon->setOpacity(engine::kOpaque);
+                m_pIcon->setScale(kSproutScale);
+                m_pIcon->run(act::scaleTo(kSproutSeconds, 1));
+            } else {
+                m_pIcon->run(act::sequence({act::fadeOut(kSproutSeconds), act::hide()}));
+            }
+        } else if (growing) {
+            m_pIcon->setOpacity(engine::kOpaque);
+            m_pIcon->setScale(1);
+        }
+    }
+
+    const bool added = _setShowedMoneys(plot->coins / kCoinsPerPicture, aim, animate);
+    if (animate && added && m_pIcon->isVisible()) {
+        const auto wiggle = act::sequence({act::rotateBy(kWiggleSeconds, -kWiggleDegrees),
+                                           act::rotateBy(2 * kWiggleSeconds, 2 * kWiggleDegrees),
+                                           act::rotateBy(kWiggleSeconds, -kWiggleDegrees)});
+        m_pIcon->run(act::repeat(wiggle, kWiggles));
+    }
+    m_coins = plot->coins;
+    m_state = flower.state;
+    m_secondsLeft = flower.seconds_left;
+}
+
+bool QXPlantModelUI::updateTime(int seconds) {
+    if (m_state != kGrowing) return false;
+    const auto step = static_cast<uint32_t>(seconds);
+    bool minute = false;
+    if (m_secondsLeft >= step) {
+        m_secondsLeft -= step;
+        minute = m_secondsLeft % kSecondsPerMinute == 0;
+    } else {
+        m_secondsLeft = 0;
+    }
+    m_pTime->setText(Role::getTimeStr(m_secondsLeft, true));
+    return minute;
+}
+
+void QXPlantModelUI::SetRemoveLock(bool locked) {
+    if (isVisible() && m_state == kGrowing && m_secondsLeft > 0) m_pRemover->setVisible(!locked);
+}
+
+uint32_t QXPlantModelUI::nextPlotPrice() const {
+    uint32_t price = 0;  // stays 0 without a row: the server then refuses
+    QXShopTable::getInstance()->getPrice(kNextPlotGoods, Role::getInstance()->record().garden_plots, price);
+    return price;
+}
+
+// ---- Buttons ----
+
+void QXPlantModelUI::onRemoveFlower() {
+    const auto& own = QXGame::Logic().garden().ownPlots;
+    const int plot = tag();
+    if (!ENGINE_CHECK(plot >= 0 && plot < std::ssize(own) && own[plot].IsGrowing())) return;
+    QXYesNoDialog::Ask(Text2(kTextRemoveFlower), this, [this] {
+        if (m_delegate) m_delegate->onRemovePlant(tag());
+    });
+}
+
+void QXPlantModelUI::onUnlock() {
+    if (tag() != static_cast<int>(QXGame::Logic().garden().ownPlots.size())) return;
+    const uint32_t price = nextPlotPrice();
+    if (Role::getInstance()->getDiamond() < price) {
+        OfferRecharge();
+        QXErrorPopUI::showErrorPop(Text2(kTextDiamondsShort));
+        return;
+    }
+    QXYesNoDialog::Ask(Text2(kTextOpenPlot), this, [this] {
+        if (m_delegate) m_delegate->onUnLockPlant();
+    });
+}
+
+// ---- Coins ----
+
+void QXPlantModelUI::_createMoneys() {
+    for (int at = 0; at < kCoins; ++at) {
+        auto coin = QXTouchSprite::createWithSpriteFrame(Utility::CreateSpriteFrameFromName(kCoin));
+        if (!coin) return;
+        coin->delegate = this;
+        coin->setAnchor({0.5f, 0});
+        coin->setVisible(false);
+        m_freeCoins.push_back(add(coin));
+    }
+}
+
+bool QXPlantModelUI::_setShowedMoneys(int count, engine::Point target, bool animate) {
+    count = std::clamp(count, 0, kCoins);
+    const int shown = static_cast<int>(m_shownCoins.size());
+    if (count < shown) {
+        for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
+            QXTouchSprite* coin = m_shownCoins.front();
+            m_shownCoins.pop_front();
+            if (animate)
+                _showMoneyIn(coin, target);
+            else
+                coin->setVisible(false);
+            m_freeCoins.push_back(coin);
+        }
+        return false;
+    }
+    if (count == shown) return false;
+    if (animate) PlaySound(kSoundCoin);
+    if (m_freeCoins.empty() && !m_shownCoins.empty()) {
+        m_freeCoins.push_back(m_shownCoins.front());
+        m_shownCoins.pop_front();
+    }
+    for (int added = 0; added < count - shown && !m_freeCoins.empty(); ++added) {
+        QXTouchSprite* coin = m_freeCoins.front();
+        m_freeCoins.pop_front();
+        if (animate) {
+            _showMoneyOut(coin);
+        } else {
+            coin->stopActions();
+            coin->setPosition(m_pLock->position() + engine::Point{static_cast<float>(Dice(100) - 50), 0});
+            coin->setOpacity(engine::kOpaque);
+            coin->setVisible(true);
+        }
+        m_shownCoins.push_back(coin);
+    }
+    return true;
+}
+
+void QXPlantModelUI::_showMoneyOut(QXTouchSprite* coin) {
+    coin->stopActions();
+    coin->setPosition(m_pLock->position());
+    coin->setVisible(true);
+    coin->setOpacity(0);
+    const float wait = static_cast<float>(Dice(100)) * 0.001f;
+    const engine::Point velocity{static_cast<float>(Dice(100) - 50), kThrowUp};
+    coin->run(act::parallel(
+        {act::fadeIn(kCoinFadeSeconds),
+         act::sequence({act::delay(wait), QXGame::QXThrowAction::create(kThrowSeconds, velocity, kThrowGravity),
+                        act::moveBy(kHopUpSeconds, {0, kHop}),
+                        act::bounceOut(act::moveBy(kHopDownSeconds, {0, -kHop}))})}));
+}
+
+void QXPlantModelUI::_showMoneyIn(QXTouchSprite* coin, engine::Point target) {
+    coin->stopActions();
+    const engine::Point start = coin->position();
+    const float seconds = 1 + static_cast<float>(Dice(100)) * 0.01f;
+    coin->run(act::sequence(
+        {act::curveTo(seconds, start + engine::Point{0, kCoinCurve}, target + engine::Point{0, kCoinCurve}, target),
+         act::hide()}));
+}
+
+void QXPlantModelUI::onSpriteTouchBegan(QXTouchSprite*) {
+    if (m_delegate) m_delegate->onMoneyClick();
+}

@@ -1,0 +1,638 @@
+#include "QXInvest.h"
+
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "InvestData.h"
+#include "InvestTables.h"
+#include "MusicPlayer.h"
+#include "NetInvest.h"
+#include "NetWorker.h"
+#include "OurRandom.h"
+#include "QXActivityInfoDialog.h"
+#include "QXAirPlane.h"
+#include "QXCheerDialog.h"
+#include "QXCommonConfigTable.h"
+#include "QXCostLabel.h"
+#include "QXFightScene.h"
+#include "QXFlyTextUI.h"
+#include "QXHouseUI.h"
+#include "QXInvestAreaCell.h"
+#include "QXTowValuePannel.h"
+#include "QXUserAnalytics.h"
+#include "Role.h"
+#include "SFightInfo.h"
+#include "SpriteHelpers.h"
+#include "TimeUnits.h"
+#include "engine/Particles.h"
+
+REGISTER_CLASS(QXInvest, "QXInvest.ccbi");
+
+using QXGame::Logic;
+
+namespace {
+
+constexpr const char* kPage = "invest";
+
+enum TextId {
+    kTextTerritory = 144,
+    kTextNoMansLand = 145,
+    kTextLivingAllowance = 146,
+    kTextHouseIncome = 147,
+    kTextPerMinute = 148,
+    kTextAttackTooHigh = 153,
+    kTextOwnHouse = 154,
+    kTextEventGirl = 182,
+    kTextEventWar = 183,
+    kTextSpeculationOver = 184,
+    kTextWarLost = 185,
+    kTextWarConsolation = 186,
+    kTextWarWon = 187,
+    kTextLeaveEvent = 241,
+    kTextAreaSpeed = 374,
+    kTextRemoteVillage = 375,
+};
+
+/// The activity info dialog's pages for the two events.
+constexpr uint32_t kSpeculationInfo = QXGame::kTyrantActivity;
+constexpr uint32_t kGuildWarInfo = QXGame::kGuildWarActivity;
+
+constexpr int kAreaPitch = 33;
+constexpr int kCoinCount = 20;
+constexpr int kCoinsPerPicture = 50;
+constexpr const char* kCoin = "MakeMoney.plist:mmBigCoin.png";
+constexpr float kDustAbove = 20;
+
+constexpr engine::Point kBoatHome{197, 313};
+constexpr engine::Point kBoatAway{-33, 193};
+constexpr float kBoatSeconds = 10;
+constexpr unsigned kBoatTrips = 10000;
+constexpr float kAfterFightSeconds = 0.1f;
+constexpr float kScreenWidth = 480, kScreenHeight = 320;
+constexpr float kSlideSeconds = 0.5f;
+
+constexpr float kSwipeAcross = 30;
+constexpr float kSwipeMostUpright = 100;
+
+constexpr int kTicksAPlane = 60;
+constexpr uint8_t kDangerousHeat = 2;
+constexpr float kRunSpeed = 120, kRunFirstDrop = 120;
+constexpr float kTargetedSpeed = 480;
+constexpr engine::Point kNoFigure{240, 160};
+constexpr float kUmbrellaAbove = 50;
+constexpr float kUmbrellaSeconds = 0.5f;
+constexpr float kUmbrellaScale = 0.5f;
+constexpr uint8_t kUmbrellaStartOpacity = 100;
+
+// Where a coin falls: across the map's middle, from the top to the foot of the lowest houses.
+constexpr float kCoinLeft = 130, kCoinSpread = 2.5f;
+constexpr float kCoinTop = 290, kCoinGround = 0;
+constexpr float kCoinFadeSeconds = 0.8f;
+constexpr float kCoinFallSeconds = 1;
+constexpr float kCoinCurve = 50;
+
+OpenCounter openCounter;
+int tickCounter = 0;
+
+QXGame::InvestData& Invest() {
+    return Logic().invest();
+}
+
+int Dice(int below) {
+    return OurRandom::getRandomAtRange(0, below - 1);
+}
+
+}  // namespace
+
+// ---- Opening ----
+
+engine::Ref<engine::Scene> QXInvest::scene() {
+    return LoadScene<QXInvest>();
+}
+
+bool QXInvest::ShowScene() {
+    return openCounter.PushOnce(&scene);
+}
+
+QXInvest* QXInvest::ShowEnterArea(int areaId) {
+    auto map = LoadLayout<QXInvest>();
+    if (!map) return nullptr;
+    map->m_iEnterArea = areaId;
+    PushScene(engine::Scene::with(map));
+    return map.get();
+}
+
+void QXInvest::CleanSceneRef() {
+    openCounter.Reset();
+}
+
+void QXInvest::bind(engine::Binder& layout) {
+    layout.member("m_pRewardMoney", m_pRewardMoney);
+    layout.member("m_pRewardSpeed", m_pRewardSpeed);
+    layout.member("m_pMoneyPannel", m_pMoneyPannel);
+    layout.member("m_pHouseType", m_pHouseType);
+    layout.member("m_HouseRewardTip", m_HouseRewardTip);
+    layout.member("m_pHouseReward", m_pHouseReward);
+    layout.member("m_AreaType", m_AreaType);
+    layout.member("m_pAreaReward", m_pAreaReward);
+    layout.member("m_pBlocRewad", m_pBlocRewad);
+    layout.member("m_areaList", m_areaList);
+    layout.member("m_pCurrentAreaIcon", m_pCurrentAreaIcon);
+    layout.member("m_pCurrentAreaName", m_pCurrentAreaName);
+    layout.member("m_pAreaOwner", m_pAreaOwner);
+    layout.member("m_pBackGroundImage", m_pBackGroundImage);
+    layout.member("m_pForeLayer", m_pForeLayer);
+    layout.member("m_pActivityLayer", m_pActivityLayer);
+    layout.member("m_pActivityName", m_pActivityName);
+    layout.member("m_pActivityTime", m_pActivityTime);
+    layout.member("m_pActivityNum", m_pActivityNum);
+    layout.member("m_pBoat", m_pBoat);
+    layout.member("m_pAirPlane", m_pAirPlane);
+    layout.member("m_pHealSan", m_pHealSan);
+    layout.members("m_pDurtyParticle", m_pDurtyParticles);
+    layout.handler("onClose", &QXInvest::onClose);
+    layout.handler("onShouZu", &QXInvest::onShouZu);
+    layout.handler("onMyPos", &QXInvest::onMyPos);
+    layout.handler("onHouseClick", &QXInvest::onHouseClick);
+    layout.handler("onActivityInfo", &QXInvest::onActivityInfo);
+}
+
+void QXInvest::onLoaded() {
+    for (int house = 1; house <= kHouses; ++house) m_pHouses[house - 1] = m_pForeLayer->childByTag<QXHouseUI>(house);
+    for (engine::Particles* dust : m_pDurtyParticles) {
+        dust->setVisible(false);
+        dust->stop();
+        m_dustPool.push_back(dust);
+    }
+    m_pActivityLayer->setVisible(false);
+    m_pHealSan->setVisible(false);
+    _createMoneys();
+    enableTouch(0, true);
+}
+
+void QXInvest::onEnter() {
+    QXUserAnalytics::GetSigleton().StartPage(kPage);
+    QXGame::MusicPlayer::GetSigleton().PlayGroundMusicByType(kMusicInvest, true);
+    m_pBackGroundImage->setVisible(false);
+    const Role& role = *Role::getInstance();
+    m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
+    m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
+
+    m_pBoat->stopActions();
+    m_pBoat->setPosition(kBoatHome);
+    m_pBoat->run(act::repeat(
+        act::sequence({act::moveTo(kBoatSeconds, kBoatAway), act::moveTo(kBoatSeconds, kBoatHome)}), kBoatTrips));
+
+    if (m_bFightBack)
+        Later(this, kAfterFightSeconds, [this] { _showFightOver(); });
+    else
+        NextFrame(this, [this] { DelayRequest(); });
+}
+
+void QXInvest::onExit() {
+    QXUserAnalytics::GetSigleton().EndPage(kPage);
+    cancel("tick");
+    m_bTicking = false;
+    openCounter.Leave();
+}
+
+void QXInvest::DelayRequest() {
+    Invest().ResetRent();
+    m_bWaiting = AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::EnterMap), this, [this](int result) {
+        m_bWaiting = false;
+        if (result == ResultCode::Success) onMapArrived();
+    });
+}
+
+void QXInvest::onMapArrived() {
+    m_iAreaId = static_cast<int>(Invest().openAreaId);
+    _updatePannel();
+    _updateHouse();
+    _resetAreaInfo();
+    m_iAreaCount = static_cast<int>(Invest().areas.size());
+    _reloadTable();
+    if (!m_bTicking) every("tick", 1, [this](float) { _onTime(); });
+    m_bTicking = true;
+    if (m_iEnterArea >= 1) OnCellClicked(std::exchange(m_iEnterArea, 0) - 1);
+}
+
+void QXInvest::_showFightOver() {
+    if (!m_bTicking) every("tick", 1, [this](float) { _onTime(); });
+    m_bTicking = true;
+    const QXGame::SCircuseeData& war = Logic().activity().circusee;
+    const bool warHere = war.areaId != 0 && war.areaId == Invest().openAreaId;
+    if (Logic().fight().won && !warHere) QXCheerDialog::ShowCheer(ECheerDialogType::HouseTaken);
+    m_bFightBack = false;
+}
+
+// ---- The panel of rent ----
+
+void QXInvest::_updatePannel() {
+    QXGame::InvestData& invest = Invest();
+    invest.refreshPanel = false;
+    const auto bonusPerHouse = static_cast<int>(QXCommonConfigTable::getInstance()->getDValue(Setting::GuildRentBonus));
+    int speed = 0, territoryCount = 0;
+    bool noHouse = true;
+    invest.GetMyHouseSpeed(speed, territoryCount, noHouse);
+
+    const own_house_info& own = Role::getInstance()->record().house;
+    int areaBonus = 0;
+    if (!noHouse)
+        areaBonus =
+            QXInvestAreaTable::getInstance()->getSpeed(own.area_id) * QXGame::InvestData::GetInvestSpeculateTime();
+
+    m_pRewardMoney->setData(CostLabelTypeEnum::Coins, invest.rent);
+    _setShowedMoneys(invest.rent / kCoinsPerPicture, m_pMoneyPannel->GetShowPosition(ETowValueType::Coins));
+    const int total = speed + bonusPerHouse * territoryCount + areaBonus;
+    _updateRent(total);
+    m_pRewardSpeed->setText(Text2(kTextPerMinute, total));
+
+    const uint8_t rank = QXInvestHouseTable::getHouseTypeById(own.house_index);
+    const InvestHouseRecord* house = QXInvestHouseTable::getInstance()->getData(rank);
+    m_pHouseType->setVisible(house != nullptr);
+    if (house) m_pHouseType->setFrame(Utility::CreateSpriteFrameFromName(house->picture));
+    m_HouseRewardTip->setText(Text2(house ? kTextHouseIncome : kTextLivingAllowance));
+    m_pHouseReward->setText(std::to_string(speed));
+    m_AreaType->setFrame(Utility::CreateSpriteFrameFromName(LampOfArea(own.area_id)));
+    m_pAreaReward->setText(std::to_string(areaBonus));
+    m_pBlocRewad->setText(Utility::Format("%dx%d", bonusPerHouse, territoryCount));
+}
+
+void QXInvest::_updateRent(int perMinute) {
+    QXGame::InvestData& invest = Invest();
+    const uint32_t elapsed = QXGame::SecondsBetween(invest.rentStamp, QXGame::LocalNow());
+    if (elapsed < kSecondsPerMinute) return;
+    const uint32_t minutes = elapsed / kSecondsPerMinute;
+    invest.rentStamp += minutes * kSecondsPerMinute;
+    invest.rent += perMinute * static_cast<int>(minutes);
+}
+
+// ---- The shown area ----
+
+void QXInvest::_resetAreaInfo() {
+    const QXGame::SAreaInfo* area = Invest().getAreaByID(m_iAreaId);
+    m_pAreaOwner->setText(area && area->guildId != 0 ? area->label : Text2(kTextNoMansLand));
+    const int speed = QXInvestAreaTable::getInstance()->getSpeed(static_cast<uint16_t>(m_iAreaId));
+    const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(static_cast<uint16_t>(m_iAreaId));
+    const std::string name = row ? row->name : Text2(kTextRemoteVillage);
+    m_pCurrentAreaName->setText(Utility::Format("%d-", m_iAreaId) + name + Text2(kTextAreaSpeed, speed));
+    m_pCurrentAreaIcon->setFrame(Utility::CreateSpriteFrameFromName(LampOfArea(m_iAreaId)));
+}
+
+void QXInvest::_updateHouse() {
+    QXGame::SAreaInfo* area = Invest().getAreaByID(m_iAreaId);
+    if (!area) return;
+    m_iStateCounter = Invest().changeCounter;
+    for (int house = 1; house <= kHouses; ++house) {
+        QXHouseUI* figure = m_pHouses[house - 1];
+        const ihouse_brief_info& brief = area->houses[house - 1].brief;
+        if (figure) figure->setInfo(&brief, m_iAreaId);
+        uint32_t& last = m_lastOwners[house - 1];
+        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _showDust(house);
+        last = brief.owner_id;
+    }
+}
+
+void QXInvest::_showDust(int house) {
+    if (m_dustPool.empty() || !m_dustPool.front()) return;
+    engine::Particles* dust = m_dustPool.front();
+    m_dustPool.pop_front();
+    m_dustPool.push_back(dust);
+    dust->setVisible(true);
+    dust->restart();
+    if (QXHouseUI* figure = m_pHouses[house - 1]) dust->setPosition(figure->position() + engine::Point{0, kDustAbove});
+}
+
+// ---- The list of areas ----
+
+void QXInvest::_reloadTable() {
+    m_pSelectedCell = nullptr;
+    m_areaList->Show(
+        m_iAreaCount, {.pitch = kAreaPitch}, [this](int entry) { return getCellView(entry); },
+        [this](int entry) { OnCellClicked(entry); });
+}
+
+engine::Ref<QXTableCellView> QXInvest::getCellView(int index) {
+    auto cell = QXInvestAreaCell::CreateCell(index + 1);
+    if (cell && index + 1 == m_iAreaId) {
+        m_pSelectedCell = cell.get();
+        cell->SetSelected(true);
+    }
+    return cell;
+}
+
+int QXInvest::eventArea() const {
+    const QXGame::ActivityData& activity = Logic().activity();
+    return static_cast<int>(activity.speculate.areaId != 0 ? activity.speculate.areaId : activity.circusee.areaId);
+}
+
+void QXInvest::OnCellClicked(int index) {
+    if (m_bSwitching || index + 1 == m_iAreaId) return;
+    if (eventArea() != 0 && eventArea() == m_iAreaId)
+        QXYesNoDialog::Ask(Text2(kTextLeaveEvent), this, [this, index] { _goToCell(index); });
+    else
+        _goToCell(index);
+}
+
+void QXInvest::_goToCell(int index) {
+    if (index < 0 || index >= m_iAreaCount) return;
+    if (m_pSelectedCell) m_pSelectedCell->SetSelected(false);
+    m_pSelectedCell = m_areaList->CellOfEntry<QXInvestAreaCell>(index);
+    if (m_pSelectedCell) m_pSelectedCell->SetSelected(true);
+    if (index + 1 == m_iAreaId) return;
+
+    m_bWaiting = AwaitReply(NetInvest::RequestEnterArea(static_cast<uint16_t>(index + 1)), this, [this](int result) {
+        m_bWaiting = false;
+        if (result == ResultCode::Success) return _switchToArea(static_cast<int>(Invest().openAreaId));
+        // Refused: the list shows the area that the map still shows.
+        if (m_pSelectedCell) m_pSelectedCell->SetSelected(false);
+        m_pSelectedCell = m_areaList->CellOfEntry<QXInvestAreaCell>(m_iAreaId - 1);
+        if (m_pSelectedCell) m_pSelectedCell->SetSelected(true);
+    });
+}
+
+void QXInvest::_switchToArea(int areaId) {
+    if (areaId == m_iAreaId) return;
+    m_pForeLayer->stopActions();
+    m_pBackGroundImage->stopActions();
+    m_pBackGroundImage->setVisible(true);
+    const float offset = areaId < m_iAreaId ? kScreenWidth : -kScreenWidth;
+    const engine::Point middle{kScreenWidth / 2, kScreenHeight / 2};
+    m_pForeLayer->setPosition(middle);
+    m_pBackGroundImage->setPosition(middle - engine::Point{offset, 0});
+    m_iAreaId = areaId;
+    m_bSwitching = true;
+    m_pForeLayer->run(act::sineInOut(act::moveBy(kSlideSeconds, {offset, 0})));
+    m_pBackGroundImage->run(act::sequence(
+        {act::sineInOut(act::moveBy(kSlideSeconds, {offset, 0})), act::call([this] { _onSwitchEnd(); })}));
+}
+
+void QXInvest::_onSwitchEnd() {
+    m_pBackGroundImage->setVisible(false);
+    m_pForeLayer->setPosition({kScreenWidth / 2, kScreenHeight / 2});
+    m_lastOwners = {};
+    for (engine::Particles* dust : m_pDurtyParticles) dust->setVisible(false);
+    _updateHouse();
+    _resetAreaInfo();
+    if (static_cast<int>(Invest().areas.size()) != m_iAreaCount) {
+        m_iAreaCount = static_cast<int>(Invest().areas.size());
+        _reloadTable();
+    }
+    m_bSwitching = false;
+}
+
+bool QXInvest::onTouchBegan(const engine::Touch& touch) {
+    if (m_bSwitching || m_bWaiting || !isShown()) return false;
+    const engine::Point local = toLocal(touch.location);
+    if (local.x < 0 || local.y < 0 || local.x > size().width || local.y > size().height) return false;
+    m_touchStart = local;
+    return true;
+}
+
+void QXInvest::onTouchEnded(const engine::Touch& touch) {
+    if (m_bSwitching || m_bWaiting) return;
+    const engine::Point move = toLocal(touch.location) - m_touchStart;
+    if (std::abs(move.y) > kSwipeMostUpright) return;
+    if (move.x > kSwipeAcross && m_iAreaId >= 2) OnCellClicked(m_iAreaId - 2);
+    if (move.x < -kSwipeAcross && m_iAreaId < m_iAreaCount) OnCellClicked(m_iAreaId);
+}
+
+void QXInvest::onMyPos() {
+    if (m_bSwitching) return;
+    const int own = Role::getInstance()->record().house.area_id;
+    if (own != 0 && own != m_iAreaId) OnCellClicked(own - 1);
+}
+
+// ---- Coins ----
+
+void QXInvest::_createMoneys() {
+    for (int at = 0; at < kCoinCount; ++at) {
+        auto coin = QXTouchSprite::createWithSpriteFrame(Utility::CreateSpriteFrameFromName(kCoin));
+        if (!coin) return;
+        coin->delegate = this;
+        coin->setAnchor({0.5f, 0});
+        coin->setVisible(false);
+        m_freeCoins.push_back(add(coin));
+    }
+}
+
+void QXInvest::_setShowedMoneys(int count, engine::Point target) {
+    count = std::clamp(count, 0, kCoinCount);
+    const int shown = static_cast<int>(m_shownCoins.size());
+    if (count < shown) {
+        for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
+            QXTouchSprite* coin = m_shownCoins.front();
+            m_shownCoins.pop_front();
+            _showMoneyIn(coin, target);
+            m_freeCoins.push_back(coin);
+        }
+    } else if (count > shown) {
+        PlaySound(kSoundCoin);
+        if (m_freeCoins.empty() && !m_shownCoins.empty()) {
+            m_freeCoins.push_back(m_shownCoins.front());
+            m_shownCoins.pop_front();
+        }
+        for (int added = 0; added < count - shown && !m_freeCoins.empty(); ++added) {
+            QXTouchSprite* coin = m_freeCoins.front();
+            m_freeCoins.pop_front();
+            _showMoneyOut(coin);
+            m_shownCoins.push_back(coin);
+        }
+    }
+}
+
+void QXInvest::_showMoneyOut(QXTouchSprite* coin) {
+    coin->stopActions();
+    const float x = kCoinLeft + kCoinSpread * static_cast<float>(Dice(100));
+    coin->setPosition({x, kCoinTop});
+    coin->setVisible(true);
+    coin->setOpacity(0);
+    const float wait = static_cast<float>(Dice(300)) / 100;
+    coin->run(act::sequence(
+        {act::delay(wait), act::parallel({act::fadeIn(kCoinFadeSeconds),
+                                          act::bounceOut(act::moveTo(kCoinFallSeconds, {x, kCoinGround}))})}));
+}
+
+void QXInvest::_showMoneyIn(QXTouchSprite* coin, engine::Point target) {
+    coin->stopActions();
+    const engine::Point end = coin->parent() ? coin->parent()->toLocal(target) : target;
+    const engine::Point start = coin->position();
+    const float seconds = 1 + static_cast<float>(Dice(100)) * 0.01f;
+    coin->run(act::sequence(
+        {act::curveTo(seconds, start + engine::Point{0, kCoinCurve}, end + engine::Point{0, kCoinCurve}, end),
+         act::hide()}));
+}
+
+void QXInvest::onSpriteTouchBegan(QXTouchSprite*) {
+    onShouZu();
+}
+
+void QXInvest::onShouZu() {
+    if (m_bSwitching) return;
+    AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::HouseRent), this, [this](int result) {
+        if (result != ResultCode::Success) return;
+        const int coins = static_cast<int>(Role::getInstance()->getCoin());
+        const int gain = coins - m_pMoneyPannel->GetValue(ETowValueType::Coins);
+        if (gain > 0) QXFlyTextUI::ShowValueFly(gain, EFlyTextType::Coins);
+        m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, coins, m_pRewardMoney->positionInWorld(), true);
+        _updatePannel();
+    });
+}
+
+// ---- Houses ----
+
+void QXInvest::onHouseClick(engine::Button* sender) {
+    if (m_bSwitching || !sender->parent() || !sender->parent()->parent()) return;
+    const int number = sender->parent()->parent()->tag();
+    const int areaId = static_cast<int>(Invest().openAreaId);
+    const QXGame::SHouseInfo* house = Invest().getHouseByID(areaId, number);
+    if (!house) return;
+    Invest().selectedHouse = *house;
+    if (house->brief.owner_id == 0) {
+        QXHouseInfoDialog::ShowDialog(this);
+        return;
+    }
+    AwaitReply(NetInvest::RequestEnterHouse(static_cast<uint16_t>(areaId), static_cast<uint8_t>(number)), this,
+               [this](int result) {
+                   if (result == ResultCode::Success) QXHouseInfoDialog::ShowDialog(this);
+               });
+}
+
+void QXInvest::onHouseInfoClose(bool attack) {
+    if (m_bFightBack || !attack) return;
+    const ihouse_brief_info& picked = Invest().selectedHouse.brief;
+    const Role& role = *Role::getInstance();
+    if (picked.owner_id == role.GetRoleID()) return QXErrorPopUI::showErrorPop(Text2(kTextOwnHouse));
+    const own_house_info& own = role.record().house;
+    const auto areaId = static_cast<uint16_t>(Invest().openAreaId);
+    if (!MayAttackHouse(picked.index, own.area_id, own.house_index, areaId))
+        return QXErrorPopUI::showErrorPop(Text2(kTextAttackTooHigh));
+
+    const RequestResult sent = NetInvest::RequestSwitchToHouse(areaId, picked.index);
+    if (sent == kRequestSent) Invest().switchFought = false;
+    AwaitReply(sent, this, [this](int result) {
+        if (result != ResultCode::Success) return;
+        _updatePannel();
+        if (Invest().switchFought) {
+            m_bFightBack = true;
+            QXFightScene::ShowFight(true);
+        } else {
+            QXCheerDialog::ShowCheer(ECheerDialogType::HouseTaken);
+        }
+    });
+}
+
+void QXInvest::onHealHouse(bool bomb) {
+    const int number = Invest().selectedHouse.brief.index;
+    engine::Point target = kNoFigure;
+    if (IsHouseIndex(number) && m_pHouses[number - 1]) target = m_pHouses[number - 1]->positionInWorld();
+    if (bomb) return m_pAirPlane->ShowBumb(kTargetedSpeed, target);
+
+    m_pHealSan->setVisible(true);
+    m_pHealSan->stopActions();
+    m_pHealSan->setScale(1);
+    m_pHealSan->setOpacity(kUmbrellaStartOpacity);
+    const engine::Point end = m_pHealSan->parent()->toLocal(target);
+    m_pHealSan->setPosition(end + engine::Point{0, kUmbrellaAbove});
+    m_pHealSan->run(act::sequence(
+        {act::parallel({act::moveTo(kUmbrellaSeconds, end), act::scaleTo(kUmbrellaSeconds, kUmbrellaScale),
+                        act::fadeTo(kUmbrellaSeconds, engine::kOpaque)}),
+         act::hide()}));
+}
+
+void QXInvest::onActivityInfo() {
+    QXActivityInfoDialog::ShowDialog(Logic().activity().speculate.areaId != 0 ? kSpeculationInfo : kGuildWarInfo);
+}
+
+void QXInvest::onClose() {
+    if (m_bSwitching || m_bFightBack) return;
+    NetWorker::SendSingleRequestCMD(Cmd::LeaveMap);
+    engine::director().popScene();
+}
+
+// ---- Every second ----
+
+void QXInvest::_onTime() {
+    ++tickCounter;
+    if (m_bWaiting) return;
+    if (tickCounter > kTicksAPlane) {
+        tickCounter = 0;
+        const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(static_cast<uint16_t>(m_iAreaId));
+        if (!row || row->heat > kDangerousHeat) m_pAirPlane->ShowBumb(kRunSpeed, kRunFirstDrop);
+        if (Invest().refreshPanel) _updatePannel();
+    }
+    if (Invest().changeCounter != m_iStateCounter) {
+        _updateHouse();
+        _resetAreaInfo();
+        _updatePannel();
+    }
+    _showWarEnd();
+
+    QXGame::ActivityData& activity = Logic().activity();
+    if (eventArea() != 0 && eventArea() == m_iAreaId) {
+        QXGame::SCircuseeData& war = activity.circusee;
+        if (war.changedHouse != 0) _showDust(static_cast<int>(std::exchange(war.changedHouse, 0)));
+        if (std::exchange(m_hpMarker, war.hpChangeCounter) != war.hpChangeCounter)
+            for (QXHouseUI* figure : m_pHouses)
+                if (figure) figure->updateActvityInfo();
+        _updateActivityBoard();
+        if (activity.speculate.endStamp != 0) {
+            activity.speculate.endStamp = 0;
+            QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextSpeculationOver));
+        }
+        return;
+    }
+    for (QXHouseUI* figure : m_pHouses)
+        if (figure) figure->updateActvityInfo();
+    m_activityMarker = 0;
+    m_pActivityLayer->setVisible(false);
+}
+
+void QXInvest::_showWarEnd() {
+    QXGame::SCircuseeData& war = Logic().activity().circusee;
+    if (war.endStamp == 0) return;
+    war.endStamp = 0;
+    const auto coins = static_cast<int>(war.result.coins);
+    switch (war.result.outcome) {
+        case circusee_over_info::kWonWithGirl: NotBuiltYet("QXActivityGirlChooseDialog::ShowDialog"); break;
+        case circusee_over_info::kConsolation:
+            QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarConsolation, coins));
+            break;
+        case circusee_over_info::kNoReward: QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarLost)); break;
+        case circusee_over_info::kWon: QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarWon, coins)); break;
+        default: break;
+    }
+}
+
+void QXInvest::_updateActivityBoard() {
+    QXGame::ActivityData& activity = Logic().activity();
+    int number = 0;
+    if (activity.speculate.areaId != 0) {
+        activity.speculate.updateTime();
+        m_pActivityTime->setText(Role::getTimeStr(activity.speculate.countdown.Left(), true));
+        if (activity.speculate.changeCounter == m_activityMarker) return;
+        m_activityMarker = activity.speculate.changeCounter;
+        m_pActivityLayer->setVisible(true);
+        m_pActivityName->setText(Text2(kTextEventGirl));
+        number = static_cast<int>(activity.speculate.players);
+    } else if (activity.circusee.areaId != 0) {
+        activity.circusee.updateTime();
+        m_pActivityTime->setText(Role::getTimeStr(activity.circusee.countdown.Left(), true));
+        if (activity.circusee.changeCounter == m_activityMarker) return;
+        m_activityMarker = activity.circusee.changeCounter;
+        for (QXHouseUI* figure : m_pHouses)
+            if (figure) figure->updateActvityInfo();
+        m_pActivityLayer->setVisible(true);
+        m_pActivityName->setText(Text2(kTextEventWar));
+        number = static_cast<int>(activity.circusee.players);
+    } else {
+        if (m_activityMarker != 0) {
+            m_activityMarker = 0;
+            m_pActivityLayer->setVisible(false);
+        }
+        return;
+    }
+    m_pActivityNum->setText(std::to_string(number));
+    const Role& role = *Role::getInstance();
+    m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
+    m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
+}

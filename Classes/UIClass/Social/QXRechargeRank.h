@@ -1,0 +1,82 @@
+// The recharge ranking: the countdown of its activity, the player's own place, the top of the ranking and what each
+// range of places wins. Asked again whenever the player recharges while it is open.
+#pragma once
+
+#include <vector>
+
+#include "QXCardUIDelegate.h"
+#include "QXTableCellView.h"
+#include "QXWaitingDialog.h"
+#include "engine/Label.h"
+
+class QXLabelTTF;
+class QXMicroCardUI;
+class QXTableView;
+
+class QXRechargeRank : public engine::Layer, public QXWaitingDialogDelegate {
+public:
+    static bool ShowDialog();
+
+    void DelayRequest();
+    /// Shows the ranking and the reward tiers as the state has them.
+    void _reloadData();
+    void _initUI();
+    void OnWaitingEnd(int waitId) override;
+    void bind(engine::Binder& layout) override;
+    void onLoaded() override;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void onClose();
+    void onReward();
+    void onRank();
+    void _onTimer();
+    void showCountdown();
+
+    engine::Label* m_pMyRank = nullptr;
+    QXTableView* m_pRankList = nullptr;
+    engine::Label* m_pTimeCounter = nullptr;
+    QXTableView* m_pRewardList = nullptr;
+    std::vector<uint32_t> m_rewardKeys;
+    int m_countdown = 0;
+    uint32_t m_notedRecharge = 0;
+    bool m_pending = false;
+};
+
+class QXRechargeRankCell : public QXTableCellView {
+public:
+    static engine::Ref<QXRechargeRankCell> CreateCell(int index);
+
+    void SetInfo(int index);
+    void OnPressIn() override;
+    void OnPressUp() override;
+    void bind(engine::Binder& layout) override;
+
+private:
+    engine::Node* m_pGround = nullptr;
+    engine::Sprite* m_pRankFlag = nullptr;
+    engine::Label* m_pRankNum = nullptr;
+    QXLabelTTF* m_pName = nullptr;
+    QXLabelTTF* m_pAtrribute = nullptr;
+};
+
+class QXRechargeRankRewardCell : public QXTableCellView, public QXCardUIDelegate {
+public:
+    /// `nextKey` is the last place of the better tier after it in the list, 0 for the best.
+    static engine::Ref<QXRechargeRankRewardCell> CreateCell(uint32_t key, uint32_t nextKey);
+
+    void SetInfo(uint32_t key, uint32_t nextKey);
+    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
+    void OnPressIn() override;
+    void OnPressUp() override;
+    void bind(engine::Binder& layout) override;
+
+private:
+    engine::Node* m_pGround = nullptr;
+    QXMicroCardUI* m_pRewardCard1 = nullptr;
+    QXMicroCardUI* m_pRewardCard2 = nullptr;
+    QXLabelTTF* m_pDesc = nullptr;
+};

@@ -1,0 +1,121 @@
+#include <functional>
+
+#include "GameLogicInfo.h"
+#include "QXGameGuider.h"
+#include "QXMakeMoneyUI.h"
+#include "QXPlantModelUI.h"
+#include "SMakeMoneyData.h"
+#include "ScreenTest.h"
+
+using namespace test;
+
+namespace {
+
+constexpr uint32_t kNeighbour = 800003;
+
+std::string flower(uint8_t plot, uint8_t id, uint32_t left, uint32_t grown) {
+    return u8(id) + u8(plot) + u8(2) + u32(left) + u32(grown);
+}
+
+std::string ownGarden(int plots) {
+    std::string body = u8(static_cast<uint8_t>(plots));
+    for (int plot = 0; plot < plots; ++plot) body += flower(static_cast<uint8_t>(plot), 1, 1800, 600);
+    return body;
+}
+
+class Garden : public ScreenTest {
+protected:
+    Garden() { Guider().SetFlagGuidFinish(kGuidFlagGarden); }
+
+    void open(int plots = 2) {
+        role.record().garden_plots = static_cast<uint8_t>(plots);
+        QXGame::Logic().garden().ownGardenShown = true;
+        connect();
+        QXMakeMoneyUI::ShowScene();
+        wait(0.1);
+        ASSERT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerList));
+        deliver(Cmd::FlowerList, 0, ownGarden(plots));
+        wait(0.5);
+    }
+    QXMakeMoneyUI* screen() { return find<QXMakeMoneyUI>(); }
+    size_t visibleRemovers() {
+        size_t count = 0;
+        for (engine::Node* node : findAll<engine::Button>())
+            if (node->name() == "m_pRemover") ++count;
+        return count;
+    }
+};
+
+TEST_F(Garden, ARefusedVisitLeavesTheOwnGardenPickable) {
+    open();
+    screen()->onSelectRole(kNeighbour);
+    ASSERT_EQ(sent().at(0).body, u32(kNeighbour));
+    deliver(Cmd::FlowerVisit, ResultCode::NoSuchGardenTarget);
+    wait(0.5);
+    EXPECT_TRUE(QXGame::Logic().garden().ownGardenShown);
+    EXPECT_NE(QXGame::Logic().garden().visitedRoleId, kNeighbour);
+
+    screen()->onMoneyClick();
+    EXPECT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerPick));
+}
+
+TEST_F(Garden, AVisitInRemoveModeShowsNoRemoversAndTheOwnFlowerStays) {
+    open();
+    tap("onStartRemove");
+    EXPECT_EQ(visibleRemovers(), 2u);
+    screen()->onSelectRole(kNeighbour);
+    sent();
+    deliver(Cmd::FlowerVisit, 0, u32(kNeighbour) + u8(1) + flower(0, 2, 3600, 60));
+    wait(0.5);
+    EXPECT_EQ(visibleRemovers(), 0u);
+    screen()->onRemovePlant(0);
+    EXPECT_TRUE(sent().empty()) << "no flower of the player's own is removed from another garden";
+}
+
+TEST_F(Garden, AGardenIsWateredOnceADay) {
+    open();
+    screen()->onSelectRole(kNeighbour);
+    sent();
+    deliver(Cmd::FlowerVisit, 0, u32(kNeighbour) + u8(1) + flower(0, 2, 3600, 60));
+    wait(0.5);
+    tap("onWaterFlower");
+    ASSERT_EQ(sent().at(0).body, u8(2) + u32(kNeighbour));
+    deliver(Cmd::FlowerOpt, 0, zeros(5) + u32(role.getCoin() + 80));
+    wait(2.5);
+    tap("onWaterFlower");
+    EXPECT_TRUE(shows("不能频繁对同一个人进行操作！"));
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Garden, ALongListDrawsTenPlots) {
+    role.record().garden_plots = 10;
+    QXGame::Logic().garden().ownGardenShown = true;
+    connect();
+    QXMakeMoneyUI::ShowScene();
+    wait(0.1);
+    sent();
+    deliver(Cmd::FlowerList, 0, ownGarden(12));
+    wait(0.5);
+    takeErrors();  // the state notes that the list is longer than the plots
+    size_t drawn = 0;
+    const std::function<void(const engine::Node&)> count = [&](const engine::Node& node) {
+        for (const auto& child : node.children()) {
+            if (const auto* plot = dynamic_cast<const QXPlantModelUI*>(child.get())) drawn += plot->isVisible() ? 1 : 0;
+            count(*child);
+        }
+    };
+    count(*screen());
+    EXPECT_EQ(drawn, 10u);
+}
+
+TEST_F(Garden, OpeningAPlotShortOfDiamondsOffersARecharge) {
+    role.setDiamond(10);
+    open(3);
+    tap("m_pLock");
+    wait(0.2);
+    EXPECT_TRUE(shows("钻石不足，是否去充值？"));
+    EXPECT_TRUE(shows("钻石不足！"));
+    EXPECT_TRUE(sent().empty());
+}
+
+}  // namespace

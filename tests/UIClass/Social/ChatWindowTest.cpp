@@ -1,0 +1,84 @@
+#include "Bytes.h"
+#include "ChatData.h"
+#include "GameInfoCenter.h"
+#include "QXChatUI.h"
+#include "QXTextInputUI.h"
+#include "QXYesNoDialog.h"
+#include "ScreenTest.h"
+#include "engine/TextField.h"
+
+namespace {
+
+using QXGame::EMsgType;
+constexpr uint16_t kChat = 0x2645;
+
+class ChatWindow : public test::ScreenTest {
+protected:
+    ChatWindow() {
+        QXGame::Center().chat().ResetData();
+        role.SetFreeNum(FreeNumTypeEnum::WorldChat, 1);
+        role.setDiamond(1);
+    }
+    void type(const std::string& text) {
+        tap("m_pTextInput");
+        find<QXTextInputUI>("m_pTextInput")->setString(text);
+    }
+    size_t linesSent() {
+        size_t count = 0;
+        for (const auto& message : sent()) count += message.command == kChat;
+        return count;
+    }
+    uint8_t free() const { return role.getFreeNum(FreeNumTypeEnum::WorldChat); }
+    size_t shown() { return QXGame::Center().chat().lines(EMsgType::World).size(); }
+};
+
+TEST_F(ChatWindow, ALineIsCheckedBeforeItIsPaidForAndPaidOnlyOnceSent) {
+    QXChatUI::showDialog(EMsgType::World);
+    wait(0.1);
+    tap("onSend");
+    EXPECT_TRUE(shows("消息不能为空!"));
+    EXPECT_EQ(free(), 1);
+
+    type(std::string(151, 'x'));
+    tap("onSend");
+    EXPECT_EQ(free(), 1);
+
+    // Not connected: nothing goes out, so nothing is taken, echoed or emptied.
+    type("hi");
+    tap("onSend");
+    EXPECT_EQ(free(), 1);
+    EXPECT_EQ(shown(), 0u);
+    EXPECT_EQ(find<QXTextInputUI>("m_pTextInput")->getString(), "hi");
+
+    connect();
+    tap("onSend");
+    EXPECT_EQ(linesSent(), 1u);
+    EXPECT_EQ(free(), 0);
+    EXPECT_EQ(shown(), 2u);  // the line and its empty follower
+    EXPECT_EQ(find<QXTextInputUI>("m_pTextInput")->getString(), "");
+
+    type("<b>#");
+    tap("onSend");
+    EXPECT_EQ(linesSent(), 1u);
+    EXPECT_EQ(role.getDiamond(), 0u);
+    EXPECT_NE(QXGame::Center().chat().lines(EMsgType::World).at(2).text.find("[b]@"), std::string::npos);
+
+    type("再来一句");
+    tap("onSend");
+    EXPECT_EQ(linesSent(), 0u);
+    EXPECT_TRUE(find<QXYesNoDialog>());
+    takeErrors();
+}
+
+TEST_F(ChatWindow, APrivateLineNeedsAPartnerAndTheTabsSaySo) {
+    QXChatUI::showDialog(EMsgType::World);
+    wait(0.1);
+    tap("m_pTypeButton4");
+    EXPECT_TRUE(shows("你当前没有任何私聊对象!"));
+    tap("m_pTypeButton3");
+    EXPECT_TRUE(shows("你还没有加入任何集团!"));
+    tap("m_pTypeButton2");
+    EXPECT_FALSE(find("onSend"));
+}
+
+}  // namespace

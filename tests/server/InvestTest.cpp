@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
+#include "InvestData.h"
+#include "NetInvest.h"
+#include "ServerTest.h"
+
+namespace {
+
+using QXGame::InvestData;
+
+constexpr uint16_t kArea = 1;
+
+class Invest : public test::ServerTest {
+protected:
+    Invest() {
+        enterNewRole();
+        stage("strength 50");
+        stage("star 7");
+        stage("equip 11504 201");
+        stage("equip 1702 1");
+        EXPECT_EQ(enterMap(), 0);
+    }
+
+    int enterMap() { return ask(NetWorker::SendSingleRequestCMD(Cmd::EnterMap)); }
+    int attack(uint8_t house, uint16_t area = kArea) { return ask(NetInvest::RequestSwitchToHouse(area, house)); }
+    int heal(uint8_t house, uint16_t area = kArea) { return ask(NetInvest::RequestHealHouse(area, house)); }
+    const own_house_info& own() { return role.record().house; }
+    uint32_t holderOf(uint8_t house) { return logic.invest().getHouseByID(kArea, house)->brief.owner_id; }
+    size_t heardOf(Cmd command) { return std::ranges::count(heard, static_cast<int>(command)); }
+};
+
+TEST_F(Invest, TheRankRuleAndTheTimerHoldBackAnAttackThatCostsNothing) {
+    stage("invest seat 1 7 me");
+    const uint32_t strength = role.getStrength();
+    // From house 7 (rank 4) no higher than rank 3; the client would not even ask for house 1.
+    EXPECT_EQ(attack(1), ResultCode::HouseNotSeizable);
+    EXPECT_EQ(attack(3), ResultCode::HouseNotSeizable);
+    EXPECT_EQ(attack(7), ResultCode::HouseNotSeizable);  // his own
+    EXPECT_EQ(attack(9, 9), ResultCode::WrongAreaId);
+    EXPECT_EQ(attack(13), ResultCode::WrongAreaId);
+
+    stage("invest seat 1 4 empty");
+    EXPECT_EQ(attack(4), 0);
+    EXPECT_EQ(own().house_index, 4);
+    EXPECT_EQ(holderOf(7), 0u) << "the former house is left empty";
+    EXPECT_EQ(attack(5), ResultCode::SeizeCoolingDown);
+    EXPECT_EQ(role.getStrength(), strength) << "an empty house costs no fight";
+
+    restart();
+    enter();
+    EXPECT_EQ(own().area_id, kArea);
+    EXPECT_EQ(own().house_index, 4);
+}
+
+TEST_F(Invest, WithoutAHouseOnlyTheLowestRankCanBeTaken) {
+    EXPECT_EQ(own().area_id, 0);
+    EXPECT_EQ(attack(9), ResultCode::HouseNotSeizable);
+    stage("strength 1");
+    stage("invest seat 1 10 weakest");
+    EXPECT_EQ(attack(10), ResultCode::NotEnoughStrength);
+    EXPECT_EQ(role.getStrength(), 1u);
+    EXPECT_EQ(own().area_id, 0);
+}
+
+TEST_F(Invest, AWonFightMovesTheHolderOutAndTellsEveryoneOnTheMap) {
+    stage("invest seat 1 10 weakest");
+    const uint32_t loser = holderOf(10);
+    ASSERT_NE(loser, 0u);
+    heard.clear();
+    ASSERT_EQ(attack(10), 0);
+    ASSERT_TRUE(logic.invest().switchFought);
+    ASSERT_TRUE(logic.fight().won) << "the client's replay agrees with the server";
+    EXPECT_EQ(own().house_index, 10);
+    EXPECT_EQ(holderOf(10), role.GetRoleID());
+    EXPECT_EQ(heardOf(Cmd::HouseFull), 1u);
+    EXPECT_EQ(heardOf(Cmd::NotifyCoord), 1u);
+    EXPECT_LT(role.getStrength(), 50u);
+}
+
+TEST_F(Invest, RentIsPaidForWholeMinutesAtTheHousesRate) {
+    stage("invest seat 1 10 me");
+    const uint32_t coins = role.getCoin();
+    passTime(59);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::HouseRent)), 0);
+    EXPECT_EQ(role.getCoin(), coins);
+    passTime(60);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::HouseRent)), 0);
+    EXPECT_EQ(role.getCoin(), coins + 7) << "rank 5 pays 5 and area 1 adds 2";
+
+    // What the map shows as owed is what collecting pays, and it stays paid.
+    passTime(600);
+    ASSERT_EQ(enterMap(), 0);
+    const int owed = logic.invest().rent;
+    EXPECT_EQ(owed, 70);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::HouseRent)), 0);
+    restart();
+    enter();
+    EXPECT_EQ(role.getCoin(), coins + 7 + 70);
+}
+
+TEST_F(Invest, AGuildWarLetsHousesBeHealedOrBombedOnItsAreaAlone) {
+    stage("invest seat 1 10 me");
+    EXPECT_EQ(heal(10), ResultCode::NoGuildWar);
+    stage("invest war 2 600");
+    EXPECT_EQ(heal(10), ResultCode::NotGuildWarArea);
+    stage("invest war end");
+    stage("invest war 1 600");
+    ASSERT_EQ(enterMap(), 0);
+    EXPECT_EQ(logic.activity().circusee.areaId, kArea);
+
+    stage("coins 150");
+    EXPECT_EQ(heal(3), ResultCode::NotEnoughCoins);
+    stage("coins 1000");
+    heard.clear();
+    ASSERT_EQ(heal(3), 0);
+    EXPECT_EQ(role.getCoin(), 800u);
+    EXPECT_EQ(heardOf(Cmd::HouseChangeHp), 1u);
+    EXPECT_EQ(logic.activity().circusee.houseHp[2], 360u) << "another's house of rank 2 loses a tenth of 400";
+    EXPECT_EQ(heal(3), ResultCode::CoolingDown);
+    EXPECT_EQ(role.getCoin(), 800u);
+}
+
+TEST_F(Invest, AGuildsTerritoryIsSafeOutsideAWar) {
+    // Area 2 is held by a guild whose leader lives in house 1.
+    ASSERT_EQ(ask(NetInvest::RequestEnterArea(2)), 0);
+    const QXGame::SAreaInfo* area = logic.invest().getAreaByID(2);
+    ASSERT_NE(area->guildId, 0u);
+    stage("invest seat 2 11 me");
+    const auto guarded = std::ranges::find_if(area->houses, [&](const QXGame::SHouseInfo& house) {
+        return house.brief.index >= 10 && house.brief.guild_id == area->guildId;
+    });
+    if (guarded == area->houses.end()) stage("invest seat 2 12 " + std::to_string(area->guildId));
+    const uint8_t target = guarded == area->houses.end() ? 12 : guarded->brief.index;
+    EXPECT_EQ(attack(target, 2), ResultCode::NoGuildWar);
+}
+
+TEST_F(Invest, TheComputerRunHoldersMoveWhileThePlayerWatches) {
+    heard.clear();
+    for (int round = 0; round < 40 && heardOf(Cmd::HouseFull) == 0; ++round) {
+        passTime(90);
+        settle();
+    }
+    EXPECT_GT(heardOf(Cmd::HouseFull), 0u);
+
+    NetWorker::SendSingleRequestCMD(Cmd::LeaveMap);
+    settle();
+    heard.clear();
+    for (int round = 0; round < 40; ++round) passTime(90), settle();
+    EXPECT_EQ(heardOf(Cmd::HouseFull), 0u) << "nothing is pushed after leaving the map";
+}
+
+}  // namespace
