@@ -13,10 +13,7 @@ Reply nothing(Player&) {
     return {};
 }
 
-const Feature dormant([](Routes& routes) {
-    routes.request(Cmd::WeekFestival, nothing<exchange_act_info>);
-    routes.request(Cmd::MyHydrangea, nothing<db_hydrangea_struct>);
-});
+const Feature dormant([](Routes& routes) { routes.request(Cmd::MyHydrangea, nothing<db_hydrangea_struct>); });
 
 }  // namespace
 }  // namespace server

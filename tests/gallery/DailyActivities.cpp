@@ -14,6 +14,7 @@
 #include "QXActivitySimpleUI.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityUpStarCell.h"
+#include "QXFestival.h"
 #include "QXShopData.h"
 
 using QXGame::Logic;
@@ -225,4 +226,22 @@ GALLERY(Activities, SpeculationInfo) {
     Logic().activity().speculate.Start({2, 600, 1, 8});
     QXActivityInfoDialog::ShowDialog(QXGame::kTyrantActivity);
     wait(1);
+}
+
+GALLERY(Activities, Festival) {
+    Logic().activity().festival.UpdateInfo({1, 5 * kSecondsPerDay, 148103, 0});
+    get_festival_rank_res rank{.state = 2, .seconds_left = kSecondsPerDay + 3660, .own_props = 12, .own_rank = 0};
+    const char* names[] = {"岑晓月", "顾南星", "陆一帆", "苏小满", "沈知秋", "叶青禾", "林默", "白露"};
+    uint32_t props = 80;
+    for (const char* name : names) {
+        festival_prop_info entry{};
+        entry.name.assign(name);
+        entry.props = props -= 7;
+        rank.ranking.push_back(entry);
+    }
+    Logic().activity().festival.UpdateData(rank);
+    QXFestival::ShowDialog();
+    wait(0.1);
+    find<QXFestival>()->_reloadData();
+    wait(2);
 }

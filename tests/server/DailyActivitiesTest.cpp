@@ -1,6 +1,7 @@
 // The activities of every day as the server keeps them: tasks and their tiers, meals, sign-ins, the VIP's wage and
 // the period cards.
 #include "ActivityData.h"
+#include "ActivityTables.h"
 #include "CampaignTables.h"
 #include "Countdown.h"
 #include "Encoding.h"
@@ -244,6 +245,31 @@ TEST_F(DailyActivities, AFriendsCodeIsRedeemedOnceAndCountsForTheFriend) {
     EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(1)), 0);
     EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(1)), ResultCode::InviteRewardTaken);
     EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(2)), ResultCode::NoInviteReward);
+}
+
+TEST_F(DailyActivities, TheFestivalRanksTheComputerRunPlayersWithThePlayer) {
+    // Its answer is taken as a push.
+    ASSERT_EQ(NetWorker::SendSingleRequestCMD(Cmd::WeekFestival), kRequestSent);
+    settle();
+    const uint32_t prop = logic.activity().festival.presetTipProp;
+    EXPECT_NE(prop, 0u);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(logic.activity().festival.rank.state, 0) << "before the festival";
+    const FestivalRecord& festival = *QXFestivalTable::getInstance()->first();
+    passTime(static_cast<uint32_t>(festival.start - engine::Clock::unixTime()) + 1);
+    enter();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    const get_festival_rank_res& rank = logic.activity().festival.rank;
+    EXPECT_EQ(rank.state, 2);
+    EXPECT_EQ(rank.own_rank, 0u);
+    ASSERT_FALSE(rank.ranking.empty());
+    const uint32_t first = rank.ranking.front().props;
+    EXPECT_TRUE(std::ranges::is_sorted(rank.ranking, std::greater{}, &festival_prop_info::props));
+
+    stage("card " + std::to_string(prop) + " " + std::to_string(first + 1));
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(logic.activity().festival.rank.own_rank, 1u);
+    EXPECT_EQ(logic.activity().festival.rank.own_props, first + 1);
 }
 
 }  // namespace

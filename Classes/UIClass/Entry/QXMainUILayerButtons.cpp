@@ -14,6 +14,7 @@
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
 #include "QXEmailUI.h"
+#include "QXFestival.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
 #include "QXGuidIndex.h"
@@ -89,7 +90,7 @@ void onGifts() {
 void onFestival() {
     QXGuidIndex::ShowGuid(false);
     if (Logic().activity().festival.presetTipProp != 0)
-        NotBuiltYet("QXFestival::ShowDialog");
+        QXFestival::ShowDialog();
     else
         OpenActivityCentre(QXGame::kExchangeGiftActivity);
 }
@@ -160,6 +161,8 @@ void QXMainUILayer::CleanSceneRef() {
     QXConnectionUI::CleanSceneRef();
 
     QXActivityDayMission::CleanSceneRef();
+
+    QXFestival::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
