@@ -10,11 +10,13 @@
 #include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
 #include "QXActivityRechargeReward.h"
+#include "QXActivitySaveGirl.h"
 #include "QXActivitySignReward.h"
 #include "QXActivitySimpleUI.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityUpStarCell.h"
 #include "QXFestival.h"
+#include "QXSaveGirlData.h"
 #include "QXShopData.h"
 
 using QXGame::Logic;
@@ -244,4 +246,26 @@ GALLERY(Activities, Festival) {
     wait(0.1);
     find<QXFestival>()->_reloadData();
     wait(2);
+}
+
+GALLERY(Activities, SaveGirl) {
+    QXGame::QXSaveGirlData& rescue = Logic().saveGirl();
+    lothario_data data{.lothario_id = 1, .days_guarded = 1, .last_guard_time = kNow - kSecondsPerDay};
+    data.brief = player(3);
+    data.brief.shown_power = 1280;
+    rescue.UpdateData(data);
+    rescue.lossStreak = 2;
+    QXActivitySaveGirl::ShowScene();
+    wait(0.1);
+    find<QXActivitySaveGirl>()->_updateInfo();
+    wait(2);
+    shoot("Coming");
+    data.cooldown = 250;
+    data.days_guarded = 2;
+    data.last_guard_time = kNow;
+    rescue.UpdateData(data);
+    rescue.won = true;
+    find<QXActivitySaveGirl>()->_updateInfo();
+    wait(2.5);
+    shoot("Beaten");
 }

@@ -9,6 +9,7 @@
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
 #include "MissionState.h"
+#include "QXSaveGirlData.h"
 #include "QXShopData.h"
 #include "ServerTest.h"
 
@@ -270,6 +271,21 @@ TEST_F(DailyActivities, TheFestivalRanksTheComputerRunPlayersWithThePlayer) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
     EXPECT_EQ(logic.activity().festival.rank.own_rank, 1u);
     EXPECT_EQ(logic.activity().festival.rank.own_props, first + 1);
+}
+
+TEST_F(DailyActivities, TheWolfIsFoughtOnceACooldownWithTheLibrarysOwnFight) {
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::GetLothario)), 0);
+    const QXGame::QXSaveGirlData& rescue = logic.saveGirl();
+    ASSERT_NE(rescue.lothario.brief.shown_power, 0u) << "a computer-run player is the wolf";
+    EXPECT_EQ(rescue.lothario.cooldown, 0u);
+    logic.fight().PrepareReqFight();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), 0);
+    EXPECT_EQ(log.errors(), "") << "the replay agrees with the server's verdict";
+    EXPECT_GT(rescue.lothario.cooldown, 0u);
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), ResultCode::AttackCoolingDown);
+    passTime(300);
+    logic.fight().PrepareReqFight();
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "OpenLevels.h"
 #include "QXActivityCollectionTuJian.h"
 #include "QXActivityDayMission.h"
+#include "QXActivitySaveGirl.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
@@ -163,6 +164,8 @@ void QXMainUILayer::CleanSceneRef() {
     QXActivityDayMission::CleanSceneRef();
 
     QXFestival::CleanSceneRef();
+
+    QXActivitySaveGirl::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -191,7 +194,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
     on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
     on("onBall", Gate::FullPackage, onBall);
-    on("onSaveGirl", Gate::FullPackage, [] { NotBuiltYet("QXActivitySaveGirl::scene"); });
+    on("onSaveGirl", Gate::FullPackage, [] { QXActivitySaveGirl::ShowScene(); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });
     on("onActivity", Gate::FullPackage, [this] {
         const uint32_t advertised = _CheckActivityNotify();
