@@ -8,6 +8,7 @@
 #include "NetWorker.h"
 #include "QXCommonConfigTable.h"
 #include "QXDropTable.h"
+#include "QXInvest.h"
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
 #include "QXUserShare.h"
@@ -179,7 +180,7 @@ void QXActivitySimpleUI::onGo() {
     if (IsHouseEvent(m_type)) {
         const uint32_t area = EventOf(m_type).areaId;
         if (area == 0) return QXErrorPopUI::showErrorPop(Text2(kTextNotOpen));
-        NotBuiltYet("QXInvest::ShowEnterArea(area)");
+        QXInvest::ShowEnterArea(static_cast<int>(area));
         return;
     }
     const std::string& address = QXGame::Center().platform.webPageUrl;
