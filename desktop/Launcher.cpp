@@ -99,8 +99,8 @@ LocalServer& Launcher::server() {
     return *m_server;
 }
 
-void Launcher::frame() {
-    if (!m_display) engine::Clock::advance(m_networkWait.beforeFrame(kHeadlessFrameSeconds));
+void Launcher::frame(bool timePasses) {
+    if (!m_display && timePasses) engine::Clock::advance(m_networkWait.beforeFrame(kHeadlessFrameSeconds));
     if (ownsClock()) shareClock();
     double interval = 0;
     if (!m_display || !m_display->isInBackground()) {

@@ -16,7 +16,8 @@ public:
     ~Launcher();
 
     /// Runs one frame. Throws `Quit` when the player has had enough.
-    void frame();
+    /// Without a display each frame is a thirtieth of a second of game time, unless told that no time passes.
+    void frame(bool timePasses = true);
     /// If set, is called after every frame. What it throws ends the command that is being played.
     std::function<void()> onFrame;
 

@@ -1,5 +1,8 @@
 #include "Player.h"
 
+#include <poll.h>
+
+#include "CNetEngine.h"
 #include "Sight.h"
 #include "engine/Engine.h"
 
@@ -23,6 +26,16 @@ constexpr int kDragSteps = 8;
 void Player::wait(double seconds) {
     constexpr double kSlack = 1e-3;
     for (const double end = Clock::steady() + seconds - kSlack; Clock::steady() < end;) m_launcher.frame();
+}
+
+void Player::readAllArrived() {
+    constexpr int kMostFrames = 2000;
+    const auto& net = KXNetWork::CNetEngine::GetSigleton();
+    const auto pending = [&] {
+        pollfd socket{net.GetSocket(), POLLIN, 0};
+        return net.IsConnected() && (net.IsMessageHalfRead() || poll(&socket, 1, 0) > 0);
+    };
+    for (int frame = 0; frame < kMostFrames && pending(); ++frame) m_launcher.frame(false);
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::string& failure) {

@@ -12,6 +12,10 @@ public:
     explicit Player(Launcher& launcher) : m_launcher(launcher) {}
 
     void wait(double seconds);
+    /// Runs frames in which no game time passes until the game has taken every message that has come, so that what a
+    /// staging line pushed is in its state behind whatever other players' pushes came first. The game takes one
+    /// message a frame.
+    void readAllArrived();
     /// Throws `failure` if the condition does not come true within a minute of game time.
     void waitUntil(const std::function<bool()>& condition, const std::string& failure);
 

@@ -194,6 +194,7 @@ std::span<const Script::Command> Script::commands() {
              constexpr double kSettleSeconds = 0.2;
              if (const std::string answer = s.m_launcher.server().tell(a.rest()); !answer.empty())
                  std::cout << answer << std::endl;
+             s.m_player.readAllArrived();
              s.m_player.wait(kSettleSeconds);
          }},
         {"skip SECONDS", "move the clock of client and server on at once",

@@ -1,8 +1,9 @@
 // The card-point exchange: equipment cards, rolled ahead so that each shows what it will be, for the rebate coupons
-// of the card buildings. The girl goods of the same two commands are not served here.
+// of the card buildings. The girls' goods of the same two commands are handed to the girl exchange (Exchanges.h).
 
 #include "CardTables.h"
 #include "ExchangeTables.h"
+#include "Exchanges.h"
 #include "Feature.h"
 #include "ShopRecords.h"
 
@@ -49,6 +50,7 @@ one_prop_reward wireOf(const Goods& goods) {
 }
 
 card_goods_list listGoods(Player& player, uint8_t kind) {
+    if (kind == kGirlGoods) return listGirlGoods(player);
     require(kind == kCardGoods, ResultCode::NoSuchExchange);
     card_goods_list list{.kind = kind, .goods = {}};
     for (const Goods& goods : goodsOf(player)) list.goods.push_back(wireOf(goods));
@@ -61,6 +63,7 @@ uint32_t priceOf(uint32_t templateId) {
 }
 
 exchange_goods_res exchange(Player& player, const exchange_goods_req& request) {
+    if (request.kind == kGirlGoods) return exchangeGirl(player, request);
     require(request.kind == kCardGoods, ResultCode::NoSuchExchange);
     std::vector<Goods>& all = goodsOf(player);
     const auto goods = std::ranges::find(all, request.goods_id, &Goods::goodsId);

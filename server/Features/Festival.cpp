@@ -65,14 +65,6 @@ get_festival_rank_res showRanking(Player& player) {
     return reply;
 }
 
-/// Weeks from the epoch, each with its prop in turn.
-exchange_act_info showWeek(Player&) {
-    const uint32_t week = now() / kSecondsPerWeek;
-    const std::vector<uint32_t> props = festivalProps();
-    const uint32_t tip = props.empty() ? 0 : props[week % props.size()];
-    return {static_cast<uint8_t>(week), (week + 1) * kSecondsPerWeek - now(), tip, 0};
-}
-
 void countProp(Player& player, const CardGained& gained) {
     if (!runningFestival()) return;
     const std::vector<uint32_t> props = festivalProps();
@@ -93,7 +85,6 @@ void othersCollect(World& world) {
 
 const Feature festival([](Routes& routes) {
     routes.request(Cmd::FestivalState, showRanking);
-    routes.request(Cmd::WeekFestival, showWeek);
     routes.on(countProp);
     routes.othersEvery("festival props", kOthersCollectSeconds, othersCollect);
 });

@@ -40,8 +40,8 @@ uint32_t energyCost(uint32_t giftId) {
     return row ? row->energyCost : 1;
 }
 
-/// Each holder is the player nearest to one of the gift's worth ranges, which are shares of the player's own worth.
-/// A refresh starts at another range, so that it brings other players.
+/// Each holder is the player nearest to one of the gift's worth ranges, which are shares of the player's own worth,
+/// other than those who held it last. A refresh starts at another range.
 void drawHolders(Player& player, Grabbing& grabbing, bool refresh) {
     World& world = player.world();
     const uint32_t serverId = world.entry(player.id()).serverId;
@@ -50,13 +50,15 @@ void drawHolders(Player& player, Grabbing& grabbing, bool refresh) {
     const size_t ranges = row ? row->opponentWorth.size() : 0;
     const size_t first = refresh && ranges > kHolders ? player.dice().between(0, ranges - kHolders) : 0;
 
-    grabbing.holders.clear();
+    const std::vector<uint32_t> former = std::exchange(grabbing.holders, {});
     grabbing.beaten.clear();
     for (size_t i = 0; i < kHolders; ++i) {
         const Range share = row && first + i < ranges ? row->opponentWorth[first + i] : Range{100, 100};
         const uint32_t wanted = static_cast<uint32_t>(uint64_t{worth} * (share.low + share.high) / 2 / 100);
         for (const uint32_t id : playersNearWorth(world, serverId, wanted, kCandidates, player.id())) {
-            if (!world.isComputerRun(id) || std::ranges::count(grabbing.holders, id) != 0) continue;
+            if (!world.isComputerRun(id) || std::ranges::count(grabbing.holders, id) != 0 ||
+                std::ranges::count(former, id) != 0)
+                continue;
             grabbing.holders.push_back(id);
             break;
         }

@@ -20,6 +20,9 @@
 namespace server {
 namespace {
 
+/// Where the computer-run players first live is drawn from the seed of the world, not from a request's dice.
+constexpr uint32_t kSeatingSalt = 0x2545F491;
+
 constexpr uint16_t kAreaCount = 8;
 constexpr uint8_t kTopRank = 1;
 constexpr uint8_t kLowestRank = 5;
@@ -238,7 +241,7 @@ private:
                 if (put(member, kTerritories[at], index)) ++index;
             }
         }
-        Dice& dice = m_world.dice();
+        Dice dice(populationSeed(m_world) ^ (m_serverId * kSeatingSalt));
         for (const uint32_t id : others) {
             if (seated.contains(id)) continue;
             for (int tries = 0; tries < kHousesPerArea; ++tries) {

@@ -70,7 +70,7 @@ void startAfresh(Player& player, const NewDay&) {
 }
 
 void stageLottery(World& world, Words& words) {
-    world.state<Currency>().costType = words.text() == "diamonds" ? kLotteryDiamonds : kLotteryCoins;
+    world.state<Currency>().costType = words.word() == "diamonds" ? kLotteryDiamonds : kLotteryCoins;
 }
 
 const Feature lottery([](Routes& routes) {

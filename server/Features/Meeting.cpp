@@ -7,8 +7,7 @@
 #include "Feature.h"
 #include "GirlRecords.h"
 #include "GirlTables.h"
-#include "ShopTables.h"
-#include "TimeUnits.h"
+#include "MetGirls.h"
 
 namespace server {
 namespace {
@@ -16,27 +15,17 @@ namespace {
 /// First in a role's first offer: the tutorial's coins buy her, and a birth with her never fails.
 constexpr uint32_t kTutorialGirl = 11001;
 constexpr int kDrawsForAnOffer = 64;
-constexpr uint32_t kStaySeconds = kSecondsPerHour;
-constexpr uint8_t kMostSlots = 25;
 constexpr auto kGirlPoints = ExchangePointTypeEnum::GirlPoints;
 
 /// Each girl is rolled when she is offered, and goes by the id that her card will have. 0 is an empty place.
 using Offer = std::array<one_prop_reward, pgirl_list::kMostGirls>;
 
-struct Guest {
-    one_prop_reward girl;
-    uint32_t leavesAt;
-};
-
 struct Meetings {
     static constexpr auto kName = "meetings";
     Offer offer{};
     bool everOffered = false;
-    std::vector<Guest> guests;
-    WIRE_FIELDS(offer, everOffered, guests)
+    WIRE_FIELDS(offer, everOffered)
 };
-
-using GirlList = Counted<uint8_t, mgirl_info>;
 
 mgirl_info describe(const one_prop_reward& girl) {
     mgirl_info info{.girl_id = girl.card_id, .template_id = girl.template_id, .attributes = girl.attributes};
@@ -90,56 +79,22 @@ pgirl_list refresh(Player& player, const req_refresh_pgirl& request) {
     return listOffer(player, role.getDiamond());
 }
 
-// ---- The girls who were met ----
-
-bool hasLeft(const Guest& guest) {
-    return guest.leavesAt <= now();
-}
-
-/// One whose stay is over is listed once more, as gone.
-GirlList listGuests(Player& player) {
-    std::vector<Guest>& guests = player.state<Meetings>().guests;
-    GirlList list;
-    for (const Guest& guest : guests) {
-        mgirl_info& info = list.emplace_back(describe(guest.girl));
-        info.state = hasLeft(guest) ? mgirl_info::kGone : mgirl_info::kStaying;
-        info.stay_seconds = hasLeft(guest) ? 0 : guest.leavesAt - now();
-    }
-    std::erase_if(guests, hasLeft);
-    return list;
-}
-
-void pushGuests(Player& player, const Entered&) {
-    if (!player.state<Meetings>().guests.empty()) player.push(Cmd::MeetGirlList, listGuests(player));
-}
+// ---- Meeting one ----
 
 res_meet_pgirl meet(Player& player, uint32_t girlId) {
     Meetings& meetings = player.state<Meetings>();
     const auto place = std::ranges::find(meetings.offer, girlId, [](const auto& girl) { return girl.card_id; });
     require(girlId != 0 && place != meetings.offer.end(), ResultCode::WrongGirlId);
-    std::erase_if(meetings.guests, hasLeft);
-    require(meetings.guests.size() < player.record().met_girl_slots, ResultCode::NotEnoughGirlSlots);
+    require(metGirlCount(player) < player.record().met_girl_slots, ResultCode::NotEnoughGirlSlots);
 
     const one_prop_reward girl = std::exchange(*place, {});
     const auto* record = QXCardTable::getInstance()->getAs<GirlCardRecord>(girl.template_id);
     player.spend(CostTypeEnum::Coins, found(record, ResultCode::NotGirlCard).meetPrice);
     player.grantRolled(girl);
     player.announce(TaskDone{kMeetTask});
-    meetings.guests.push_back({girl, now() + kStaySeconds});
-    player.push(Cmd::MeetGirlList, listGuests(player));
+    welcomeGirl(player, girl);
+    player.push(Cmd::MeetGirlList, listMetGirls(player));
     return {girlId, girl.card_id, player.role().getCoin(), girl.attributes.b_max};
-}
-
-/// Of the things that can be done with met girls, only this is served so far.
-opt_mgirl_res openSlot(Player& player, const opt_mgirl& request) {
-    require(request.operation == kOpenGirlSlot, ResultCode::NoGirlHandler);
-    const uint8_t open = player.record().met_girl_slots;
-    require(open < kMostSlots, ResultCode::OpenGirlSlotFailed);
-
-    uint32_t price = 0;
-    requireSuccess(QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, open, price));
-    player.spend(CostTypeEnum::Diamonds, price);
-    return {kOpenGirlSlot, ++player.record().met_girl_slots, 0, player.role().getDiamond()};
 }
 
 void stageFreeRefreshes(Player& player, Words& words) {
@@ -150,9 +105,6 @@ const Feature meeting([](Routes& routes) {
     routes.request(Cmd::EnterConnectGirl, showOffer);
     routes.request(Cmd::RefreshGirl, refresh);
     routes.request(Cmd::MeetGirl, meet);
-    routes.request(Cmd::MeetGirlList, listGuests);
-    routes.request(Cmd::MeetGirlOpt, openSlot);
-    routes.on(pushGuests);
     routes.word("girl-refreshes", "N", stageFreeRefreshes);
 });
 

@@ -87,6 +87,10 @@ const Feature turnTable([](Routes& routes) {
 
 }  // namespace
 
+uint32_t festivalStart() {
+    return kFirstFestivalDay;
+}
+
 uint8_t festivalDay() {
     return static_cast<uint8_t>((now() - kFirstFestivalDay) / kSecondsPerDay % kFestivalWeekDays + 1);
 }

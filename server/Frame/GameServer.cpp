@@ -20,6 +20,7 @@ constexpr size_t kInputChunk = 4096;
 constexpr int kPatienceMs = 1000;
 /// Runs of timed work between two looks at the clients.
 constexpr int kMostRunsAtOnce = 10000;
+constexpr uint32_t kTimedDiceSalt = 0x5bd1e995;
 
 /// Never answered, not even with an error: the client has no handler for them.
 constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::ImpactLeave,  Cmd::TurnTableLeave,
@@ -30,7 +31,7 @@ constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::I
 }  // namespace
 
 GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed)
-    : m_store(saveFile), m_dice(seed), m_routes(gatherRoutes()) {
+    : m_store(saveFile), m_dice(seed), m_timedDice(seed ^ kTimedDiceSalt), m_routes(gatherRoutes()) {
     World world(m_store, m_dice, m_listener);
     for (const auto& start : m_routes.starts) start(world, seed);
     scheduleNewWork(world, m_routes.timed, now());
@@ -84,6 +85,7 @@ void GameServer::runTimedWork() {
         if (!due) return;
 
         const int result = attempt([&](World& world) {
+            world.swapDice(&m_timedDice);
             runDue(world, *due);
             world.commit();
         });

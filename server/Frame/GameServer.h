@@ -48,6 +48,8 @@ private:
     std::mutex m_mutex;
     Store m_store;
     Dice m_dice;
+    /// Timed work draws from its own, so that what a request draws does not depend on how often the clock ran it.
+    Dice m_timedDice;
     Listener m_listener;
     std::optional<StagedFailure> m_failure;
     int64_t m_clockLead = 0;  ///< How far staging has moved the clock from the launcher's.

@@ -92,8 +92,10 @@ void World::commit(Connection* caller, const std::string& reply) {
         std::string& bytes = outgoing[m_listener.connectionOf(id)];
         bytes = player.m_beforeReply + bytes + player.m_afterReply;
     }
+    // Others hear of it before the caller has his answer, so that whatever he does next finds them told.
     for (const auto& [connection, bytes] : outgoing)
-        if (connection) connection->send(bytes);
+        if (connection && connection != caller) connection->send(bytes);
+    if (caller) caller->send(outgoing[caller]);
 }
 
 }  // namespace server

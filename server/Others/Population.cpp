@@ -267,6 +267,10 @@ std::vector<uint32_t> computerRunPlayers(World& world, uint32_t serverId) {
     return others.byServer[serverId] = std::move(ids);
 }
 
+uint32_t populationSeed(World& world) {
+    return othersOf(world).seed;
+}
+
 opponent_brief_info briefOf(Player& player) {
     opponent_brief_info brief = player.role().GetOpponentBriefInfo();
     brief.wife_template_id = player.role().getPlayerGirlID();

@@ -24,6 +24,10 @@ inline constexpr uint32_t kFirstServerId = 1;
 /// The computer-run players of a game server, made if need be, in the order of their making.
 std::vector<uint32_t> computerRunPlayers(World& world, uint32_t serverId);
 
+/// The seed of the first start, for what is made of it beside the players, so that the same seed makes the same
+/// world whenever that is first asked for, and draws of requests stay as they were.
+uint32_t populationSeed(World& world);
+
 /// How any role shows in a list of players. Its `rank` and relation flags are the feature's to fill.
 opponent_brief_info briefOf(Player& player);
 

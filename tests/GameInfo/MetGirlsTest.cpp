@@ -39,9 +39,13 @@ TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
 
     girls.rebackGirl(5);
     EXPECT_EQ(girls.getMGirlInfoPtr(5)->state, kStaying);
+    girls.rebackGirl(5);
+    EXPECT_EQ(girls.givenGifts, (std::map<uint32_t, int>{{301, 2}, {302, 1}}));
+    girls.deleteGirl(1);
+    EXPECT_TRUE(girls.givenGifts.empty());
     girls.deleteGirl(2);
     girls.deleteGirl(99);
-    EXPECT_EQ(metIds(), (Ids{4, 5, 1}));
+    EXPECT_EQ(metIds(), (Ids{4, 5}));
 
     std::string crowd;
     for (uint32_t id = 1; id <= 30; ++id) crowd += girlBytes(id, kStaying, id);

@@ -290,6 +290,11 @@ TEST_F(RoleMessages, TheWalkAndTheBoardReportThroughTheirWords) {
         {0x2486, 5003, "", 5003},
         {0x2486, 2, "", 3},
         {0x2484, 0, "cut", 3},
+        // A square off the board of twelve would send the walk round for ever.
+        {0x2484, 0, zeros(28) + hex("0c 01"), 3},
+        {0x2484, 0, zeros(28) + hex("01 0c"), 3},
+        {0x2486, 0, hex("01 01") + zeros(16) + u8(12), 3},
+        {0x2486, 0, hex("01 01") + zeros(16) + u8(11), 2},
     };
     for (const Case& reply : cases) {
         int& word = reply.command >= 0x2484 ? logic.giftBoard().word : logic.propel().eventWord;

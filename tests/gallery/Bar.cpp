@@ -86,7 +86,8 @@ GALLERY(Bar, Strangers) {
 GALLERY(Bar, OpponentDialog) {
     QXFlirtGirlUI* bar = openBar(4);
     QXFlirtGirlDialog::ShowDialog(*bar->opponentAt(0), 0, bar);
-    wait(1.5);
+    wait(1.8);  // while he taunts the player
+    shoot();
 }
 
 GALLERY(Bar, Seduce) {

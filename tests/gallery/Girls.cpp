@@ -1,8 +1,22 @@
 // Meeting girls, and the nursery.
 
+#include "ActivityData.h"
 #include "Gallery.h"
+#include "GameLogicInfo.h"
+#include "MeetGirlData.h"
+#include "QXAutoBuyGiftChooseDialog.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
+#include "QXExchangeGirlUI.h"
+#include "QXGiftCostType.h"
+#include "QXGiftShowModel.h"
+#include "QXGiftUI.h"
+#include "QXGirlHeart.h"
+#include "QXMainUILayer.h"
+#include "QXMeetGirlOptUI.h"
+#include "QXPacifyGirlUI.h"
+#include "QXTileScene.h"
+#include "ShopRecords.h"
 
 namespace {
 
@@ -57,4 +71,103 @@ GALLERY(Girls, LuckyGirlGone) {
     find<QXBirthChildUI>()->printError(ResultCode::BirthFailed);
     wait(4.5);
     shoot();
+}
+
+namespace {
+
+/// Two girls met: one still waiting for her gifts, one being adopted; three slots open.
+void meetTwoGirls(Role& role) {
+    std::vector<mgirl_info> girls(2);
+    girls[0] = {.girl_id = 7001, .template_id = 11003, .state = mgirl_info::kStaying, .stay_seconds = 3000};
+    girls[1] = {.girl_id = 7002,
+                .template_id = 11204,
+                .state = mgirl_info::kBeingAdopted,
+                .stay_seconds = 2400,
+                .adoption_seconds = 1500};
+    QXGame::Logic().metGirls().loadMeetGirls(girls);
+    role.record().met_girl_slots = 3;
+}
+
+}  // namespace
+
+GALLERY(Girls, MetGirls) {
+    meetTwoGirls(role);
+    QXGiftUI::ShowScene(7001);
+    wait(1.5);
+    shoot("waiting");
+
+    QXGiftUI::CleanSceneRef();
+    engine::director().popScene();
+    wait(0.2);
+    QXGiftUI::ShowScene(7002);
+    wait(1.5);
+    shoot("adopting");
+
+    QXMeetGirlOptUI::showOptDialog(11204, nullptr, EGirlWordType::AskPrice, 50);
+    wait(1.2);
+    shoot("adopt-now");
+}
+
+GALLERY(Girls, Pacify) {
+    meetTwoGirls(role);
+    PushScene(QXPacifyGirlUI::scene(0));
+    wait(1);
+    shoot();
+}
+
+GALLERY(Girls, MetGirlsAtHome) {
+    meetTwoGirls(role);
+    engine::director().pushScene(QXMainUILayer::scene());
+    wait(1.5);
+    shoot();
+}
+
+GALLERY(Girls, GiftBoardParts) {
+    const auto scene = engine::make<engine::Scene>();
+    QXTileScene* board = scene->add(QXTileScene::create(), -1);
+    board->LoadSceneByID(1001);
+    const uint32_t gifts[] = {200101, 200202, 200303, 200401, 200502};
+    for (size_t i = 0; i < std::size(gifts); ++i) {
+        const auto model = QXGiftShowModel::CreateModel(gifts[i]);
+        model->setPlacedByCorner(false);
+        model->setPosition({80.f + 80 * i, 0});
+        if (i == 2) model->SetGiftCard(gifts[i], false, true);
+        board->AddObjectToLayer(model, ESceneLayerType::Near);
+    }
+    const auto cost = QXGiftCostType::CreatePannel(CostTypeEnum::Energy, 2, 100);
+    cost->setPosition({88, 4});
+    scene->add(cost);
+    engine::director().replaceScene(scene);
+    wait(1.5);
+    shoot("counters");
+
+    QXAutoBuyGiftChooseDialog::ShowDialog();
+    wait(1.2);
+    shoot("auto");
+}
+
+GALLERY(Girls, GirlExchange) {
+    role.setExchangePoint(ExchangePointTypeEnum::GirlPoints, 123456);
+    QXExchangeGirlUI::show(nullptr);
+    wait(0.2);
+    card_goods_list goods{.kind = kGirlGoods};
+    for (const uint32_t girl : {11004u, 11104u, 11204u, 13004u})
+        goods.goods.push_back({.template_id = girl, .card_id = girl});
+    find<QXExchangeGirlUI>()->run(goods);
+    wait(1.2);
+    shoot();
+}
+
+GALLERY(Girls, GlamourHeart) {
+    role.record().glamour = 64;
+    place(LoadLayout<QXGirlHeart>(), {200, 160})->setScale(2);
+    wait(0.2);
+    role.record().glamour = -40;
+    place(LoadLayout<QXGirlHeart>(), {280, 160})->setScale(2);
+    wait(0.2);
+    shoot("glamour");
+
+    QXGame::Logic().activity().news.flirted = 2;
+    wait(1.5);
+    shoot("news");
 }

@@ -214,3 +214,18 @@ GALLERY(Social, RechargeRanking) {
 GALLERY(Social, PayChooser) {
     QXSelfPayChooseDialog::ShowDialog(nullptr, "一大袋钻石", 30)->onSelectPayType(2);
 }
+
+GALLERY(Social, RelationsHubOfALeader) {
+    KnowSomePlayers();
+    role.record().guild_leader_id = kRoleId;
+    const bloc_info own = Guild(kRoleId, "阿海", "海风集团", 2, 4, "一起守护暮歌岛的每一朵花。");
+    Sociaty().UpdateSociaty({&own, 1});
+    std::vector<opponent_brief_info> members{role.GetOpponentBriefInfo(), player(1), player(2), player(3)};
+    for (auto& member : members) member.guild_leader_id = kRoleId;
+    Sociaty().UpdateAllyRole(members);
+    QXConnectionUI* hub = QXConnectionUI::showDialog(Utility::kConnectionAllies, kConnectionHub, nullptr);
+    hub->SetSelectedType(Utility::kConnectionAllies);
+    wait(1);
+    shoot("guild");
+    QXConnectionUI::CleanSceneRef();
+}

@@ -121,7 +121,8 @@ TEST_F(CardBuildings, TheExchangeDebitsItsPriceAndKeepsTheRolledAttributes) {
     stage("coupons " + std::to_string(price - 1));
     EXPECT_EQ(ask(NetShop::RequestExchangeGirlGoods({kCardGoods, offered.card_id})),
               ResultCode::NotEnoughExchangePoints);
-    EXPECT_EQ(ask(NetShop::RequestExchangeGirlGoods({kGirlGoods, offered.card_id})), ResultCode::NoSuchExchange);
+    EXPECT_EQ(ask(NetShop::RequestExchangeGirlGoods({kGirlGoods, offered.card_id})), ResultCode::NoSuchCard)
+        << "the goods of one exchange are unknown to the other";
 
     stage("coupons " + std::to_string(price + 5));
     const uint32_t before = owned(offered.template_id);

@@ -1,5 +1,6 @@
 // Reincarnating a girl, as the server books it: the refusals spend nothing, and a try spends her gifts.
 #include "GameLogicInfo.h"
+#include "GirlTables.h"
 #include "NetCards.h"
 #include "QXReincarnateData.h"
 #include "ServerTest.h"
@@ -88,6 +89,29 @@ TEST_F(Reincarnation, ASuccessAddsTheGainsOfTheNextOrder) {
     EXPECT_EQ(kept.getRepGlm().a_min, before.a_min + 110);
     EXPECT_EQ(kept.getRepGlm().a_max, before.a_max + 130);
     EXPECT_EQ(listed().favour, 0u);
+}
+
+TEST_F(Reincarnation, TheFinestGirlsReachTheFifthOrder) {
+    constexpr uint32_t kFinest = 11501;
+    stage("card 11501");
+    stage("reincarnate card 11501 200 0 5");
+    const GiftRecord& wishes = *QXGirlGiftTable::getInstance()->getData(kFinest);
+    uint32_t id = 0;
+    for (const Card* card : role.inventory().getAllGirls())
+        if (card->getTemplateId() == kFinest) id = card->getId();
+    ASSERT_NE(id, 0u);
+    for (int order = 1; order <= 5; ++order) {
+        for (const card_num_info& gift : wishes.gifts)
+            if (gift.template_id != 0)
+                stage("card " + std::to_string(gift.template_id) + " " + std::to_string(gift.count));
+        stage("reincarnate succeeds");
+        EXPECT_EQ(ask(NetCards::RequestReincarnateCard(id)), 0) << "order " << order;
+        passTime(kRestSeconds + 1);
+    }
+    EXPECT_EQ(ask(NetCards::RequestReincarnateCard(id)), 6643);
+    restart();
+    enter();
+    EXPECT_EQ(int{role.inventory().getDCard(id)->getOrderCur()}, 5);
 }
 
 }  // namespace

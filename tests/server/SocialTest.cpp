@@ -198,6 +198,26 @@ TEST_F(Social, AnApplicationIsAnsweredLaterAndLeavingLowersTheCount) {
     EXPECT_EQ(listed("晚风客栈")->member_count, before);
 }
 
+TEST_F(Social, AnAnswerThatComesWhileTheLeaderIsAwayWaitsForHisEntry) {
+    stage("diamonds 100");
+    create_bloc_req request{};
+    request.name.assign("海风集团");
+    request.description.assign("一起守护暮歌岛。");
+    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(request)), 0);
+    uint32_t invitee = 800001;
+    while (invitee < 800040 && ask(NetGuild::RequestInviteSociaty(invitee)) != 0) ++invitee;
+    ASSERT_LT(invitee, 800040u) << "every computer-run player is in a guild";
+    logOut();
+    passTime(6);
+    enter();
+    settle();
+    ASSERT_FALSE(sociaty().events.empty());
+    EXPECT_EQ(sociaty().events.back().kind, kGuildInvitationAnswered);
+    EXPECT_EQ(sociaty().events.back().value, kGuildAnswerAccepted);
+    EXPECT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
+    EXPECT_EQ(listed("海风集团")->member_count, 2);
+}
+
 TEST_F(Social, AMailByNameReachesThatPlayerAndHeAnswers) {
     stage("others name 800005 海边画家");
     const auto write = [&](uint32_t id, const char* name) {

@@ -250,6 +250,7 @@ void SActivityCollectData::UpdateData(const collect_list& list) {
         const ExchangeCollectRecord* row = QXExchangeCollectTable::getInstance()->getData(id);
         if (row && row->type >= 1 && row->type <= kTypeCount) collections[row->type - 1].push_back(id);
     }
+    ++changeCounter;
 }
 
 uint32_t SActivityCollectData::GetLeftTime() {

@@ -206,6 +206,7 @@ struct SActivityCollectData {
     Countdown countdown;
     uint32_t presetTab = 0;  ///< Set by whoever opens the page.
     std::array<std::vector<uint32_t>, kTypeCount> collections;
+    uint32_t changeCounter = 0;  ///< Raised by every list, so that the page sees its own.
 };
 
 // ---- What others did to the player ----

@@ -121,7 +121,10 @@ void QXBeatRichData::ProcessReward(const interchange_reward& reward) {
         totalExperience += lastExperience;
         totalCoins += lastCoins;
     }
-    if (!personal) battleOver = true;
+    if (!personal) {
+        battleOver = true;
+        ownCampWon = reward.camp == camp;
+    }
 
     const uint32_t card = reward.card_template_id;
     if (card == 0 || reward.card_owner_id != role.GetRoleID()) return;

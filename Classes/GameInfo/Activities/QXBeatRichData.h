@@ -40,6 +40,8 @@ struct STyrantScene {
     uint32_t lastExperience = 0;
     uint32_t ownDamage = 0;
     uint32_t campRewardCard = 0;
+    /// Whether the last camp reward went to the own camp.
+    bool ownCampWon = false;
 };
 
 class QXBeatRichData : public STyrantScene {

@@ -43,18 +43,34 @@ mgirl_info* MeetGirlData::getMGirlInfoPtr(uint32_t girlId) {
 }
 
 void MeetGirlData::deleteGirl(uint32_t girlId) {
-    if (const mgirl_info* girl = getMGirlInfoPtr(girlId)) metGirls.erase(metGirls.begin() + (girl - metGirls.data()));
+    const mgirl_info* girl = getMGirlInfoPtr(girlId);
+    if (!girl) return;
+    if (girl->state == mgirl_info::kBeingAdopted) removeGiveGift(girl->template_id);
+    metGirls.erase(metGirls.begin() + (girl - metGirls.data()));
 }
 
 void MeetGirlData::rebackGirl(uint32_t girlId) {
     mgirl_info* girl = getMGirlInfoPtr(girlId);
-    if (girl && girl->state == mgirl_info::kBeingAdopted) girl->state = mgirl_info::kStaying;
+    if (!girl || girl->state != mgirl_info::kBeingAdopted) return;
+    girl->state = mgirl_info::kStaying;
+    removeGiveGift(girl->template_id);
 }
 
 void MeetGirlData::addGiveGift(uint32_t girlTemplateId) {
     const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(girlTemplateId);
     if (!row) return;
     for (const card_num_info& gift : row->gifts) givenGifts[uint32_t{gift.template_id}] += gift.count;
+}
+
+void MeetGirlData::removeGiveGift(uint32_t girlTemplateId) {
+    const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(girlTemplateId);
+    if (!row) return;
+    for (const card_num_info& gift : row->gifts) {
+        const auto given = givenGifts.find(gift.template_id);
+        if (given == givenGifts.end()) continue;
+        given->second -= static_cast<int>(gift.count);
+        if (given->second <= 0) givenGifts.erase(given);
+    }
 }
 
 }  // namespace QXGame

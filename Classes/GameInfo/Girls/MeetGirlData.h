@@ -20,11 +20,13 @@ public:
     void updateTimeStamp();
     int getExpireNum() const { return static_cast<int>(expiredGirls.size()); }
     mgirl_info* getMGirlInfoPtr(uint32_t girlId);
+    /// One who was being adopted takes her promised gifts out of `givenGifts`.
     void deleteGirl(uint32_t girlId);
-    /// Another player took her gifts: she is no longer being adopted.
+    /// Another player took her gifts: she is no longer being adopted, and they are no longer promised.
     void rebackGirl(uint32_t girlId);
     /// Counts the gifts that this girl wants as given.
     void addGiveGift(uint32_t girlTemplateId);
+    void removeGiveGift(uint32_t girlTemplateId);
 
     std::map<uint32_t, int> givenGifts;  ///< Counts by gift id.
     std::vector<mgirl_info> metGirls;    ///< By state, then by the time left.

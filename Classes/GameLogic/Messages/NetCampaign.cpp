@@ -16,6 +16,8 @@ using namespace QXGame;
 
 namespace {
 
+constexpr uint8_t kGiftSquares = 12;
+
 /// The gift board's word is the server's code where that cannot be mistaken for one of its own values.
 void EndGiftWait(int serverResult, int outcome) {
     Logic().giftBoard().word = outcome == net::kSuccess ? kWordDone : std::max<int>(serverResult, kWordFailed);
@@ -126,18 +128,23 @@ void NetCampaign::_MonsterFightCallBack(int result, char* body, unsigned length)
 
 void NetCampaign::_EnterGiftCallBack(int result, char* body, unsigned length) {
     EndGiftWait(result, net::SilentReply(result, {body, length}, [](const enter_gift_res& entered) {
+                    if (entered.current_square >= kGiftSquares || entered.target_square >= kGiftSquares) return false;
                     SGiftMissionRTState& board = Logic().giftBoard();
                     board.currentSquare = entered.current_square;
                     board.targetSquare = entered.target_square;
                     board.counterCards.resize(enter_gift_res::kCounterCount);
                     for (int i = 0; i < enter_gift_res::kCounterCount; ++i)
                         board.counterCards[i] = entered.counter_cards[i];
+                    return true;
                 }));
 }
 
 void NetCampaign::_BuyGiftCallBack(int result, char* body, unsigned length) {
-    const int outcome = net::SilentReply(result, {body, length},
-                                         [](const buy_gift_res& thrown) { Logic().giftBoard().lastThrow = thrown; });
+    const int outcome = net::SilentReply(result, {body, length}, [](const buy_gift_res& thrown) {
+        if (thrown.next_square >= kGiftSquares) return false;  // the walk would never arrive
+        Logic().giftBoard().lastThrow = thrown;
+        return true;
+    });
     EndGiftWait(result, outcome);
 }
 

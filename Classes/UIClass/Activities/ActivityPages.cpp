@@ -2,7 +2,10 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXActivityBeatRich.h"
+#include "QXActivityCollect.h"
 #include "QXActivityDayReward.h"
+#include "QXActivityExchange.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityInviteKey.h"
 #include "QXActivityLottery.h"
@@ -21,7 +24,7 @@ using namespace QXGame;
 engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
     switch (activityId) {
         case kGuidMissionActivity: return QXActivityGuidMission::CreateLayer();
-        case kTyrantActivity: NotBuiltYet("QXActivityBeatRich::CreateLayer"); break;
+        case kTyrantActivity: return QXActivityBeatRich::CreateLayer();
         case kGuildWarActivity:
         case kForumActivity: return QXActivitySimpleUI::CreateLayer(static_cast<int>(activityId));
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
@@ -30,8 +33,8 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kTurnTableActivity: return QXActivityTurnTable::CreateLayer();
         case kSignInActivity: return QXActivitySignReward::CreateLayer();
         case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
-        case kExchangeGiftActivity: NotBuiltYet("QXActivityExchange::CreateLayer"); break;
-        case kCollectActivity: NotBuiltYet("QXActivityCollect::CreateLayer"); break;
+        case kExchangeGiftActivity: return QXActivityExchange::CreateLayer();
+        case kCollectActivity: return QXActivityCollect::CreateLayer();
         case kInviteKeyActivity: return QXActivityInviteKey::CreateLayer();
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: return QXActivityRebateReward::CreateLayer();

@@ -167,7 +167,7 @@ bool QXMainPannel::popActivity() {
 
     // The centre is not opened unasked on a page that it lacks.
     if (take(Logic().tyrant().popUp))
-        NotBuiltYet("QXActivityBeatRich: OpenActivityCentre(kTyrantActivity)");
+        OpenActivityCentre(QXGame::kTyrantActivity);
     else if (take(activity.circusee.popUp))
         OpenActivityCentre(QXGame::kGuildWarActivity);
     else if (HasLevel(kBallNoticeLevel) && take(grab.pending))

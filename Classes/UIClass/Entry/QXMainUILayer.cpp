@@ -18,7 +18,9 @@
 #include "QXCommonConfigTable.h"
 #include "QXDialogManager.h"
 #include "QXEquipDialog.h"
+#include "QXFlagIconCardUI.h"
 #include "QXGameGuider.h"
+#include "QXGiftUI.h"
 #include "QXGuidIndex.h"
 #include "QXMainPannel.h"
 #include "QXTitleShowUI.h"
@@ -252,7 +254,8 @@ void QXMainUILayer::onEquipEnd() {
 }
 
 void QXMainUILayer::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (widget && kind == ECardUIType::MetGirl) NotBuiltYet("QXGiftUI::createUI, then setSelectGirlId");
+    const auto* girl = dynamic_cast<QXFlagIconCardUI*>(widget);
+    if (girl && kind == ECardUIType::MetGirl) QXGiftUI::ShowScene(girl->getId());
 }
 
 // What the player's girl points out

@@ -5,8 +5,10 @@
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
+#include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollectionTuJian.h"
 #include "QXActivityDayMission.h"
+#include "QXActivityHydrangea.h"
 #include "QXActivitySaveGirl.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
@@ -14,10 +16,13 @@
 #include "QXChatUI.h"
 #include "QXConnectGirlUI.h"
 #include "QXConnectionUI.h"
+#include "QXContestUI.h"
 #include "QXEmailUI.h"
+#include "QXExchangeGirlUI.h"
 #include "QXFestival.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
+#include "QXGiftUI.h"
 #include "QXGuidIndex.h"
 #include "QXInvest.h"
 #include "QXKelmoraUI.h"
@@ -98,7 +103,7 @@ void onFestival() {
 
 void onBall() {
     if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= kHydrangeaStar)
-        NotBuiltYet("QXActivityHydrangea::ShowDialog(0)");
+        QXActivityHydrangea::ShowDialog(0);
     else
         QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextHydrangeaTerms));
 }
@@ -144,6 +149,7 @@ void QXMainUILayer::CleanSceneRef() {
     QXKelmoraUI::CleanSceneRef();
 
     QXConnectGirlUI::CleanSceneRef();
+    QXGiftUI::CleanSceneRef();
 
     QXBeatBadManUI::CleanSceneRef();
 
@@ -192,7 +198,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onFestival", Gate::FullPackage, onFestival);
     on("onGifts", Gate::FullPackage, onGifts);
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
-    on("onExChangeChildFun", Gate::FullPackage, [] { NotBuiltYet("QXActivityChildLuckDraw::ShowDialog"); });
+    on("onExChangeChildFun", Gate::FullPackage, [] { QXActivityChildLuckDraw::ShowDialog(); });
     on("onBall", Gate::FullPackage, onBall);
     on("onSaveGirl", Gate::FullPackage, [] { QXActivitySaveGirl::ShowScene(); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });
@@ -205,7 +211,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onInvest", Gate::Guide, go(kSkipInvest));
     on("onRechargeRank", Gate::Guide, [] { QXRechargeRank::ShowDialog(); });
     on("onSociaty", Gate::Guide, go(kSkipRelations));
-    on("onGirlExchange", Gate::Guide, [] { NotBuiltYet("QXExchangeGirlUI::show(nullptr)"); });
+    on("onGirlExchange", Gate::Guide, [] { QXExchangeGirlUI::show(nullptr); });
     on("onPackage", Gate::Guide, go(kSkipPackage));
     on("onEmail", Gate::Guide, [] { QXEmailUI::showDialog(kInbox); });
     on("onFeed", Gate::Guide, onFeed);
@@ -215,7 +221,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
 
     on("onTuJian", Gate::None, [] { QXActivityCollectionTuJian::ShowDialog(); });
     on("onFightBoss", Gate::None, go(kSkipBadMan));
-    on("onContest", Gate::None, [] { NotBuiltYet("QXContestUI::scene"); });
+    on("onContest", Gate::None, [] { PushScene(QXContestUI::scene()); });
     on("onRightSliderOpen", Gate::None, [this] { _SetRightLayerState(true, true); });
     on("onSetting", Gate::None, [] { QXSystemSettingDialog::ShowDialog(false); });
     on("onRightSliderClose", Gate::None, [this] { _SetRightLayerState(false, true); });

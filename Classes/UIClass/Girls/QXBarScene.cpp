@@ -19,7 +19,7 @@ constexpr int kBuildingsMenuTag = 1;
 constexpr int kText2Experience = 367;
 constexpr float kSecondsPerStarTurn = 1;
 /// The star stands on the roof of the highest open bar.
-constexpr float kStarAboveDoor = 0.4f;
+constexpr float kStarAboveDoor = 0.25f;
 
 constexpr uint32_t kFirstFlirtMission = 1;
 constexpr uint32_t kLaterFlirtMission = 4;

@@ -30,7 +30,7 @@ private:
     engine::Button* building(int bar) const { return m_buildings[bar - 1]; }
 
     std::array<engine::Button*, kBars> m_buildings{};
-    std::array<engine::Label*, kBars> m_labelExprs{};
+    std::array<engine::Label*, kBars> m_labelExprs{};  ///< m_labelExpr1 to m_labelExpr9
     engine::Sprite* m_pStar = nullptr;
     int m_rememberedBar = 0;
 };

@@ -4,6 +4,7 @@
 #include "NetGirls.h"
 #include "OwnRole.h"
 #include "QXCostLabel.h"
+#include "QXExchangeGirlUI.h"
 #include "QXFlyTextUI.h"
 #include "QXGameGuider.h"
 #include "QXGirlShow.h"
@@ -216,7 +217,7 @@ void QXConnectGirlUI::onAdvancedRefresh() {
 }
 
 void QXConnectGirlUI::onPointExchange() {
-    NotBuiltYet("QXExchangeGirlUI::show");
+    QXExchangeGirlUI::show(this);
 }
 
 void QXConnectGirlUI::requestGirlsFromNet(req_refresh_pgirl::Kind kind) {

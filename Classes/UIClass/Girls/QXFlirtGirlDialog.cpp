@@ -20,6 +20,7 @@ namespace {
 constexpr int kText2WinReward = 343;
 constexpr int kCardPitch = 58;
 constexpr uint32_t kLowestSkillLineLevel = 50;
+constexpr float kPopInSeconds = 1;
 
 engine::Ref<QXMicroCardUI> cardCell(uint32_t templateId) {
     auto card = QXMicroCardUI::CreateCard(templateId);
@@ -69,7 +70,11 @@ void QXFlirtGirlDialog::SetCard(const opponent_brief_info& opponent) {
 void QXFlirtGirlDialog::onEnter() {
     ModalDialog::onEnter();
     _initUIs();
-    if (m_pModelUI->isVisible()) m_pSay = m_pModelUI->SayWord(Utility::QXTextData::GetFlirtGirlTip(), this).get();
+    // Once the dialog has sprung to its size, so that the bubble starts at his face.
+    Later(m_pModelUI, kPopInSeconds, [this] {
+        if (m_pModelUI->isVisible() && !m_answered)
+            m_pSay = m_pModelUI->SayWord(Utility::QXTextData::GetFlirtGirlTip(), this).get();
+    });
     m_pGou->setVisible(Guider().m_bFlirtTipOn);
     m_pSkillLine->setVisible(Player().getLevel() > kLowestSkillLineLevel);
 }

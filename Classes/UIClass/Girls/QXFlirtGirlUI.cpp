@@ -33,6 +33,7 @@
 #include "QXTileScene.h"
 #include "QXUserAnalytics.h"
 #include "SpriteHelpers.h"
+#include "StringUtility.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXFlirtGirlUI, "QXFlirtGirlUI.ccbi");
@@ -89,7 +90,6 @@ constexpr float kSwingDegrees = 45;
 constexpr float kSwingSeconds = 2;
 constexpr uint8_t kPulseLow = 100, kPulseHigh = 200;
 constexpr float kPulseSeconds = 0.5f;
-constexpr int kPulsesASwing = 4;
 
 // The tutorial.
 constexpr uint32_t kFlirtScript = 25, kFirstMissionScript = 44, kMissionDoneScript = 45;
@@ -296,7 +296,9 @@ void QXFlirtGirlUI::_UpdateModel(QXMainModelUI* model) {
     model->setVisible(true);
     model->ShowTitle(opponent->name.str().c_str(), opponent->glamour);
     model->ShowRelationFlag(opponent->relation_flags);
-    model->SetModel(static_cast<uint32_t>(std::stoul(icon->picture)));
+    uint32_t figure = 0;
+    StringUtility::str2any(icon->picture, figure);
+    model->SetModel(figure);
 }
 
 // ---- Touches: a drag scrolls the room, a tap opens the opponent's dialog ----

@@ -1,5 +1,7 @@
 #include "QXGrabGiftUI.h"
 
+#include <algorithm>
+
 #include "CampaignTables.h"
 #include "CardTables.h"
 #include "GameLogicInfo.h"
@@ -122,6 +124,7 @@ void QXGrabGiftUI::build() {
         m_pTileScene->AddObjectToLayer(mark, ESceneLayerType::Near);
     }
 
+    chooseGift();
     const CardRecord* gift = QXCardTable::getInstance()->getData(grab().currentGift);
     const GiftGrabRecord* row = QXGrabGiftTable::getInstance()->getData(gift ? gift->star : 1);
     m_energyCost = row ? row->energyCost : 1;
@@ -130,6 +133,16 @@ void QXGrabGiftUI::build() {
 }
 
 // ---- The wanted gift ----
+
+/// The met-girls screen names only the girl: unless one of her gifts is current, the first that she still lacks is.
+void QXGrabGiftUI::chooseGift() {
+    QXGame::GrabGiftPlayerData& state = grab();
+    const auto& wanted = state.wantedGifts;
+    if (wanted.empty() || std::ranges::count(wanted, state.currentGift, &card_num_info::template_id) != 0) return;
+    const auto lacking = std::ranges::find_if(
+        wanted, [](const card_num_info& want) { return Player().getLeftSCardNum(want.template_id) < want.count; });
+    state.currentGift = (lacking != wanted.end() ? *lacking : wanted.front()).template_id;
+}
 
 void QXGrabGiftUI::_resetMicroCards() {
     for (QXMicroCardUI* card : m_strip) card->removeFromParent();
@@ -158,6 +171,7 @@ void QXGrabGiftUI::_updateMicroCardState(uint32_t gift) {
     const auto& wanted = grab().wantedGifts;
     QXMicroCardUI* shortOne = nullptr;
     for (QXMicroCardUI* card : m_strip) {
+        if (card->tag() >= std::ssize(wanted)) continue;
         const card_num_info& want = wanted[card->tag()];
         if (gift != 0 && want.template_id != gift) continue;
         const auto owned = static_cast<int>(Player().getLeftSCardNum(want.template_id));
@@ -171,6 +185,7 @@ void QXGrabGiftUI::_updateMicroCardState(uint32_t gift) {
 void QXGrabGiftUI::OnCardClicked(engine::Node* widget, ECardUIType kind) {
     auto* card = dynamic_cast<QXMicroCardUI*>(widget);
     if (kind != ECardUIType::Micro || !card || card == m_pSelectedCard) return;
+    if (card->tag() < 0 || card->tag() >= std::ssize(grab().wantedGifts)) return;
     if (m_pSelectedCard) m_pSelectedCard->SetSelected(false);
     m_pSelectedCard = card;
     card->SetSelected(true);

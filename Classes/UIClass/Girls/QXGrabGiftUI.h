@@ -26,6 +26,7 @@ class QXGrabGiftUI : public engine::Layer,
 public:
     static constexpr int kPlaces = 4;
 
+    /// Grabs one of the gifts that the grab state's girl wants: the current grab gift if it is one of them.
     static engine::Ref<engine::Scene> scene();
 
     // For the auto dialog.
@@ -52,6 +53,7 @@ private:
     void onEnter() override;
     void onExit() override;
     void build();
+    void chooseGift();
     void _resetMicroCards();
     void _updateMicroCardState(uint32_t gift);
     void _updateOpponentModel();

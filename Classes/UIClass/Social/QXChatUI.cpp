@@ -118,8 +118,10 @@ void QXChatUI::onEnter() {
     m_pTextInput->SetPlaceHolder(Text2(kTextToWorld));
     m_pTextInput->maxChars = static_cast<int>(kMostTextBytes);
     m_pTextInput->SetOffsetNode(this);
-    m_current = kNoChannel;
-    SetSelectedType(m_initial);
+    if (m_current == kNoChannel)
+        SetSelectedType(m_initial);
+    else
+        UpdateInfo();
     every(kCheck, kCheckSeconds, [this](float) { _onCheckChange(); });
     QXGuidIndex::HideGuid(true);
     const opponent_brief_info own = Player().GetOpponentBriefInfo();

@@ -9,13 +9,16 @@
 #include "NetWorker.h"
 #include "OwnRole.h"
 #include "QXEmailWriteDialog.h"
+#include "QXMakeMoneyUI.h"
 #include "QXRelationFlag.h"
 #include "QXSociatyCreateDialog.h"
 #include "QXSociatyDialog.h"
 #include "QXTextInputUI.h"
+#include "QXUserAnalytics.h"
 #include "QXUserInfoCard.h"
 #include "Relations.h"
 #include "RoleTables.h"
+#include "SMakeMoneyData.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXConnectionUI, "QXConnectionUI.ccbi");
@@ -61,6 +64,8 @@ constexpr int kSearchFontSize = 14;
 constexpr int kMostNameChars = 15;
 constexpr uint32_t kMembersLifetime = 299;
 constexpr size_t kBrowsePage = 10;
+
+constexpr const char* kPage = "sociaty";
 
 int s_open = 0;
 
@@ -139,6 +144,7 @@ void QXConnectionUI::onLoaded() {
 }
 
 void QXConnectionUI::onEnter() {
+    QXUserAnalytics::GetSigleton().StartPage(kPage);
     s_open = 1;  // again on coming back from a visit, under which it was lowered
     m_pTextInput->textDelegate = this;
     m_pTextInput->autoBreak = false;
@@ -151,6 +157,7 @@ void QXConnectionUI::onEnter() {
 }
 
 void QXConnectionUI::onExit() {
+    QXUserAnalytics::GetSigleton().EndPage(kPage);
     s_open = std::max(s_open - 1, 0);
 }
 
@@ -387,13 +394,25 @@ void QXConnectionUI::onVisit(engine::Button* sender) {
         QXEmailWriteDialog::ShowDialog(player->role_id);
     } else if (sender == m_pVisitButtons[1]) {
         if (player->role_id == Player().GetRoleID()) return QXErrorPopUI::showErrorPop(Text2(kTextNotOnYourself));
-        NotBuiltYet("QXMakeMoneyUI::scene (a visit to another player's garden)");
+        visitGarden(player->role_id);
     } else if (sender == m_pVisitButtons[2]) {
         if (Player().IsMeCEO())
             QXYesNoDialog::ShowDialog(this, kAskDissolve, Text2(kTextAskDissolve));
         else
             QXYesNoDialog::ShowDialog(this, kAskQuit, Text2(kTextAskQuit));
     }
+}
+
+// Chosen for the garden that opened the hub, it goes there; from anywhere else the garden opens on that player's.
+void QXConnectionUI::visitGarden(uint32_t roleId) {
+    if (m_listType == kConnectionGardenChooser && m_delegate) {
+        m_delegate->onSelectRole(roleId);
+        return onClose();
+    }
+    QXGame::SMakeMoneyData& garden = QXGame::Logic().garden();
+    garden.ownGardenShown = false;
+    garden.visitedRoleId = roleId;
+    QXMakeMoneyUI::ShowScene();
 }
 
 bool QXConnectionUI::onFieldDetach(engine::TextField&) {

@@ -20,9 +20,11 @@ class QXUserInfoCard;
 
 enum EConnectionListType { kConnectionHub = 0, kConnectionGardenChooser = 1 };
 
+/// Who opened the hub to choose a garden to visit.
 class QXConnectionListDelegate {
 public:
     virtual ~QXConnectionListDelegate() = default;
+    virtual void onSelectRole(uint32_t roleId) = 0;
 };
 
 class QXConnectionUI : public engine::Layer,
@@ -68,6 +70,7 @@ private:
     void prepare(Operation code, const opponent_brief_info& player);
     void askUpgrade();
     void search();
+    void visitGarden(uint32_t roleId);
     void reselectAt(int index);
     const opponent_brief_info* selected() const;
     int selectedIndex() const { return m_selected; }

@@ -208,6 +208,24 @@ const std::string& QXTextData::GetFlirtMeString(int flirted, int robbed, int are
     return report;
 }
 
+const std::string& QXTextData::GetGiftSaleWord(int number) {
+    static const TextList texts = {
+        "帅哥，欢迎光临！",
+        "恭喜您，升星成功！",
+        "非常抱歉，升星失败！",
+        "升星可以获得高一星的同类型卡牌。",
+        "我们这有六种类型的礼物和各种奶粉，您慢慢挑。",
+        "钻石升星概率更高。",
+        "拾取礼物的位置上，将重新刷新礼物。",
+        "星级认证越高，初始卡牌星级越高！",
+        "有些柜台将固定产生同一种类型的卡牌！",
+    };
+    constexpr int kFirstAdvice = 3;
+    constexpr long kAdviceCount = 6;
+    if (number < 0) number = static_cast<int>(lrand48() % kAdviceCount) + kFirstAdvice;
+    return texts[static_cast<size_t>(number) < texts.size() ? number : 0];
+}
+
 namespace {
 
 const std::string& PickOne(const std::vector<std::string>& texts) {

@@ -49,6 +49,9 @@ public:
     static std::string GetBigNumberBrief(unsigned value);
     /// What happened while the player was away. Valid until the next call.
     static const std::string& GetFlirtMeString(int flirted, int robbed, int arenaLosses, int pointsLost);
+    /// What the gift board's shop girl says: 0 welcome, 1 a star raised, 2 a star not raised, 3 to 8 advice. A
+    /// negative number picks one piece of advice at random.
+    static const std::string& GetGiftSaleWord(int number);
 
     // One of a few lines, picked at random, for the flirt dialogs. The second is a format for the player's name.
     static const std::string& GetFlirtGirlTip();

@@ -1,8 +1,20 @@
 #include "ActivityData.h"
+#include "Countdown.h"
 #include "GameLogicInfo.h"
+#include "QXActivityChildLuckDraw.h"
+#include "QXActivityCollect.h"
+#include "QXActivityCollectCell.h"
+#include "QXActivityGirlChooseDialog.h"
+#include "QXActivityHydrangea.h"
+#include "QXActivityHydrangeaCell.h"
 #include "QXActivityLottery.h"
 #include "QXActivityTurnTable.h"
+#include "QXHealHydrangeaDialog.h"
+#include "QXHydrangeaData.h"
+#include "QXMicroCardUI.h"
+#include "QXSelectListUI.h"
 #include "ScreenTest.h"
+#include "engine/Clock.h"
 
 namespace {
 
@@ -93,6 +105,37 @@ TEST_F(Draws, TheLightRunsTwoLapsAndOnToTheTarget) {
     EXPECT_EQ(QXActivityLottery::TurnBetween(6, 3), 1665);
 }
 
+std::string childBody(uint8_t operation, uint8_t freeDraws) {
+    std::string body = test::u8(operation) + test::u8(0) + test::u8(freeDraws) + test::u32(25);
+    for (const uint32_t card : kPrizes) body += test::u32(card);
+    body += test::zeros(24 + 4);
+    return body + test::u8(1) + test::u32(148201) + test::u8(10) + test::u32(1201);
+}
+
+TEST_F(Draws, AChildDrawThatIsNotAcceptedLeavesNoFreeDrawBehindIt) {
+    connect();
+    Logic().activity().UpdateActvityState({{{{QXGame::kChildLuckActivity, 3600}}}});
+    QXActivityChildLuckDraw::ShowDialog();
+    wait(0.1);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::ChildLuck, 0, childBody(kWheelEnter, 1));
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pLeftCount"), "1");
+
+    for (const int failure : {int{ResultCode::ActivityOver}, int{ResultCode::BodySizeMismatch}}) {
+        tap("onGo");
+        EXPECT_TRUE(Logic().activity().childLuck.lastFreeDraw);
+        wait(3);
+        ASSERT_EQ(sent().size(), 1u);
+        deliver(Cmd::ChildLuck, failure);
+        EXPECT_FALSE(Logic().activity().childLuck.lastFreeDraw);
+    }
+    tap("onGo");
+    engine::director().popScene();
+    frame();
+    EXPECT_FALSE(Logic().activity().childLuck.lastFreeDraw) << "left while the light ran";
+}
+
 class Lottery : public test::ScreenTest {
 protected:
     void openLottery(uint8_t round) {
@@ -135,6 +178,172 @@ TEST_F(Lottery, WithoutARoundToPlayNothingIsSent) {
     openLottery(6);
     EXPECT_TRUE(shows("剩余次数：0次"));
     tap("Action");
+    EXPECT_TRUE(sent().empty());
+}
+
+class Collections : public test::ScreenTest {
+protected:
+    void openTab(uint32_t preset) {
+        connect();
+        Logic().activity().UpdateActvityState({{{{QXGame::kCollectActivity, 3600}}}});
+        Logic().activity().collect.presetTab = preset;
+        place(QXActivityCollect::CreateLayer());
+        wait(0.1);
+        ASSERT_EQ(sent().size(), 1u);
+        deliverList();
+    }
+    void deliverList() {
+        deliver(Cmd::CollectList, 0, test::u8(3) + test::u32(2) + test::u32(9) + test::u32(10));
+        wait(0.2);
+    }
+};
+
+TEST_F(Collections, ThePageAppliesTheExchangeThoughTheListWasMadeAnewMeanwhile) {
+    role.inventory().consumeItemCard(143101, role.inventory().getSCard(143101)->getNum());
+    role.addCard(143101, 7, 0);
+    role.setCoin(100000);
+    openTab(3);
+    EXPECT_TRUE(shows("5/5"));
+    EXPECT_EQ(Logic().activity().collect.presetTab, 0u);
+    tap({406, 220});
+    const auto request = sent();
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].body, test::u32(9) + test::u8(1) + test::u32(143101) + test::u32(5));
+
+    deliverList();
+    deliver(Cmd::CollectExchange, 0, test::u8(10) + test::u32(9) + test::zeros(12) + test::u8(0));
+    wait(0.2);
+    EXPECT_EQ(role.inventory().getSCard(143101)->getNum(), 2u);
+    tap("m_pSelectButton4");
+    EXPECT_TRUE(shows("2/5"));
+}
+
+TEST_F(Collections, ALevelledCopyChosenByHandIsHandedInWithTheFreshOnes) {
+    role.setCoin(100000);
+    constexpr uint32_t kFresh1 = 900001, kFresh2 = 900002, kLevelled = 900003;
+    for (const uint32_t id : {kFresh1, kFresh2, kLevelled}) role.addCard(11001, id, RepGlmInfo{});
+    role.inventory().getDCard(kLevelled)->getInfo().level = 5;
+    connect();
+    Logic().activity().UpdateActvityState({{{{QXGame::kCollectActivity, 3600}}}});
+    place(QXActivityCollect::CreateLayer());
+    wait(0.1);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::CollectList, 0, test::u8(1) + test::u32(2));
+    wait(0.2);
+    EXPECT_TRUE(shows("2/3")) << "the levelled copy is not chosen by itself";
+
+    QXMicroCardUI* need = nullptr;
+    for (QXMicroCardUI* card : findAll<QXMicroCardUI>())
+        if (card->tag() == 1) need = card;
+    ASSERT_TRUE(need);
+    tap(need->boxInWorld().centre());
+    auto* picker = find<QXSelectListUI>();
+    ASSERT_TRUE(picker);
+    auto* line = find<QXActivityCollectCell>();
+    line->onMultiSelect(true, {role.inventory().getDCard(kFresh1), role.inventory().getDCard(kFresh2),
+                               role.inventory().getDCard(kLevelled)});
+    picker->removeFromParent();
+    frame();
+    EXPECT_TRUE(shows("3/3"));
+
+    tap({406, 220});
+    const auto request = sent();
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].body, test::u32(2) + test::u8(3) + test::u32(kFresh1) + test::u32(1) + test::u32(kFresh2) +
+                                   test::u32(1) + test::u32(kLevelled) + test::u32(1));
+    deliver(Cmd::CollectExchange, 0, test::u8(10) + test::u32(2) + test::zeros(12) + test::u8(0));
+    EXPECT_FALSE(role.inventory().getDCard(kLevelled));
+}
+
+TEST_F(Collections, TooFewCopiesOfAGirlAreRefusedBeforeAsking) {
+    role.setCoin(100000);
+    openTab(0);
+    EXPECT_FALSE(shows("3/3"));
+    tap({406, 220});
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(shows("兑换卡牌数量不足"));
+}
+
+db_hydrangea_struct ballOf(uint32_t id, uint16_t hp, uint32_t owner) {
+    db_hydrangea_struct ball{};
+    ball.ball_id = id;
+    ball.grade = 1;
+    ball.template_id = 141201;
+    ball.hp = hp;
+    ball.owner_id = owner;
+    return ball;
+}
+
+TEST_F(Draws, AHealAboveWhatTheBallTakesIsRefusedBeforeSending) {
+    connect();
+    role.setCoin(5000);
+    Logic().hydrangea().ResetData();
+    Logic().hydrangea().Update(std::vector{ballOf(4, 995, role.GetRoleID())});
+    QXHealHydrangeaDialog::ShowDialog(4);
+    wait(1);
+    EXPECT_EQ(textOf("m_pBuyCount"), "10");
+    tap("onAdd");
+    tap("onBuy");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(shows("已达到最大上限"));
+}
+
+TEST_F(Draws, AGrabNamesItsBallThoughAPushMovedTheRows) {
+    Logic().hydrangea().ResetData();
+    Logic().hydrangea().Update(std::vector{ballOf(4, 100, 0), ballOf(5, 100, 0)});
+    auto* line = place(QXActivityHydrangeaCell::CreateCell(0));
+    std::vector<uint32_t> grabbed;
+    line->onGrab = [&grabbed](uint32_t id) { grabbed.push_back(id); };
+    db_hydrangea_struct gone = ballOf(4, 0, 0);
+    gone.template_id = 0;
+    Logic().hydrangea().Update(std::vector{gone});  // row 0 now holds ball 5, but the line still shows 4
+    tap("onReward");
+    EXPECT_EQ(grabbed, std::vector<uint32_t>{4});
+}
+
+class Circusee : public test::ScreenTest {
+protected:
+    void offer(uint8_t roll, uint32_t secondsAgo) {
+        connect();
+        QXGame::SCircuseeData& war = Logic().activity().circusee;
+        war.result = {circusee_over_info::kWonWithGirl, 12000, 13002, roll};
+        war.endStamp = QXGame::LocalNow() - secondsAgo;
+        QXActivityGirlChooseDialog::ShowDialog();
+        wait(1.2);
+    }
+};
+
+TEST_F(Circusee, TheRollFlipsFiveTimesAndThenShowsTheServersDigits) {
+    offer(47, 0);
+    tap("onYes");
+    const auto rolled = sent();
+    ASSERT_EQ(rolled.size(), 1u);
+    EXPECT_EQ(rolled[0].body, test::u8(47));
+    wait(1.3);
+    EXPECT_EQ(textOf("m_pNumber1"), "4");
+    EXPECT_EQ(textOf("m_pNumber2"), "7");
+    EXPECT_FALSE(find("onYes")) << "once chosen";
+}
+
+TEST_F(Circusee, LeftAloneItRollsByItselfAndThenGoes) {
+    offer(5, 0);
+    wait(24);
+    EXPECT_TRUE(sent().empty());
+    wait(2);
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(textOf("m_pNumber2"), "5");
+    wait(5);
+    EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
+}
+
+TEST_F(Circusee, AnOfferThatCameTooLongAgoIsNotShownAndAClockJumpRollsNothing) {
+    offer(47, 31);
+    EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
+
+    offer(47, 0);
+    engine::Clock::advance(40);
+    wait(1.5);
+    EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
     EXPECT_TRUE(sent().empty());
 }
 

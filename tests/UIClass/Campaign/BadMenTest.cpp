@@ -5,6 +5,9 @@
 #include "QXBadGayCell.h"
 #include "QXBeatHelpListUI.h"
 #include "QXFightScene.h"
+#include "QXGameGuider.h"
+#include "QXGuidDialog.h"
+#include "QXYesNoDialog.h"
 #include "ScreenTest.h"
 
 namespace {
@@ -35,6 +38,20 @@ protected:
         std::memcpy(&body[14], &energy, 2);
         body[16] = static_cast<char>(role.getStar());
         return body;
+    }
+    /// Through the helper list to the fight, whose record never comes, and back.
+    void fightWithoutRecord(uint16_t badManId) {
+        ladder.helpers.assign(QXBeatHelpListUI::kMostShown, helper_info{7, 800003, {}, 30000, 11301, 1});
+        tap("m_pVisitButton1");
+        wait(1);
+        tap("onBeat");
+        wait(0.2);
+        deliver(Cmd::BeatMan, 0, emptyReward(badManId));
+        wait(0.5);
+        ASSERT_TRUE(find<QXFightScene>());
+        takeErrors();
+        engine::director().popScene();
+        wait(1);
     }
     QXGame::BeatBadManData& ladder = QXGame::Logic().badMan();
 };
@@ -74,6 +91,20 @@ TEST_F(BadMen, AFightWhoseRecordNeverCameWinsNothing) {
     EXPECT_EQ(role.record().bad_man_progress, 1u);
     EXPECT_EQ(ladder.GetPassStarByID(1).stars, 0);
     EXPECT_EQ(shownLadder(), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(BadMen, PastTheTenthTheGuideMissionPointsTheWayBack) {
+    connect();
+    open(11);
+    deliver(Cmd::PassStar, 0, std::string(2, '\0'));
+    wait(0.5);
+    Utility::QXGameGuider& guider = Guider();
+    guider.m_iGuidMissionId = guider.m_iCheckMissionId = 12;
+    fightWithoutRecord(11);
+    wait(0.5);
+    EXPECT_TRUE(find<QXGuidDialog>());
+    EXPECT_EQ(guider.m_iCheckMissionId, 0u);
+    EXPECT_FALSE(find<QXYesNoDialog>());
 }
 
 }  // namespace

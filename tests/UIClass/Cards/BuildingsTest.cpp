@@ -1,5 +1,6 @@
 #include "GameLogicInfo.h"
 #include "GetEquipData.h"
+#include "QXDialog.h"
 #include "QXExchangeCardDialog.h"
 #include "QXGetEquipScene.h"
 #include "QXGetEquipUI.h"
@@ -121,6 +122,18 @@ TEST_F(Buildings, TheRaiseButtonsComeBackToTheirPlaces) {
         frame();
         EXPECT_NEAR(raise->position().y, kHomeY, 1);
     }
+}
+
+TEST_F(Buildings, AGoodsThatIsNoEquipmentDoesNothing) {
+    connect();
+    const one_prop_reward girl{.template_id = 11104, .card_id = 7, .attributes = {}};
+    auto* row = place(QXExchangeCard::CreateCard(&girl, nullptr));
+    EXPECT_FALSE(row->isVisible());
+    row->onExchange();
+    row->onInfoClick();
+    wait(0.5);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(find<QXDialog>());
 }
 
 TEST_F(Buildings, TheExchangeCountsPointsInTenThousands) {

@@ -122,12 +122,14 @@ TEST_F(Gauges, ACountdownShowsItsShareOfTwoHoursAndItsFlag) {
                                                  {1800, 25, "CardUI.plist:cmLei.png"},
                                                  {3600, 50, "Common.plist:cmLieTaoXin.png"},
                                                  {4000, 55, "Common.plist:cmTaoXin.png"},
+                                                 {14400, 100, "Common.plist:cmTaoXin.png"},
                                                  {90000, 100, "Common.plist:cmTaoXin.png"}}) {
         countdown.secondsLeft = seconds;
         Utility::loadMeetCountdown(countdown, shown);
         EXPECT_EQ(countdown.progressBar->progress(), percent);
         EXPECT_EQ(countOf(flag), 1) << seconds;
         EXPECT_EQ(shows("不离不弃"), seconds == 90000);
+        EXPECT_EQ(shows("4:0:0"), seconds == 14400);  // the bar is full, and the time is told in full
     }
     EXPECT_FALSE(Utility::getChildFlagIconByCountdown(4000, true, shown, Utility::kChildCountdown));
 }

@@ -36,7 +36,7 @@ void LightRun::Park() {
     light->setVisible(false);
 }
 
-void LightRun::Begin(engine::Node* owner, int target, std::function<void()> onEnd) {
+void LightRun::_beginRunning(engine::Node* owner, int target, std::function<void()> onEnd) {
     m_running = true;
     m_target = target;
     m_steps = StepsTo(m_current, target);
@@ -44,10 +44,10 @@ void LightRun::Begin(engine::Node* owner, int target, std::function<void()> onEn
     m_onEnd = std::move(onEnd);
     light->setOpacity(engine::kOpaque);
     light->setVisible(true);
-    owner->every(kTimer, kStepSeconds, [this, owner](float) { step(owner); });
+    owner->every(kTimer, kStepSeconds, [this, owner](float) { _endRunning(owner); });
 }
 
-void LightRun::step(engine::Node* owner) {
+void LightRun::_endRunning(engine::Node* owner) {
     m_current = (m_current + 1) % kSlots;
     ++m_stepsDone;
     light->setPosition(centreOf(m_current));

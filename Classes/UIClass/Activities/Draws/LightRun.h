@@ -21,7 +21,7 @@ public:
     /// Puts the light on the current slot, hidden.
     void Park();
     /// `onEnd` comes once the light has stopped on `target` and faded out and in.
-    void Begin(engine::Node* owner, int target, std::function<void()> onEnd);
+    void _beginRunning(engine::Node* owner, int target, std::function<void()> onEnd);
 
     bool running() const { return m_running; }
     int current() const { return m_current; }
@@ -29,7 +29,8 @@ public:
     engine::Sprite* light = nullptr;
 
 private:
-    void step(engine::Node* owner);
+    /// One step of the light, every twentieth of a second.
+    void _endRunning(engine::Node* owner);
     engine::Point centreOf(int slot) const;
 
     std::array<QXMicroCardUI*, kSlots> m_slots{};

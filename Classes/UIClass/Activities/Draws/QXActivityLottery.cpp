@@ -37,6 +37,11 @@ constexpr float kFlightRise = 50;
 constexpr auto kCoinFrame = "MakeMoney.plist:mmBigCoin.png";
 constexpr auto kDiamondFrame = "Activity4.plist:acZuanShi1.png";
 
+/// The rows of that currency; each is a round.
+uint8_t countRoundsOfType(uint8_t costType) {
+    return QXRouletteTable::getInstance()->stepCount(costType);
+}
+
 std::string Whole(uint32_t value) {
     return std::to_string(value);
 }
@@ -136,7 +141,7 @@ void QXActivityLottery::SetData() {
     m_costType = state.currency;
     m_round = state.round;
     const bool known = m_costType == kLotteryCoins || m_costType == kLotteryDiamonds;
-    m_rounds = known ? QXRouletteTable::getInstance()->stepCount(m_costType) : 0;
+    m_rounds = known ? countRoundsOfType(m_costType) : 0;
 
     const bool played = m_round == 0 || m_round > m_rounds;
     const RouletteRecord* row = currentRow();

@@ -133,7 +133,7 @@ void QXActivityTurnTable::onGo() {
         OfferRecharge();
         return;
     }
-    m_run.Begin(this, static_cast<int>(Wheel().winningIndex), [this] { _endDelay(); });
+    m_run._beginRunning(this, static_cast<int>(Wheel().winningIndex), [this] { _endDelay(); });
 }
 
 void QXActivityTurnTable::_endDelay() {

@@ -3,6 +3,7 @@
 #include "CampaignTables.h"
 #include "DropEvent.h"
 #include "FightEvent.h"
+#include "GiftEvent.h"
 #include "MissionState.h"
 #include "MusicPlayer.h"
 #include "OurRandom.h"
@@ -65,7 +66,7 @@ void PropelGameStage::Initialize() {
         .name = "seesee",
         .sizeMode = Utility::SActorDesc::kPictureSize};
     m_events = {std::make_unique<SceneEvent>(ESceneEventType::None), std::make_unique<FightEvent>(),
-                std::make_unique<DropEvent>(), std::make_unique<SceneEvent>(ESceneEventType::Gift)};
+                std::make_unique<DropEvent>(), std::make_unique<GiftEvent>()};
 }
 
 void PropelGameStage::UnInitialize() {
@@ -253,7 +254,8 @@ void PropelGameStage::_CheckEvent() {
     if (kind == 0 || parameter == 0) return;
     m_state = State::Event;
     m_currentEvent = SceneEvent::GetEventTypeFromID(kind);
-    if (m_currentEvent == ESceneEventType::Gift) NotBuiltYet("QXGame::GiftEvent");
+    // The walk keeps a gift event only to set it up and take it down: a gift step passes as one with no event.
+    if (m_currentEvent == ESceneEventType::Gift) return;
     if (!ENGINE_CHECK(m_currentEvent == ESceneEventType::Fight || m_currentEvent == ESceneEventType::Drop)) return;
     pose(Pose::Idle);
     event(m_currentEvent).TrigerEvent(parameter);

@@ -10,6 +10,7 @@
 #include "GetEquipData.h"
 #include "NetCardShop.h"
 #include "OwnRole.h"
+#include "QXActivityFrameUI.h"
 #include "QXCostLabel.h"
 #include "QXDialogManager.h"
 #include "QXExchangeCardDialog.h"
@@ -498,5 +499,5 @@ void QXGetEquipUI::onRebate() {
 
 void QXGetEquipUI::onExchange() {
     QXGame::Logic().activity().collect.presetTab = kExchangeTab;
-    NotBuiltYet("QXActivityFrameUI::ShowDialog(kCollectActivity)");
+    QXActivityFrameUI::ShowDialog(QXGame::kCollectActivity);
 }

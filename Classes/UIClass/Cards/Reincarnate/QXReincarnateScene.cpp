@@ -12,6 +12,7 @@
 #include "OwnRole.h"
 #include "QXCommonConfigTable.h"
 #include "QXGameGuider.h"
+#include "QXGrabGiftUI.h"
 #include "QXGuidDialog.h"
 #include "QXMicroCardUI.h"
 #include "QXReincarnateData.h"
@@ -372,7 +373,7 @@ void QXReincarnateScene::onGift() {
 }
 
 void QXReincarnateScene::onYesNoChoose(bool yes, int tag) {
-    if (yes && tag == kTagGrabGift) NotBuiltYet("QXGrabGiftUI::scene");
+    if (yes && tag == kTagGrabGift) PushScene(QXGrabGiftUI::scene());
 }
 
 void QXReincarnateScene::OnCardClicked(engine::Node* widget, ECardUIType) {
@@ -384,7 +385,7 @@ void QXReincarnateScene::OnCardClicked(engine::Node* widget, ECardUIType) {
 void QXReincarnateScene::grabGift(uint32_t giftId) {
     GrabGift().Clean();
     GrabGift().currentGift = giftId;
-    NotBuiltYet("QXGrabGiftUI::scene");
+    PushScene(QXGrabGiftUI::scene());
 }
 
 void QXReincarnateScene::_ShowReincarnateEffect() {

@@ -343,7 +343,7 @@ void QXMakeMoneyUI::onSwing() {
 // ---- Visits ----
 
 void QXMakeMoneyUI::onVisit() {
-    NotBuiltYet("QXConnectionUI::showDialog(0, 1, this)");
+    QXConnectionUI::showDialog(Utility::kConnectionFriends, kConnectionGardenChooser, this);
 }
 
 void QXMakeMoneyUI::onSelectRole(uint32_t roleId) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "QXConnectionUI.h"
 #include "QXPlantCardUI.h"
 #include "QXPlantModelUI.h"
 #include "QXSaleDialogDelegate.h"
@@ -21,7 +22,8 @@ class QXTowValuePannel;
 class QXMakeMoneyUI : public engine::Layer,
                       public QXPlantFlowerDelegate,
                       public QXPlantModelDelegate,
-                      public QXSaleDialogDelegate {
+                      public QXSaleDialogDelegate,
+                      public QXConnectionListDelegate {
 public:
     /// False if it is open already.
     static bool ShowScene();
@@ -36,7 +38,7 @@ public:
     /// Draws the own or the visited garden from the garden state, as the answer to entering does.
     void _SwitchHome(bool home);
     /// From the relations hub, when it is the chooser of a garden to visit.
-    void onSelectRole(uint32_t roleId);
+    void onSelectRole(uint32_t roleId) override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -8,6 +8,7 @@
 #include "NetInvest.h"
 #include "NetWorker.h"
 #include "OurRandom.h"
+#include "QXActivityGirlChooseDialog.h"
 #include "QXActivityInfoDialog.h"
 #include "QXAirPlane.h"
 #include "QXCheerDialog.h"
@@ -590,10 +591,12 @@ void QXInvest::_onTime() {
 void QXInvest::_showWarEnd() {
     QXGame::SCircuseeData& war = Logic().activity().circusee;
     if (war.endStamp == 0) return;
+    // The girl's offer counts its thirty seconds from the stamp, so it comes before the stamp is cleared.
+    if (war.result.outcome == circusee_over_info::kWonWithGirl) QXActivityGirlChooseDialog::ShowDialog();
     war.endStamp = 0;
     const auto coins = static_cast<int>(war.result.coins);
     switch (war.result.outcome) {
-        case circusee_over_info::kWonWithGirl: NotBuiltYet("QXActivityGirlChooseDialog::ShowDialog"); break;
+        case circusee_over_info::kWonWithGirl: break;
         case circusee_over_info::kConsolation:
             QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarConsolation, coins));
             break;

@@ -1,10 +1,13 @@
 #include "QXYesNoDialog.h"
 
 #include "CardTables.h"
+#include "GameLogicInfo.h"
 #include "NetWorker.h"
+#include "QXActivityHydrangea.h"
 #include "QXCardType.h"
 #include "QXGuidDialog.h"
 #include "QXGuidIndex.h"
+#include "QXHydrangeaData.h"
 #include "QXSayDialog.h"
 #include "QXShopUI.h"
 #include "SpriteHelpers.h"
@@ -31,7 +34,8 @@ void ActOn(YesNoEvent event, uint32_t value, bool yes) {
             QXGuidDialog::ShowDialog(kNewStarScript);
             break;
         case YesNoEvent::HydrangeaBall:
-            if (yes) NotBuiltYet("QXActivityHydrangea::ShowDialog");
+            // The main screen passes no value: the notice keeps the lost ball.
+            if (yes) QXActivityHydrangea::ShowDialog(QXGame::Logic().hydrangea().grabNotice.ballId);
             break;
     }
 }

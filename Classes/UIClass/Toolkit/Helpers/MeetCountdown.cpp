@@ -2,7 +2,7 @@
 
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
-#include "NotBuiltYet.h"
+#include "QXMeetGirlOptUI.h"
 #include "QXProgressBar.h"
 #include "Role.h"
 #include "SpriteHelpers.h"
@@ -31,8 +31,8 @@ engine::Frame flagIcon(uint32_t seconds, bool onlyIfChanged, int& shownIndex, ui
 }
 
 /// Her dialog, with her parting words.
-void sayFarewell([[maybe_unused]] uint32_t templateId) {
-    NotBuiltYet("QXMeetGirlOptUI::showOptDialog");
+void sayFarewell(uint32_t templateId) {
+    QXMeetGirlOptUI::showOptDialog(templateId, nullptr, EGirlWordType::Expired);
 }
 
 }  // namespace
@@ -49,8 +49,10 @@ void loadMeetCountdown(const MeetCountdownStruct& countdown, int& shownIndex) {
     const int seconds = std::clamp(countdown.secondsLeft, 0, kFullBar);
     const int percent = seconds * 100 / kFullBar;
     countdown.progressBar->setProgress(float(percent));
+    // The bar is full from two hours on; the time is told in full.
+    const uint32_t left = static_cast<uint32_t>(std::max(countdown.secondsLeft, 0));
     countdown.timeLabel->setText(countdown.secondsLeft > kStaysForGoodAbove ? Text(kTextStaysForGood)
-                                                                            : Role::getTimeStr(seconds, true));
+                                                                            : Role::getTimeStr(left, true));
     if (engine::Frame flag = getGirlFlagIconByCountdown(seconds, countdown.onlyIfChanged, shownIndex, countdown.kind)) {
         countdown.flagIcon->setFrame(std::move(flag));
         countdown.flagIcon->setScale(kFlagScale);

@@ -1,0 +1,237 @@
+#include "QXActivityChildLuckDraw.h"
+
+#include "ActivityData.h"
+#include "CardTables.h"
+#include "GameLogicInfo.h"
+#include "NetWheels.h"
+#include "NetWorker.h"
+#include "QXActivityLuckCell.h"
+#include "QXCommonConfigTable.h"
+#include "QXDialogManager.h"
+#include "QXLabelTTF.h"
+#include "Role.h"
+#include "SpriteHelpers.h"
+
+REGISTER_CLASS(QXActivityChildLuckDraw, "QXActivityChildLuckDraw.ccbi");
+
+using QXGame::Logic;
+
+namespace {
+
+constexpr int kTextDiamondsAfterFreeDraws = 309;
+constexpr int kTextPiecesMissing = 44, kTextPiecesComplete = 45, kTextClosed = 46;
+constexpr int kTagExchange = 324, kTagShowChild = 325;
+constexpr int kLuckPitch = 20, kChildPitch = 60, kChildrenPerLine = 4;
+
+QXGame::SChildLuckDrawData& Draw() {
+    return Logic().activity().childLuck;
+}
+
+int PiecesOwned(uint32_t piece) {
+    const Item* stack = Role::getInstance()->inventory().getSCard(piece);
+    return stack ? static_cast<int>(stack->getNum()) : 0;
+}
+
+std::string NameOf(uint32_t card) {
+    const CardRecord* row = QXCardTable::getInstance()->getData(card);
+    return row ? row->name : std::string();
+}
+
+}  // namespace
+
+void QXActivityChildLuckDraw::ShowDialog() {
+    if (const auto page = CreateLayer()) PushScene(engine::Scene::with(page));
+}
+
+void QXActivityChildLuckDraw::bind(engine::Binder& layout) {
+    layout.member("m_pLeftCount", m_pLeftCount);
+    layout.member("m_pDiamondCostTip", m_pDiamondCostTip);
+    layout.member("m_pFreeCostTip", m_pFreeCostTip);
+    layout.member("m_pGoButton", m_pGoButton);
+    layout.member("m_pLightIndex", m_run.light);
+    layout.member("m_pLuckList", m_pLuckList);
+    layout.member("m_pLastTime", m_pLastTime);
+    layout.member("m_ChildList", m_ChildList);
+    layout.handler("onGo", &QXActivityChildLuckDraw::onGo);
+    layout.handler("onClose", &QXActivityChildLuckDraw::onClose);
+}
+
+void QXActivityChildLuckDraw::onLoaded() {
+    m_run.TakeSlots(this, this);
+    m_run.Park();
+}
+
+void QXActivityChildLuckDraw::onEnter() {
+    m_waiting = true;
+    m_seenChanges = Draw().changeCounter;
+    NextFrame(m_pLuckList, [this] { DelayRequest(); });
+    Logic().activity().UpdateActvityStateTime();
+    m_secondsLeft = static_cast<int>(Logic().activity().GetActvityStateTime(QXGame::kChildLuckActivity));
+    _showTime();
+    every("time", 1, [this](float) { _UpdateTime(); });
+    every("follow", 0.1f, [this](float) { _followState(); });
+}
+
+void QXActivityChildLuckDraw::onExit() {
+    // A draw that was never asked for must not pass for the last free one later.
+    if (m_run.running()) Draw().lastFreeDraw = false;
+    stopEverything();
+    NetWorker::SendSingleRequestCMD(Cmd::TurnTableLeave);
+}
+
+void QXActivityChildLuckDraw::onClose() {
+    engine::director().popScene();
+}
+
+void QXActivityChildLuckDraw::DelayRequest() {
+    if (AwaitReply(NetWheels::RequestChildLuck({kWheelEnter, 0, 0}), this, [this](int result) {
+            if (result == ResultCode::NotEnoughDiamonds) OfferRecharge();
+            m_waiting = false;
+            if (result == ResultCode::Success) _followState();
+        }))
+        m_waiting = true;
+}
+
+void QXActivityChildLuckDraw::_showTime() {
+    m_pLastTime->setString(m_over ? Text(kTextClosed) : Role::getTimeStr(static_cast<uint32_t>(m_secondsLeft), true));
+}
+
+void QXActivityChildLuckDraw::_UpdateTime() {
+    m_secondsLeft = std::max(m_secondsLeft - 1, 0);
+    m_over = m_secondsLeft == 0;
+    _showTime();
+    if (m_over) cancel("time");
+}
+
+void QXActivityChildLuckDraw::_followState() {
+    if (Draw().changeCounter == m_seenChanges) return;
+    m_seenChanges = Draw().changeCounter;
+    m_waiting = false;
+    const bool drawn = std::exchange(m_drawOut, false);
+    if (drawn) return _UpdateHavenum(m_lastDrawn);
+    const auto& exchanges = Draw().exchanges;
+    for (size_t i = 0; i < exchanges.size() && i < kMostExchanges; ++i) {
+        m_needed[i] = exchanges[i].pieces_needed;
+        m_owned[i] = PiecesOwned(exchanges[i].piece_id);
+    }
+    _loadDatas();
+    _updateInfos();
+}
+
+void QXActivityChildLuckDraw::_UpdateHavenum(uint32_t card) {
+    const auto& exchanges = Draw().exchanges;
+    for (size_t i = 0; i < exchanges.size() && i < kMostExchanges; ++i)
+        if (exchanges[i].piece_id == card) m_owned[i] = PiecesOwned(card);
+    _loadDatas();
+    _updateInfos();
+}
+
+void QXActivityChildLuckDraw::_loadDatas() {
+    const std::vector<std::string> lines = Draw().broadcasts;
+    m_pLuckList->Show(lines, {.pitch = kLuckPitch},
+                      [](const std::string& line) { return QXActivityLuckCell::CreateCell(line); });
+
+    const size_t count = std::min(Draw().exchanges.size(), kMostExchanges);
+    m_ChildList->Show(
+        count, {.pitch = kChildPitch, .perLine = kChildrenPerLine},
+        [this](int entry) {
+            const auto card = QXMicroCardUI::CreateCard(Draw().exchanges[entry].child_id);
+            if (!card) return engine::Ref<QXTableCellView>();
+            card->SetClickable(false);
+            card->SetShowCorner(true, m_needed[entry], m_owned[entry]);
+            const auto cell = engine::make<QXTableCellView>();
+            cell->setSize(card->size());
+            card->setPosition({card->size().width / 2, card->size().height / 2});
+            cell->add(card);
+            return cell;
+        },
+        [this](int entry) { _onChild(entry); });
+}
+
+void QXActivityChildLuckDraw::_updateInfos() {
+    const bool free = Draw().freeDraws > 0;
+    m_pFreeCostTip->setVisible(free);
+    m_pDiamondCostTip->setVisible(!free);
+    m_pLeftCount->setString(free ? std::to_string(Draw().freeDraws) : std::to_string(Draw().price) + "钻");
+    m_pGoButton->setStateFrame(engine::Button::State::Normal,
+                               Utility::CreateSpriteFrameFromName(free ? "Activity.plist:acLiJiChouJiang.png"
+                                                                       : "Activity.plist:acZuanShiChouJiang.png"));
+    m_pGoButton->setStateFrame(engine::Button::State::Pressed, Utility::CreateSpriteFrameFromName("blackimage.png"));
+    m_pGoButton->setStateFrame(engine::Button::State::Disabled, Utility::CreateSpriteFrameFromName("grayimage.png"));
+    m_run.ShowCards(Draw().prizes);
+    m_run.Park();
+}
+
+void QXActivityChildLuckDraw::onGo() {
+    if (m_run.running() || m_waiting || m_over) return;
+    if (Draw().freeDraws > 0) {
+        m_lastPressFree = true;
+        Draw().lastFreeDraw = Draw().freeDraws == 1;
+    } else if (std::exchange(m_lastPressFree, false)) {
+        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextDiamondsAfterFreeDraws));
+        return;
+    } else if (QXCommonConfigTable::getInstance()->getData(Setting::LotteryPrice) &&
+               Role::getInstance()->getDiamond() <
+                   QXCommonConfigTable::getInstance()->getDValue(Setting::LotteryPrice)) {
+        OfferRecharge();
+        return;
+    }
+    m_run._beginRunning(this, static_cast<int>(Draw().winningIndex), [this] { _endDelay(); });
+}
+
+void QXActivityChildLuckDraw::_endDelay() {
+    const auto& prizes = Draw().prizes;
+    m_lastDrawn = Draw().winningIndex < prizes.size() ? prizes[Draw().winningIndex] : 0;
+    m_drawOut = AwaitReply(NetWheels::RequestChildLuck({kWheelDraw, 0, m_lastDrawn}), this,
+                           [this](int result) { _afterDraw(result); });
+    m_waiting = m_drawOut;
+    if (!m_drawOut) Draw().lastFreeDraw = false;
+}
+
+void QXActivityChildLuckDraw::_afterDraw(int result) {
+    if (result == ResultCode::NotEnoughDiamonds) OfferRecharge();
+    m_waiting = false;
+    if (result == ResultCode::Success) return _followState();
+    // Refused, or garbled: nothing was drawn, so the flag must not excuse a later paid draw.
+    m_drawOut = false;
+    Draw().lastFreeDraw = false;
+}
+
+void QXActivityChildLuckDraw::_onChild(int entry) {
+    const auto& exchanges = Draw().exchanges;
+    if (entry < 0 || static_cast<size_t>(entry) >= exchanges.size()) return;
+    const lucky_child_info& exchange = exchanges[entry];
+    if (m_over) {
+        if (const auto card = QXMicroCardUI::CreateCard(exchange.child_id)) card->ShowInfoDialog();
+        return;
+    }
+    Draw().chosenExchange = static_cast<uint32_t>(entry);
+    const std::string piece = NameOf(exchange.piece_id), child = NameOf(exchange.child_id);
+    const int needed = m_needed[entry], owned = m_owned[entry];
+    if (owned >= needed)
+        QXYesNoDialog::ShowDialog(this, kTagExchange, Text(kTextPiecesComplete, needed, piece, child));
+    else
+        QXYesNoDialog::ShowDialog(this, kTagShowChild,
+                                  Text(kTextPiecesMissing, owned, piece, needed - owned, piece, needed, piece));
+}
+
+void QXActivityChildLuckDraw::onYesNoChoose(bool yes, int tag) {
+    const auto& exchanges = Draw().exchanges;
+    if (!yes || Draw().chosenExchange >= exchanges.size()) return;
+    const lucky_child_info exchange = exchanges[Draw().chosenExchange];
+    if (tag == kTagShowChild) {
+        QXDialogManager::GetSingletion().ShowCardDialog(exchange.child_id);
+        return;
+    }
+    if (tag != kTagExchange) return;
+    if (AwaitReply(NetWheels::RequestexChangeChild(exchange), this, [this, exchange](int result) {
+            m_waiting = false;
+            if (result == ResultCode::Success) _UpdateHavenum(exchange.piece_id);
+        }))
+        m_waiting = true;
+}
+
+void QXActivityChildLuckDraw::OnCardClicked(engine::Node* widget, ECardUIType kind) {
+    if (m_run.running() || kind != ECardUIType::Micro) return;
+    if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
+}

@@ -1,0 +1,36 @@
+// One line of the gift exchange: two offers, each a reward card and what it costs.
+#pragma once
+
+#include "QXCardUIDelegate.h"
+#include "Toolkit.h"
+
+class QXLabelTTF;
+class QXMicroCardUI;
+
+class QXActivityExchangeCell : public QXTableCellView, public QXCardUIDelegate {
+public:
+    static engine::Ref<QXActivityExchangeCell> CreateCell(uint32_t first, uint32_t second);
+
+    /// Who hears of the two buttons.
+    std::function<void(uint32_t id)> onExchange;
+
+    void SetInfo(uint32_t first, uint32_t second);
+    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
+    void OnPressIn() override;
+    void OnPressUp() override;
+    void bind(engine::Binder& layout) override;
+    void onLoaded() override;
+
+private:
+    void onReward1();
+    void onReward2();
+
+    engine::Sprite* m_pHuangXian = nullptr;
+    engine::Node* m_pGround = nullptr;
+    QXMicroCardUI* m_pReward1 = nullptr;
+    QXLabelTTF* m_pCost1 = nullptr;
+    QXMicroCardUI* m_pReward2 = nullptr;
+    QXLabelTTF* m_pCost2 = nullptr;
+    engine::Node* m_pBody = nullptr;
+    uint32_t m_first = 0, m_second = 0;
+};

@@ -1,0 +1,249 @@
+// The contest: for three days at a time the players of a game server win points by beating one another, then it
+// rests for a day before a new round begins from nothing. Each player is offered three opponents at a time, each
+// with the points that beating him brings.
+
+#include "ArenaRecords.h"
+#include "Boards.h"
+#include "Duels.h"
+#include "Feature.h"
+#include "GirlRecords.h"
+#include "Population.h"
+#include "QXCommonConfigTable.h"
+#include "Shop.h"
+#include "ShopTables.h"
+
+namespace server {
+namespace {
+
+constexpr uint32_t kRunning = 2, kResting = 1;
+constexpr uint32_t kSecondsADay = 24 * 3600;
+constexpr uint32_t kRunningSeconds = 3 * kSecondsADay, kRestingSeconds = kSecondsADay;
+constexpr size_t kOpponentsOffered = 3;
+constexpr uint32_t kRefreshSeconds = 600;
+constexpr uint32_t kEnergyAContest = 5;
+/// The only kind of fight that the contest holds, whatever a request names.
+constexpr uint32_t kContestFightType = 1002;
+constexpr uint32_t kExtraContestGoods = 10009;
+constexpr size_t kRankingShown = 10;
+/// What beating an equal brings; a stronger opponent brings more, a weaker less.
+constexpr int64_t kEvenPoints = 15, kFewestPoints = 8, kMostPoints = 30;
+constexpr uint32_t kOthersMostPoints = 400;
+/// The second option offers opponents this much stronger, in percent of the player's worth.
+constexpr uint32_t kStrongerPercent = 150;
+constexpr uint8_t kRewardContest = 4;
+/// A purse of coins for every victory.
+constexpr uint32_t kVictoryPrize = 141201;
+
+struct Round {
+    static constexpr auto kName = "contest";
+    uint32_t state = 0;
+    uint32_t endTime = 0;
+    uint32_t number = 0;
+    WIRE_FIELDS(state, endTime, number)
+};
+
+struct Offered {
+    uint32_t roleId = 0;
+    uint16_t points = 0;
+};
+
+struct Contender {
+    static constexpr auto kName = "contender";
+    uint32_t round = 0;
+    /// By option: whom the player may fight now.
+    std::map<uint8_t, std::vector<Offered>> offers;
+    uint32_t nextFreeRefresh = 0;
+    bool refreshAfterWin = false;
+    WIRE_FIELDS(round, offers, nextFreeRefresh, refreshAfterWin)
+};
+
+Board& pointsOf(World& world, uint32_t serverId) {
+    return world.state<Board>("contest points " + std::to_string(serverId));
+}
+
+uint32_t serverOf(Player& player) {
+    return player.world().entry(player.id()).serverId;
+}
+
+/// The computer-run players start each round with some points of their own.
+void beginRound(World& world, Round& round, uint32_t start) {
+    round = {kRunning, start + kRunningSeconds, round.number + 1};
+    std::vector<uint32_t> servers;
+    for (const RoleEntry& role : world.roles())
+        if (std::ranges::find(servers, role.serverId) == servers.end()) servers.push_back(role.serverId);
+    for (const uint32_t serverId : servers) {
+        Board& board = pointsOf(world, serverId);
+        board.clear();
+        for (const uint32_t id : computerRunPlayers(world, serverId))
+            board.set(id, world.dice().between(0, kOthersMostPoints));
+    }
+}
+
+/// Brought up to now: a round that has ended rests, and one that has rested starts anew.
+Round& roundOf(World& world) {
+    Round& round = world.state<Round>();
+    if (round.state == 0) beginRound(world, round, now());
+    while (round.endTime <= now()) {
+        if (round.state == kRunning)
+            round = {kResting, round.endTime + kRestingSeconds, round.number};
+        else
+            beginRound(world, round, round.endTime);
+    }
+    return round;
+}
+
+Contender& contenderOf(Player& player) {
+    Contender& contender = player.state<Contender>();
+    const uint32_t round = roundOf(player.world()).number;
+    if (contender.round != round) contender = {round, {}, 0, false};
+    return contender;
+}
+
+uint16_t pointsFor(Player& player, Player& opponent) {
+    const int64_t own = std::max<int64_t>(worthOf(player), 1);
+    const int64_t points = kEvenPoints + (static_cast<int64_t>(worthOf(opponent)) - own) * kEvenPoints / own;
+    return static_cast<uint16_t>(std::clamp(points, kFewestPoints, kMostPoints));
+}
+
+std::vector<Offered> makeOffer(Player& player, uint8_t option) {
+    const uint32_t worth = worthOf(player);
+    const uint32_t wanted = option == 0 ? worth : worth / 100 * kStrongerPercent;
+    std::vector<Offered> offer;
+    for (const uint32_t id : playersNearWorth(player.world(), serverOf(player), wanted, kOpponentsOffered, player.id()))
+        offer.push_back({id, pointsFor(player, player.world().player(id))});
+    return offer;
+}
+
+OpponentList listOf(Player& player, const std::vector<Offered>& offer, uint32_t refreshIn) {
+    OpponentList list{};
+    list.values[1] = refreshIn;
+    for (const Offered& each : offer) {
+        opponent_brief_info brief = briefOf(player.world().player(each.roleId));
+        brief.rank = each.points;  // the points that a victory brings
+        list.entries.push_back(brief);
+    }
+    return list;
+}
+
+/// `wanted` 0 asks for new opponents, which is free once the countdown is over or right after a victory.
+OpponentList offerOpponents(Player& player, uint8_t option, const opponent_list_req& request) {
+    require(roundOf(player.world()).state == kRunning, ResultCode::NoContestTriesLeft);
+    Contender& contender = contenderOf(player);
+    std::vector<Offered>& offer = contender.offers[option];
+    const bool refresh = request.wanted == opponent_list_req::kRefresh;
+    if (refresh) {
+        require(contender.refreshAfterWin || now() >= contender.nextFreeRefresh,
+                ResultCode::OpponentRefreshCoolingDown);
+        if (!contender.refreshAfterWin) contender.nextFreeRefresh = now() + kRefreshSeconds;
+        contender.refreshAfterWin = false;
+    }
+    if (refresh || offer.empty()) offer = makeOffer(player, option);
+    const uint32_t nextFree = contender.nextFreeRefresh;
+    return listOf(player, offer, nextFree > now() ? nextFree - now() : 0);
+}
+
+enter_contest_res enterContest(Player& player) {
+    const Round& round = roundOf(player.world());
+    const Board& board = pointsOf(player.world(), serverOf(player));
+    return {static_cast<uint32_t>(board.valueOf(player.id()).value_or(0)), board.rankOf(player.id()), round.state,
+            round.endTime};
+}
+
+contest_rank_list listRanking(Player& player) {
+    roundOf(player.world());
+    const Board& board = pointsOf(player.world(), serverOf(player));
+    contest_rank_list list;
+    uint16_t place = 0;
+    for (const BoardEntry& entry : board.top(kRankingShown)) {
+        opponent_brief_info brief = briefOf(player.world().player(entry.roleId));
+        brief.shown_power = static_cast<uint32_t>(entry.value);
+        brief.rank = ++place;
+        list.ranking.push_back(brief);
+    }
+    return list;
+}
+
+/// The reward goes out before the reply, whose end starts the playback.
+contest_fight_res contest(Player& player, const player_fight_req& request) {
+    require(roundOf(player.world()).state == kRunning, ResultCode::NoContestTriesLeft);
+    Contender& contender = contenderOf(player);
+    const Offered* offered = nullptr;
+    for (const auto& [option, offer] : contender.offers)
+        for (const Offered& each : offer)
+            if (each.roleId == request.opponent_id) offered = &each;
+    require(offered != nullptr, ResultCode::NoSuchTarget);
+    require(player.role().GetContestLeftTimes() > 0, ResultCode::NoContestTriesLeft);
+    player.spend(CostTypeEnum::Energy, kEnergyAContest);
+    player.role().SetContestLeftTimes(player.role().GetContestLeftTimes() - 1);
+
+    const uint16_t points = offered->points;
+    PlayerFight fight = fightPlayer(player, player.world().player(request.opponent_id), kContestFightType);
+    Board& board = pointsOf(player.world(), serverOf(player));
+    if (fight.won) {
+        board.add(player.id(), points);
+        contender.refreshAfterWin = true;
+        player.grant(kVictoryPrize);
+        player.push(Cmd::ContestReward, player.reward(kRewardContest, points));
+    } else if (!board.valueOf(player.id())) {
+        board.set(player.id(), 0);
+    }
+    fight.record.new_value = player.role().getEnergy();
+    return {static_cast<uint32_t>(board.valueOf(player.id()).value_or(0)), board.rankOf(player.id()), fight.record};
+}
+
+contest_buy_count_res buyContests(Player& player, uint8_t purchases) {
+    require(purchases > 0, ResultCode::WrongTaskCount);
+    const auto each =
+        static_cast<uint32_t>(QXCommonConfigTable::getInstance()->getDValue(Setting::ContestChallengesBought));
+    const uint32_t left = player.role().GetContestLeftTimes() + each * purchases;
+    require(left <= UINT8_MAX, ResultCode::PurchaseLimitReached);
+    uint32_t unit = 0;
+    requireSuccess(
+        QXShopTable::getInstance()->getPrice(kExtraContestGoods, boughtToday(player, kExtraContestGoods), unit));
+    player.spend(CostTypeEnum::Diamonds, unit * purchases);
+    player.role().SetContestLeftTimes(static_cast<uint8_t>(left));
+    const uint8_t bought = notePurchase(player, kExtraContestGoods, purchases);
+    return {static_cast<uint8_t>(left), bought, player.role().getDiamond()};
+}
+
+/// `over` ends the round now, `running` begins a new one, `points N` gives the player that many points and
+/// `tries N` that many contests for today.
+void stageContest(Staging& staging, Words& words) {
+    World& world = staging.world;
+    Round& round = roundOf(world);
+    if (words.take("over")) {
+        words.finish();
+        round = {kResting, now() + kRestingSeconds, round.number};
+        return;
+    }
+    if (words.take("running")) {
+        words.finish();
+        beginRound(world, round, now());
+        return;
+    }
+    Player& player = staging;
+    if (words.take("tries")) {
+        // The client reads them with the role at its next entry.
+        player.role().SetContestLeftTimes(static_cast<uint8_t>(words.number(UINT8_MAX)));
+        return words.finish();
+    }
+    require(words.take("points"), ResultCode::Unknown);
+    const auto points = static_cast<int64_t>(words.number(UINT16_MAX));
+    words.finish();
+    pointsOf(world, serverOf(player)).set(player.id(), points);
+}
+
+const Feature contestFeature([](Routes& routes) {
+    routes.request(Cmd::EnterContest, enterContest);
+    routes.request(Cmd::ContestRankList, listRanking);
+    routes.request(Cmd::FirstContesters,
+                   [](Player& player, const opponent_list_req& request) { return offerOpponents(player, 0, request); });
+    routes.request(Cmd::SecondContesters,
+                   [](Player& player, const opponent_list_req& request) { return offerOpponents(player, 1, request); });
+    routes.request(Cmd::StartContest, contest);
+    routes.request(Cmd::ContestBuyCount, buyContests);
+    routes.word("contest", "over | running | points N | tries N", stageContest);
+});
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,33 @@
+// The girls whom a role has met. Each stays a while in a met-girl slot, and may be given her gifts and adopted.
+#pragma once
+
+#include <vector>
+
+#include "GirlRecords.h"
+#include "Player.h"
+
+namespace server {
+
+struct MetGirl {
+    one_prop_reward girl;  ///< Her id is the id of the card that the meeting gave.
+    uint32_t leavesAt = 0;
+    uint8_t state = mgirl_info::kStaying;
+    uint8_t forGood = 0;
+    uint32_t adoptableAt = 0;  ///< While she is being adopted.
+    uint32_t stayLeft = 0;     ///< Of her stay when her gifts were promised, for when they are taken back.
+};
+
+struct MetGirls {
+    static constexpr auto kName = "metGirls";
+    std::vector<MetGirl> girls;
+    WIRE_FIELDS(girls)
+};
+
+/// Those whose stay is over leave first.
+size_t metGirlCount(Player& player);
+/// She takes a slot for her stay.
+void welcomeGirl(Player& player, const one_prop_reward& girl);
+/// One whose stay is over is listed once more, as gone, and then leaves.
+Counted<uint8_t, mgirl_info> listMetGirls(Player& player);
+
+}  // namespace server

@@ -1,0 +1,138 @@
+// The arena, contest and tyrant screens' own rules.
+#include "GameLogicInfo.h"
+#include "QXActivityBeatRich.h"
+#include "QXBeatRichData.h"
+#include "QXBeatRichScene.h"
+#include "QXContestUI.h"
+#include "QXRankData.h"
+#include "QXRankModelUI.h"
+#include "QXRankReward.h"
+#include "RewardTables.h"
+#include "ScreenTest.h"
+#include "Toolkit.h"
+
+namespace {
+
+class Rivals : public test::ScreenTest {};
+
+TEST_F(Rivals, TheNextSettlementIsAFullDayAwayAtItsOwnHour) {
+    const std::pair<int, int> cases[] = {
+        {22 * 3600, 86400}, {22 * 3600 - 1, 1}, {22 * 3600 + 1, 86399}, {0, 22 * 3600}};
+    for (const auto& [secondOfDay, expected] : cases)
+        EXPECT_EQ(QXRankReward::SecondsToSettlement(secondOfDay, 22), expected) << secondOfDay;
+}
+
+TEST_F(Rivals, APlaceBelongsToTheFirstBandThatReachesIt) {
+    const std::pair<uint16_t, const char*> cases[] = {
+        {1, "第1名"}, {3, "第2-3名"}, {7, "第4-10名"}, {100, "第51-100名"}};
+    for (const auto& [place, band] : cases) {
+        ASSERT_TRUE(QXRankReward::BandOf(place)) << place;
+        EXPECT_EQ(QXRankReward::BandOf(place)->name, band);
+    }
+    EXPECT_EQ(QXRankReward::BandOf(101), nullptr);
+}
+
+TEST_F(Rivals, ARewardPlaceBeyondTheBandsShowsNoClaim) {
+    QXGame::QXRankData& rank = QXGame::Logic().rank();
+    rank.rewardPlace = 101;
+    rank.rewardClaimed = false;
+    QXRankReward::ShowDialog();
+    wait(1.2);
+    EXPECT_TRUE(shows("上次发奖排名："));
+    EXPECT_EQ(textOf("m_pOrder"), "101");
+    EXPECT_FALSE(find("m_pRewardButton"));
+    EXPECT_FALSE(find("m_pRewardName"));
+}
+
+TEST_F(Rivals, AnOpponentsNameIsColouredByWhatBeatingHimBrings) {
+    const std::pair<uint32_t, engine::Color> cases[] = {
+        {14, {50, 255, 50}}, {15, {150, 150, 255}}, {20, {150, 150, 255}}, {21, {255, 50, 255}}};
+    for (const auto& [points, colour] : cases) EXPECT_EQ(QXContestUI::ColourOfPoints(points), colour) << points;
+}
+
+TEST_F(Rivals, TheTyrantsSharesAndBigHitsDoNotOverflow) {
+    EXPECT_EQ(QXBeatRichScene::ShareOfLife(500, 0), 0.f);
+    EXPECT_FLOAT_EQ(QXBeatRichScene::ShareOfLife(250, 1000), 25.f);
+    // Damage times ten would wrap round in 32 bits.
+    EXPECT_TRUE(QXBeatRichScene::IsBigHit(500'000'000, 4'000'000'000u));
+    EXPECT_FALSE(QXBeatRichScene::IsBigHit(399'999'999, 4'000'000'000u));
+}
+
+TEST_F(Rivals, EachTyrantsPictureSaysHowFarHeHasCome) {
+    using Page = QXActivityBeatRich;
+    // With the second tycoon current, the first is challenged and the third not yet.
+    EXPECT_STREQ(Page::StatePicture(0, 1, true), "BeatRicher.plist:brYiTiaoZhan.png");
+    EXPECT_STREQ(Page::StatePicture(1, 1, true), "BeatRicher.plist:brTiaoZhanZhong.png");
+    EXPECT_STREQ(Page::StatePicture(2, 1, true), "BeatRicher.plist:brWeiTiaoZhan.png");
+    for (int tyrant = 0; tyrant < Page::kTyrants; ++tyrant) {
+        EXPECT_STREQ(Page::StatePicture(tyrant, QXGame::QXBeatRichData::kNoTyrant, true),
+                     "BeatRicher.plist:brYiTiaoZhan.png");
+        EXPECT_STREQ(Page::StatePicture(tyrant, QXGame::QXBeatRichData::kNoTyrant, false),
+                     "BeatRicher.plist:brWeiTiaoZhan.png");
+    }
+}
+
+TEST_F(Rivals, ACampDefeatIsShownAsOneWhateverThePersonalCoins) {
+    QXGame::QXBeatRichData& tyrant = QXGame::Logic().tyrant();
+    tyrant.ResetData(true);
+    tyrant.camp = 0;
+    tyrant.tyrantIndex = 0;
+    // The player's own hit paid coins, and then the other camp won.
+    tyrant.ProcessReward(interchange_reward{interchange_reward::kPersonal, 500, 1000, 0, 0, {}});
+    tyrant.ProcessReward(interchange_reward{1, 5000, 10000, 0, 0, {}});
+    PushScene(QXBeatRichScene::scene());
+    wait(1);
+    EXPECT_TRUE(shows("我方阵营惜败"));
+    EXPECT_FALSE(shows("阵营胜利"));
+}
+
+}  // namespace
+
+namespace {
+
+class RankModel : public test::ScreenTest {
+protected:
+    RankModel() : model(place(QXRankModelUI::CreateModel(kTwoPart))) {}
+
+    bool shown(std::string_view part) { return find(part) != nullptr; }
+
+    static constexpr uint32_t kTwoPart = 1;     // a man: head and body
+    static constexpr uint32_t kOnePart = 1002;  // a woman: one picture
+    QXRankModelUI* model;
+};
+
+TEST_F(RankModel, ComesBackWholeAfterAFallWhateverItsParts) {
+    for (const uint32_t id : {kTwoPart, kOnePart}) {
+        model->SetModel(id, {});
+        model->SetModelState(kRankModelDead);
+        wait(3);
+        EXPECT_FALSE(shown("m_pHead") || shown("m_pBody") || shown("m_pGirlBody")) << id;
+        EXPECT_TRUE(shown("m_pDeadFlag"));
+        // The same model again changes nothing, also after the fall.
+        model->SetModel(id, {});
+        model->SetModelState(kRankModelAlive);
+        wait(0.1);
+        EXPECT_EQ(shown("m_pHead"), id == kTwoPart) << id;
+        EXPECT_EQ(shown("m_pBody"), id == kTwoPart) << id;
+        EXPECT_EQ(shown("m_pGirlBody"), id == kOnePart) << id;
+        EXPECT_FALSE(shown("m_pDeadFlag"));
+        model->SetModelState(kRankModelAlive);
+    }
+}
+
+TEST_F(RankModel, OnlyAClickableModelAnswersATap) {
+    struct Counting : QXRankModelUIDelegate {
+        void OnModelClicked(QXRankModelUI*) override { ++taps; }
+        int taps = 0;
+    };
+    auto delegate = std::make_shared<Counting>();
+    model->SetDelegate(delegate.get());
+    const engine::Point middle = model->boxInWorld().centre();
+    tap(middle);
+    EXPECT_EQ(delegate->taps, 0);
+    model->SetClickable(true);
+    tap(middle);
+    EXPECT_EQ(delegate->taps, 1);
+}
+
+}  // namespace

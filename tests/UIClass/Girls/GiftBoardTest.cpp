@@ -1,0 +1,50 @@
+#include "GameLogicInfo.h"
+#include "GiftGameStage.h"
+#include "MissionState.h"
+#include "QXWaitingDialog.h"
+#include "ScreenTest.h"
+
+using namespace test;
+using QXGame::GiftGameStage;
+
+namespace {
+
+class GiftBoard : public ScreenTest {
+protected:
+    GiftBoard() { stage.Initialize(); }
+    ~GiftBoard() override { stage.UnInitialize(); }
+
+    GiftGameStage stage;
+};
+
+TEST_F(GiftBoard, SquaresWalkOutOverTheCountersAndBack) {
+    for (const auto& [square, counter] : {std::pair{0, 0}, {3, 3}, {6, 6}, {7, 5}, {9, 3}, {11, 1}})
+        EXPECT_EQ(GiftGameStage::_getEventIndexByPos(square), counter) << square;
+}
+
+TEST_F(GiftBoard, AnEntryThatCannotBeSentLeavesAtOnceWithNoSpinner) {
+    stage.OnEnter();  // no connection
+    EXPECT_FALSE(find<QXWaitingDialog>());
+    EXPECT_TRUE(stage.IsLoading());
+    stage.OnLoadRes();
+    EXPECT_FALSE(stage.IsLoading());
+    EXPECT_EQ(stage.GetSwitchState(), KXAppFrameWork::StageId::Empty);
+    stage.OnLeave();  // with nothing built
+    EXPECT_FALSE(find<QXWaitingDialog>());
+}
+
+TEST_F(GiftBoard, TheStarUpTipFollowsWhatTheGirlWants) {
+    stage.OnEnter();
+    QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
+    board.wantedGifts = {200302};  // a two-star gift of the third kind
+    board.wantedCounts = {1};
+    EXPECT_EQ(stage.GetStarUpTipType(200302), 1);  // pick it up
+    EXPECT_EQ(stage.GetStarUpTipType(200301), 2);  // raise its star
+    EXPECT_EQ(stage.GetStarUpTipType(200303), 0);
+    EXPECT_EQ(stage.GetStarUpTipType(200101), 0);
+    EXPECT_EQ(stage.GetStarUpTipType(1), 0);  // no such card
+    stage.OnLoadRes();
+    stage.OnLeave();
+}
+
+}  // namespace

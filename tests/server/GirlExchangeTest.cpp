@@ -1,0 +1,58 @@
+#include "RepGlmInfo.h"
+#include "ServerTest.h"
+#include "ShopRecords.h"
+
+namespace {
+
+constexpr uint32_t kCheapest = 11004, kCheapestPrice = 100;
+
+struct Answers : QXGame::ExchangeScreen {
+    void run(const card_goods_list& list) override { goods = list; }
+    void runExchange(const exchange_goods_res& answer) override { exchanged = answer; }
+
+    card_goods_list goods{};
+    exchange_goods_res exchanged{};
+};
+
+class GirlExchange : public test::ServerTest {
+protected:
+    GirlExchange() {
+        enterNewRole();
+        QXGame::UI().exchange = &told;
+    }
+    ~GirlExchange() override { QXGame::UI().exchange = nullptr; }
+
+    int exchange(uint32_t goodsId) { return ask(NetWorker::RequestExchangeGirlGoods({kGirlGoods, goodsId})); }
+    void reenter() {
+        restart();
+        enter();
+        QXGame::UI().exchange = &told;
+    }
+
+    Answers told;
+};
+
+TEST_F(GirlExchange, AGirlIsPaidForWithPointsAndArrivesAsShown) {
+    ASSERT_EQ(ask(NetWorker::RequestGirlGoodsList()), 0);
+    ASSERT_EQ(told.goods.kind, kGirlGoods);
+    ASSERT_GE(told.goods.goods.size(), 1u);
+    EXPECT_LE(told.goods.goods.size(), 6u);
+    const one_prop_reward girl = told.goods.goods.at(0);
+    EXPECT_EQ(girl.template_id, kCheapest);
+
+    stage("girl-points 99");
+    EXPECT_EQ(exchange(girl.card_id), ResultCode::NotEnoughExchangePoints);
+    EXPECT_EQ(exchange(12345), ResultCode::NoSuchCard);
+    stage("girl-points 250");
+    ASSERT_EQ(exchange(girl.card_id), 0);
+    EXPECT_EQ(told.exchanged.points, 250 - kCheapestPrice);
+
+    reenter();
+    EXPECT_EQ(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), 250 - kCheapestPrice);
+    const Equipment* card = role.inventory().getDCard(told.exchanged.card_id);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->getTemplateId(), kCheapest);
+    EXPECT_EQ(card->getRepGlm().a_max, RepGlmInfo(girl.attributes).a_max);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The tyrant's event as the server keeps it: when it may be entered, what a hit costs, and what follows a fall.
+#include "NetFightEvents.h"
+#include "NetWorker.h"
+#include "QXBeatRichData.h"
+#include "ServerTest.h"
+
+using namespace test;
+
+namespace {
+
+constexpr uint32_t kInstantPrice = 5;
+
+class Tyrant : public ServerTest {
+protected:
+    void SetUp() override {
+        enterNewRole();
+        stage("level 45");
+        enter();
+    }
+    void TearDown() override { EXPECT_EQ(log.errors(), ""); }
+
+    QXGame::QXBeatRichData& tyrant() { return logic.tyrant(); }
+    int state() { return ask(NetWorker::SendSingleRequestCMD(Cmd::TyrantActivity)); }
+    int enterScene() { return ask(NetWorker::SendSingleRequestCMD(Cmd::TyrantEnterScene)); }
+    int beat(bool instant) {
+        tyrant().instantHit = instant;
+        return ask(NetFightEvents::RequestBeatRich(instant));
+    }
+};
+
+TEST_F(Tyrant, ClosedItCannotBeEnteredAndItsCountdownNeverReadsZero) {
+    stage("tyrant close");
+    ASSERT_EQ(state(), 0);
+    EXPECT_FALSE(tyrant().running);
+    EXPECT_GE(tyrant().countdown.seconds, 1u);
+    EXPECT_EQ(tyrant().tyrantIndex, QXGame::QXBeatRichData::kNoTyrant);
+    EXPECT_EQ(enterScene(), ResultCode::TyrantEventClosed);
+
+    stage("tyrant open");
+    ASSERT_EQ(state(), 0);
+    EXPECT_TRUE(tyrant().running);
+    EXPECT_EQ(tyrant().tyrantIndex, 0);
+    EXPECT_EQ(beat(false), ResultCode::RoleNotInScene);
+}
+
+TEST_F(Tyrant, APlainHitCoolsDownAndAnInstantOneCosts) {
+    stage("tyrant open");
+    ASSERT_EQ(enterScene(), 0);
+    const uint32_t life = tyrant().totalLife;
+    ASSERT_GT(life, 0u);
+    const uint32_t coins = role.getCoin();
+    ASSERT_EQ(beat(false), 0);
+    EXPECT_FALSE(role.fightRecord().buildFailed);
+    EXPECT_LT(tyrant().lifeLeft, life);
+    EXPECT_GT(tyrant().ownShare, 0.f);
+    EXPECT_EQ(tyrant().cooldown.seconds, 125u);
+    EXPECT_EQ(beat(false), ResultCode::AttackCoolingDown);
+
+    stage("diamonds 4");
+    EXPECT_EQ(beat(true), ResultCode::NotEnoughDiamonds);
+    stage("diamonds 5");
+    ASSERT_EQ(beat(true), 0);
+    enter();
+    EXPECT_EQ(role.getDiamond(), 5u - kInstantPrice);
+    EXPECT_GT(role.getCoin(), coins);
+}
+
+TEST_F(Tyrant, WhenOneFallsTheNextComesAndAfterTheThirdNoneIsLeft) {
+    stage("tyrant open");
+    ASSERT_EQ(enterScene(), 0);
+    heard.clear();
+    stage("tyrant kill");
+    settle();
+    EXPECT_NE(std::ranges::count(heard, 0x3015), 0);  // the camps' reward
+    EXPECT_TRUE(tyrant().battleOver);
+    ASSERT_EQ(enterScene(), 0);
+    EXPECT_EQ(tyrant().tyrantIndex, 1);
+
+    // The last hit is the player's own: he hears of his prize.
+    stage("tyrant life 1");
+    heard.clear();
+    ASSERT_EQ(beat(false), 0);
+    EXPECT_NE(std::ranges::count(heard, 0x301b), 0);
+    stage("tyrant kill");
+    settle();
+    EXPECT_EQ(enterScene(), ResultCode::TyrantsGone);
+    ASSERT_EQ(state(), 0);
+    EXPECT_EQ(tyrant().tyrantIndex, QXGame::QXBeatRichData::kNoTyrant);
+}
+
+}  // namespace
