@@ -11,6 +11,7 @@
 #include "MissionState.h"
 #include "QXSaveGirlData.h"
 #include "QXShopData.h"
+#include "RewardTiers.h"
 #include "ServerTest.h"
 
 namespace {
@@ -286,6 +287,38 @@ TEST_F(DailyActivities, TheWolfIsFoughtOnceACooldownWithTheLibrarysOwnFight) {
     passTime(300);
     logic.fight().PrepareReqFight();
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), 0);
+}
+
+TEST_F(DailyActivities, SpendingAndPayingCountOnlyWhileTheirActivityRuns) {
+    constexpr uint32_t kCitizenCard = 201, kSixYuan = 146001;
+    stage("diamonds 1000");
+    ASSERT_EQ(ask(NetWorker::RequestShopBuy(kCitizenCard, 1)), 0);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRebate)), 0);
+    EXPECT_EQ(logic.activity().rebate.diamonds_spent, 0u) << "before the rebate";
+
+    stage("activity 17 600");
+    heard.clear();
+    ASSERT_EQ(ask(NetWorker::RequestShopBuy(kCitizenCard + 1, 1)), 0);
+    EXPECT_EQ(std::ranges::count(heard, static_cast<int>(Cmd::RebateReward)), 1) << "the first tier is crossed";
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRebate)), 0);
+    EXPECT_EQ(logic.activity().rebate.diamonds_spent, 200u);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RebateRewardList)), 0);
+    ASSERT_EQ(RebateManager::getInstance()->tiers.size(), 4u);
+    EXPECT_EQ(RebateManager::getInstance()->tiers[0].value, 200u);
+    EXPECT_EQ(RebateManager::getInstance()->tiers[0].rewards.size(), 2u);
+
+    stage("activity 29 600");
+    logic.shop().pendingBill = {kSixYuan, 0, 0};
+    ASSERT_EQ(ask(NetWorker::RequestBillRechange(kSixYuan)), 0);
+    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
+                                               logic.shop().pendingBill.order_number);
+    heard.clear();
+    ASSERT_EQ(post("/pay", Utility::Base64Encode(report)), "credited");
+    settle();
+    EXPECT_EQ(std::ranges::count(heard, static_cast<int>(Cmd::RechargeReward)), 1);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRechargeReward)), 0);
+    EXPECT_EQ(logic.activity().rechargeRanking.own_amount, 6u);
+    EXPECT_EQ(logic.activity().rechargeRanking.own_rank, 1u);
 }
 
 }  // namespace
