@@ -7,8 +7,11 @@
 #include "QXActivityFrameUI.h"
 #include "QXActivityNotice.h"
 #include "QXActivityRecharge.h"
+#include "QXActivitySaveGirl.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityVIP.h"
+#include "QXGuidTaskRewardDialog.h"
+#include "QXSaveGirlData.h"
 #include "QXShopData.h"
 #include "ScreenTest.h"
 #include "engine/Http.h"
@@ -208,6 +211,41 @@ TEST_F(DailyPages, TheSpectatingPageAsksAgainOnlyWhenItsCountdownRunsOut) {
     EXPECT_FALSE(find<QXWaitingDialog>());
     wait(3);
     EXPECT_TRUE(sent().empty()) << "a state that holds 0 itself asks nothing more";
+}
+
+TEST_F(DailyPages, FourLossesBringTheWolfAllTheWayAndAWinWithoutAPushShowsNoPrize) {
+    QXGame::QXSaveGirlData& rescue = Logic().saveGirl();
+    lothario_data data{.lothario_id = 1};
+    data.brief = player(2);
+    data.brief.shown_power = 900;
+    rescue.UpdateData(data);
+    QXActivitySaveGirl::ShowScene();
+    wait(0.1);
+    auto* scene = find<QXActivitySaveGirl>();
+    ASSERT_TRUE(scene);
+    scene->_updateInfo();
+    wait(1.5);
+    engine::Node* wolf = find("m_pWolfLayer");
+    ASSERT_TRUE(wolf);
+    const float home = wolf->position().x;
+    for (const int losses : {4, 6}) {
+        rescue.lossStreak = losses;
+        scene->_updateInfo();
+        wait(1.5);
+        EXPECT_FLOAT_EQ(wolf->position().x, home + 200) << losses;
+    }
+
+    // A win with a cooldown and no prize pushed: beaten, and no result dialog.
+    data.cooldown = 120;
+    rescue.UpdateData(data);
+    rescue.won = true;
+    rescue.rewardKind = 0;
+    rescue.rewardCards.clear();
+    scene->_updateInfo();
+    wait(2.5);
+    EXPECT_TRUE(find("m_pDeadFlag"));
+    EXPECT_FALSE(find("m_pWolf"));
+    EXPECT_FALSE(find<QXGuidTaskRewardDialog>());
 }
 
 }  // namespace
