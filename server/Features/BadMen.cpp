@@ -35,7 +35,7 @@ const QXRogueTable& badMen() {
 
 /// The record is packed, so its field is read and written by value.
 uint16_t progressOf(Player& player) {
-    const uint16_t progress = std::max<uint16_t>(player.record().bad_man_progress, 1);
+    const uint16_t progress = std::max(uint16_t{player.record().bad_man_progress}, uint16_t{1});
     player.record().bad_man_progress = progress;
     return progress;
 }
