@@ -3,6 +3,7 @@
 // diamonds, and gets the card inside. The computer-run players throw, take and open balls on the server's clock.
 
 #include <algorithm>
+#include <set>
 
 #include "ActivityTables.h"
 #include "ChatNotices.h"
@@ -33,7 +34,8 @@ struct Balls {
     uint32_t lastId = 0;
     uint32_t nextThrow = 0;
     std::vector<db_hydrangea_struct> list;
-    WIRE_FIELDS(lastId, nextThrow, list)
+    std::set<uint32_t> watching;  ///< Who has the scene open, and hears of every change.
+    WIRE_FIELDS(lastId, nextThrow, list, watching)
 };
 
 struct Grabs {
@@ -63,11 +65,12 @@ db_hydrangea_struct* heldBy(Balls& balls, uint32_t roleId) {
     return ball == balls.list.end() || roleId == 0 ? nullptr : &*ball;
 }
 
-/// Every role of the server that is in the game sees the change.
+/// Every role of the server that has the scene open sees the change; the others read the list when they come.
 void tellEveryone(World& world, uint32_t serverId, const db_hydrangea_struct& changed) {
     const hydrangea_list update{{changed}};
+    const std::set<uint32_t>& watching = ballsOf(world, serverId).watching;
     for (const uint32_t roleId : world.rolesInGame())
-        if (world.entry(roleId).serverId == serverId) world.player(roleId).push(Cmd::UpdateHydrangea, update);
+        if (watching.contains(roleId)) world.player(roleId).push(Cmd::UpdateHydrangea, update);
 }
 
 void takeBall(Player& taker, db_hydrangea_struct& ball, bool fresh) {
@@ -86,7 +89,8 @@ void requireTerms(Player& player) {
 
 enter_hydrangea_res enter(Player& player) {
     requireTerms(player);
-    const Balls& balls = ballsOf(player);
+    Balls& balls = ballsOf(player);
+    balls.watching.insert(player.id());
     return {player.state<Grabs>().nextGrab, balls.nextThrow, {balls.list}};
 }
 
@@ -254,7 +258,7 @@ const Feature hydrangea([](Routes& routes) {
     routes.request(Cmd::GrabHydrangea, grab);
     routes.request(Cmd::AdoptHydrangea, open);
     routes.request(Cmd::HealHydrangea, heal);
-    routes.request(Cmd::LeaveHydrangea, [](Player&) {});
+    routes.request(Cmd::LeaveHydrangea, [](Player& player) { ballsOf(player).watching.erase(player.id()); });
     routes.othersEvery("hydrangea", kOthersEvery, playOthers);
     routes.word("hydrangea", "throw [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
 });

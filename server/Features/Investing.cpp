@@ -47,7 +47,7 @@ constexpr uint32_t kSecondsAnHour = 3600;
 /// How often the computer-run holders try to take a house.
 constexpr uint32_t kHoldersSeconds = 90;
 /// How often the events are looked at, to end them on time.
-constexpr uint32_t kEventCheckSeconds = 15;
+constexpr uint32_t kEventCheckSeconds = 60;
 /// The house that stays empty in every area at the start, so that a newcomer has somewhere to begin.
 constexpr uint8_t kKeptEmpty = 12;
 
@@ -489,6 +489,10 @@ void stageInvest(Staging& staging, Words& words) {
         tenancy.rentStamp = now() - words.numberOr(0);
         return;
     }
+    if (words.take("others")) {  // that many rounds of the computer-run holders, at once
+        for (uint32_t round = words.number(kAreaCount * kHousesPerArea); round > 0; --round) holdersMove(world);
+        return;
+    }
     if (words.take("cooled")) {
         static_cast<Player&>(staging).state<Tenancy>().lastFight = 0;
         return;
@@ -527,10 +531,10 @@ const Feature investing([](Routes& routes) {
     routes.daily("invest guild war",
                  setting(Setting::CircuseeHour) * kSecondsAnHour + setting(Setting::CircuseeMinute) * kSecondsAMinute,
                  openWar);
-    routes.word(
-        "invest",
-        "seat AREA HOUSE me|weakest|ROLE|empty | rent COINS [SECONDS] | cooled | speculation|war AREA SECONDS|end",
-        stageInvest);
+    routes.word("invest",
+                "seat AREA HOUSE me|weakest|ROLE|empty | rent COINS [SECONDS] | others ROUNDS | cooled | "
+                "speculation|war AREA SECONDS|end",
+                stageInvest);
 });
 
 }  // namespace

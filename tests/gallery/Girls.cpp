@@ -3,7 +3,9 @@
 #include "ActivityData.h"
 #include "Gallery.h"
 #include "GameLogicInfo.h"
+#include "GiftGameStage.h"
 #include "MeetGirlData.h"
+#include "MissionState.h"
 #include "QXAutoBuyGiftChooseDialog.h"
 #include "QXBirthChildUI.h"
 #include "QXConnectGirlUI.h"
@@ -170,4 +172,24 @@ GALLERY(Girls, GlamourHeart) {
     QXGame::Logic().activity().news.flirted = 2;
     wait(1.5);
     shoot("news");
+}
+
+GALLERY(Girls, GiftBoard) {
+    static QXGame::GiftGameStage stage;  // outlives the picture, as the stage machine's stages do
+    stage.Initialize();
+    QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
+    board.SetNeedsByMainCard(11203);
+    stage.OnEnter();
+    board.word = QXGame::kWordDone;
+    board.counterCards = {200101, 200201, 200302, 200403, 200501, 200602, 200102};
+    board.currentSquare = 2;
+    board.targetSquare = 5;
+    for (int step = 0; step < 8 && stage.IsLoading(); ++step) stage.OnLoadRes();
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.Update(0, 1 / 30.f);
+        wait(1 / 30.f);
+    }
+    shoot();
+    stage.OnLeave();
+    stage.UnInitialize();
 }

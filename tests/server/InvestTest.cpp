@@ -138,16 +138,13 @@ TEST_F(Invest, AGuildsTerritoryIsSafeOutsideAWar) {
 
 TEST_F(Invest, TheComputerRunHoldersMoveWhileThePlayerWatches) {
     heard.clear();
-    for (int round = 0; round < 40 && heardOf(Cmd::HouseFull) == 0; ++round) {
-        passTime(90);
-        settle();
-    }
+    stage("invest others 40");
     EXPECT_GT(heardOf(Cmd::HouseFull), 0u);
 
     NetWorker::SendSingleRequestCMD(Cmd::LeaveMap);
     settle();
     heard.clear();
-    for (int round = 0; round < 40; ++round) passTime(90), settle();
+    stage("invest others 40");
     EXPECT_EQ(heardOf(Cmd::HouseFull), 0u) << "nothing is pushed after leaving the map";
 }
 

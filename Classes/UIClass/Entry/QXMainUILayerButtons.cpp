@@ -19,6 +19,7 @@
 #include "QXContestUI.h"
 #include "QXEmailUI.h"
 #include "QXExchangeGirlUI.h"
+#include "QXFeedChildUI.h"
 #include "QXFestival.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
@@ -113,7 +114,7 @@ void onFeed() {
     if (Logic().IsNetConfigOn("child_uporder_close"))
         QXErrorPopUI::showErrorPop(Text(kTextOpensLater));
     else
-        NotBuiltYet("QXFeedChildUI::scene(0)");
+        PushScene(QXFeedChildUI::scene(0));
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ void GiftGameStage::OnLeave() {
     m_moneyPanel = nullptr;
     m_costPanel = nullptr;
     m_tipMarker = nullptr;
+    m_board = nullptr;
 
     const auto returnScene = std::exchange(m_returnScene, nullptr);
     if (!Logic().enter().inGame) return;  // the way back to the login screen owns the director
@@ -188,6 +189,7 @@ void GiftGameStage::idle(float delta) {
 // ---- The controls ----
 
 void GiftGameStage::onRandomClick(engine::Button* sender) {
+    if (!m_costPanel) return;  // the board fading out after it was left
     if (sender && m_board->autoChoice > 0) return stopAuto();
     if (m_state != State::Waiting) return;
     m_costType = m_costPanel->selected();
@@ -219,6 +221,7 @@ void GiftGameStage::throwDie(engine::Point velocity, float seconds) {
 }
 
 void GiftGameStage::onAutoRandomClick() {
+    if (!m_costPanel) return;
     if (m_board->autoChoice != 0) return stopAuto();
     if (m_state != State::Waiting) return;
     QXAutoBuyGiftChooseDialog::ShowDialog();
@@ -226,6 +229,7 @@ void GiftGameStage::onAutoRandomClick() {
 }
 
 void GiftGameStage::onClose() {
+    if (!m_costPanel) return;
     if (m_state == State::Waiting) {
         m_state = State::Leave;
         return;
@@ -234,7 +238,7 @@ void GiftGameStage::onClose() {
 }
 
 void GiftGameStage::stopAuto() {
-    m_board->autoChoice = 0;
+    if (m_board) m_board->autoChoice = 0;
     _setToAutoState(false);
 }
 
@@ -305,6 +309,7 @@ void GiftGameStage::_changeToNextPosParam(int square) {
 }
 
 void GiftGameStage::_setWaitingState() {
+    if (!m_board) return;
     m_state = State::Waiting;
     pose(Pose::Idle);
     m_die->PlayUvAnimation(kRolling, true);

@@ -29,10 +29,11 @@ constexpr float kFirstCounterSteps = 2;
 constexpr float kEndSigns[] = {1.5f, 9.5f};
 constexpr Point kDieHome{438, 32};
 constexpr Point kAutoButtonAt{5, 5};
-constexpr Point kCostPanelAt{88, 4};
+/// Under the wanted gifts, clear of the counters and of the die.
+constexpr Point kCostPanelAt{4, 258};
 constexpr Point kHintAt{292, 6};
 constexpr float kGap = 2;
-constexpr float kWantedScale = 0.8f;
+constexpr float kWantedScale = 1;
 constexpr float kMarkerScale = 0.7f;
 constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1;
 constexpr float kLuckySignScale = 0.6f, kAutoFlagScale = 1.25f;
@@ -92,7 +93,8 @@ bool GiftGameStage::loadCounters() {
     for (int counter = 0; counter < kCounters; ++counter) {
         const auto model = QXGiftShowModel::CreateModel(m_board->counterCards[counter]);
         if (!ENGINE_CHECK(model)) return false;
-        Place(*model, kFeet, {(counter + kFirstCounterSteps) * m_spacing, 0});
+        // Each counter fills its step, so that the player stands before the one that his square is on.
+        Place(*model, kBottomLeft, {(counter + kFirstCounterSteps) * m_spacing, 0});
         m_models.push_back(model.get());
         _upDataGiftModel(counter, m_board->counterCards[counter], false);
         if (counter == static_cast<int>(kLuckyCounter)) {
@@ -155,7 +157,7 @@ bool GiftGameStage::loadControlsAndStart() {
     const CostTypeEnum cost = role.getCoin() < m_coinsPerThrow ? CostTypeEnum::Energy : CostTypeEnum::Coins;
     m_costPanel = m_scene->add(QXGiftCostType::CreatePannel(cost, int(m_energyPerThrow), int(m_coinsPerThrow)));
     if (!ENGINE_CHECK(m_costPanel)) return false;
-    Place(*m_costPanel, kBottomLeft, kCostPanelAt);
+    Place(*m_costPanel, kTopLeft, kCostPanelAt);
     m_scene->add(engine::share(m_die->sprite()), kDieZ);
 
     // Over the die, and invisible: the die itself is what invites the tap.

@@ -425,8 +425,8 @@ void QXGiftUI::onGrabGift() {
 }
 
 void QXGiftUI::OnCardClicked(engine::Node* card, ECardUIType kind) {
-    const auto* gift = dynamic_cast<QXMicroCardUI*>(card);
-    if (kind == ECardUIType::Micro && gift && gift->getQXCardType() != CardSubTypeEnum{}) onGrabGift();
+    // Only the cards that show a wanted gift are clickable.
+    if (kind == ECardUIType::Micro && dynamic_cast<QXMicroCardUI*>(card)) onGrabGift();
 }
 
 void QXGiftUI::onButtonClick(QXDialogButtonType button) {

@@ -288,6 +288,22 @@ TEST_F(Draws, AHealAboveWhatTheBallTakesIsRefusedBeforeSending) {
     EXPECT_TRUE(shows("已达到最大上限"));
 }
 
+TEST_F(Draws, HealingAnotherPlayersBallAsksFirst) {
+    connect();
+    role.setCoin(5000);
+    Logic().hydrangea().ResetData();
+    Logic().hydrangea().Update(std::vector{ballOf(4, 500, 800001)});
+    QXHealHydrangeaDialog::ShowDialog(4);
+    wait(1);
+    tap("onBuy");
+    EXPECT_TRUE(shows("不属于你"));
+    EXPECT_TRUE(sent().empty());
+    tap("onYes");
+    const auto heal = sent();
+    ASSERT_EQ(heal.size(), 1u);
+    EXPECT_EQ(heal[0].body, test::u8(0) + test::u16(10) + test::u32(4));
+}
+
 TEST_F(Draws, AGrabNamesItsBallThoughAPushMovedTheRows) {
     Logic().hydrangea().ResetData();
     Logic().hydrangea().Update(std::vector{ballOf(4, 100, 0), ballOf(5, 100, 0)});

@@ -55,7 +55,7 @@ TEST_F(Garden, ARefusedVisitLeavesTheOwnGardenPickable) {
     EXPECT_TRUE(QXGame::Logic().garden().ownGardenShown);
     EXPECT_NE(QXGame::Logic().garden().visitedRoleId, kNeighbour);
 
-    screen()->onMoneyClick();
+    screen()->onMoneyClick({100, 150});
     EXPECT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerPick));
 }
 
@@ -97,15 +97,17 @@ TEST_F(Garden, ALongListDrawsTenPlots) {
     deliver(Cmd::FlowerList, 0, ownGarden(12));
     wait(0.5);
     takeErrors();  // the state notes that the list is longer than the plots
-    size_t drawn = 0;
+    size_t drawn = 0, locks = 0;
     const std::function<void(const engine::Node&)> count = [&](const engine::Node& node) {
         for (const auto& child : node.children()) {
             if (const auto* plot = dynamic_cast<const QXPlantModelUI*>(child.get())) drawn += plot->isVisible() ? 1 : 0;
+            if (child->name() == "m_pLock" && child->isShown()) ++locks;
             count(*child);
         }
     };
     count(*screen());
     EXPECT_EQ(drawn, 10u);
+    EXPECT_EQ(locks, 0u) << "all ten plots are open";
 }
 
 TEST_F(Garden, OpeningAPlotShortOfDiamondsOffersARecharge) {

@@ -47,4 +47,22 @@ TEST_F(GiftBoard, TheStarUpTipFollowsWhatTheGirlWants) {
     stage.OnLeave();
 }
 
+TEST_F(GiftBoard, ItsButtonsDoNothingOnceTheBoardIsLeft) {
+    QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
+    board.SetNeedsByMainCard(11001);
+    stage.OnEnter();
+    board.word = QXGame::kWordDone;
+    board.counterCards = {200101, 200201, 200301, 200401, 200501, 200601, 200102};
+    board.targetSquare = 3;
+    while (stage.IsLoading()) ASSERT_TRUE(stage.OnLoadRes());
+    for (int frame = 0; frame < 60; ++frame) stage.Update(0, 1 / 30.f), wait(1 / 30.f);
+    ASSERT_EQ(stage.state(), QXGame::EGiftStageState::Waiting);
+
+    stage.OnLeave();  // the board still fades out, and its buttons can be touched
+    stage.onRandomClick(nullptr);
+    stage.onAutoRandomClick();
+    stage.onClose();
+    EXPECT_EQ(stage.state(), QXGame::EGiftStageState::Waiting);
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include "MeetGirlData.h"
 #include "QXGiftUI.h"
 #include "QXGirlHeart.h"
+#include "QXGirlShowGift.h"
 #include "QXMeetGirlOptUI.h"
+#include "QXMicroCardUI.h"
+#include "QXPacifyGirlUI.h"
 #include "QXProgressBar.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
@@ -62,6 +65,60 @@ TEST_F(MetGirls, AGiftPromisedToOneGirlIsNotCountedForAnother) {
     EXPECT_TRUE(shows(Utility::Format("%d/1", owned - 1)));
     EXPECT_FALSE(shows(Utility::Format("%d/1", owned - 2)));  // counted once, not twice
     EXPECT_EQ(QXGame::Logic().metGirls().givenGifts.at(kPostcard), 1);
+}
+
+TEST_F(MetGirls, TheCarouselSlidesThroughTheGirlsAndTheOpenSlotsToTheLockedOne) {
+    meet({girl(1, kSuWanqing, mgirl_info::kStaying, 3000), girl(2, kXiaZhi, mgirl_info::kStaying, 3100)});
+    open(1);
+    const auto centre = [] {
+        for (QXGirlShowGift* cell : findAll<QXGirlShowGift>())
+            if (cell->scaleX() == 1) return cell;
+        return static_cast<QXGirlShowGift*>(nullptr);
+    };
+    using Kind = QXGirlShowGift::Kind;
+    const std::pair<Kind, uint32_t> expected[] = {
+        {Kind::Girl, 2}, {Kind::Open, 0}, {Kind::Locked, 0}, {Kind::Locked, 0}};  // the last slide goes nowhere
+    for (const auto& [kind, id] : expected) {
+        drag({300, 200}, {200, 200});
+        wait(1);
+        ASSERT_TRUE(centre());
+        EXPECT_EQ(centre()->kind(), kind);
+        EXPECT_EQ(centre()->girlId(), id);
+    }
+    drag({100, 200}, {300, 200});
+    wait(1);
+    EXPECT_EQ(centre()->kind(), Kind::Open);
+}
+
+TEST_F(MetGirls, PacifyingSendsOnePairAGiftInAscendingOrder) {
+    connect();
+    meet({girl(5, kSuWanqing, mgirl_info::kStaying, 3000)});
+    PushScene(QXPacifyGirlUI::scene(0));
+    wait(0.5);
+    const std::vector<uint32_t> gifts = role.inventory().getAllGiftExceptNeed(kSuWanqing);
+    ASSERT_GE(gifts.size(), 3u);
+    const auto second = std::ranges::find_if(gifts, [&](uint32_t gift) { return gift != gifts[0]; });
+    ASSERT_NE(second, gifts.end());
+    const size_t other = static_cast<size_t>(second - gifts.begin());
+    ASSERT_GE(other, 2u);  // at least two of the first
+    auto* table = find<QXTableView>("m_pGiftTable");
+    ASSERT_TRUE(table);
+    // The higher template is chosen first, so that the order sent is not the order chosen.
+    const std::vector<size_t> taps =
+        gifts[0] > gifts[other] ? std::vector<size_t>{0, 1, other} : std::vector<size_t>{other, 0, 1};
+    for (const size_t index : taps) {
+        auto* cell = table->CellOfEntry<QXMicroCardUI>(static_cast<int>(index));
+        ASSERT_TRUE(cell) << index;
+        tap(cell->boxInWorld().centre());
+        wait(0.1);
+    }
+    tap("onButtonPacifyClick");
+    const auto messages = sent();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].command, uint16_t(Cmd::PacifyGirl));
+    const uint32_t low = std::min(gifts[0], gifts[other]), high = std::max(gifts[0], gifts[other]);
+    const uint32_t lowCount = low == gifts[0] ? 2 : 1;
+    EXPECT_EQ(messages[0].body, u32(5) + u8(2) + u32(low) + u32(lowCount) + u32(high) + u32(3 - lowCount));
 }
 
 class Heart : public ScreenTest {

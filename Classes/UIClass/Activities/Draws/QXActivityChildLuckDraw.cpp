@@ -128,8 +128,13 @@ void QXActivityChildLuckDraw::_UpdateHavenum(uint32_t card) {
 
 void QXActivityChildLuckDraw::_loadDatas() {
     const std::vector<std::string> lines = Draw().broadcasts;
-    m_pLuckList->Show(lines, {.pitch = kLuckPitch},
-                      [](const std::string& line) { return QXActivityLuckCell::CreateCell(line); });
+    // The lines start at the list's left edge, which is wider here than on the turn table.
+    const float width = m_pLuckList->size().width;
+    m_pLuckList->Show(lines, {.pitch = kLuckPitch}, [width](const std::string& line) {
+        const auto cell = QXActivityLuckCell::CreateCell(line);
+        if (cell) cell->setSize({width, static_cast<float>(kLuckPitch)});
+        return cell;
+    });
 
     const size_t count = std::min(Draw().exchanges.size(), kMostExchanges);
     m_ChildList->Show(

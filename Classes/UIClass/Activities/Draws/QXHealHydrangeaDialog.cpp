@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kTextAtMost = 230, kTextCoinsShort = 54, kTextBallOpened = 422, kTextNotYours = 451, kTextMended = 452;
 constexpr uint32_t kStep = 10;
+constexpr int kTagNotYours = 408;
 
 }  // namespace
 
@@ -84,7 +85,15 @@ void QXHealHydrangeaDialog::onBuy() {
         return popOut();
     }
     if (ball->owner_id == Player().GetRoleID()) return _GoBuy();
-    QXYesNoDialog::Ask(Text2(kTextNotYours), this, [this] { _GoBuy(); });
+    QXYesNoDialog::ShowDialog(this, kTagNotYours, Text2(kTextNotYours));
+}
+
+void QXHealHydrangeaDialog::onYesNoChoose(bool yes, int tag) {
+    if (tag != kTagNotYours) return;
+    if (yes)
+        _GoBuy();
+    else
+        popOut();
 }
 
 void QXHealHydrangeaDialog::_GoBuy() {

@@ -5,11 +5,12 @@
 
 class QXLabelTTF;
 
-class QXHealHydrangeaDialog : public ModalDialog {
+class QXHealHydrangeaDialog : public ModalDialog, public QXYesNoDialogDelegate {
 public:
     static void ShowDialog(uint32_t ballId);
 
     void SetInfo(uint32_t ballId);
+    void onYesNoChoose(bool yes, int tag) override;
     void bind(engine::Binder& layout) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "GirlTables.h"
 #include "NetGarden.h"
 #include "NetWorker.h"
+#include "QXChatTipper.h"
 #include "QXCostLabel.h"
 #include "QXFlyTextUI.h"
 #include "QXGameGuider.h"
@@ -87,6 +88,7 @@ void QXMakeMoneyUI::bind(engine::Binder& layout) {
     layout.member("m_pVisitorLayer", m_pVisitorLayer);
     layout.member("m_pRolePannel", m_pRolePannel);
     layout.member("m_pVisitCost", m_pVisitCost);
+    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_pHomeLayer", m_pHomeLayer);
     layout.member("m_pRemoveButton", m_pRemoveButton);
     layout.member("m_pSnapButton", m_pSnapButton);
@@ -106,6 +108,7 @@ void QXMakeMoneyUI::bind(engine::Binder& layout) {
 }
 
 void QXMakeMoneyUI::onLoaded() {
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     enableTouch(0, true);
 }
 
@@ -316,16 +319,16 @@ void QXMakeMoneyUI::onUnLockPlant() {
     });
 }
 
-void QXMakeMoneyUI::onMoneyClick() {
+void QXMakeMoneyUI::onMoneyClick(engine::Point from) {
     if (m_bPicking || !Garden().ownGardenShown) return;
     const RequestResult request = NetWorker::SendSingleRequestCMD(Cmd::FlowerPick);
     m_bPicking = request == kRequestSent;
-    send(request, [this] {
+    send(request, [this, from] {
         const int coins = static_cast<int>(Role::getInstance()->getCoin());
         const int gain = coins - m_pMoneyPannel->GetValue(ETowValueType::Coins);
         if (gain > 0) QXFlyTextUI::ShowValueFly(gain, EFlyTextType::Coins);
         _updatePlant(-1, true);
-        m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, coins, toWorld(m_touchStart), false);
+        m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, coins, from, false);
         _checkGuid();
     });
 }

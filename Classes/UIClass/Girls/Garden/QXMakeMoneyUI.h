@@ -13,6 +13,7 @@
 #include "RequestResult.h"
 #include "Toolkit.h"
 
+class QXChatTipper;
 class QXCostLabel;
 class QXOneValuePannel;
 class QXRoleTopPannel;
@@ -33,7 +34,7 @@ public:
     void onPlantFlower(int flowerId) override;
     void onRemovePlant(int plot) override;
     void onUnLockPlant() override;
-    void onMoneyClick() override;
+    void onMoneyClick(engine::Point from) override;
     void onSaleDailogEnd(int result) override;
     /// Draws the own or the visited garden from the garden state, as the answer to entering does.
     void _SwitchHome(bool home);
@@ -79,6 +80,7 @@ private:
     engine::Node* m_pVisitorLayer = nullptr;
     QXRoleTopPannel* m_pRolePannel = nullptr;
     QXCostLabel* m_pVisitCost = nullptr;
+    QXChatTipper* m_pChatTipper = nullptr;
     engine::Node* m_pHomeLayer = nullptr;
     engine::Button* m_pRemoveButton = nullptr;
     engine::Button* m_pSnapButton = nullptr;

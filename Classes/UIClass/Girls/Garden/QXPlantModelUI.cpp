@@ -178,7 +178,7 @@ void QXPlantModelUI::_createMoneys() {
 }
 
 bool QXPlantModelUI::_setShowedMoneys(int count, engine::Point target, bool animate) {
-    count = std::clamp(count, 0, kCoins);
+    count = std::max(count, 0);
     const int shown = static_cast<int>(m_shownCoins.size());
     if (count < shown) {
         for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
@@ -237,6 +237,6 @@ void QXPlantModelUI::_showMoneyIn(QXTouchSprite* coin, engine::Point target) {
          act::hide()}));
 }
 
-void QXPlantModelUI::onSpriteTouchBegan(QXTouchSprite*) {
-    if (m_delegate) m_delegate->onMoneyClick();
+void QXPlantModelUI::onSpriteTouchBegan(QXTouchSprite* coin) {
+    if (m_delegate) m_delegate->onMoneyClick(coin->positionInWorld());
 }

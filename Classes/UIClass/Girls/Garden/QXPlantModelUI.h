@@ -15,7 +15,8 @@ public:
     virtual ~QXPlantModelDelegate() = default;
     virtual void onRemovePlant(int plot) = 0;
     virtual void onUnLockPlant() = 0;
-    virtual void onMoneyClick() = 0;
+    /// `from` is where the touched coin was, in the world: the coin took the touch, so the screen never saw it.
+    virtual void onMoneyClick(engine::Point from) = 0;
 };
 
 class QXPlantModelUI : public engine::Layer, public QXTouchSpriteDelegate {

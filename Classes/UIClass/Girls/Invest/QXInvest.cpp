@@ -11,6 +11,7 @@
 #include "QXActivityGirlChooseDialog.h"
 #include "QXActivityInfoDialog.h"
 #include "QXAirPlane.h"
+#include "QXChatTipper.h"
 #include "QXCheerDialog.h"
 #include "QXCommonConfigTable.h"
 #include "QXCostLabel.h"
@@ -148,6 +149,7 @@ void QXInvest::bind(engine::Binder& layout) {
     layout.member("m_pActivityNum", m_pActivityNum);
     layout.member("m_pBoat", m_pBoat);
     layout.member("m_pAirPlane", m_pAirPlane);
+    layout.member("m_pChatTipper", m_pChatTipper);
     layout.member("m_pHealSan", m_pHealSan);
     layout.members("m_pDurtyParticle", m_pDurtyParticles);
     layout.handler("onClose", &QXInvest::onClose);
@@ -164,6 +166,7 @@ void QXInvest::onLoaded() {
         dust->stop();
         m_dustPool.push_back(dust);
     }
+    m_pChatTipper->SetTipType(QXGame::EMsgType::World);
     m_pActivityLayer->setVisible(false);
     m_pHealSan->setVisible(false);
     _createMoneys();
@@ -288,12 +291,12 @@ void QXInvest::_updateHouse() {
         const ihouse_brief_info& brief = area->houses[house - 1].brief;
         if (figure) figure->setInfo(&brief, m_iAreaId);
         uint32_t& last = m_lastOwners[house - 1];
-        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _showDust(house);
+        if (last != 0 && brief.owner_id != 0 && brief.owner_id != last) _ShowHouseHeal(house);
         last = brief.owner_id;
     }
 }
 
-void QXInvest::_showDust(int house) {
+void QXInvest::_ShowHouseHeal(int house) {
     if (m_dustPool.empty() || !m_dustPool.front()) return;
     engine::Particles* dust = m_dustPool.front();
     m_dustPool.pop_front();
@@ -417,7 +420,8 @@ void QXInvest::_createMoneys() {
 }
 
 void QXInvest::_setShowedMoneys(int count, engine::Point target) {
-    count = std::clamp(count, 0, kCoinCount);
+    // Beyond the pool, each redraw drops the first coin again: the pile stirs while the rent grows.
+    count = std::max(count, 0);
     const int shown = static_cast<int>(m_shownCoins.size());
     if (count < shown) {
         for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
@@ -571,7 +575,7 @@ void QXInvest::_onTime() {
     QXGame::ActivityData& activity = Logic().activity();
     if (eventArea() != 0 && eventArea() == m_iAreaId) {
         QXGame::SCircuseeData& war = activity.circusee;
-        if (war.changedHouse != 0) _showDust(static_cast<int>(std::exchange(war.changedHouse, 0)));
+        if (war.changedHouse != 0) _ShowHouseHeal(static_cast<int>(std::exchange(war.changedHouse, 0)));
         if (std::exchange(m_hpMarker, war.hpChangeCounter) != war.hpChangeCounter)
             for (QXHouseUI* figure : m_pHouses)
                 if (figure) figure->updateActvityInfo();

@@ -11,6 +11,7 @@
 #include "Toolkit.h"
 
 class QXAirPlane;
+class QXChatTipper;
 class QXCostLabel;
 class QXHouseUI;
 class QXInvestAreaCell;
@@ -60,7 +61,7 @@ private:
     void _goToCell(int index);
     void _switchToArea(int areaId);
     void _onSwitchEnd();
-    void _showDust(int house);
+    void _ShowHouseHeal(int house);
 
     void _createMoneys();
     void _setShowedMoneys(int count, engine::Point target);
@@ -98,6 +99,7 @@ private:
     engine::Label* m_pActivityNum = nullptr;
     engine::Sprite* m_pBoat = nullptr;
     QXAirPlane* m_pAirPlane = nullptr;
+    QXChatTipper* m_pChatTipper = nullptr;
     engine::Sprite* m_pHealSan = nullptr;
     std::array<engine::Particles*, 5> m_pDurtyParticles{};
 
