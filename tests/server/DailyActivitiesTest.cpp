@@ -266,7 +266,8 @@ TEST_F(DailyActivities, TheFestivalRanksTheComputerRunPlayersWithThePlayer) {
     EXPECT_EQ(rank.own_rank, 0u);
     ASSERT_FALSE(rank.ranking.empty());
     const uint32_t first = rank.ranking.front().props;
-    EXPECT_TRUE(std::ranges::is_sorted(rank.ranking, std::greater{}, &festival_prop_info::props));
+    EXPECT_TRUE(std::ranges::is_sorted(rank.ranking, std::greater{},
+                                       [](const festival_prop_info& entry) { return uint32_t{entry.props}; }));
 
     stage("card " + std::to_string(prop) + " " + std::to_string(first + 1));
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
@@ -278,7 +279,7 @@ TEST_F(DailyActivities, TheWolfIsFoughtOnceACooldownWithTheLibrarysOwnFight) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::GetLothario)), 0);
     const QXGame::QXSaveGirlData& rescue = logic.saveGirl();
     ASSERT_NE(rescue.lothario.brief.shown_power, 0u) << "a computer-run player is the wolf";
-    EXPECT_EQ(rescue.lothario.cooldown, 0u);
+    EXPECT_EQ(uint32_t{rescue.lothario.cooldown}, 0u);
     logic.fight().PrepareReqFight();
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), 0);
     EXPECT_EQ(log.errors(), "") << "the replay agrees with the server's verdict";
