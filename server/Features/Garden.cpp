@@ -211,7 +211,7 @@ opt_flower_res tend(Player& player, opt_flower_req request) {
     if (own.tendedDay != today) own = {own.plots, today, {}};
     require(!own.tended.contains(uint32_t{request.role_id}), ResultCode::NoSuchGardenTarget);
     player.spendFreeUse(FreeNumTypeEnum::GardenVisit);
-    own.tended.insert(request.role_id);
+    own.tended.insert(uint32_t{request.role_id});
     player.role().addCoin(std::max(kTendLeastCoins, kTendCoinsAStar * player.role().getStar()));
     return {.coins = player.role().getCoin()};
 }

@@ -6,6 +6,7 @@
 #include "NetShop.h"
 #include "ServerTest.h"
 #include "ShopRecords.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -66,8 +67,8 @@ TEST_F(CardBuildings, ATrayIsKeptAndNeverPassesFourteen) {
     enter();
     ASSERT_EQ(enterBuilding(kEducation), 0);
     ASSERT_EQ(shop().tray.size(), 1u);
-    EXPECT_EQ(shop().tray[0].goods_id, bought.goods_id);
-    EXPECT_EQ(shop().tray[0].template_id, bought.template_id);
+    EXPECT_EQ(valueOf(shop().tray[0].goods_id), valueOf(bought.goods_id));
+    EXPECT_EQ(valueOf(shop().tray[0].template_id), valueOf(bought.template_id));
 
     // A pair building with room for one brings one, and a full tray buys nothing.
     stage("buildings tray 1 13 140101");

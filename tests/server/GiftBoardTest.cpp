@@ -2,6 +2,7 @@
 #include "GameLogicInfo.h"
 #include "MissionState.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ TEST_F(GiftBoard, AThrowLandsOnTheTargetAndItsGiftCanBePickedUp) {
     ASSERT_EQ(buy(GiftOptType::PickUp), 0);
     const buy_gift_res reply = board().lastThrow;
     EXPECT_EQ(uint32_t{reply.old_card}, gift);
-    EXPECT_EQ(reply.balance, coins - kCoinsPerThrow);
-    EXPECT_LT(reply.next_square, kSquares);
+    EXPECT_EQ(valueOf(reply.balance), coins - kCoinsPerThrow);
+    EXPECT_LT(valueOf(reply.next_square), kSquares);
 
     restart();
     enter();
     EXPECT_EQ(owned(gift), 1u);
     EXPECT_EQ(role.getCoin(), coins - kCoinsPerThrow);
     EXPECT_EQ(squares(), std::pair(to, int(reply.next_square)));
-    EXPECT_EQ(board().counterCards.at(counter), reply.new_card);
+    EXPECT_EQ(board().counterCards.at(counter), valueOf(reply.new_card));
 }
 
 TEST_F(GiftBoard, ARefusedThrowLeavesTheBoardAndTheBalancesAsTheyWere) {
@@ -78,12 +79,12 @@ TEST_F(GiftBoard, AStarUpIsPaidWithEnergyAndLeavesTheBetterCardOrTheSameOne) {
         ASSERT_EQ(buy(GiftOptType::StarUp, CostTypeEnum::Energy), 0);
         const buy_gift_res reply = board().lastThrow;
         EXPECT_EQ(uint32_t{reply.old_card}, gift);
-        EXPECT_EQ(reply.balance, 500 - kEnergyPerThrow * (throwCount + 1));
+        EXPECT_EQ(valueOf(reply.balance), 500 - kEnergyPerThrow * (throwCount + 1));
         const uint16_t before = QXCardTable::getInstance()->getCardStar(gift);
         const uint16_t after = QXCardTable::getInstance()->getCardStar(reply.new_card);
         EXPECT_TRUE(reply.new_card == gift || after == before + 1);
         enterBoard();
-        EXPECT_EQ(board().counterCards.at(counter), reply.new_card);
+        EXPECT_EQ(board().counterCards.at(counter), valueOf(reply.new_card));
     }
     EXPECT_EQ(owned(board().counterCards[0]), 0u);  // nothing was picked up
 }

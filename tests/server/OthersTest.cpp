@@ -23,6 +23,7 @@
 #include "RoleTables.h"
 #include "TableLoader.h"
 #include "TestPaths.h"
+#include "ValueOf.h"
 #include "engine/Clock.h"
 
 // Shared with the client: what a challenge's answer runs.
@@ -175,12 +176,12 @@ TEST_F(OthersTest, TheClientsReplayAgreesWithTheServersVerdict) {
 
             ASSERT_EQ(net::BuildFight(fightType, fight.defender, fight.record), 0) << seed;
             EXPECT_FALSE(client.fightRecord().outcomeMismatch) << "seed " << seed << ", fight type " << fightType;
-            EXPECT_EQ(client.fightRecord().won, fight.won) << seed;
+            EXPECT_EQ(valueOf(client.fightRecord().won), valueOf(fight.won)) << seed;
 
             OpponentFight unjudged = fight.record;
             unjudged.verdict = kNoVerdict;
             ASSERT_EQ(net::BuildFight(fightType, fight.defender, unjudged), 0) << seed;
-            EXPECT_EQ(client.fightRecord().won, fight.won) << seed;
+            EXPECT_EQ(valueOf(client.fightRecord().won), valueOf(fight.won)) << seed;
             wins += fight.won;
             ++fights;
         });
@@ -217,7 +218,7 @@ nlohmann::json recordOf(uint32_t fightType, const fight_info& attackerSide, cons
     Battler defender(fight.record.fight);
     FightResult result;
     const int code = BattleSystem::startFight({attacker, defender, fightType, fight.record.seed}, result);
-    EXPECT_EQ(result.result == FightOutcome::AttackerWon, fight.won) << "seed " << fight.record.seed;
+    EXPECT_EQ(result.result == FightOutcome::AttackerWon, valueOf(fight.won)) << "seed " << fight.record.seed;
     nlohmann::json rounds = nlohmann::json::array();
     for (const RoundInfo& round : result.rounds)
         rounds.push_back({{"first", describe(round.first)}, {"second", describe(round.second)}});

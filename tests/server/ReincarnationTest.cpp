@@ -4,6 +4,7 @@
 #include "NetCards.h"
 #include "QXReincarnateData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -75,7 +76,7 @@ TEST_F(Reincarnation, ATrySpendsHerGiftsAndSheRestsBeforeTheNext) {
     EXPECT_EQ(owned(kDaisy), 0u);
     const reincarnate_info& entry = listed();
     EXPECT_GT(uint32_t{entry.favour}, 0u);  // a failure brings her closer
-    EXPECT_GT(entry.end_time, 0u);
+    EXPECT_GT(valueOf(entry.end_time), 0u);
 }
 
 TEST_F(Reincarnation, ASuccessAddsTheGainsOfTheNextOrder) {
@@ -86,8 +87,8 @@ TEST_F(Reincarnation, ASuccessAddsTheGainsOfTheNextOrder) {
     EXPECT_EQ(reincarnate(), 0);
     const Equipment& kept = stored();
     EXPECT_EQ(int{kept.getOrderCur()}, 1);
-    EXPECT_EQ(kept.getRepGlm().a_min, before.a_min + 110);
-    EXPECT_EQ(kept.getRepGlm().a_max, before.a_max + 130);
+    EXPECT_EQ(valueOf(kept.getRepGlm().a_min), before.a_min + 110);
+    EXPECT_EQ(valueOf(kept.getRepGlm().a_max), before.a_max + 130);
     EXPECT_EQ(uint32_t{listed().favour}, 0u);
 }
 

@@ -76,7 +76,7 @@ void QXPacifyGirlUI::onButtonCloseClick() {
 void QXPacifyGirlUI::loadGirlList() {
     const std::vector<mgirl_info>& girls = metGirls();
     std::vector<uint32_t> templates;
-    for (const mgirl_info& girl : girls) templates.push_back(girl.template_id);
+    for (const mgirl_info& girl : girls) templates.push_back(uint32_t{girl.template_id});
     m_pGirlTable->Show(
         templates.size(), {.pitch = kGirlPitch},
         [templates](int entry) {
