@@ -33,9 +33,11 @@ const QXRogueTable& badMen() {
     return *QXRogueTable::getInstance();
 }
 
-uint16_t& progressOf(Player& player) {
-    uint16_t& progress = player.record().bad_man_progress;
-    progress = std::max<uint16_t>(progress, 1);
+/// The record is packed, so its field is read and written by value and never bound to a reference.
+uint16_t progressOf(Player& player) {
+    const uint16_t kept = player.record().bad_man_progress;
+    const uint16_t progress = std::max<uint16_t>(kept, 1);
+    player.record().bad_man_progress = progress;
     return progress;
 }
 
@@ -109,8 +111,9 @@ CommonReward beatBadMan(Player& player, const beat_man_req& request) {
     player.push(Cmd::BeatFight, outcome);
     const CommonReward reward = player.reward(kRewardBadManDrop, badMan.id);
     if (outcome.verdict == kFightWon) {
-        uint16_t& progress = progressOf(player);
-        if (badMan.id == progress && badMen().getData(badMan.id + 1)) ++progress;
+        const uint16_t progress = progressOf(player);
+        if (badMan.id == progress && badMen().getData(badMan.id + 1))
+            player.record().bad_man_progress = static_cast<uint16_t>(progress + 1);
         recordStars(player, kBadManVictory, badMan.id, static_cast<uint8_t>(player.role().fightRecord().scoreStars));
     }
     return reward;

@@ -56,12 +56,12 @@ Balls& ballsOf(Player& player) {
 }
 
 db_hydrangea_struct* findBall(Balls& balls, uint32_t id) {
-    const auto ball = std::ranges::find(balls.list, id, &db_hydrangea_struct::ball_id);
+    const auto ball = std::ranges::find(balls.list, id, [](const db_hydrangea_struct& b) { return +b.ball_id; });
     return ball == balls.list.end() ? nullptr : &*ball;
 }
 
 db_hydrangea_struct* heldBy(Balls& balls, uint32_t roleId) {
-    const auto ball = std::ranges::find(balls.list, roleId, &db_hydrangea_struct::owner_id);
+    const auto ball = std::ranges::find(balls.list, roleId, [](const db_hydrangea_struct& b) { return +b.owner_id; });
     return ball == balls.list.end() || roleId == 0 ? nullptr : &*ball;
 }
 

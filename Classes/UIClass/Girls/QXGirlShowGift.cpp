@@ -136,7 +136,7 @@ void QXGirlShowGift::loadMTimestamp(bool onlyIfChanged) {
     if (!shown) return;
     const bool adopting = shown->state == mgirl_info::kBeingAdopted;
     Utility::loadMeetCountdown({.kind = adopting ? uint8_t{Utility::kFixedFlag} : uint8_t{Utility::kGirlCountdown},
-                                .secondsLeft = static_cast<int>(std::min<uint32_t>(shown->stay_seconds, INT32_MAX)),
+                                .secondsLeft = static_cast<int>(std::min<uint32_t>(+shown->stay_seconds, INT32_MAX)),
                                 .onlyIfChanged = onlyIfChanged,
                                 .progressBar = m_bar,
                                 .timeLabel = m_time,
