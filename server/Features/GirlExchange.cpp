@@ -54,8 +54,8 @@ card_goods_list listGirlGoods(Player& player) {
 
 exchange_goods_res exchangeGirl(Player& player, const exchange_goods_req& request) {
     auto& offer = offerOf(player);
-    const uint32_t wanted = request.goods_id;  // a copy: the request is packed
-    const auto girl = std::ranges::find(offer, wanted, [](const one_prop_reward& g) { return +g.template_id; });
+    const auto girl =
+        std::ranges::find(offer, uint32_t{request.goods_id}, [](const one_prop_reward& g) { return +g.template_id; });
     require(girl != offer.end(), ResultCode::NoSuchCard);
     const ExchangePointRecord& row =
         found(QXExchangePointTable::getInstance()->getData(girl->template_id), ResultCode::NoSuchCard);

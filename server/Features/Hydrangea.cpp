@@ -56,12 +56,15 @@ Balls& ballsOf(Player& player) {
 }
 
 db_hydrangea_struct* findBall(Balls& balls, uint32_t id) {
-    const auto ball = std::ranges::find(balls.list, id, [](const db_hydrangea_struct& b) { return +b.ball_id; });
+    // The record is packed: its fields are compared by value, never bound to a reference.
+    const auto ball =
+        std::ranges::find_if(balls.list, [id](const db_hydrangea_struct& it) { return it.ball_id == id; });
     return ball == balls.list.end() ? nullptr : &*ball;
 }
 
 db_hydrangea_struct* heldBy(Balls& balls, uint32_t roleId) {
-    const auto ball = std::ranges::find(balls.list, roleId, [](const db_hydrangea_struct& b) { return +b.owner_id; });
+    const auto ball =
+        std::ranges::find_if(balls.list, [roleId](const db_hydrangea_struct& it) { return it.owner_id == roleId; });
     return ball == balls.list.end() || roleId == 0 ? nullptr : &*ball;
 }
 

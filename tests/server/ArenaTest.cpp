@@ -38,7 +38,7 @@ TEST_F(Arena, TheFourAboveAreOfferedAndAWinSwapsThePlacesForGood) {
     ASSERT_EQ(ask(NetArena::RequestRankList(kRankByWorth)), 0);
     EXPECT_EQ(rank().place, 0);
     ASSERT_FALSE(rank().ranking.empty());
-    for (size_t i = 0; i < rank().ranking.size(); ++i) EXPECT_EQ(rank().ranking[i].rank, i + 1);
+    for (size_t i = 0; i < rank().ranking.size(); ++i) EXPECT_EQ(size_t{rank().ranking[i].rank}, i + 1);
 
     ASSERT_EQ(opponents(), 0);
     EXPECT_EQ(rank().place, kStartingPlace);

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(BadMen, ANewRoleMayFightTheFirstAndAWinOpensTheNextForGood) {
-    EXPECT_EQ(role.record().bad_man_progress, 1u);
+    EXPECT_EQ(uint16_t{role.record().bad_man_progress}, 1u);
     ASSERT_EQ(offerHelpers(), 0);
     EXPECT_EQ(ladder().helpers.size(), 8u);
     EXPECT_EQ(fight(2), ResultCode::NoBadManRecord);
@@ -75,7 +75,7 @@ TEST_F(BadMen, ARefusedFightSpendsNothingAndAHelperServesOnce) {
     EXPECT_EQ(fight(1), ResultCode::NotEnoughEnergy);
     enter();
     EXPECT_EQ(role.getEnergy(), 9u);
-    EXPECT_EQ(role.record().bad_man_progress, 1u);
+    EXPECT_EQ(uint16_t{role.record().bad_man_progress}, 1u);
 
     stage("energy 100");
     ASSERT_EQ(offerHelpers(), 0);
@@ -96,7 +96,7 @@ TEST_F(BadMen, AStrangerBefriendedIsAFriendInTheNextList) {
     EXPECT_EQ(ask(NetSocial::RequestOptFriends({relation_opt_req::kAdd, kRelationFriend, stranger})), 0);
     ASSERT_EQ(offerHelpers(), 0);
     ASSERT_FALSE(ladder().helpers.empty());
-    EXPECT_EQ(ladder().helpers[0].role_id, stranger);
+    EXPECT_EQ(uint32_t{ladder().helpers[0].role_id}, stranger);
     EXPECT_EQ(ladder().helpers[0].is_friend, 1);
     EXPECT_EQ(ask(NetSocial::RequestOptFriends({relation_opt_req::kAdd, kRelationFriend, role.GetRoleID()})),
               ResultCode::NoSuchTarget);

@@ -12,7 +12,7 @@ using namespace test;
 namespace {
 
 enum Type : uint8_t { kHouseInvest = 1, kEducation = 4 };
-constexpr uint32_t kLevelOnePrice = 300, kHouseCard = 140101, kDegree = 120101;
+constexpr uint32_t kLevelOnePrice = 300, kDegree = 120101;
 
 class CardBuildings : public ServerTest {
 protected:
@@ -30,7 +30,7 @@ protected:
     int buy(uint8_t button = 1) { return ask(NetCardShop::RequestBuyCard(button)); }
     std::vector<uint32_t> goodsIds() {
         std::vector<uint32_t> ids;
-        for (const ge_card_info& card : shop().tray) ids.push_back(card.goods_id);
+        for (const ge_card_info& card : shop().tray) ids.push_back(uint32_t{card.goods_id});
         return ids;
     }
     void selectAll() {

@@ -58,7 +58,7 @@ TEST_F(Draws, TheLotteryPaysTheStakeTimesTheSectorRoundByRound) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), 0);
     const lottery_state spun = logic.activity().lottery;
     EXPECT_EQ(spun.round, 2u);
-    EXPECT_EQ(spun.balance, 10000u - 2000 + 2000 * multipliers[spun.sector] / 100);
+    EXPECT_EQ(uint32_t{spun.balance}, 10000u - 2000 + 2000 * multipliers[spun.sector] / 100);
     EXPECT_EQ(role.getCoin(), spun.balance);
 
     stage("coins 100");
@@ -269,7 +269,7 @@ TEST_F(Hydrangea, AHeldBallIsFoughtForAndTheClientReplaysTheSameVerdict) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterHydrangea)), 0);
     const db_hydrangea_struct* held = logic.hydrangea().GetHydrangeaByID(ball);
     ASSERT_TRUE(held);
-    ASSERT_NE(held->owner_id, 0u);
+    ASSERT_NE(uint32_t{held->owner_id}, 0u);
 
     ASSERT_EQ(grab(ball), 0);
     EXPECT_TRUE(logic.hydrangea().grabFought);

@@ -38,7 +38,7 @@ TEST_F(GiftBoard, AThrowLandsOnTheTargetAndItsGiftCanBePickedUp) {
 
     ASSERT_EQ(buy(GiftOptType::PickUp), 0);
     const buy_gift_res reply = board().lastThrow;
-    EXPECT_EQ(reply.old_card, gift);
+    EXPECT_EQ(uint32_t{reply.old_card}, gift);
     EXPECT_EQ(reply.balance, coins - kCoinsPerThrow);
     EXPECT_LT(reply.next_square, kSquares);
 
@@ -77,7 +77,7 @@ TEST_F(GiftBoard, AStarUpIsPaidWithEnergyAndLeavesTheBetterCardOrTheSameOne) {
         const uint32_t gift = board().counterCards.at(counter);
         ASSERT_EQ(buy(GiftOptType::StarUp, CostTypeEnum::Energy), 0);
         const buy_gift_res reply = board().lastThrow;
-        EXPECT_EQ(reply.old_card, gift);
+        EXPECT_EQ(uint32_t{reply.old_card}, gift);
         EXPECT_EQ(reply.balance, 500 - kEnergyPerThrow * (throwCount + 1));
         const uint16_t before = QXCardTable::getInstance()->getCardStar(gift);
         const uint16_t after = QXCardTable::getInstance()->getCardStar(reply.new_card);

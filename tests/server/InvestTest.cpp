@@ -50,18 +50,18 @@ TEST_F(Invest, TheRankRuleAndTheTimerHoldBackAnAttackThatCostsNothing) {
 
     restart();
     enter();
-    EXPECT_EQ(own().area_id, kArea);
+    EXPECT_EQ(uint16_t{own().area_id}, kArea);
     EXPECT_EQ(own().house_index, 4);
 }
 
 TEST_F(Invest, WithoutAHouseOnlyTheLowestRankCanBeTaken) {
-    EXPECT_EQ(own().area_id, 0);
+    EXPECT_EQ(uint16_t{own().area_id}, 0);
     EXPECT_EQ(attack(9), ResultCode::HouseNotSeizable);
     stage("strength 1");
     stage("invest seat 1 10 weakest");
     EXPECT_EQ(attack(10), ResultCode::NotEnoughStrength);
     EXPECT_EQ(role.getStrength(), 1u);
-    EXPECT_EQ(own().area_id, 0);
+    EXPECT_EQ(uint16_t{own().area_id}, 0);
 }
 
 TEST_F(Invest, AWonFightMovesTheHolderOutAndTellsEveryoneOnTheMap) {

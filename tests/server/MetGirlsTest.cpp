@@ -82,7 +82,7 @@ TEST_F(MetGirls, GiftsArePromisedWhenGivenAndUsedUpWhenSheIsAdopted) {
     stage("card 200301");
     stage("card 200501");
     ASSERT_EQ(choose(kGiveGirlGifts), 0);
-    EXPECT_EQ(told.option.value, kHour / 2);
+    EXPECT_EQ(uint32_t{told.option.value}, kHour / 2);
     EXPECT_EQ(choose(kAdoptGirl), ResultCode::TooEarlyToCollect);
     EXPECT_EQ(choose(kGiveGirlGifts), ResultCode::GirlNotWaiting);
     EXPECT_EQ(listed()->state, mgirl_info::kBeingAdopted);
@@ -121,7 +121,7 @@ TEST_F(MetGirls, GiftsTakenByAnotherPlayerLeaveHerWaitingAgain) {
 TEST_F(MetGirls, KeepingHerIsPaidAtTodaysPriceAndOnlyOnce) {
     stage("diamonds 19");
     EXPECT_EQ(choose(kKeepGirlLonger), ResultCode::NotEnoughDiamonds);
-    EXPECT_LE(listed()->stay_seconds, kHour);
+    EXPECT_LE(uint32_t{listed()->stay_seconds}, kHour);
 
     stage("diamonds 100");
     ASSERT_EQ(choose(kKeepGirlLonger), 0);
@@ -155,7 +155,7 @@ TEST_F(MetGirls, PacifyingTakesOnlyUnwantedGiftsThatAreOwned) {
 
     ASSERT_EQ(pacify({{kDaisy, 2}, {kRose, 1}}), 0);
     EXPECT_EQ(told.option.operation, kPacifyGirl);
-    EXPECT_GE(told.option.value, stay + 3 * kHour - 1);
+    EXPECT_GE(uint32_t{told.option.value}, stay + 3 * kHour - 1);
     reenter();
     EXPECT_EQ(owned(kDaisy), 0u);
     EXPECT_EQ(owned(kRose), 0u);

@@ -132,7 +132,9 @@ TEST_F(Social, FriendsAreCappedAtTwentyAndADeleteRemovesAnyKind) {
     EXPECT_EQ(ask(NetSocial::RequestOptFriends({relation_opt_req::kRemove, kRelationFriend, kComputerRun + 1})), 0);
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RelationList)), 0);
     const auto& relations = sociaty().relations;
-    EXPECT_EQ(std::ranges::count(relations, kComputerRun + 1, &relation_info::role_id), 0);
+    EXPECT_EQ(
+        std::ranges::count_if(relations, [](const relation_info& entry) { return entry.role_id == kComputerRun + 1; }),
+        0);
     EXPECT_EQ(std::ranges::count_if(relations, [](const relation_info& r) { return r.flags == kRelationFriend; }), 20);
 
     EXPECT_EQ(ask(NetSocial::RequestGetFriends({kComputerRun, 4'000'000})), 0);
@@ -156,13 +158,13 @@ TEST_F(Social, FoundingWantsItsDiamondsAndAFreeName) {
     EXPECT_EQ(role.getDiamond(), kFoundingCost);
     EXPECT_EQ(found("海风集团"), 0);
     EXPECT_EQ(role.getDiamond(), 0u);
-    EXPECT_EQ(role.record().guild_leader_id, role.GetRoleID());
+    EXPECT_EQ(uint32_t{role.record().guild_leader_id}, role.GetRoleID());
     EXPECT_EQ(found("又一个"), ResultCode::InAnotherGuild);
 
     restart();
     enter();
     EXPECT_EQ(role.getDiamond(), 0u);
-    EXPECT_EQ(role.record().guild_leader_id, role.GetRoleID());
+    EXPECT_EQ(uint32_t{role.record().guild_leader_id}, role.GetRoleID());
     EXPECT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
     ASSERT_TRUE(listed("海风集团"));
     EXPECT_EQ(listed("海风集团")->member_count, 1);
@@ -183,7 +185,7 @@ TEST_F(Social, AnApplicationIsAnsweredLaterAndLeavingLowersTheCount) {
     settle();
     ASSERT_FALSE(sociaty().events.empty());
     EXPECT_EQ(sociaty().events.back().kind, kGuildApplicationAnswered);
-    EXPECT_EQ(role.record().guild_leader_id, guildId);
+    EXPECT_EQ(uint32_t{role.record().guild_leader_id}, guildId);
     EXPECT_EQ(ask(NetGuild::RequestSociatyMembers(guildId)), 0);
     const auto& members = sociaty().roleIds[Utility::kConnectionAllies];
     ASSERT_GE(members.size(), 2u);

@@ -138,8 +138,9 @@ void QXGrabGiftUI::build() {
 void QXGrabGiftUI::chooseGift() {
     QXGame::GrabGiftPlayerData& state = grab();
     const auto& wanted = state.wantedGifts;
-    if (wanted.empty() ||
-        std::ranges::count(wanted, state.currentGift, [](const card_num_info& c) { return +c.template_id; }) != 0)
+    if (wanted.empty() || std::ranges::count_if(wanted, [&](const card_num_info& gift) {
+                              return gift.template_id == state.currentGift;
+                          }) != 0)
         return;
     const auto lacking = std::ranges::find_if(
         wanted, [](const card_num_info& want) { return Player().getLeftSCardNum(want.template_id) < want.count; });
