@@ -73,4 +73,18 @@ std::vector<std::string> plainBodies(size_t longest, Test fits) {
     return bodies;
 }
 
+/// Bodies of all zeros, in the smallest sizes up to `longest` at which `errorsOf` counts the fewest errors.
+template <class Count>
+std::vector<std::string> leastRefused(size_t longest, Count errorsOf) {
+    constexpr size_t kEnough = 2;
+    std::vector<std::string> bodies;
+    size_t fewest = SIZE_MAX;
+    for (std::string body; body.size() <= longest; body += '\0') {
+        const size_t errors = errorsOf(body);
+        if (errors < fewest) bodies.clear(), fewest = errors;
+        if (errors == fewest && bodies.size() < kEnough) bodies.push_back(body);
+    }
+    return bodies;
+}
+
 }  // namespace fuzz

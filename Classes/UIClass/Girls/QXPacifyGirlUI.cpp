@@ -154,7 +154,7 @@ void QXPacifyGirlUI::onGiftTapped(int index) {
 void QXPacifyGirlUI::loadMTimestamp(bool onlyIfChanged) {
     Utility::loadMeetCountdown({.kind = m_girl.state == mgirl_info::kBeingAdopted ? uint8_t{Utility::kFixedFlag}
                                                                                   : uint8_t{Utility::kGirlCountdown},
-                                .secondsLeft = static_cast<int>(std::min<uint32_t>(m_girl.stay_seconds, INT32_MAX)),
+                                .secondsLeft = static_cast<int>(std::min<uint32_t>(+m_girl.stay_seconds, INT32_MAX)),
                                 .onlyIfChanged = onlyIfChanged,
                                 .progressBar = m_processBarMeetCountdown,
                                 .timeLabel = m_labelMeetCountdown,

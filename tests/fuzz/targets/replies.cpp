@@ -33,14 +33,18 @@ public:
         for (const auto& route : NetWorker::Routes()) {
             const auto [command, handler] = route;
             m_client.enter();
-            const auto fits = [&, handle = handler](std::string body) {
+            const auto errorsOf = [&, handle = handler](std::string body) {
                 awaitReply();
                 errorsLogged = 0;
                 handle(0, body.data(), body.size());
-                return errorsLogged == 0;
+                return errorsLogged;
             };
-            for (const std::string& body : plainBodies(kLongestPlainBody, fits))
-                seeds.push_back({{Traffic::Replies, messageOf(command, body)}});
+            std::vector<std::string> bodies =
+                plainBodies(kLongestPlainBody, [&](const std::string& body) { return errorsOf(body) == 0; });
+            // A reply that only makes sense to a screen in some state (a mail opened, a fight begun) is never
+            // taken whole here; it still gets the bodies that it refuses least, so that its reader is reached.
+            if (bodies.empty()) bodies = leastRefused(kLongestPlainBody, errorsOf);
+            for (const std::string& body : bodies) seeds.push_back({{Traffic::Replies, messageOf(command, body)}});
         }
         return seeds;
     }
