@@ -33,9 +33,11 @@ const QXRogueTable& badMen() {
     return *QXRogueTable::getInstance();
 }
 
-uint16_t& progressOf(Player& player) {
-    uint16_t& progress = player.record().bad_man_progress;
-    progress = std::max<uint16_t>(progress, 1);
+/// The record is packed, so its field is read and written by value, never bound to a reference.
+uint16_t progressOf(Player& player) {
+    const uint16_t kept = player.record().bad_man_progress;
+    const uint16_t progress = std::max<uint16_t>(kept, 1);
+    player.record().bad_man_progress = progress;
     return progress;
 }
 
@@ -98,7 +100,7 @@ helper_list offerHelpers(Player& player) {
 CommonReward beatBadMan(Player& player, const beat_man_req& request) {
     const RogueRecord& badMan = openBadMan(player, request.bad_man_id);
     BadMen& kept = player.state<BadMen>();
-    const auto lent = kept.helpers.find(request.helper_id);
+    const auto lent = kept.helpers.find(uint16_t{request.helper_id});
     require(lent != kept.helpers.end(), ResultCode::NoHelperData);
     if (std::exchange(kept.loseNextFight, false)) return player.reward(kRewardBadManDrop, badMan.id);
 
@@ -109,8 +111,9 @@ CommonReward beatBadMan(Player& player, const beat_man_req& request) {
     player.push(Cmd::BeatFight, outcome);
     const CommonReward reward = player.reward(kRewardBadManDrop, badMan.id);
     if (outcome.verdict == kFightWon) {
-        uint16_t& progress = progressOf(player);
-        if (badMan.id == progress && badMen().getData(badMan.id + 1)) ++progress;
+        const uint16_t progress = progressOf(player);
+        if (badMan.id == progress && badMen().getData(badMan.id + 1))
+            player.record().bad_man_progress = static_cast<uint16_t>(progress + 1);
         recordStars(player, kBadManVictory, badMan.id, static_cast<uint8_t>(player.role().fightRecord().scoreStars));
     }
     return reward;

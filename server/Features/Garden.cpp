@@ -209,9 +209,9 @@ opt_flower_res tend(Player& player, opt_flower_req request) {
     Garden& own = gardenOf(player);
     const uint32_t today = at + secondsLeftToday();  // the next midnight names the day
     if (own.tendedDay != today) own = {own.plots, today, {}};
-    require(!own.tended.contains(request.role_id), ResultCode::NoSuchGardenTarget);
+    require(!own.tended.contains(uint32_t{request.role_id}), ResultCode::NoSuchGardenTarget);
     player.spendFreeUse(FreeNumTypeEnum::GardenVisit);
-    own.tended.insert(request.role_id);
+    own.tended.insert(uint32_t{request.role_id});
     player.role().addCoin(std::max(kTendLeastCoins, kTendCoinsAStar * player.role().getStar()));
     return {.coins = player.role().getCoin()};
 }

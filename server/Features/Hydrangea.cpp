@@ -56,12 +56,15 @@ Balls& ballsOf(Player& player) {
 }
 
 db_hydrangea_struct* findBall(Balls& balls, uint32_t id) {
-    const auto ball = std::ranges::find(balls.list, id, &db_hydrangea_struct::ball_id);
+    // By value: the record is packed, and a projection would bind a reference to its field.
+    const auto ball =
+        std::ranges::find_if(balls.list, [&](const db_hydrangea_struct& each) { return each.ball_id == id; });
     return ball == balls.list.end() ? nullptr : &*ball;
 }
 
 db_hydrangea_struct* heldBy(Balls& balls, uint32_t roleId) {
-    const auto ball = std::ranges::find(balls.list, roleId, &db_hydrangea_struct::owner_id);
+    const auto ball =
+        std::ranges::find_if(balls.list, [&](const db_hydrangea_struct& each) { return each.owner_id == roleId; });
     return ball == balls.list.end() || roleId == 0 ? nullptr : &*ball;
 }
 

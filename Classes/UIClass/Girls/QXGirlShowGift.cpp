@@ -135,13 +135,14 @@ void QXGirlShowGift::loadMTimestamp(bool onlyIfChanged) {
     const mgirl_info* shown = girl();
     if (!shown) return;
     const bool adopting = shown->state == mgirl_info::kBeingAdopted;
-    Utility::loadMeetCountdown({.kind = adopting ? uint8_t{Utility::kFixedFlag} : uint8_t{Utility::kGirlCountdown},
-                                .secondsLeft = static_cast<int>(std::min<uint32_t>(shown->stay_seconds, INT32_MAX)),
-                                .onlyIfChanged = onlyIfChanged,
-                                .progressBar = m_bar,
-                                .timeLabel = m_time,
-                                .flagIcon = m_flag},
-                               m_shownFlag);
+    Utility::loadMeetCountdown(
+        {.kind = adopting ? uint8_t{Utility::kFixedFlag} : uint8_t{Utility::kGirlCountdown},
+         .secondsLeft = static_cast<int>(std::min(uint32_t{shown->stay_seconds}, uint32_t{INT32_MAX})),
+         .onlyIfChanged = onlyIfChanged,
+         .progressBar = m_bar,
+         .timeLabel = m_time,
+         .flagIcon = m_flag},
+        m_shownFlag);
 }
 
 void QXGirlShowGift::setMTimestamp(uint32_t seconds) {

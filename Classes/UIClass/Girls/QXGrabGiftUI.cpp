@@ -138,7 +138,8 @@ void QXGrabGiftUI::build() {
 void QXGrabGiftUI::chooseGift() {
     QXGame::GrabGiftPlayerData& state = grab();
     const auto& wanted = state.wantedGifts;
-    if (wanted.empty() || std::ranges::count(wanted, state.currentGift, &card_num_info::template_id) != 0) return;
+    const auto isCurrent = [&](const card_num_info& each) { return each.template_id == state.currentGift; };
+    if (wanted.empty() || std::ranges::any_of(wanted, isCurrent)) return;
     const auto lacking = std::ranges::find_if(
         wanted, [](const card_num_info& want) { return Player().getLeftSCardNum(want.template_id) < want.count; });
     state.currentGift = (lacking != wanted.end() ? *lacking : wanted.front()).template_id;

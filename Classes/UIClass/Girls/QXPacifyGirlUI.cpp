@@ -76,7 +76,7 @@ void QXPacifyGirlUI::onButtonCloseClick() {
 void QXPacifyGirlUI::loadGirlList() {
     const std::vector<mgirl_info>& girls = metGirls();
     std::vector<uint32_t> templates;
-    for (const mgirl_info& girl : girls) templates.push_back(girl.template_id);
+    for (const mgirl_info& girl : girls) templates.push_back(uint32_t{girl.template_id});
     m_pGirlTable->Show(
         templates.size(), {.pitch = kGirlPitch},
         [templates](int entry) {
@@ -152,14 +152,15 @@ void QXPacifyGirlUI::onGiftTapped(int index) {
 }
 
 void QXPacifyGirlUI::loadMTimestamp(bool onlyIfChanged) {
-    Utility::loadMeetCountdown({.kind = m_girl.state == mgirl_info::kBeingAdopted ? uint8_t{Utility::kFixedFlag}
-                                                                                  : uint8_t{Utility::kGirlCountdown},
-                                .secondsLeft = static_cast<int>(std::min<uint32_t>(m_girl.stay_seconds, INT32_MAX)),
-                                .onlyIfChanged = onlyIfChanged,
-                                .progressBar = m_processBarMeetCountdown,
-                                .timeLabel = m_labelMeetCountdown,
-                                .flagIcon = m_spriteFlagIcon},
-                               m_shownFlag);
+    Utility::loadMeetCountdown(
+        {.kind = m_girl.state == mgirl_info::kBeingAdopted ? uint8_t{Utility::kFixedFlag}
+                                                           : uint8_t{Utility::kGirlCountdown},
+         .secondsLeft = static_cast<int>(std::min(uint32_t{m_girl.stay_seconds}, uint32_t{INT32_MAX})),
+         .onlyIfChanged = onlyIfChanged,
+         .progressBar = m_processBarMeetCountdown,
+         .timeLabel = m_labelMeetCountdown,
+         .flagIcon = m_spriteFlagIcon},
+        m_shownFlag);
 }
 
 void QXPacifyGirlUI::onUpdateMeetCountdown() {

@@ -358,7 +358,9 @@ void QXBeatRichScene::_showResultDialogs() {
         // The victory is the camp reward's: a personal reward may have left coins after a defeat.
         if (tyrant.ownCampWon) {
             const std::vector<partner_info>& ranking = tyrant.ownCamp.members;
-            const auto own = std::ranges::find(ranking, Player().GetRoleID(), &partner_info::role_id);
+            const uint32_t self = Player().GetRoleID();
+            const auto own =
+                std::ranges::find_if(ranking, [&](const partner_info& each) { return each.role_id == self; });
             const std::string text =
                 own != ranking.end()
                     ? Text2(kTextHonoured, m_pBossName->text(), static_cast<int>(ranking.end() - own), tyrant.lastCoins)

@@ -323,7 +323,7 @@ void QXGetEquipUI::onButtonClick(QXDialogButtonType button) {
 
 bool QXGetEquipUI::sendSelection(std::vector<int> positions, bool sell) {
     std::vector<uint32_t> goods;
-    for (const int position : positions) goods.push_back(Shop().tray[position].goods_id);
+    for (const int position : positions) goods.push_back(uint32_t{Shop().tray[position].goods_id});
     Shop().selection = std::move(positions);
     return sell ? send(NetCardShop::RequestSaleCards(goods), kWaitSale)
                 : send(NetCardShop::RequestAdoptCards(goods), kWaitPickUp);
