@@ -7,11 +7,13 @@ cd "$root"
 usage() {
     cat <<'TEXT'
 usage: ./test.sh [WHAT]
-  (nothing)  check the formatting and run all tests and journeys, then some of them under the sanitizers
+  (nothing)  check the formatting and run all tests and journeys, the fights on ARM, then some of them under the
+             sanitizers
   sanitize   all tests under the address and undefined-behaviour sanitizers
   fuzz [S]   run each fuzzer for five minutes, or S seconds
   soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
+  arm        replay the recorded fights built for 64-bit ARM, under an emulator
   tidy       look for bugs with clang-tidy
   bench      measure speed and memory against their limits; wants an idle machine
   format     format the sources
@@ -30,9 +32,15 @@ run_tests() {
     ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:2}"
 }
 
+# The fight code alone, built for 64-bit ARM, replays the recorded fights under an emulator.
+fights_on_arm() {
+    build arm build-arm test_arm
+    run_tests build-arm
+}
+
 what=${1:-all}
 case $what in
-    all | sanitize | fuzz | soak | gallery | bench | tidy | format) install_packages ;;
+    all | sanitize | fuzz | soak | gallery | arm | bench | tidy | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -42,6 +50,7 @@ case $what in
         format --dry-run --Werror || { echo "Run ./test.sh format." >&2; exit 1; }
         build default build
         run_tests build
+        fights_on_arm
         build sanitize build-sanitize sanitized
         run_tests build-sanitize -L sanitize
         ;;
@@ -61,6 +70,7 @@ case $what in
         build default build kelmora-gallery content
         build/bin/kelmora-gallery "${@:2}"
         ;;
+    arm) fights_on_arm ;;
     tidy)
         build dev build-dev precompiled test_main  # for their precompiled headers
         # The fuzzers are left out: only the sanitizer build compiles them. Each run also counts what it passed over

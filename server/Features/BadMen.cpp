@@ -33,10 +33,9 @@ const QXRogueTable& badMen() {
     return *QXRogueTable::getInstance();
 }
 
-/// The record is packed, so its field is read and written by value, never bound to a reference.
+/// The record is packed, so its field is read and written by value.
 uint16_t progressOf(Player& player) {
-    const uint16_t kept = player.record().bad_man_progress;
-    const uint16_t progress = std::max<uint16_t>(kept, 1);
+    const uint16_t progress = std::max(uint16_t{player.record().bad_man_progress}, uint16_t{1});
     player.record().bad_man_progress = progress;
     return progress;
 }
@@ -112,8 +111,7 @@ CommonReward beatBadMan(Player& player, const beat_man_req& request) {
     const CommonReward reward = player.reward(kRewardBadManDrop, badMan.id);
     if (outcome.verdict == kFightWon) {
         const uint16_t progress = progressOf(player);
-        if (badMan.id == progress && badMen().getData(badMan.id + 1))
-            player.record().bad_man_progress = static_cast<uint16_t>(progress + 1);
+        if (badMan.id == progress && badMen().getData(badMan.id + 1)) player.record().bad_man_progress = progress + 1;
         recordStars(player, kBadManVictory, badMan.id, static_cast<uint8_t>(player.role().fightRecord().scoreStars));
     }
     return reward;

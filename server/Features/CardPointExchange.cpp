@@ -66,7 +66,7 @@ exchange_goods_res exchange(Player& player, const exchange_goods_req& request) {
     if (request.kind == kGirlGoods) return exchangeGirl(player, request);
     require(request.kind == kCardGoods, ResultCode::NoSuchExchange);
     std::vector<Goods>& all = goodsOf(player);
-    const auto goods = std::ranges::find(all, request.goods_id, &Goods::goodsId);
+    const auto goods = std::ranges::find(all, uint32_t{request.goods_id}, &Goods::goodsId);
     require(goods != all.end(), ResultCode::NoSuchExchange);
     require(player.role().checkExchangePoint(ExchangePointTypeEnum::CardPoints, priceOf(goods->templateId), true),
             ResultCode::NotEnoughExchangePoints);

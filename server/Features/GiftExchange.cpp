@@ -36,7 +36,13 @@ CommonReward exchange(Player& player, uint32_t id) {
 exchange_act_info festivalWeek(Player&) {
     const uint32_t intoWeek = (now() - festivalStart()) % kFestivalWeekSeconds;
     const auto week = static_cast<uint8_t>((now() - festivalStart()) / kFestivalWeekSeconds);
-    return {.week = week, .seconds_left = kFestivalWeekSeconds - intoWeek, .tip_prop = 0, .value = 0};
+    // The week's prop, which the main screen's festival button shows and which leads to the ranking.
+    SFPropId props{};
+    QXCommonConfigTable::getInstance()->getSFPropId(props);
+    return {.week = week,
+            .seconds_left = kFestivalWeekSeconds - intoWeek,
+            .tip_prop = props[week % props.size()],
+            .value = 0};
 }
 
 const Feature giftExchange([](Routes& routes) {

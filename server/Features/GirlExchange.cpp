@@ -55,7 +55,7 @@ card_goods_list listGirlGoods(Player& player) {
 exchange_goods_res exchangeGirl(Player& player, const exchange_goods_req& request) {
     auto& offer = offerOf(player);
     const auto girl =
-        std::ranges::find(offer, request.goods_id, [](const one_prop_reward& g) { return +g.template_id; });
+        std::ranges::find(offer, uint32_t{request.goods_id}, [](const one_prop_reward& g) { return +g.template_id; });
     require(girl != offer.end(), ResultCode::NoSuchCard);
     const ExchangePointRecord& row =
         found(QXExchangePointTable::getInstance()->getData(girl->template_id), ResultCode::NoSuchCard);

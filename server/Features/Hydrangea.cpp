@@ -56,15 +56,15 @@ Balls& ballsOf(Player& player) {
 }
 
 db_hydrangea_struct* findBall(Balls& balls, uint32_t id) {
-    // By value: the record is packed, and a projection would bind a reference to its field.
+    // The record is packed: its fields are compared by value, never bound to a reference.
     const auto ball =
-        std::ranges::find_if(balls.list, [&](const db_hydrangea_struct& each) { return each.ball_id == id; });
+        std::ranges::find_if(balls.list, [id](const db_hydrangea_struct& it) { return it.ball_id == id; });
     return ball == balls.list.end() ? nullptr : &*ball;
 }
 
 db_hydrangea_struct* heldBy(Balls& balls, uint32_t roleId) {
     const auto ball =
-        std::ranges::find_if(balls.list, [&](const db_hydrangea_struct& each) { return each.owner_id == roleId; });
+        std::ranges::find_if(balls.list, [roleId](const db_hydrangea_struct& it) { return it.owner_id == roleId; });
     return ball == balls.list.end() || roleId == 0 ? nullptr : &*ball;
 }
 

@@ -167,8 +167,9 @@ opt_mgirl_res pacify(Player& player, const pacify_mgirl& request) {
         previous = gift.template_id;
         const auto* record = QXCardTable::getInstance()->getAs<GiftCardRecord>(gift.template_id);
         require(record != nullptr, ResultCode::NoGirlGift);
-        const auto isThisGift = [&](const card_num_info& each) { return each.template_id == gift.template_id; };
-        require(std::ranges::none_of(wanted, isThisGift), ResultCode::NoGirlGift);
+        require(std::ranges::count_if(
+                    wanted, [&](const card_num_info& want) { return want.template_id == gift.template_id; }) == 0,
+                ResultCode::NoGirlGift);
         player.spendItems(gift.template_id, gift.count);
         added += uint64_t{record->staySeconds} * gift.count;
     }

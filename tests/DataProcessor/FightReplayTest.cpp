@@ -1,14 +1,17 @@
-// Replays recorded fights, whose outcomes were worked out apart from this code. KELMORA_FIGHTS names another file.
+// Replays recorded fights: those whose outcomes were worked out apart from this code (KELMORA_FIGHTS names another
+// file), and the server's fights between players as the tests of the server recorded them. ./test.sh arm replays both
+// on another processor.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "BattleSystem.h"
+#include "FightRecords.h"
 #include "FightTables.h"
-#include "OurRandom.h"
 #include "TableLoader.h"
 #include "TableRows.h"
 #include "TestPaths.h"
@@ -50,17 +53,12 @@ Battler battlerOf(const json& side) {
     return battler;
 }
 
-json describe(const SkillEffect& effect) {
-    return {{"card", effect.cardId},
-            {"skill", effect.skillId},
-            {"damage", effect.damage},
-            {"counter", effect.counter},
-            {"value", effect.value}};
-}
-
 void replay(const json& fight) {
     QXFightMagicTable::getInstance()->ClearData();
-    test::fill<QXFightTypeTable>({test::row(kFightType, "", fight.at("kind"), 0, fight.at("first_move"))});
+    // Plain ASCII, like the skills' rows: the replay on another processor may lack the text conversions.
+    const std::string type = test::row(kFightType, "", fight.at("kind"), 0, fight.at("first_move"));
+    QXFightTypeTable::getInstance()->ClearData();
+    ASSERT_TRUE(QXFightTypeTable::getInstance()->addRow(type)) << type;
     Battler attacker = battlerOf(fight.at("attacker"));
     Battler defender = battlerOf(fight.at("defender"));
 
@@ -70,26 +68,15 @@ void replay(const json& fight) {
     const json rounds = fight.value("rounds", json::array());
     ASSERT_EQ(result.rounds.size(), rounds.size());
     for (size_t i = 0; i < rounds.size(); ++i) {
-        ASSERT_EQ(describe(result.rounds[i].first), rounds[i].at("first")) << "round " << i + 1;
-        ASSERT_EQ(describe(result.rounds[i].second), rounds[i].at("second")) << "round " << i + 1;
+        ASSERT_EQ(test::describe(result.rounds[i].first), rounds[i].at("first")) << "round " << i + 1;
+        ASSERT_EQ(test::describe(result.rounds[i].second), rounds[i].at("second")) << "round " << i + 1;
     }
 
-    json outcome = {{"code", code}, {"winner", result.result}};
-    if (code == 0) {
-        outcome.update({{"first", result.attackerStruckFirst ? 1 : 2},
-                        {"start", {result.attackerStart, result.defenderStart}},
-                        {"left", {attacker.getAttribute(), defender.getAttribute()}},
-                        {"stars", result.stars},
-                        {"tally", {result.attackerTally, result.defenderTally}},
-                        {"draws", OurRandom::count},
-                        {"state", OurRandom::next}});
-    }
+    const json outcome = test::outcomeOf(code, result, attacker, defender);
     EXPECT_EQ(outcome.dump(), fight.at("result").dump());
 }
 
-TEST(FightReplay, EveryRecordedFightComesOutTheSame) {
-    const char* named = std::getenv("KELMORA_FIGHTS");
-    const std::filesystem::path path = named ? named : test::sourceDir() / "tests/DataProcessor/fights.jsonl";
+void replayAll(const std::filesystem::path& path) {
     std::ifstream file(path);
     ASSERT_TRUE(file) << "cannot read " << path;
 
@@ -102,7 +89,18 @@ TEST(FightReplay, EveryRecordedFightComesOutTheSame) {
         ++fights;
     }
     EXPECT_GT(fights, 0) << path << " holds no fights";
+    std::cout << fights << " fights of " << path.filename() << " replayed\n";
     TableLoader::clearAll();
+}
+
+TEST(FightReplay, EveryRecordedFightComesOutTheSame) {
+    const char* named = std::getenv("KELMORA_FIGHTS");
+    replayAll(named ? named : test::sourceDir() / "tests/DataProcessor/fights.jsonl");
+}
+
+// The server's fights between players, line-ups and all, as they came out where the tests of the server recorded them.
+TEST(FightReplay, ThePlayerFightsOnRecordComeOutTheSame) {
+    replayAll(test::sourceDir() / "tests/DataProcessor/player_fights.jsonl");
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 #include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityInfoDialog.h"
+#include "QXActivityInviteKey.h"
+#include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
 #include "QXActivityRechargeReward.h"
+#include "QXActivitySaveGirl.h"
 #include "QXActivitySignReward.h"
+#include "QXActivitySimpleUI.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityUpStarCell.h"
+#include "QXFestival.h"
+#include "QXSaveGirlData.h"
 #include "QXShopData.h"
 
 using QXGame::Logic;
@@ -163,4 +169,103 @@ GALLERY(Activities, RechargeTiers) {
     openCentre(QXGame::kRechargeRankActivity);
     find<QXActivityRechargeReward>()->_LoadData();
     wait(1);
+}
+
+GALLERY(Activities, Notices) {
+    QXGame::SActivityNoticeData& data = Logic().activity().notices;
+    data.notices.clear();
+    data.UpdateFromTable();
+    openCentre(QXGame::kNoticeActivity);
+    find<QXActivityNotice>()->_loadDatas();
+    wait(1);
+}
+
+GALLERY(Activities, Tips) {
+    setBackdrop("bg_home.png");
+    QXActivityInfoDialog::ShowDialog(QXGame::kNoticeActivity);
+    wait(1);
+}
+
+GALLERY(Activities, InviteCodes) {
+    role.record().level = 20;
+    Logic().activity().inviteKey = {880000100001, 3, 0b1};
+    Logic().activity().UpdateActvityState({{{{QXGame::kInviteKeyActivity, kSecondsPerDay}}}});
+    openCentre(QXGame::kInviteKeyActivity);
+    auto* page = find<QXActivityInviteKey>();
+    if (!page) return;
+    page->_InitUI();
+    page->_LoadData();
+    wait(1);
+    shoot("Open");
+    role.record().level = 5;
+    role.setUserFlag(kFlagGiftCodeRedeemed, true);
+    page->_InitUI();
+    wait(1);
+    shoot("Low");
+}
+
+GALLERY(Activities, Spectating) {
+    role.record().level = 30;
+    Logic().activity().UpdateActvityState({{{{QXGame::kGuildWarActivity, kSecondsPerDay}}}});
+    Logic().activity().circusee.Start({0, 3725, 1, 0});
+    openCentre(QXGame::kGuildWarActivity);
+    find<QXActivitySimpleUI>()->drawPage();
+    wait(1);
+    shoot("Before");
+    Logic().activity().circusee.Start({3, 1200, 1, 12});
+    find<QXActivitySimpleUI>()->drawPage();
+    wait(1);
+    shoot("Running");
+}
+
+GALLERY(Activities, Forum) {
+    openCentre(QXGame::kForumActivity);
+    wait(1);
+}
+
+GALLERY(Activities, SpeculationInfo) {
+    setBackdrop("bg_home.png");
+    Logic().activity().speculate.Start({2, 600, 1, 8});
+    QXActivityInfoDialog::ShowDialog(QXGame::kTyrantActivity);
+    wait(1);
+}
+
+GALLERY(Activities, Festival) {
+    Logic().activity().festival.UpdateInfo({1, 5 * kSecondsPerDay, 148103, 0});
+    get_festival_rank_res rank{.state = 2, .seconds_left = kSecondsPerDay + 3660, .own_props = 12, .own_rank = 0};
+    const char* names[] = {"岑晓月", "顾南星", "陆一帆", "苏小满", "沈知秋", "叶青禾", "林默", "白露"};
+    uint32_t props = 80;
+    for (const char* name : names) {
+        festival_prop_info entry{};
+        entry.name.assign(name);
+        entry.props = props -= 7;
+        rank.ranking.push_back(entry);
+    }
+    Logic().activity().festival.UpdateData(rank);
+    QXFestival::ShowDialog();
+    wait(0.1);
+    find<QXFestival>()->_reloadData();
+    wait(2);
+}
+
+GALLERY(Activities, SaveGirl) {
+    QXGame::QXSaveGirlData& rescue = Logic().saveGirl();
+    lothario_data data{.lothario_id = 1, .days_guarded = 1, .last_guard_time = kNow - kSecondsPerDay};
+    data.brief = player(3);
+    data.brief.shown_power = 1280;
+    rescue.UpdateData(data);
+    rescue.lossStreak = 2;
+    QXActivitySaveGirl::ShowScene();
+    wait(0.1);
+    find<QXActivitySaveGirl>()->_updateInfo();
+    wait(2);
+    shoot("Coming");
+    data.cooldown = 250;
+    data.days_guarded = 2;
+    data.last_guard_time = kNow;
+    rescue.UpdateData(data);
+    rescue.won = true;
+    find<QXActivitySaveGirl>()->_updateInfo();
+    wait(2.5);
+    shoot("Beaten");
 }

@@ -3,6 +3,7 @@
 #include "NetArena.h"
 #include "QXRankData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -36,30 +37,30 @@ protected:
 
 TEST_F(Arena, TheFourAboveAreOfferedAndAWinSwapsThePlacesForGood) {
     ASSERT_EQ(ask(NetArena::RequestRankList(kRankByWorth)), 0);
-    EXPECT_EQ(rank().place, 0);
+    EXPECT_EQ(valueOf(rank().place), 0);
     ASSERT_FALSE(rank().ranking.empty());
-    for (size_t i = 0; i < rank().ranking.size(); ++i) EXPECT_EQ(rank().ranking[i].rank, i + 1);
+    for (size_t i = 0; i < rank().ranking.size(); ++i) EXPECT_EQ(size_t{rank().ranking[i].rank}, i + 1);
 
     ASSERT_EQ(opponents(), 0);
-    EXPECT_EQ(rank().place, kStartingPlace);
+    EXPECT_EQ(valueOf(rank().place), kStartingPlace);
     ASSERT_EQ(rank().opponents.size(), 4u);
-    EXPECT_EQ(rank().opponents.front().rank, kStartingPlace - 4);
-    EXPECT_EQ(rank().opponents.back().rank, kStartingPlace - 1);
+    EXPECT_EQ(valueOf(rank().opponents.front().rank), kStartingPlace - 4);
+    EXPECT_EQ(valueOf(rank().opponents.back().rank), kStartingPlace - 1);
 
     const uint32_t beaten = rank().opponents.back().role_id;
     ASSERT_EQ(challenge(3), 0);
     ASSERT_TRUE(role.fightRecord().won);
     EXPECT_FALSE(role.fightRecord().outcomeMismatch);
-    EXPECT_EQ(rank().place, kStartingPlace - 1);
+    EXPECT_EQ(valueOf(rank().place), kStartingPlace - 1);
     EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::ArenaChallenge), 4);
 
     restart();
     enter();
     ASSERT_EQ(ask(NetArena::RequestRankList(kRankByWorth)), 0);
-    EXPECT_EQ(rank().place, kStartingPlace - 1);
+    EXPECT_EQ(valueOf(rank().place), kStartingPlace - 1);
     // The one beaten stands where the winner stood, and no longer above him.
     ASSERT_EQ(opponents(), 0);
-    for (const opponent_brief_info& opponent : rank().opponents) EXPECT_NE(opponent.role_id, beaten);
+    for (const opponent_brief_info& opponent : rank().opponents) EXPECT_NE(valueOf(opponent.role_id), beaten);
 }
 
 TEST_F(Arena, AStaleOrSpentChallengeIsRefusedAndCostsNothing) {
@@ -73,7 +74,7 @@ TEST_F(Arena, AStaleOrSpentChallengeIsRefusedAndCostsNothing) {
     enter();
     ASSERT_EQ(opponents(), 0);
     EXPECT_EQ(challenge(0), ResultCode::NoFreeTimesLeft);
-    EXPECT_EQ(rank().place, 40);
+    EXPECT_EQ(valueOf(rank().place), 40);
 }
 
 TEST_F(Arena, FiveMoreChallengesCostFiveTimesTheGoodsPrice) {

@@ -5,6 +5,7 @@
 #include "NetSocial.h"
 #include "ServerTest.h"
 #include "SocialRecords.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(BadMen, ANewRoleMayFightTheFirstAndAWinOpensTheNextForGood) {
-    EXPECT_EQ(role.record().bad_man_progress, 1u);
+    EXPECT_EQ(uint16_t{role.record().bad_man_progress}, 1u);
     ASSERT_EQ(offerHelpers(), 0);
     EXPECT_EQ(ladder().helpers.size(), 8u);
     EXPECT_EQ(fight(2), ResultCode::NoBadManRecord);
@@ -59,13 +60,13 @@ TEST_F(BadMen, ANewRoleMayFightTheFirstAndAWinOpensTheNextForGood) {
 
     restart();
     enter();
-    EXPECT_EQ(role.record().bad_man_progress, 2u);
+    EXPECT_EQ(valueOf(role.record().bad_man_progress), 2u);
     EXPECT_EQ(role.getEnergy(), energy - kEnergyOfTheFirst);
     // Beating an older one again opens nothing more.
     ASSERT_EQ(offerHelpers(), 0);
     ASSERT_EQ(fight(1), 0);
     enter();
-    EXPECT_EQ(role.record().bad_man_progress, 2u);
+    EXPECT_EQ(valueOf(role.record().bad_man_progress), 2u);
 }
 
 TEST_F(BadMen, ARefusedFightSpendsNothingAndAHelperServesOnce) {
@@ -75,7 +76,7 @@ TEST_F(BadMen, ARefusedFightSpendsNothingAndAHelperServesOnce) {
     EXPECT_EQ(fight(1), ResultCode::NotEnoughEnergy);
     enter();
     EXPECT_EQ(role.getEnergy(), 9u);
-    EXPECT_EQ(role.record().bad_man_progress, 1u);
+    EXPECT_EQ(uint16_t{role.record().bad_man_progress}, 1u);
 
     stage("energy 100");
     ASSERT_EQ(offerHelpers(), 0);
@@ -85,19 +86,19 @@ TEST_F(BadMen, ARefusedFightSpendsNothingAndAHelperServesOnce) {
     const uint16_t kept = ladder().helpers[0].helper_id;
     ASSERT_EQ(offerHelpers(), 0);
     EXPECT_EQ(ladder().helpers.size(), 8u);
-    EXPECT_EQ(ladder().helpers[0].helper_id, kept);
+    EXPECT_EQ(valueOf(ladder().helpers[0].helper_id), kept);
 }
 
 TEST_F(BadMen, AStrangerBefriendedIsAFriendInTheNextList) {
     ASSERT_EQ(offerHelpers(), 0);
-    ASSERT_EQ(ladder().helpers[0].is_friend, 0);
+    ASSERT_EQ(valueOf(ladder().helpers[0].is_friend), 0);
     const uint32_t stranger = ladder().helpers[3].role_id;
     ASSERT_EQ(fight(1, 3), 0);
     EXPECT_EQ(ask(NetSocial::RequestOptFriends({relation_opt_req::kAdd, kRelationFriend, stranger})), 0);
     ASSERT_EQ(offerHelpers(), 0);
     ASSERT_FALSE(ladder().helpers.empty());
-    EXPECT_EQ(ladder().helpers[0].role_id, stranger);
-    EXPECT_EQ(ladder().helpers[0].is_friend, 1);
+    EXPECT_EQ(uint32_t{ladder().helpers[0].role_id}, stranger);
+    EXPECT_EQ(valueOf(ladder().helpers[0].is_friend), 1);
     EXPECT_EQ(ask(NetSocial::RequestOptFriends({relation_opt_req::kAdd, kRelationFriend, role.GetRoleID()})),
               ResultCode::NoSuchTarget);
 }
@@ -117,7 +118,7 @@ TEST_F(BadMen, SweepsWantThreeStarsTheirItemsAndTheirEnergy) {
     stage("energy 100");
     const uint32_t coins = role.getCoin();
     ASSERT_EQ(sweep(1, 10), 0);
-    EXPECT_GT(logic.sweep.coins, 0);
+    EXPECT_GT(valueOf(logic.sweep.coins), 0);
     restart();
     enter();
     EXPECT_EQ(owned(kSweepItemId), 2u);

@@ -63,7 +63,7 @@ TEST_F(Bar, StrangersAreOtherPlayersAndARefreshInTheCooldownCostsDiamonds) {
     stage("diamonds 7");
     ASSERT_EQ(strangers(false), 0);
     ASSERT_FALSE(shown().empty());
-    for (const opponent_brief_info& player : shown()) EXPECT_GE(player.role_id, kFirstComputerRun);
+    for (const opponent_brief_info& player : shown()) EXPECT_GE(uint32_t{player.role_id}, kFirstComputerRun);
     EXPECT_EQ(logic.flirt().refreshCountdown.Left(), 0u);
 
     EXPECT_EQ(strangers(true), 0) << "free: no cooldown runs";

@@ -3,6 +3,7 @@
 #include "MissionState.h"
 #include "QXSaveGirlData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -56,7 +57,7 @@ TEST_F(Campaign, APassComesInOrderAndPaysAgainButForItsStars) {
     EXPECT_EQ(role.getCoin(), 500u + 2 * 1380);
     EXPECT_EQ(owned(kStarReward), 1u);
     EXPECT_EQ(ask(NetWorker::RequestPassStar(kRescueVictory)), 0);
-    EXPECT_EQ(logic.saveGirl().GetPassStarByID(1).stars, 3);
+    EXPECT_EQ(valueOf(logic.saveGirl().GetPassStarByID(1).stars), 3);
 }
 
 TEST_F(Campaign, NoEventCanBeSkippedOrHadTwice) {
@@ -106,7 +107,7 @@ TEST_F(Campaign, ASweepNeedsStarsAnItemAndStrengthAndPaysAWholeWalk) {
 
     stage("strength 2");
     EXPECT_EQ(sweep(), 0);
-    EXPECT_EQ(logic.sweep.coins, 1380);
+    EXPECT_EQ(valueOf(logic.sweep.coins), 1380);
     EXPECT_EQ(role.getStrength(), 0u);
     enter();
     EXPECT_EQ(owned(kSweepItemId), 1u);

@@ -6,13 +6,14 @@
 #include "NetShop.h"
 #include "ServerTest.h"
 #include "ShopRecords.h"
+#include "ValueOf.h"
 
 using namespace test;
 
 namespace {
 
 enum Type : uint8_t { kHouseInvest = 1, kEducation = 4 };
-constexpr uint32_t kLevelOnePrice = 300, kHouseCard = 140101, kDegree = 120101;
+constexpr uint32_t kLevelOnePrice = 300, kDegree = 120101;
 
 class CardBuildings : public ServerTest {
 protected:
@@ -30,7 +31,7 @@ protected:
     int buy(uint8_t button = 1) { return ask(NetCardShop::RequestBuyCard(button)); }
     std::vector<uint32_t> goodsIds() {
         std::vector<uint32_t> ids;
-        for (const ge_card_info& card : shop().tray) ids.push_back(card.goods_id);
+        for (const ge_card_info& card : shop().tray) ids.push_back(uint32_t{card.goods_id});
         return ids;
     }
     void selectAll() {
@@ -66,8 +67,8 @@ TEST_F(CardBuildings, ATrayIsKeptAndNeverPassesFourteen) {
     enter();
     ASSERT_EQ(enterBuilding(kEducation), 0);
     ASSERT_EQ(shop().tray.size(), 1u);
-    EXPECT_EQ(shop().tray[0].goods_id, bought.goods_id);
-    EXPECT_EQ(shop().tray[0].template_id, bought.template_id);
+    EXPECT_EQ(valueOf(shop().tray[0].goods_id), valueOf(bought.goods_id));
+    EXPECT_EQ(valueOf(shop().tray[0].template_id), valueOf(bought.template_id));
 
     // A pair building with room for one brings one, and a full tray buys nothing.
     stage("buildings tray 1 13 140101");

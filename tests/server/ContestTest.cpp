@@ -5,6 +5,7 @@
 #include "PlayerFightRequest.h"
 #include "PlayerInfoManager.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -33,24 +34,24 @@ protected:
 
 TEST_F(Contest, AVictoryBringsItsPointsItsPurseAndAFreeRefresh) {
     EXPECT_FALSE(contest().IsStateOver());
-    EXPECT_EQ(contest().points, 0u);
+    EXPECT_EQ(valueOf(contest().points), 0u);
     ASSERT_EQ(offer(3), 0);
     ASSERT_EQ(contest().opponents.size(), 3u);
     // Asking again for the same option changes nothing, and a refresh before its time is refused.
     const uint32_t first = contest().opponents[0]->brief.role_id;
     ASSERT_EQ(offer(3), 0);
-    EXPECT_EQ(contest().opponents[0]->brief.role_id, first);
+    EXPECT_EQ(valueOf(contest().opponents[0]->brief.role_id), first);
     ASSERT_EQ(offer(0), 0);
     EXPECT_EQ(offer(0), ResultCode::OpponentRefreshCoolingDown);
 
     const opponent_brief_info weakest = contest().opponents[2]->brief;
     const uint32_t energy = role.getEnergy();
     ASSERT_EQ(fight(weakest), 0);
-    ASSERT_EQ(logic.playerFight().verdict, kFightWon);
+    ASSERT_EQ(valueOf(logic.playerFight().verdict), kFightWon);
     EXPECT_FALSE(role.fightRecord().outcomeMismatch);
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard[0], 0x30a7);  // the purse comes before the reply
-    EXPECT_EQ(contest().points, weakest.rank);
+    EXPECT_EQ(valueOf(contest().points), valueOf(weakest.rank));
     EXPECT_NE(contest().wonCard, 0u);
     EXPECT_LT(role.getEnergy(), energy);
     EXPECT_EQ(offer(0), 0);
@@ -58,7 +59,7 @@ TEST_F(Contest, AVictoryBringsItsPointsItsPurseAndAFreeRefresh) {
     restart();
     enter();
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
-    EXPECT_EQ(contest().points, weakest.rank);
+    EXPECT_EQ(valueOf(contest().points), valueOf(weakest.rank));
     EXPECT_EQ(role.GetContestLeftTimes(), 4);
 }
 

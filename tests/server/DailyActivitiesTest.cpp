@@ -1,6 +1,7 @@
 // The activities of every day as the server keeps them: tasks and their tiers, meals, sign-ins, the VIP's wage and
 // the period cards.
 #include "ActivityData.h"
+#include "ActivityTables.h"
 #include "CampaignTables.h"
 #include "Countdown.h"
 #include "Encoding.h"
@@ -8,8 +9,11 @@
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
 #include "MissionState.h"
+#include "QXSaveGirlData.h"
 #include "QXShopData.h"
+#include "RewardTiers.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -85,18 +89,18 @@ TEST_F(DailyActivities, TasksAreCountedWhereTheyAreDoneAndStartAgainNextDay) {
     EXPECT_EQ(done.done[kRescueTask - 1], 1);
     EXPECT_EQ(done.done[1], 1);
     EXPECT_EQ(done.done[kBuyCardTask - 1], 1);
-    EXPECT_EQ(logic.activity().actness.points, 4u + 5 + 2);
+    EXPECT_EQ(valueOf(logic.activity().actness.points), 4u + 5 + 2);
 
     passTime(kSecondsPerDay);
     enter();
     tasks();
-    EXPECT_EQ(logic.activity().actness.points, 0u);
+    EXPECT_EQ(valueOf(logic.activity().actness.points), 0u);
 }
 
 TEST_F(DailyActivities, ATierIsPaidOnceOnItsPointsAndAgainTheNextDay) {
     for (const char* line : {"task 1 5", "task 2 2", "task 3 5", "task 8 1", "task 9 1"}) stage(line);
     tasks();
-    ASSERT_EQ(logic.activity().actness.points, 55u);
+    ASSERT_EQ(valueOf(logic.activity().actness.points), 55u);
     EXPECT_EQ(claimTier(3), ResultCode::NotEnoughActivityPoints);
     stage("task 10 2");
     stage("task 7 1");
@@ -138,11 +142,11 @@ TEST_F(DailyActivities, ADayIsSignedOnceAndTheFirstWeekEndsWithAGirl) {
     enter();
     for (uint8_t day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
-        ASSERT_EQ(signIns().days_signed, day - 1);
-        EXPECT_NE(signIns().available, 0u);
+        ASSERT_EQ(valueOf(signIns().days_signed), day - 1);
+        EXPECT_NE(valueOf(signIns().available), 0u);
         EXPECT_EQ(sign(), 0);
         EXPECT_EQ(sign(), ResultCode::SignRewardTaken);
-        EXPECT_EQ(signIns().available, 0u);
+        EXPECT_EQ(valueOf(signIns().available), 0u);
         if (day < 7) EXPECT_EQ(owned(kSevenDayGirl), 0u);
         passTime(kSecondsPerDay);
         enter();
@@ -150,7 +154,7 @@ TEST_F(DailyActivities, ADayIsSignedOnceAndTheFirstWeekEndsWithAGirl) {
     restart();
     enter();
     EXPECT_EQ(owned(kSevenDayGirl), 1u);
-    EXPECT_EQ(signIns().days_signed, 0) << "a new week";
+    EXPECT_EQ(valueOf(signIns().days_signed), 0) << "a new week";
 }
 
 TEST_F(DailyActivities, TheVipWageIsPaidToAVipOnceADay) {
@@ -211,9 +215,112 @@ TEST_F(DailyActivities, AStarIsRewardedOnceItIsReachedAndOnlyOnce) {
     enter();
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::ImpactGet)), 0);
     using State = QXGame::SImpactStarData::State;
-    EXPECT_EQ(logic.activity().impactStar.milestones,
+    EXPECT_EQ(valueOf(logic.activity().impactStar.milestones),
               (std::vector{State::Claimable, State::Taken, State::Claimable, State::StarTooLow, State::StarTooLow,
                            State::StarTooLow, State::StarTooLow}));
+}
+
+TEST_F(DailyActivities, AFriendsCodeIsRedeemedOnceAndCountsForTheFriend) {
+    const auto redeem = [this](CodeKind kind, uint64_t code) { return ask(NetWorker::RequestAdoptCode(kind, code)); };
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    const uint64_t inviter = logic.activity().inviteKey.code;
+    stage("gift-code 123456 80");
+    logOut();
+    enterNewRole("小林", "friend");
+    EXPECT_EQ(redeem(kInviteCode, inviter), ResultCode::LevelTooLowToUseInvite);
+    stage("level 20");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    EXPECT_NE(valueOf(logic.activity().inviteKey.code), inviter) << "each role has its own";
+    EXPECT_EQ(redeem(kInviteCode, logic.activity().inviteKey.code), ResultCode::OwnInviteCode);
+    EXPECT_EQ(redeem(kInviteCode, inviter + 1000), ResultCode::BadInviteCode);
+    EXPECT_EQ(redeem(kInviteCode, inviter), 0);
+    EXPECT_EQ(redeem(kInviteCode, inviter), ResultCode::CodeRewardTaken);
+    EXPECT_TRUE(role.getUserFlag(kFlagFriendCodeRedeemed));
+    EXPECT_EQ(redeem(kGiftCode, 654321), ResultCode::BadInviteCode);
+    EXPECT_EQ(redeem(kGiftCode, 123456), 0);
+    EXPECT_EQ(redeem(kGiftCode, 123456), ResultCode::CodeRewardTaken);
+
+    logOut();
+    enter();
+    stage("level 20");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    EXPECT_EQ(valueOf(logic.activity().inviteKey.friends_invited), 1u);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(1)), 0);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(1)), ResultCode::InviteRewardTaken);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptInvite(2)), ResultCode::NoInviteReward);
+}
+
+TEST_F(DailyActivities, TheFestivalRanksTheComputerRunPlayersWithThePlayer) {
+    // Its answer is taken as a push.
+    ASSERT_EQ(NetWorker::SendSingleRequestCMD(Cmd::WeekFestival), kRequestSent);
+    settle();
+    const uint32_t prop = logic.activity().festival.presetTipProp;
+    EXPECT_NE(prop, 0u);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.state), 0) << "before the festival";
+    const FestivalRecord& festival = *QXFestivalTable::getInstance()->first();
+    passTime(static_cast<uint32_t>(festival.start - engine::Clock::unixTime()) + 1);
+    enter();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    const get_festival_rank_res& rank = logic.activity().festival.rank;
+    EXPECT_EQ(valueOf(rank.state), 2);
+    EXPECT_EQ(valueOf(rank.own_rank), 0u);
+    ASSERT_FALSE(rank.ranking.empty());
+    const uint32_t first = rank.ranking.front().props;
+    EXPECT_TRUE(std::ranges::is_sorted(rank.ranking, std::greater{},
+                                       [](const festival_prop_info& entry) { return uint32_t{entry.props}; }));
+
+    stage("card " + std::to_string(prop) + " " + std::to_string(first + 1));
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.own_rank), 1u);
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.own_props), first + 1);
+}
+
+TEST_F(DailyActivities, TheWolfIsFoughtOnceACooldownWithTheLibrarysOwnFight) {
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::GetLothario)), 0);
+    const QXGame::QXSaveGirlData& rescue = logic.saveGirl();
+    ASSERT_NE(valueOf(rescue.lothario.brief.shown_power), 0u) << "a computer-run player is the wolf";
+    EXPECT_EQ(uint32_t{rescue.lothario.cooldown}, 0u);
+    logic.fight().PrepareReqFight();
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), 0);
+    EXPECT_EQ(log.errors(), "") << "the replay agrees with the server's verdict";
+    EXPECT_GT(valueOf(rescue.lothario.cooldown), 0u);
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), ResultCode::AttackCoolingDown);
+    passTime(300);
+    logic.fight().PrepareReqFight();
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FightLothario)), 0);
+}
+
+TEST_F(DailyActivities, SpendingAndPayingCountOnlyWhileTheirActivityRuns) {
+    constexpr uint32_t kCitizenCard = 201, kSixYuan = 146001;
+    stage("diamonds 1000");
+    ASSERT_EQ(ask(NetWorker::RequestShopBuy(kCitizenCard, 1)), 0);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRebate)), 0);
+    EXPECT_EQ(valueOf(logic.activity().rebate.diamonds_spent), 0u) << "before the rebate";
+
+    stage("activity 17 600");
+    heard.clear();
+    ASSERT_EQ(ask(NetWorker::RequestShopBuy(kCitizenCard + 1, 1)), 0);
+    EXPECT_EQ(std::ranges::count(heard, static_cast<int>(Cmd::RebateReward)), 1) << "the first tier is crossed";
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRebate)), 0);
+    EXPECT_EQ(valueOf(logic.activity().rebate.diamonds_spent), 200u);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RebateRewardList)), 0);
+    ASSERT_EQ(RebateManager::getInstance()->tiers.size(), 4u);
+    EXPECT_EQ(valueOf(RebateManager::getInstance()->tiers[0].value), 200u);
+    EXPECT_EQ(RebateManager::getInstance()->tiers[0].rewards.size(), 2u);
+
+    stage("activity 29 600");
+    logic.shop().pendingBill = {kSixYuan, 0, 0};
+    ASSERT_EQ(ask(NetWorker::RequestBillRechange(kSixYuan)), 0);
+    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
+                                               logic.shop().pendingBill.order_number);
+    heard.clear();
+    ASSERT_EQ(post("/pay", Utility::Base64Encode(report)), "credited");
+    settle();
+    EXPECT_EQ(std::ranges::count(heard, static_cast<int>(Cmd::RechargeReward)), 1);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRechargeReward)), 0);
+    EXPECT_EQ(valueOf(logic.activity().rechargeRanking.own_amount), 6u);
+    EXPECT_EQ(valueOf(logic.activity().rechargeRanking.own_rank), 1u);
 }
 
 }  // namespace

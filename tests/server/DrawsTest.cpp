@@ -6,6 +6,7 @@
 #include "NetWheels.h"
 #include "QXHydrangeaData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -45,21 +46,21 @@ TEST_F(Draws, TheTurnTableGivesWhatItAnnouncedFreeAndThenForDiamonds) {
     restart();
     enter();
     EXPECT_EQ(role.getDiamond(), 30u - kDrawPrice);
-    EXPECT_EQ(role.record().free_lottery_used, 1u);
+    EXPECT_EQ(valueOf(role.record().free_lottery_used), 1u);
 }
 
 TEST_F(Draws, TheLotteryPaysTheStakeTimesTheSectorRoundByRound) {
     stage("coins 10000");
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery)), 0);
-    EXPECT_EQ(logic.activity().lottery.round, 1u);
-    EXPECT_EQ(logic.activity().lottery.currency, kLotteryCoins);
+    EXPECT_EQ(valueOf(logic.activity().lottery.round), 1u);
+    EXPECT_EQ(valueOf(logic.activity().lottery.currency), kLotteryCoins);
 
     const uint32_t multipliers[] = {110, 120, 130, 150, 180, 200, 300, 500};
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), 0);
     const lottery_state spun = logic.activity().lottery;
-    EXPECT_EQ(spun.round, 2u);
-    EXPECT_EQ(spun.balance, 10000u - 2000 + 2000 * multipliers[spun.sector] / 100);
-    EXPECT_EQ(role.getCoin(), spun.balance);
+    EXPECT_EQ(valueOf(spun.round), 2u);
+    EXPECT_EQ(uint32_t{spun.balance}, 10000u - 2000 + 2000 * multipliers[spun.sector] / 100);
+    EXPECT_EQ(role.getCoin(), valueOf(spun.balance));
 
     stage("coins 100");
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), ResultCode::NotEnoughCoins);
@@ -73,7 +74,7 @@ TEST_F(Draws, TheLotteryPaysTheStakeTimesTheSectorRoundByRound) {
     restart();
     enter();
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery)), 0);
-    EXPECT_EQ(logic.activity().lottery.round, 6u);
+    EXPECT_EQ(valueOf(logic.activity().lottery.round), 6u);
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::DoLottery)), ResultCode::ActivityOver);
 }
 
@@ -96,7 +97,7 @@ TEST_F(ChildDraw, TwoFreeDrawsAndThenTheServersOwnPrice) {
     stage("diamonds 60");
     ASSERT_EQ(ask(NetWheels::RequestChildLuck({kWheelEnter, 0, 0})), 0);
     EXPECT_EQ(state().freeDraws, 2u);
-    EXPECT_EQ(state().price, 25u) << "not the turn table's 20";
+    EXPECT_EQ(valueOf(state().price), 25u) << "not the turn table's 20";
     ASSERT_EQ(state().exchanges.size(), 3u);
 
     EXPECT_EQ(draw(announced() == kNote ? kBeiBei : kNote), ResultCode::LuckyChildMismatch);
@@ -233,7 +234,7 @@ TEST_F(Hydrangea, GrabsFollowTheTermsTheCooldownAndTheDailyCount) {
     stage("diamonds 100");
     EXPECT_EQ(grab(999), ResultCode::NoSuchBall);
     ASSERT_EQ(grab(first), 0);
-    EXPECT_EQ(logic.hydrangea().ownBall.ball_id, first);
+    EXPECT_EQ(valueOf(logic.hydrangea().ownBall.ball_id), first);
     EXPECT_EQ(grab(second), ResultCode::BallGrabCoolingDown);
     passTime(61);
     EXPECT_EQ(grab(second), ResultCode::AlreadyHoldingBall);
@@ -243,7 +244,7 @@ TEST_F(Hydrangea, GrabsFollowTheTermsTheCooldownAndTheDailyCount) {
     restart();
     enter();
     EXPECT_EQ(role.getDiamond(), 80u) << "the grade's second price column";
-    EXPECT_EQ(role.record().hydrangea_balls_left, 2u);
+    EXPECT_EQ(valueOf(role.record().hydrangea_balls_left), 2u);
 }
 
 TEST_F(Hydrangea, AHealBeyondTheFullBallIsRefusedAndCostsNothing) {
@@ -269,12 +270,12 @@ TEST_F(Hydrangea, AHeldBallIsFoughtForAndTheClientReplaysTheSameVerdict) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterHydrangea)), 0);
     const db_hydrangea_struct* held = logic.hydrangea().GetHydrangeaByID(ball);
     ASSERT_TRUE(held);
-    ASSERT_NE(held->owner_id, 0u);
+    ASSERT_NE(uint32_t{held->owner_id}, 0u);
 
     ASSERT_EQ(grab(ball), 0);
     EXPECT_TRUE(logic.hydrangea().grabFought);
     const bool won = logic.hydrangea().ownBall.ball_id == ball;
-    EXPECT_EQ(logic.fight().won, won) << "the client's replay agrees with the server's verdict";
+    EXPECT_EQ(valueOf(logic.fight().won), won) << "the client's replay agrees with the server's verdict";
     restart();
     enter();
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterHydrangea)), 0);
@@ -290,7 +291,7 @@ TEST_F(Hydrangea, AComputerRunPlayerWhoTakesTheBallTellsTheHolder) {
     settle();
     EXPECT_TRUE(logic.hydrangea().grabNotice.pending);
     EXPECT_EQ(logic.hydrangea().grabNotice.ballId, ball);
-    EXPECT_EQ(logic.hydrangea().ownBall.ball_id, 0u);
+    EXPECT_EQ(valueOf(logic.hydrangea().ownBall.ball_id), 0u);
 }
 
 }  // namespace
@@ -312,7 +313,7 @@ TEST_F(CircuseeGirl, OnlyTheOfferedRollWithinItsTimeCanWinHer) {
     constexpr uint32_t kGirl = 13002;
     const uint32_t before = owned(kGirl);
     stage("circusee 13002 12000 60");
-    EXPECT_EQ(logic.activity().circusee.result.roll, 60u);
+    EXPECT_EQ(valueOf(logic.activity().circusee.result.roll), 60u);
     roll(61);
     EXPECT_EQ(owned(kGirl), before) << "not the roll that the server chose";
 

@@ -1,5 +1,6 @@
 // Levels, grades, stars and training, as the server books them.
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -96,13 +97,13 @@ TEST_F(Enhancing, ARollIsSavedOnceAndOnlyOnItsOwnCard) {
     EXPECT_EQ(train(ids[0], card_train_info::kRoll), 0);
     EXPECT_EQ(train(ids[0], card_train_info::kCancel), 0);
     EXPECT_EQ(train(ids[0], card_train_info::kSave), 5026);
-    EXPECT_EQ(stored(ids[0]).attributes, before);
+    EXPECT_EQ(valueOf(stored(ids[0]).attributes), before);
 
     EXPECT_EQ(train(ids[0], card_train_info::kRoll), 0);
     EXPECT_EQ(train(ids[1], card_train_info::kSave), 5026);
     EXPECT_EQ(train(ids[0], card_train_info::kSave), 0);
     EXPECT_EQ(train(ids[0], card_train_info::kSave), 5026);
-    EXPECT_NE(stored(ids[0]).attributes, before);
+    EXPECT_NE(valueOf(stored(ids[0]).attributes), before);
     EXPECT_EQ(role.getDiamond(), 90u);
 }
 

@@ -1,6 +1,7 @@
 // The way into the game, and what is still there after a restart.
 #include "RawClient.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 using namespace QXGame;
@@ -19,7 +20,7 @@ TEST_F(Entry, AnExistingRoleGetsEveryAnswerInOrderAndOpensTheMainScreen) {
     enter();
     EXPECT_EQ(heard, (std::vector{0x8203, 0x8401, 0x8209, 0x2001, 0x2005, 0x2410, 0x26ab, 0x26b2, 0x2c1a, 0x2012,
                                   0x3082, 0x26a0, 0x3008, 0x3040, 0x2445}));
-    EXPECT_EQ(seen.replaced, std::vector{SceneKind::Main});
+    EXPECT_EQ(valueOf(seen.replaced), std::vector{SceneKind::Main});
     EXPECT_TRUE(seen.toasts.empty());
 
     EXPECT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
@@ -35,12 +36,12 @@ TEST_F(Entry, ATakenNameToastsAnotherEntersAndTheRoleSurvivesARestart) {
     EXPECT_EQ(seen.toasts.size(), 1u);
     ASSERT_EQ(createRole("小舟"), 0);
 
-    EXPECT_EQ(logic.guide.step, 1u) << "saved before it was asked for";
+    EXPECT_EQ(valueOf(logic.guide.step), 1u) << "saved before it was asked for";
     EXPECT_EQ(role.getPlayerGirlID(), 5001u);
     EXPECT_EQ(role.getStrength(), 50u);
     EXPECT_GT(role.getFreeNum(FreeNumTypeEnum::GirlRefresh), 0);
     EXPECT_EQ(role.data().propelProgress, 1u);
-    EXPECT_GT(role.GetRepGlmInfo().a_min, 0u);
+    EXPECT_GT(valueOf(role.GetRepGlmInfo().a_min), 0u);
     EXPECT_EQ(role.GetRepGlmInfo(), role.inventory().getRepGlm(EquipProxy::kWholeHousehold));
 
     NetWorker::SetGuidStep(4);
@@ -54,7 +55,7 @@ TEST_F(Entry, ATakenNameToastsAnotherEntersAndTheRoleSurvivesARestart) {
     restart();
     enter("second");
     EXPECT_EQ(role.getName(), "小舟");
-    EXPECT_EQ(logic.guide.step, 4u);
+    EXPECT_EQ(valueOf(logic.guide.step), 4u);
     EXPECT_EQ(logic.guide.finishedFlags, 2u);
     EXPECT_EQ(logic.guide.rewardsTaken, 1u);
     const Equipment* kept = role.inventory().getDCard(won.card_id);
@@ -90,7 +91,7 @@ TEST_F(Entry, EachServerHasItsOwnRole) {
 TEST_F(Entry, EachMishapGivesItsErrorAndLoggingInAgainWorks) {
     enterNewRole();
     const auto expectError = [&](ELoginErrorType type) {
-        EXPECT_EQ(seen.errors, Errors{type});
+        EXPECT_EQ(valueOf(seen.errors), Errors{type});
         EXPECT_FALSE(seen.waiting);
         stage("servers");
         enter();

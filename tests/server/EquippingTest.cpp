@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(Equipping, KeepsTheCardsAndALineUpThatFightsFollow) {
     const uint32_t worthBefore = role.GetRepGlmInfo().a_min;
     ASSERT_EQ(move({{give(140101), 1}, {give(11001), 202}, {give(120101), 202}}), 0);
     const RepGlmInfo worth = role.GetRepGlmInfo();
-    EXPECT_GT(worth.a_min, worthBefore);
+    EXPECT_GT(valueOf(worth.a_min), worthBefore);
     for (const uint16_t bad : {0x0011, 0x0051}) EXPECT_NE(ask(NetWorker::RequestLineUp(bad)), 0);
     ASSERT_EQ(ask(NetWorker::RequestLineUp(0x0012)), 0);
 

@@ -4,6 +4,7 @@
 #include "NetGarden.h"
 #include "SMakeMoneyData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(Garden, PickingPaysTheWholeMinutesGrown) {
 TEST_F(Garden, PlotsCostMoreEachTimeUpToTen) {
     stage("diamonds 59");
     EXPECT_EQ(open(), ResultCode::NotEnoughDiamonds);
-    EXPECT_EQ(role.record().garden_plots, 2);
+    EXPECT_EQ(valueOf(role.record().garden_plots), 2);
     stage("diamonds 1000");
     ASSERT_EQ(open(), 0);
     EXPECT_EQ(role.getDiamond(), 940u) << "the third plot costs 20 and 20 for each open one";

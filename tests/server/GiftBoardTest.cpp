@@ -2,6 +2,7 @@
 #include "GameLogicInfo.h"
 #include "MissionState.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -38,16 +39,16 @@ TEST_F(GiftBoard, AThrowLandsOnTheTargetAndItsGiftCanBePickedUp) {
 
     ASSERT_EQ(buy(GiftOptType::PickUp), 0);
     const buy_gift_res reply = board().lastThrow;
-    EXPECT_EQ(reply.old_card, gift);
-    EXPECT_EQ(reply.balance, coins - kCoinsPerThrow);
-    EXPECT_LT(reply.next_square, kSquares);
+    EXPECT_EQ(uint32_t{reply.old_card}, gift);
+    EXPECT_EQ(valueOf(reply.balance), coins - kCoinsPerThrow);
+    EXPECT_LT(valueOf(reply.next_square), kSquares);
 
     restart();
     enter();
     EXPECT_EQ(owned(gift), 1u);
     EXPECT_EQ(role.getCoin(), coins - kCoinsPerThrow);
     EXPECT_EQ(squares(), std::pair(to, int(reply.next_square)));
-    EXPECT_EQ(board().counterCards.at(counter), reply.new_card);
+    EXPECT_EQ(board().counterCards.at(counter), valueOf(reply.new_card));
 }
 
 TEST_F(GiftBoard, ARefusedThrowLeavesTheBoardAndTheBalancesAsTheyWere) {
@@ -77,13 +78,13 @@ TEST_F(GiftBoard, AStarUpIsPaidWithEnergyAndLeavesTheBetterCardOrTheSameOne) {
         const uint32_t gift = board().counterCards.at(counter);
         ASSERT_EQ(buy(GiftOptType::StarUp, CostTypeEnum::Energy), 0);
         const buy_gift_res reply = board().lastThrow;
-        EXPECT_EQ(reply.old_card, gift);
-        EXPECT_EQ(reply.balance, 500 - kEnergyPerThrow * (throwCount + 1));
+        EXPECT_EQ(uint32_t{reply.old_card}, gift);
+        EXPECT_EQ(valueOf(reply.balance), 500 - kEnergyPerThrow * (throwCount + 1));
         const uint16_t before = QXCardTable::getInstance()->getCardStar(gift);
         const uint16_t after = QXCardTable::getInstance()->getCardStar(reply.new_card);
         EXPECT_TRUE(reply.new_card == gift || after == before + 1);
         enterBoard();
-        EXPECT_EQ(board().counterCards.at(counter), reply.new_card);
+        EXPECT_EQ(board().counterCards.at(counter), valueOf(reply.new_card));
     }
     EXPECT_EQ(owned(board().counterCards[0]), 0u);  // nothing was picked up
 }

@@ -1,6 +1,7 @@
 #include "RepGlmInfo.h"
 #include "ServerTest.h"
 #include "ShopRecords.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -34,25 +35,25 @@ protected:
 
 TEST_F(GirlExchange, AGirlIsPaidForWithPointsAndArrivesAsShown) {
     ASSERT_EQ(ask(NetWorker::RequestGirlGoodsList()), 0);
-    ASSERT_EQ(told.goods.kind, kGirlGoods);
+    ASSERT_EQ(valueOf(told.goods.kind), kGirlGoods);
     ASSERT_GE(told.goods.goods.size(), 1u);
     EXPECT_LE(told.goods.goods.size(), 6u);
     const one_prop_reward girl = told.goods.goods.at(0);
-    EXPECT_EQ(girl.template_id, kCheapest);
+    EXPECT_EQ(valueOf(girl.template_id), kCheapest);
 
     stage("girl-points 99");
     EXPECT_EQ(exchange(girl.card_id), ResultCode::NotEnoughExchangePoints);
     EXPECT_EQ(exchange(12345), ResultCode::NoSuchCard);
     stage("girl-points 250");
     ASSERT_EQ(exchange(girl.card_id), 0);
-    EXPECT_EQ(told.exchanged.points, 250 - kCheapestPrice);
+    EXPECT_EQ(valueOf(told.exchanged.points), 250 - kCheapestPrice);
 
     reenter();
     EXPECT_EQ(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), 250 - kCheapestPrice);
     const Equipment* card = role.inventory().getDCard(told.exchanged.card_id);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->getTemplateId(), kCheapest);
-    EXPECT_EQ(card->getRepGlm().a_max, RepGlmInfo(girl.attributes).a_max);
+    EXPECT_EQ(valueOf(card->getRepGlm().a_max), valueOf(RepGlmInfo(girl.attributes).a_max));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "RawClient.h"
 #include "ServerTest.h"
 #include "TestPaths.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -27,7 +28,7 @@ protected:
         restart();
         enter();
         EXPECT_EQ(role.getName(), "阿凯");
-        EXPECT_EQ(logic.guide.step, 0u);
+        EXPECT_EQ(valueOf(logic.guide.step), 0u);
     }
 
     /// Returns the new role's id.
@@ -83,14 +84,14 @@ TEST_F(Hostile, WrongBodiesGetCodesAndOneWayRequestsNothing) {
                              0x2c18, 0x3012, 0x3085})
         client.send(RawClient::message(oneWay, id, "?"));
     for (const char byte : RawClient::message(0x2012, id)) client.send({byte});
-    EXPECT_EQ(client.receive().body, u32(kNow));
+    EXPECT_EQ(valueOf(client.receive().body), u32(kNow));
 }
 
 TEST_F(Hostile, AnImpossibleLengthClosesTheConnection) {
     for (const uint32_t length : {0u, 17u, 32769u, 0xFFFFFFFFu}) {
         RawClient client(address);
         client.send(u32(length) + zeros(14));
-        EXPECT_EQ(client.receive().result, RawClient::kClosed) << length;
+        EXPECT_EQ(valueOf(client.receive().result), RawClient::kClosed) << length;
     }
     RawClient(address).send(RawClient::message(0x8203, 0, zeros(80)).substr(0, 30));
     EXPECT_NE(post("/avatar/upload.php", zeros(5 << 20)), "ok");

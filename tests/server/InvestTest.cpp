@@ -5,6 +5,7 @@
 #include "InvestData.h"
 #include "NetInvest.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -43,25 +44,25 @@ TEST_F(Invest, TheRankRuleAndTheTimerHoldBackAnAttackThatCostsNothing) {
 
     stage("invest seat 1 4 empty");
     EXPECT_EQ(attack(4), 0);
-    EXPECT_EQ(own().house_index, 4);
+    EXPECT_EQ(valueOf(own().house_index), 4);
     EXPECT_EQ(holderOf(7), 0u) << "the former house is left empty";
     EXPECT_EQ(attack(5), ResultCode::SeizeCoolingDown);
     EXPECT_EQ(role.getStrength(), strength) << "an empty house costs no fight";
 
     restart();
     enter();
-    EXPECT_EQ(own().area_id, kArea);
-    EXPECT_EQ(own().house_index, 4);
+    EXPECT_EQ(uint16_t{own().area_id}, kArea);
+    EXPECT_EQ(valueOf(own().house_index), 4);
 }
 
 TEST_F(Invest, WithoutAHouseOnlyTheLowestRankCanBeTaken) {
-    EXPECT_EQ(own().area_id, 0);
+    EXPECT_EQ(uint16_t{own().area_id}, 0);
     EXPECT_EQ(attack(9), ResultCode::HouseNotSeizable);
     stage("strength 1");
     stage("invest seat 1 10 weakest");
     EXPECT_EQ(attack(10), ResultCode::NotEnoughStrength);
     EXPECT_EQ(role.getStrength(), 1u);
-    EXPECT_EQ(own().area_id, 0);
+    EXPECT_EQ(uint16_t{own().area_id}, 0);
 }
 
 TEST_F(Invest, AWonFightMovesTheHolderOutAndTellsEveryoneOnTheMap) {
@@ -72,7 +73,7 @@ TEST_F(Invest, AWonFightMovesTheHolderOutAndTellsEveryoneOnTheMap) {
     ASSERT_EQ(attack(10), 0);
     ASSERT_TRUE(logic.invest().switchFought);
     ASSERT_TRUE(logic.fight().won) << "the client's replay agrees with the server";
-    EXPECT_EQ(own().house_index, 10);
+    EXPECT_EQ(valueOf(own().house_index), 10);
     EXPECT_EQ(holderOf(10), role.GetRoleID());
     EXPECT_EQ(heardOf(Cmd::HouseFull), 1u);
     EXPECT_EQ(heardOf(Cmd::NotifyCoord), 1u);

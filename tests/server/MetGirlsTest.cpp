@@ -2,6 +2,7 @@
 #include "MeetGirlData.h"
 #include "RepGlmInfo.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -77,15 +78,15 @@ protected:
 
 TEST_F(MetGirls, GiftsArePromisedWhenGivenAndUsedUpWhenSheIsAdopted) {
     EXPECT_EQ(choose(kGiveGirlGifts), ResultCode::NotEnoughItems);
-    EXPECT_EQ(listed()->state, mgirl_info::kStaying);
+    EXPECT_EQ(valueOf(listed()->state), mgirl_info::kStaying);
 
     stage("card 200301");
     stage("card 200501");
     ASSERT_EQ(choose(kGiveGirlGifts), 0);
-    EXPECT_EQ(told.option.value, kHour / 2);
+    EXPECT_EQ(uint32_t{told.option.value}, kHour / 2);
     EXPECT_EQ(choose(kAdoptGirl), ResultCode::TooEarlyToCollect);
     EXPECT_EQ(choose(kGiveGirlGifts), ResultCode::GirlNotWaiting);
-    EXPECT_EQ(listed()->state, mgirl_info::kBeingAdopted);
+    EXPECT_EQ(valueOf(listed()->state), mgirl_info::kBeingAdopted);
     EXPECT_EQ(owned(kWantedA), 1u);  // only promised
 
     const RepGlmInfo attributes = listed()->attributes;
@@ -100,10 +101,10 @@ TEST_F(MetGirls, GiftsArePromisedWhenGivenAndUsedUpWhenSheIsAdopted) {
     ASSERT_TRUE(adopted);
     EXPECT_EQ(adopted->getTemplateId(), kGirl);
     const RepGlmInfo got = adopted->getRepGlm();
-    EXPECT_EQ(got.a_min, attributes.a_min);
-    EXPECT_EQ(got.a_max, attributes.a_max);
-    EXPECT_EQ(got.b_min, attributes.b_min);
-    EXPECT_EQ(adopted->getOrderMax(), attributes.b_max);
+    EXPECT_EQ(valueOf(got.a_min), valueOf(attributes.a_min));
+    EXPECT_EQ(valueOf(got.a_max), valueOf(attributes.a_max));
+    EXPECT_EQ(valueOf(got.b_min), valueOf(attributes.b_min));
+    EXPECT_EQ(adopted->getOrderMax(), valueOf(attributes.b_max));
     EXPECT_FALSE(listed());
 }
 
@@ -112,8 +113,8 @@ TEST_F(MetGirls, GiftsTakenByAnotherPlayerLeaveHerWaitingAgain) {
     stage("card 200501");
     ASSERT_EQ(choose(kGiveGirlGifts), 0);
     stage("gifts-taken");
-    EXPECT_EQ(told.reback, girlId);
-    EXPECT_EQ(logic.metGirls().getMGirlInfoPtr(girlId)->state, mgirl_info::kStaying);
+    EXPECT_EQ(valueOf(told.reback), girlId);
+    EXPECT_EQ(valueOf(logic.metGirls().getMGirlInfoPtr(girlId)->state), mgirl_info::kStaying);
     EXPECT_TRUE(logic.metGirls().givenGifts.empty());
     EXPECT_EQ(choose(kAdoptGirlForDiamonds), ResultCode::GirlNotWaiting);
 }
@@ -121,19 +122,19 @@ TEST_F(MetGirls, GiftsTakenByAnotherPlayerLeaveHerWaitingAgain) {
 TEST_F(MetGirls, KeepingHerIsPaidAtTodaysPriceAndOnlyOnce) {
     stage("diamonds 19");
     EXPECT_EQ(choose(kKeepGirlLonger), ResultCode::NotEnoughDiamonds);
-    EXPECT_LE(listed()->stay_seconds, kHour);
+    EXPECT_LE(uint32_t{listed()->stay_seconds}, kHour);
 
     stage("diamonds 100");
     ASSERT_EQ(choose(kKeepGirlLonger), 0);
-    EXPECT_EQ(told.option.diamonds, 80u);
-    EXPECT_EQ(told.option.buy_count, 1u);
-    EXPECT_GT(told.option.value, mgirl_info::kLongestTimedStay);
+    EXPECT_EQ(valueOf(told.option.diamonds), 80u);
+    EXPECT_EQ(valueOf(told.option.buy_count), 1u);
+    EXPECT_GT(valueOf(told.option.value), mgirl_info::kLongestTimedStay);
     EXPECT_EQ(choose(kKeepGirlLonger), ResultCode::GirlNotWaiting);
 
     passTime(2 * kHour);
     reenter();
     ASSERT_TRUE(listed());
-    EXPECT_GT(listed()->stay_seconds, mgirl_info::kLongestTimedStay);
+    EXPECT_GT(valueOf(listed()->stay_seconds), mgirl_info::kLongestTimedStay);
     EXPECT_EQ(role.getDiamond(), 80u);
 }
 
@@ -154,13 +155,13 @@ TEST_F(MetGirls, PacifyingTakesOnlyUnwantedGiftsThatAreOwned) {
     EXPECT_EQ(owned(kDaisy), 2u);
 
     ASSERT_EQ(pacify({{kDaisy, 2}, {kRose, 1}}), 0);
-    EXPECT_EQ(told.option.operation, kPacifyGirl);
-    EXPECT_GE(told.option.value, stay + 3 * kHour - 1);
+    EXPECT_EQ(valueOf(told.option.operation), kPacifyGirl);
+    EXPECT_GE(uint32_t{told.option.value}, stay + 3 * kHour - 1);
     reenter();
     EXPECT_EQ(owned(kDaisy), 0u);
     EXPECT_EQ(owned(kRose), 0u);
     EXPECT_EQ(owned(kWantedA), 1u);
-    EXPECT_GE(listed()->stay_seconds, stay + 3 * kHour - 1);
+    EXPECT_GE(valueOf(listed()->stay_seconds), stay + 3 * kHour - 1);
 }
 
 TEST_F(MetGirls, ALetGoGirlLeavesHerSlot) {

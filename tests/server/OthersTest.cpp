@@ -8,9 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "BattleSystem.h"
 #include "Boards.h"
 #include "Duels.h"
 #include "Feature.h"
+#include "FightRecords.h"
+#include "FightTables.h"
 #include "GameInfoCenter.h"
 #include "GameServer.h"
 #include "Guilds.h"
@@ -20,6 +23,7 @@
 #include "RoleTables.h"
 #include "TableLoader.h"
 #include "TestPaths.h"
+#include "ValueOf.h"
 #include "engine/Clock.h"
 
 // Shared with the client: what a challenge's answer runs.
@@ -141,22 +145,29 @@ TEST_F(OthersTest, RelationsAreEachSidesOwn) {
     });
 }
 
+/// The fights between computer-run players that the tests below judge, each on a seed of its own.
+template <class Each>
+void forEachPlayerFight(World& world, Each each) {
+    constexpr std::array kFightTypes{1u, 4u, 1002u, 1003u, 1005u, 1006u, 1007u, 1009u};
+    const std::vector<uint32_t> ids = computerRunPlayers(world, kFirstServerId);
+    for (uint32_t seed = 1; seed <= 240; ++seed) {
+        Player& attacker = world.player(ids[seed % ids.size()]);
+        Player& defender = world.player(ids[(seed * 7 + 3) % ids.size()]);
+        const uint32_t fightType = kFightTypes[seed % kFightTypes.size()];
+        Dice dice(seed);
+        Dice* const former = world.swapDice(&dice);
+        const PlayerFight fight = fightPlayer(attacker, defender, fightType);
+        world.swapDice(former);
+        each(seed, fightType, attacker, fight);
+    }
+}
+
 // The client rebuilds each fight from the record alone, first trusting the server's verdict, then on its own.
 TEST_F(OthersTest, TheClientsReplayAgreesWithTheServersVerdict) {
     start();
-    constexpr std::array kFightTypes{1u, 4u, 1002u, 1003u, 1005u, 1006u, 1007u, 1009u};
     int wins = 0, fights = 0;
     within("world.sqlite", [&](World& world) {
-        const std::vector<uint32_t> ids = computerRunPlayers(world, kFirstServerId);
-        for (uint32_t seed = 1; seed <= 240; ++seed) {
-            Player& attacker = world.player(ids[seed % ids.size()]);
-            Player& defender = world.player(ids[(seed * 7 + 3) % ids.size()]);
-            const uint32_t fightType = kFightTypes[seed % kFightTypes.size()];
-            Dice dice(seed);
-            Dice* const former = world.swapDice(&dice);
-            const PlayerFight fight = fightPlayer(attacker, defender, fightType);
-            world.swapDice(former);
-
+        forEachPlayerFight(world, [&](uint32_t seed, uint32_t fightType, Player& attacker, const PlayerFight& fight) {
             std::vector<dynamic_card_info> cards;
             for (const Equipment* card : attacker.inventory().getAllDCards()) cards.push_back(card->getInfo());
             Role& client = *Role::getInstance();
@@ -165,18 +176,77 @@ TEST_F(OthersTest, TheClientsReplayAgreesWithTheServersVerdict) {
 
             ASSERT_EQ(net::BuildFight(fightType, fight.defender, fight.record), 0) << seed;
             EXPECT_FALSE(client.fightRecord().outcomeMismatch) << "seed " << seed << ", fight type " << fightType;
-            EXPECT_EQ(client.fightRecord().won, fight.won) << seed;
+            EXPECT_EQ(valueOf(client.fightRecord().won), valueOf(fight.won)) << seed;
 
             OpponentFight unjudged = fight.record;
             unjudged.verdict = kNoVerdict;
             ASSERT_EQ(net::BuildFight(fightType, fight.defender, unjudged), 0) << seed;
-            EXPECT_EQ(client.fightRecord().won, fight.won) << seed;
+            EXPECT_EQ(valueOf(client.fightRecord().won), valueOf(fight.won)) << seed;
             wins += fight.won;
             ++fights;
-        }
+        });
     });
     EXPECT_GT(wins, fights / 10);
     EXPECT_LT(wins, fights * 9 / 10);
+}
+
+/// A side as the recorded fights give it: its ranges, and each skill with its row, unless the table lacks it. The
+/// empty places after the last skill are left out.
+nlohmann::json sideOf(const fight_info& side) {
+    const auto ranges = [](const rep_glm_info& r) { return nlohmann::json{r.a_min, r.a_max, r.b_min, r.b_max}; };
+    size_t used = std::size(side.skills);
+    while (used > 0 && side.skills[used - 1].skill_id == 0 && side.skills[used - 1].template_id == 0) --used;
+    nlohmann::json skills = nlohmann::json::array();
+    for (const skill_pair& pair : std::span(side.skills, used)) {
+        nlohmann::json skill = {{"card", pair.template_id}, {"id", pair.skill_id}};
+        if (const SkillRecord* row = QXFightMagicTable::getInstance()->getData(pair.skill_id))
+            skill.update({{"type", row->type}, {"value", row->value}, {"bonus", row->damageBonus}});
+        skills.push_back(skill);
+    }
+    return {{"hp", ranges(side.hp)}, {"damage", ranges(side.damage)}, {"skills", skills}};
+}
+
+/// The fight as a line of the recorded fights, fought again from the line-ups that the server used.
+nlohmann::json recordOf(uint32_t fightType, const fight_info& attackerSide, const PlayerFight& fight) {
+    const FightTypeRecord& type = *QXFightTypeTable::getInstance()->getData(fightType);
+    nlohmann::json line = {{"attacker", sideOf(attackerSide)},
+                           {"defender", sideOf(fight.record.fight)},
+                           {"seed", fight.record.seed},
+                           {"first_move", type.firstStrike},
+                           {"kind", type.mode}};
+    Battler attacker(attackerSide);
+    Battler defender(fight.record.fight);
+    FightResult result;
+    const int code = BattleSystem::startFight({attacker, defender, fightType, fight.record.seed}, result);
+    EXPECT_EQ(result.result == FightOutcome::AttackerWon, valueOf(fight.won)) << "seed " << fight.record.seed;
+    nlohmann::json rounds = nlohmann::json::array();
+    for (const RoundInfo& round : result.rounds)
+        rounds.push_back({{"first", describe(round.first)}, {"second", describe(round.second)}});
+    line.update({{"rounds", rounds}, {"result", outcomeOf(code, result, attacker, defender)}});
+    return line;
+}
+
+// Another processor replays these fights from the recorded file, which must therefore stay what the server fights.
+// KELMORA_RECORD_FIGHTS=1 writes the file anew, for a change to the players or the fights that is meant.
+TEST_F(OthersTest, ThePlayerFightsOnRecordAreTheServersOwn) {
+    start();
+    std::vector<std::string> lines;
+    within("world.sqlite", [&](World& world) {
+        forEachPlayerFight(world, [&](uint32_t, uint32_t fightType, Player& attacker, const PlayerFight& fight) {
+            lines.push_back(recordOf(fightType, attacker.role().getFightInfo(), fight).dump());
+        });
+    });
+
+    const fs::path path = sourceDir() / "tests/DataProcessor/player_fights.jsonl";
+    if (std::getenv("KELMORA_RECORD_FIGHTS")) {
+        std::ofstream file(path);
+        for (const std::string& line : lines) file << line << '\n';
+    }
+    std::ifstream file(path);
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(file, line);) recorded.push_back(line);
+    ASSERT_EQ(recorded.size(), lines.size()) << path << ": the fights have changed; see this test";
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(recorded[i], lines[i]) << path << ":" << i + 1;
 }
 
 TEST_F(OthersTest, ABoardAnswersWithoutSortingItself) {

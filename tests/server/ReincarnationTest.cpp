@@ -4,12 +4,13 @@
 #include "NetCards.h"
 #include "QXReincarnateData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
 namespace {
 
-constexpr uint32_t kFirstGirl = 5001, kDaisy = 200101;
+constexpr uint32_t kDaisy = 200101;
 constexpr uint32_t kRestSeconds = 3600;
 
 class Reincarnation : public ServerTest {
@@ -74,8 +75,8 @@ TEST_F(Reincarnation, ATrySpendsHerGiftsAndSheRestsBeforeTheNext) {
     EXPECT_EQ(kept.getRepGlm(), before);
     EXPECT_EQ(owned(kDaisy), 0u);
     const reincarnate_info& entry = listed();
-    EXPECT_GT(entry.favour, 0u);  // a failure brings her closer
-    EXPECT_GT(entry.end_time, 0u);
+    EXPECT_GT(uint32_t{entry.favour}, 0u);  // a failure brings her closer
+    EXPECT_GT(valueOf(entry.end_time), 0u);
 }
 
 TEST_F(Reincarnation, ASuccessAddsTheGainsOfTheNextOrder) {
@@ -86,9 +87,9 @@ TEST_F(Reincarnation, ASuccessAddsTheGainsOfTheNextOrder) {
     EXPECT_EQ(reincarnate(), 0);
     const Equipment& kept = stored();
     EXPECT_EQ(int{kept.getOrderCur()}, 1);
-    EXPECT_EQ(kept.getRepGlm().a_min, before.a_min + 110);
-    EXPECT_EQ(kept.getRepGlm().a_max, before.a_max + 130);
-    EXPECT_EQ(listed().favour, 0u);
+    EXPECT_EQ(valueOf(kept.getRepGlm().a_min), before.a_min + 110);
+    EXPECT_EQ(valueOf(kept.getRepGlm().a_max), before.a_max + 130);
+    EXPECT_EQ(uint32_t{listed().favour}, 0u);
 }
 
 TEST_F(Reincarnation, TheFinestGirlsReachTheFifthOrder) {

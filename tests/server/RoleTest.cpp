@@ -2,6 +2,7 @@
 #include "ActivityData.h"
 #include "EmailData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -97,9 +98,9 @@ TEST_F(InGame, MailComesInPagesAndKeepsItsStates) {
     enter();
     EXPECT_EQ(std::ranges::count(heard, 0x2445), 3);
     ASSERT_EQ(logic.mail().systemMails.size(), 45u);
-    EXPECT_EQ(logic.mail().GetMailByID(1)->state, mail_info::kNew);
-    EXPECT_EQ(logic.mail().GetMailByID(2)->state, mail_info::kRead);
-    EXPECT_EQ(logic.mail().GetMailByID(3)->state, mail_info::kTaken);
+    EXPECT_EQ(valueOf(logic.mail().GetMailByID(1)->state), mail_info::kNew);
+    EXPECT_EQ(valueOf(logic.mail().GetMailByID(2)->state), mail_info::kRead);
+    EXPECT_EQ(valueOf(logic.mail().GetMailByID(3)->state), mail_info::kTaken);
 
     EXPECT_EQ(ask(NetWorker::RequestDelMail(45)), 0);
     logic.mail().ResetData();

@@ -14,6 +14,7 @@
 #include "RewardTiers.h"
 #include "ServerTest.h"
 #include "SociatyData.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -90,14 +91,14 @@ TEST_F(Social, TheChatReplyIsTheHeadAloneAndALengthThatLiesIsRefused) {
     RawClient client(announced("login_server"));
     const std::string account = client.signIn("someone else");
     const auto created = client.ask(0x2003, 1, record(69, {{0, account}, {16, u16(13)}, {19, std::string("阿远")}}));
-    ASSERT_EQ(created.result, 0);
+    ASSERT_EQ(valueOf(created.result), 0);
     const uint32_t id = BodyReader(created.body).read<uint32_t>();
     const auto head = [&](uint32_t length) {
         return zeros(4) + u8(notice_info::kWorld) + u32(0) + u32(id) + zeros(46) + zeros(5) + u32(length);
     };
     EXPECT_EQ(client.ask(0x2645, id, head(10) + "<label>").result, ResultCode::BodySizeMismatch);
     const auto reply = client.ask(0x2645, id, head(7) + "<label>");
-    EXPECT_EQ(reply.result, 0);
+    EXPECT_EQ(valueOf(reply.result), 0);
     ASSERT_EQ(reply.body.size(), 68u);
     EXPECT_EQ(BodyReader(reply.body.substr(64)).read<uint32_t>(), 0u);
     EXPECT_EQ(reply.body.substr(13, 6), "阿远");
@@ -114,7 +115,7 @@ TEST_F(Social, AComputerRunPartnerAnswersAPrivateLineInBothLists) {
     settle();
     ASSERT_EQ(lines(EMsgType::Private).size(), 1u);
     EXPECT_EQ(lines(EMsgType::World), lines(EMsgType::Private));
-    EXPECT_EQ(center.chat().lines(EMsgType::Private).front().value, kComputerRun);
+    EXPECT_EQ(valueOf(center.chat().lines(EMsgType::Private).front().value), kComputerRun);
     EXPECT_EQ(center.chat().privatePartnerId, kComputerRun);
 }
 
@@ -132,13 +133,15 @@ TEST_F(Social, FriendsAreCappedAtTwentyAndADeleteRemovesAnyKind) {
     EXPECT_EQ(ask(NetSocial::RequestOptFriends({relation_opt_req::kRemove, kRelationFriend, kComputerRun + 1})), 0);
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RelationList)), 0);
     const auto& relations = sociaty().relations;
-    EXPECT_EQ(std::ranges::count(relations, kComputerRun + 1, &relation_info::role_id), 0);
+    EXPECT_EQ(
+        std::ranges::count_if(relations, [](const relation_info& entry) { return entry.role_id == kComputerRun + 1; }),
+        0);
     EXPECT_EQ(std::ranges::count_if(relations, [](const relation_info& r) { return r.flags == kRelationFriend; }), 20);
 
     EXPECT_EQ(ask(NetSocial::RequestGetFriends({kComputerRun, 4'000'000})), 0);
     const QXGame::SRoleBriefInfo* brief = sociaty().GetRoleInfoByID(kComputerRun);
     ASSERT_TRUE(brief);
-    EXPECT_GT(brief->brief.shown_power, 0u);
+    EXPECT_GT(valueOf(brief->brief.shown_power), 0u);
     EXPECT_FALSE(sociaty().GetRoleInfoByID(4'000'000));
 }
 
@@ -156,13 +159,13 @@ TEST_F(Social, FoundingWantsItsDiamondsAndAFreeName) {
     EXPECT_EQ(role.getDiamond(), kFoundingCost);
     EXPECT_EQ(found("海风集团"), 0);
     EXPECT_EQ(role.getDiamond(), 0u);
-    EXPECT_EQ(role.record().guild_leader_id, role.GetRoleID());
+    EXPECT_EQ(uint32_t{role.record().guild_leader_id}, role.GetRoleID());
     EXPECT_EQ(found("又一个"), ResultCode::InAnotherGuild);
 
     restart();
     enter();
     EXPECT_EQ(role.getDiamond(), 0u);
-    EXPECT_EQ(role.record().guild_leader_id, role.GetRoleID());
+    EXPECT_EQ(uint32_t{role.record().guild_leader_id}, role.GetRoleID());
     EXPECT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
     ASSERT_TRUE(listed("海风集团"));
     EXPECT_EQ(listed("海风集团")->member_count, 1);
@@ -182,8 +185,8 @@ TEST_F(Social, AnApplicationIsAnsweredLaterAndLeavingLowersTheCount) {
     passTime(6);
     settle();
     ASSERT_FALSE(sociaty().events.empty());
-    EXPECT_EQ(sociaty().events.back().kind, kGuildApplicationAnswered);
-    EXPECT_EQ(role.record().guild_leader_id, guildId);
+    EXPECT_EQ(valueOf(sociaty().events.back().kind), kGuildApplicationAnswered);
+    EXPECT_EQ(uint32_t{role.record().guild_leader_id}, guildId);
     EXPECT_EQ(ask(NetGuild::RequestSociatyMembers(guildId)), 0);
     const auto& members = sociaty().roleIds[Utility::kConnectionAllies];
     ASSERT_GE(members.size(), 2u);
@@ -193,7 +196,7 @@ TEST_F(Social, AnApplicationIsAnsweredLaterAndLeavingLowersTheCount) {
     EXPECT_EQ(say(notice_info::kGuild, "<label>大家好</label>"), 0);
 
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::SociatyLeave)), 0);
-    EXPECT_EQ(role.record().guild_leader_id, 0u);
+    EXPECT_EQ(valueOf(role.record().guild_leader_id), 0u);
     EXPECT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
     EXPECT_EQ(listed("晚风客栈")->member_count, before);
 }
@@ -212,8 +215,8 @@ TEST_F(Social, AnAnswerThatComesWhileTheLeaderIsAwayWaitsForHisEntry) {
     enter();
     settle();
     ASSERT_FALSE(sociaty().events.empty());
-    EXPECT_EQ(sociaty().events.back().kind, kGuildInvitationAnswered);
-    EXPECT_EQ(sociaty().events.back().value, kGuildAnswerAccepted);
+    EXPECT_EQ(valueOf(sociaty().events.back().kind), kGuildInvitationAnswered);
+    EXPECT_EQ(valueOf(sociaty().events.back().value), kGuildAnswerAccepted);
     EXPECT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
     EXPECT_EQ(listed("海风集团")->member_count, 2);
 }
@@ -239,7 +242,7 @@ TEST_F(Social, AMailByNameReachesThatPlayerAndHeAnswers) {
 
 TEST_F(Social, TheRankingTiersEndAtTheirLastPlaces) {
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRechargeReward)), 0);
-    EXPECT_EQ(logic.activity().rechargeRanking.own_rank, 0u);
+    EXPECT_EQ(valueOf(logic.activity().rechargeRanking.own_rank), 0u);
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RechargeRewardList)), 0);
     const auto& tiers = AcuRechargeRewardManager::getInstance()->rankTiers;
     std::vector<uint32_t> keys;

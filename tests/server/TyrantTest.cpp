@@ -3,6 +3,7 @@
 #include "NetWorker.h"
 #include "QXBeatRichData.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 using namespace test;
 
@@ -32,7 +33,7 @@ TEST_F(Tyrant, ClosedItCannotBeEnteredAndItsCountdownNeverReadsZero) {
     stage("tyrant close");
     ASSERT_EQ(state(), 0);
     EXPECT_FALSE(tyrant().running);
-    EXPECT_GE(tyrant().countdown.seconds, 1u);
+    EXPECT_GE(valueOf(tyrant().countdown.seconds), 1u);
     EXPECT_EQ(tyrant().tyrantIndex, QXGame::QXBeatRichData::kNoTyrant);
     EXPECT_EQ(enterScene(), ResultCode::TyrantEventClosed);
 
@@ -52,8 +53,8 @@ TEST_F(Tyrant, APlainHitCoolsDownAndAnInstantOneCosts) {
     ASSERT_EQ(beat(false), 0);
     EXPECT_FALSE(role.fightRecord().buildFailed);
     EXPECT_LT(tyrant().lifeLeft, life);
-    EXPECT_GT(tyrant().ownShare, 0.f);
-    EXPECT_EQ(tyrant().cooldown.seconds, 125u);
+    EXPECT_GT(tyrant().ownShare, valueOf(0.f));
+    EXPECT_EQ(valueOf(tyrant().cooldown.seconds), 125u);
     EXPECT_EQ(beat(false), ResultCode::AttackCoolingDown);
 
     stage("diamonds 4");

@@ -11,6 +11,8 @@ enum Id : uint32_t {
     DefaultHouseSpeed = 4,
     GuildRentBonus = 5,
     HouseTimerSeconds = 6,
+    SpeculationHour = 7,
+    SpeculationMinute = 8,
     CircuseeHour = 10,
     CircuseeMinute = 11,
     CircuseeSeconds = 12,

@@ -7,11 +7,14 @@
 #include "QXActivityDayReward.h"
 #include "QXActivityExchange.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityInviteKey.h"
 #include "QXActivityLottery.h"
+#include "QXActivityNotice.h"
 #include "QXActivityRebateReward.h"
 #include "QXActivityRecharge.h"
 #include "QXActivityRechargeReward.h"
 #include "QXActivitySignReward.h"
+#include "QXActivitySimpleUI.h"
 #include "QXActivityTurnTable.h"
 #include "QXActivityUpStar.h"
 #include "QXActivityVIP.h"
@@ -23,7 +26,7 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kGuidMissionActivity: return QXActivityGuidMission::CreateLayer();
         case kTyrantActivity: return QXActivityBeatRich::CreateLayer();
         case kGuildWarActivity:
-        case kForumActivity: NotBuiltYet("QXActivitySimpleUI::CreateLayer(activityId)"); break;
+        case kForumActivity: return QXActivitySimpleUI::CreateLayer(static_cast<int>(activityId));
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
         case kVipActivity: return QXActivityVIP::CreateLayer();
         case kImpactStarActivity: return QXActivityUpStar::CreateLayer();
@@ -32,14 +35,11 @@ engine::Ref<engine::Node> CreateActivityPage(uint32_t activityId) {
         case kDayRewardActivity: return QXActivityDayReward::CreateLayer();
         case kExchangeGiftActivity: return QXActivityExchange::CreateLayer();
         case kCollectActivity: return QXActivityCollect::CreateLayer();
-        case kInviteKeyActivity: NotBuiltYet("QXActivityInviteKey::CreateLayer"); break;
+        case kInviteKeyActivity: return QXActivityInviteKey::CreateLayer();
         case kLotteryActivity: return QXActivityLottery::CreateLayer();
         case kRebateActivity: return QXActivityRebateReward::CreateLayer();
         case kRechargeRankActivity: return QXActivityRechargeReward::CreateLayer();
-        case kNoticeActivity:
-            Logic().activity().notices.strategyMode = false;
-            NotBuiltYet("QXActivityNotice::CreateLayer");
-            break;
+        case kNoticeActivity: Logic().activity().notices.strategyMode = false; return QXActivityNotice::CreateLayer();
     }
     return nullptr;
 }
@@ -48,7 +48,11 @@ engine::Ref<engine::Node> CreateActivityInfoPage(uint32_t activityId) {
     switch (activityId) {
         case kTyrantActivity:  // Here that number stands for the house speculation.
         case kGuildWarActivity:
-        case kForumActivity: NotBuiltYet("QXActivitySimpleUI::setForInfo(activityId)"); break;
+        case kForumActivity: {
+            auto page = QXActivitySimpleUI::CreateLayer(static_cast<int>(activityId));
+            if (page) page->setForInfo(static_cast<int>(activityId));
+            return page;
+        }
         // The shop opens it to buy, so its buttons stay.
         case kPeriodCardActivity: return QXActivityRecharge::CreateLayer();
         case kVipActivity: {
@@ -56,10 +60,7 @@ engine::Ref<engine::Node> CreateActivityInfoPage(uint32_t activityId) {
             if (page) page->setForInfo();
             return page;
         }
-        case kNoticeActivity:
-            Logic().activity().notices.strategyMode = true;
-            NotBuiltYet("QXActivityNotice::CreateLayer");
-            break;
+        case kNoticeActivity: Logic().activity().notices.strategyMode = true; return QXActivityNotice::CreateLayer();
     }
     return nullptr;
 }

@@ -169,7 +169,7 @@ bool QXMainPannel::popActivity() {
     if (take(Logic().tyrant().popUp))
         OpenActivityCentre(QXGame::kTyrantActivity);
     else if (take(activity.circusee.popUp))
-        NotBuiltYet("QXActivitySimpleUI: OpenActivityCentre(kGuildWarActivity)");
+        OpenActivityCentre(QXGame::kGuildWarActivity);
     else if (HasLevel(kBallNoticeLevel) && take(grab.pending))
         QXYesNoDialog::ShowEvent(YesNoEvent::HydrangeaBall, 0, nullptr, 0,
                                  Text2(kTextBallTaken, grab.ballId, grab.grabber));

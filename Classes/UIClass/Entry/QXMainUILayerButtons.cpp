@@ -9,6 +9,7 @@
 #include "QXActivityCollectionTuJian.h"
 #include "QXActivityDayMission.h"
 #include "QXActivityHydrangea.h"
+#include "QXActivitySaveGirl.h"
 #include "QXBarScene.h"
 #include "QXBeatBadManUI.h"
 #include "QXBirthChildUI.h"
@@ -19,6 +20,7 @@
 #include "QXEmailUI.h"
 #include "QXExchangeGirlUI.h"
 #include "QXFeedChildUI.h"
+#include "QXFestival.h"
 #include "QXGameGuider.h"
 #include "QXGetEquipScene.h"
 #include "QXGiftUI.h"
@@ -95,7 +97,7 @@ void onGifts() {
 void onFestival() {
     QXGuidIndex::ShowGuid(false);
     if (Logic().activity().festival.presetTipProp != 0)
-        NotBuiltYet("QXFestival::ShowDialog");
+        QXFestival::ShowDialog();
     else
         OpenActivityCentre(QXGame::kExchangeGiftActivity);
 }
@@ -167,6 +169,10 @@ void QXMainUILayer::CleanSceneRef() {
     QXConnectionUI::CleanSceneRef();
 
     QXActivityDayMission::CleanSceneRef();
+
+    QXFestival::CleanSceneRef();
+
+    QXActivitySaveGirl::CleanSceneRef();
 }
 
 void QXMainUILayer::bindButtons(engine::Binder& layout) {
@@ -195,7 +201,7 @@ void QXMainUILayer::bindButtons(engine::Binder& layout) {
     on("onFirstRecharge", Gate::FullPackage, [this] { onFirstRecharge(); });
     on("onExChangeChildFun", Gate::FullPackage, [] { QXActivityChildLuckDraw::ShowDialog(); });
     on("onBall", Gate::FullPackage, onBall);
-    on("onSaveGirl", Gate::FullPackage, [] { NotBuiltYet("QXActivitySaveGirl::scene"); });
+    on("onSaveGirl", Gate::FullPackage, [] { QXActivitySaveGirl::ShowScene(); });
     on("onFirstSign", Gate::FullPackage, [this] { onFirstSign(); });
     on("onActivity", Gate::FullPackage, [this] {
         const uint32_t advertised = _CheckActivityNotify();

@@ -109,7 +109,8 @@ void QXExchangeGirlUI::OnSelectClicked(QXGirlShowExchange* cell) {
 void QXExchangeGirlUI::runExchange(const exchange_goods_res& answer) {
     if (m_askedGoods == 0 || answer.goods_id != m_askedGoods) return;
     m_askedGoods = 0;
-    const auto goods = std::ranges::find(m_goods, answer.goods_id, [](const one_prop_reward& g) { return +g.card_id; });
+    const auto goods =
+        std::ranges::find(m_goods, uint32_t{answer.goods_id}, [](const one_prop_reward& g) { return +g.card_id; });
     if (goods == m_goods.end()) return;
     QXDialogManager::GetSingletion().ShowCardReward(goods->template_id);
     Player().addCard(goods->template_id, answer.card_id, goods->attributes);

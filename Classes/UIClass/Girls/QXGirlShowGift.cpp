@@ -137,7 +137,7 @@ void QXGirlShowGift::loadMTimestamp(bool onlyIfChanged) {
     const bool adopting = shown->state == mgirl_info::kBeingAdopted;
     Utility::loadMeetCountdown(
         {.kind = adopting ? uint8_t{Utility::kFixedFlag} : uint8_t{Utility::kGirlCountdown},
-         .secondsLeft = static_cast<int>(std::min(uint32_t{shown->stay_seconds}, uint32_t{INT32_MAX})),
+         .secondsLeft = static_cast<int>(std::min<uint32_t>(uint32_t{shown->stay_seconds}, INT32_MAX)),
          .onlyIfChanged = onlyIfChanged,
          .progressBar = m_bar,
          .timeLabel = m_time,

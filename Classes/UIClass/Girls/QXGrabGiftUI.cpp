@@ -138,8 +138,10 @@ void QXGrabGiftUI::build() {
 void QXGrabGiftUI::chooseGift() {
     QXGame::GrabGiftPlayerData& state = grab();
     const auto& wanted = state.wantedGifts;
-    const auto isCurrent = [&](const card_num_info& each) { return each.template_id == state.currentGift; };
-    if (wanted.empty() || std::ranges::any_of(wanted, isCurrent)) return;
+    if (wanted.empty() || std::ranges::count_if(wanted, [&](const card_num_info& gift) {
+                              return gift.template_id == state.currentGift;
+                          }) != 0)
+        return;
     const auto lacking = std::ranges::find_if(
         wanted, [](const card_num_info& want) { return Player().getLeftSCardNum(want.template_id) < want.count; });
     state.currentGift = (lacking != wanted.end() ? *lacking : wanted.front()).template_id;

@@ -5,11 +5,16 @@
 #include "GameLogicInfo.h"
 #include "QXActivityDayMission.h"
 #include "QXActivityFrameUI.h"
+#include "QXActivityNotice.h"
 #include "QXActivityRecharge.h"
+#include "QXActivitySaveGirl.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityVIP.h"
+#include "QXGuidTaskRewardDialog.h"
+#include "QXSaveGirlData.h"
 #include "QXShopData.h"
 #include "ScreenTest.h"
+#include "engine/Http.h"
 
 namespace {
 
@@ -163,6 +168,84 @@ TEST_F(DailyPages, OnlyAGoodReplyTakesATierOff) {
     EXPECT_TRUE(role.getUserFlag(kFlagFirstActivenessTier << 2));
     ASSERT_EQ(buttons("onGet").size(), 3u);
     EXPECT_FALSE(button("onGet", 2)->isEnabled()) << "tier 100 stays off";
+}
+
+TEST_F(DailyPages, ANoticeReplyOfTheWrongShapeLeavesTheStoredNotices) {
+    QXGame::SActivityNoticeData& data = Logic().activity().notices;
+    data.notices.clear();
+    openCentre(QXGame::kNoticeActivity);
+    auto* page = find<QXActivityNotice>();
+    ASSERT_TRUE(page);
+    const auto answer = [&](std::string body) {
+        page->_HttpCallFun({.succeeded = true, .status = 200, .body = std::move(body)});
+        wait(0.5);
+    };
+    answer("7|2090/01/01|1|灯塔开放\n今晚灯塔对外开放。|8|2090/01/01|0|渡轮停航\n明天渡轮停航一天。");
+    ASSERT_EQ(data.notices.size(), 2u);
+    EXPECT_TRUE(shows("灯塔开放"));
+    EXPECT_EQ(buttons("onGo").size(), 1u) << "only a notice with a target has Go";
+
+    for (const char* wrong : {"9|2090/01/01|1", "9|2090/01/01|1|a\nb|x", "9|2090/01/01|1|a\nb|1|2|3"}) {
+        answer(wrong);
+        EXPECT_EQ(data.notices.size(), 2u) << wrong;
+    }
+    answer("9|2001/01/01|1|旧闻\n早就过去了。");
+    EXPECT_TRUE(data.notices.empty()) << "a reply replaces the list, and a passed day is not kept";
+}
+
+TEST_F(DailyPages, TheSpectatingPageAsksAgainOnlyWhenItsCountdownRunsOut) {
+    role.record().level = 30;
+    Logic().activity().UpdateActvityState({{{{QXGame::kGuildWarActivity, kSecondsPerDay}}}});
+    openCentre(QXGame::kGuildWarActivity);
+    wait(0.1);
+    sent();
+    const auto state = [](uint16_t area, uint32_t seconds) {
+        return test::u16(area) + test::u32(seconds) + test::u8(1) + test::u16(0);
+    };
+    deliver(Cmd::StartCircusee, 0, state(0, 2));
+    wait(3.5);
+    ASSERT_EQ(sent().size(), 1u) << "the countdown ran out";
+    EXPECT_TRUE(find<QXWaitingDialog>());
+    deliver(Cmd::StartCircusee, 0, state(0, 0));
+    frame();
+    EXPECT_FALSE(find<QXWaitingDialog>());
+    wait(3);
+    EXPECT_TRUE(sent().empty()) << "a state that holds 0 itself asks nothing more";
+}
+
+TEST_F(DailyPages, FourLossesBringTheWolfAllTheWayAndAWinWithoutAPushShowsNoPrize) {
+    QXGame::QXSaveGirlData& rescue = Logic().saveGirl();
+    lothario_data data{.lothario_id = 1};
+    data.brief = player(2);
+    data.brief.shown_power = 900;
+    rescue.UpdateData(data);
+    QXActivitySaveGirl::ShowScene();
+    wait(0.1);
+    auto* scene = find<QXActivitySaveGirl>();
+    ASSERT_TRUE(scene);
+    scene->_updateInfo();
+    wait(1.5);
+    engine::Node* wolf = find("m_pWolfLayer");
+    ASSERT_TRUE(wolf);
+    const float home = wolf->position().x;
+    for (const int losses : {4, 6}) {
+        rescue.lossStreak = losses;
+        scene->_updateInfo();
+        wait(1.5);
+        EXPECT_FLOAT_EQ(wolf->position().x, home + 200) << losses;
+    }
+
+    // A win with a cooldown and no prize pushed: beaten, and no result dialog.
+    data.cooldown = 120;
+    rescue.UpdateData(data);
+    rescue.won = true;
+    rescue.rewardKind = 0;
+    rescue.rewardCards.clear();
+    scene->_updateInfo();
+    wait(2.5);
+    EXPECT_TRUE(find("m_pDeadFlag"));
+    EXPECT_FALSE(find("m_pWolf"));
+    EXPECT_FALSE(find<QXGuidTaskRewardDialog>());
 }
 
 }  // namespace

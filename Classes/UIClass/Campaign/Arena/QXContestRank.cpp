@@ -1,6 +1,8 @@
 #include "QXContestRank.h"
 
+#include "ActivityData.h"
 #include "ContestData.h"
+#include "Destinations.h"
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "QXContestRankCell.h"
@@ -64,8 +66,9 @@ void QXContestRank::onClose() {
     engine::director().popScene();
 }
 
+/// The contest's prizes are exchanged in the activity centre.
 void QXContestRank::onReward() {
-    NotBuiltYet("QXActivityFrameUI::ShowDialog(12)");
+    OpenActivityCentre(QXGame::kExchangeGiftActivity);
 }
 
 /// The first band on top.

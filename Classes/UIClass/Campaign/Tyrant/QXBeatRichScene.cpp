@@ -358,9 +358,8 @@ void QXBeatRichScene::_showResultDialogs() {
         // The victory is the camp reward's: a personal reward may have left coins after a defeat.
         if (tyrant.ownCampWon) {
             const std::vector<partner_info>& ranking = tyrant.ownCamp.members;
-            const uint32_t self = Player().GetRoleID();
-            const auto own =
-                std::ranges::find_if(ranking, [&](const partner_info& each) { return each.role_id == self; });
+            const auto own = std::ranges::find_if(
+                ranking, [id = Player().GetRoleID()](const partner_info& entry) { return entry.role_id == id; });
             const std::string text =
                 own != ranking.end()
                     ? Text2(kTextHonoured, m_pBossName->text(), static_cast<int>(ranking.end() - own), tyrant.lastCoins)

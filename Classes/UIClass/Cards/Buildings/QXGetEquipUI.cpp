@@ -80,10 +80,10 @@ int Level() {
     return Player().getGetEquipLevel(Shop().building);
 }
 
-void SetFrames(engine::Button* button, std::string_view normal) {
+void SetFrames(engine::Button* button, std::string_view normal, std::string_view disabled = kDisabled) {
     button->setStateFrame(engine::Button::State::Normal, engine::pictures().frame(normal));
     button->setStateFrame(engine::Button::State::Pressed, engine::pictures().frame(kPressed));
-    button->setStateFrame(engine::Button::State::Disabled, engine::pictures().frame(kDisabled));
+    button->setStateFrame(engine::Button::State::Disabled, engine::pictures().frame(disabled));
 }
 
 }  // namespace
@@ -186,7 +186,8 @@ void QXGetEquipUI::_initUIs() {
     m_pBuildingType->setPicture(building->sign);
     for (int k = 1; k <= kPrices; ++k) {
         PriceRow& price = m_rows[k - 1];
-        SetFrames(price.button, Utility::Format(building->priceButton, k));
+        // The price button's picture number 0 is its grey, closed face.
+        SetFrames(price.button, Utility::Format(building->priceButton, k), Utility::Format(building->priceButton, 0));
         price.stars->setStar(level + k - 1);
         price.price = row->GetCost(k - 1);
         price.cost->setData(CostLabelTypeEnum::Coins, static_cast<int>(price.price));
