@@ -99,7 +99,7 @@ helper_list offerHelpers(Player& player) {
 CommonReward beatBadMan(Player& player, const beat_man_req& request) {
     const RogueRecord& badMan = openBadMan(player, request.bad_man_id);
     BadMen& kept = player.state<BadMen>();
-    const auto lent = kept.helpers.find(request.helper_id);
+    const auto lent = kept.helpers.find(uint16_t{request.helper_id});
     require(lent != kept.helpers.end(), ResultCode::NoHelperData);
     if (std::exchange(kept.loseNextFight, false)) return player.reward(kRewardBadManDrop, badMan.id);
 

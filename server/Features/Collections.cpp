@@ -40,10 +40,10 @@ void takeCopies(Player& player, const ExchangeCollectRecord& row, const collect_
     std::set<uint32_t> named;
     std::vector<uint32_t> copies;
     for (const card_num_info& given : request.cards) {
-        require(given.count == 1 && named.insert(given.template_id).second, ResultCode::NotEnoughToExchange);
+        require(given.count == 1 && named.insert(uint32_t{given.template_id}).second, ResultCode::NotEnoughToExchange);
         Equipment* copy = player.inventory().getDCard(given.template_id);
         require(copy && copy->getLocation() == 0, ResultCode::NotEnoughToExchange);
-        copies.push_back(given.template_id);
+        copies.push_back(uint32_t{given.template_id});
     }
     for (const card_num_info& need : row.needs) {
         const auto handedIn = std::ranges::count_if(

@@ -85,13 +85,13 @@ OpponentFight grab(Player& player, const player_fight_req& request) {
             ResultCode::WrongPvpResult);
     require(request.target == grabbing.gift && grabbing.gift != 0, ResultCode::NoSuchCard);
     require(std::ranges::count(grabbing.holders, request.opponent_id) != 0, ResultCode::NoSuchOpponent);
-    require(!grabbing.beaten.contains(request.opponent_id), ResultCode::AlreadyGrabbed);
+    require(!grabbing.beaten.contains(uint32_t{request.opponent_id}), ResultCode::AlreadyGrabbed);
 
     player.spend(CostTypeEnum::Energy, energyCost(grabbing.gift));
     PlayerFight fight =
         fightPlayer(player, player.world().player(request.opponent_id), player_fight_req::kGrabGiftFight);
     if (fight.won) {
-        grabbing.beaten.insert(request.opponent_id);
+        grabbing.beaten.insert(uint32_t{request.opponent_id});
         player.grant(grabbing.gift);
         player.takeRewards();
         if (grabbing.beaten.size() >= grabbing.holders.size()) {

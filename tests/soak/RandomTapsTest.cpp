@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "Game.h"
 #include "QXCardType.h"
+#include "QXNodeLoaderLibrary.h"
 #include "Sight.h"
 #include "engine/Director.h"
 
@@ -21,7 +22,7 @@ struct Outing {
 void enterRichRole(Game& game) {
     constexpr unsigned kEveryNthCard = 4, kCopies = 2, kStack = 30;
     game.enterNewRole();
-    game.play(R"(server level 70
+    game.play(R"(server level 90
                  server star 7
                  server vip 6
                  server progress 20
@@ -50,13 +51,17 @@ TEST_P(RandomTaps, BreakNothing) {
         game.launcher.onFrame = [frames = 0u]() mutable {
             if (++frames % kFramesBetweenPictures == 0) engine::director().screenshot();
         };
+        for (const auto& entry : QXNodeLoaderLibrary::getSigleton().entries())
+            std::printf("registered: %s\n", entry.name.c_str());
         for (unsigned done = 0; done < outing.steps; done += kStepsBetweenAudits) {
             game.monkey.play(std::min(kStepsBetweenAudits, outing.steps - done));
             game.findWayHome();
             game.expectSameBooksOnBothSides();
+            // After every audit, so that a run that is stopped still tells what it saw.
+            for (const std::string& name : game.monkey.classesSeen()) std::printf("seen: %s\n", name.c_str());
+            std::fflush(stdout);
         }
         std::printf("total: %u random steps\n", outing.steps);
-        for (const std::string& name : game.monkey.classesSeen()) std::printf("seen: %s\n", name.c_str());
     };
     Game::launch(play, outing.seed);
 }

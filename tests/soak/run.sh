@@ -22,9 +22,20 @@ status=0
 "$program" --gtest_list_tests --gtest_filter="$filter" | awk '/^[^ ]/ { suite = $1 } /^ / { print suite $1 }' |
     xargs -P "$jobs" -I {} bash -c 'run_one {}' || status=1
 
-# The tests print "total: COUNT WHAT" and "seen: CLASS".
+# The tests print "total: COUNT WHAT", "seen: CLASS" and "registered: CLASS".
 echo
-cat "$logs"/*.log | awk '$1 == "total:" { count = $2; $1 = $2 = ""; sum[$0] += count }
-                         $1 == "seen:" && !seen[$2]++ { ++sum["  classes seen by the monkey"] }
-                         END { for (what in sum) printf "%8d%s\n", sum[what], what }' | sort -rn
+cat "$logs"/*.log | awk -v unseen="$logs/unseen.txt" '
+    $1 == "total:" { count = $2; $1 = $2 = ""; sum[$0] += count }
+    $1 == "seen:" { seen[$2] = 1 }
+    $1 == "registered:" { registered[$2] = 1 }
+    END {
+        printf "" >unseen
+        for (name in registered) {
+            ++sum["  classes registered"]
+            if (name in seen) ++sum["  registered classes seen by the monkey"]
+            else print "never seen: " name >unseen
+        }
+        for (what in sum) printf "%8d%s\n", sum[what], what
+    }' | sort -rn
+sort "$logs/unseen.txt"
 exit $status

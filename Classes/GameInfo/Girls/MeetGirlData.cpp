@@ -66,7 +66,7 @@ void MeetGirlData::removeGiveGift(uint32_t girlTemplateId) {
     const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(girlTemplateId);
     if (!row) return;
     for (const card_num_info& gift : row->gifts) {
-        const auto given = givenGifts.find(gift.template_id);
+        const auto given = givenGifts.find(uint32_t{gift.template_id});
         if (given == givenGifts.end()) continue;
         given->second -= static_cast<int>(gift.count);
         if (given->second <= 0) givenGifts.erase(given);

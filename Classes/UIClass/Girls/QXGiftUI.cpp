@@ -207,7 +207,7 @@ void QXGiftUI::loadGift() {
     const mgirl_info* girl = centreGirl();
     const std::vector<card_num_info> wanted = girl ? wantedBy(girl->template_id) : std::vector<card_num_info>{};
     std::vector<uint32_t> ids;
-    for (const card_num_info& gift : wanted) ids.push_back(gift.template_id);
+    for (const card_num_info& gift : wanted) ids.push_back(uint32_t{gift.template_id});
     const std::vector<card_num_info> owned = Inventory().getItemListInfo(ids);
 
     bool allOwned = girl != nullptr;

@@ -100,7 +100,7 @@ void QXEmailUI::_updateSelectType() {
     m_selected = -1;
     m_shownChanges = Mail().changes().value();
     m_shownIds.clear();
-    for (const mail_info& mail : MailsOf(m_current)) m_shownIds.push_back(mail.mail_id);
+    for (const mail_info& mail : MailsOf(m_current)) m_shownIds.push_back(uint32_t{mail.mail_id});
     _updateTip();
     m_pCardTable->Show(
         m_shownIds, {.pitch = kCardPitch},

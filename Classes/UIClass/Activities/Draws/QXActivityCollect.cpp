@@ -140,7 +140,7 @@ void QXActivityCollect::applyCollectExchange(const Exchange& sent) {
         if (stacks)
             Inventory().consumeItemCard(card.template_id, card.count);
         else
-            copies.push_back(card.template_id);
+            copies.push_back(uint32_t{card.template_id});
     }
     if (!copies.empty()) Inventory().consumeCard(copies);
     // The reply gives the coins back as a total, but not the diamonds.

@@ -84,7 +84,7 @@ void QXActivityCollectCell::SetInfo(uint32_t id) {
         if (stacks()) {
             const Item* stack = Inventory().getSCard(need.template_id);
             const uint32_t owned = stack ? stack->getNum() : 0;
-            m_chosen[k].assign(std::min(owned, need.count), need.template_id);
+            m_chosen[k].assign(std::min(owned, uint32_t{need.count}), uint32_t{need.template_id});
         } else {
             for (const Card* copy : Inventory().getCardsByTemplateId(need.template_id))
                 if (m_chosen[k].size() < need.count && IsFresh(copy, *card)) m_chosen[k].push_back(copy->getId());
