@@ -165,7 +165,6 @@ bool QXMainPannel::popActivity() {
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
 
-    // The centre is not opened unasked on a page that it lacks.
     if (take(Logic().tyrant().popUp))
         OpenActivityCentre(QXGame::kTyrantActivity);
     else if (take(activity.circusee.popUp))
@@ -176,7 +175,7 @@ bool QXMainPannel::popActivity() {
     else if (HasFirstWeekRewards() && activity.signIn.info.available != 0 && take(activity.signIn.popUp))
         OpenFirstWeekRewards();
     else if (HasLevel(kNoticePageLevel) && take(activity.notices.hasNewNotice))
-        NotBuiltYet("QXActivityNotice: OpenActivityCentre(kNoticeActivity)");
+        OpenActivityCentre(QXGame::kNoticeActivity);
     else
         return false;
     return true;
