@@ -26,8 +26,9 @@ status=0
 echo
 cat "$logs"/*.log | awk -v unseen="$logs/unseen.txt" '
     $1 == "total:" { count = $2; $1 = $2 = ""; sum[$0] += count }
-    $1 == "seen:" { seen[$2] = 1 }
-    $1 == "registered:" { registered[$2] = 1 }
+    # The server writes to the same log, and a line of its own may cut into a name.
+    $1 == "seen:" && $2 ~ /^[A-Za-z_][A-Za-z0-9_]*$/ { seen[$2] = 1 }
+    $1 == "registered:" && $2 ~ /^[A-Za-z_][A-Za-z0-9_]*$/ { registered[$2] = 1 }
     END {
         printf "" >unseen
         for (name in registered) {
