@@ -109,6 +109,7 @@ TEST_F(Social, TheChatReplyIsTheHeadAloneAndALengthThatLiesIsRefused) {
 }
 
 TEST_F(Social, AComputerRunPartnerAnswersAPrivateLineInBothLists) {
+    stage("others quiet");  // no world line of theirs comes between; an answer still does
     EXPECT_EQ(say(notice_info::kPrivate, "<label>你好</label>", kComputerRun), 0);
     EXPECT_TRUE(lines(EMsgType::Private).empty());
     passTime(5);

@@ -2,7 +2,6 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
-#include "NotBuiltYet.h"
 #include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXRankList.h"

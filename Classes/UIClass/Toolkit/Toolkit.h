@@ -3,7 +3,6 @@
 
 #include "Habits.h"
 #include "ModalDialog.h"
-#include "NotBuiltYet.h"
 #include "QXErrorPopUI.h"
 #include "QXNoTouchLayer.h"
 #include "QXNodeLoaderLibrary.h"
