@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ActivityData.h"
 #include "GameInfoCenter.h"
 #include "KeyValueText.h"
 #include "Messages.h"
@@ -77,6 +78,8 @@ public:
 private:
     void openMainScreen(const std::string& switches) {
         QXGame::Logic().Reset();
+        // What is tried here is the main screen's own fetch: the centre that it opens on new notices would go first.
+        QXGame::Logic().activity().notices.hasNewNotice = false;
         m_web.answerWith(kOk, switches);
         engine::director().replaceScene(QXMainUILayer::scene());
         m_game.frame();
