@@ -1,6 +1,7 @@
-// kelmora-gallery [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to gallery/ in
-// the build folder. It fails on a logged error, on settled text under the least size of type or cut off by the edge
-// of the screen or of its list and, with no filter, on a registered class that no picture shows.
+// kelmora-gallery [--longest] [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to
+// gallery/ in the build folder; with --longest other players have the longest names and the largest numbers, and
+// each picture's name ends in "-longest". It fails on a logged error, on settled text under the least size of type or
+// cut off by the edge of the screen or of its list and, with no filter, on a registered class that no picture shows.
 
 #include <unistd.h>
 
@@ -187,18 +188,21 @@ std::string Draw(const gallery::Listing& listing, const std::string& name, Album
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> filters(argv + 1, argv + argc);
+    std::vector<std::string> filters(argv + 1, argv + argc);
+    const bool longest = !filters.empty() && filters.front() == "--longest";
+    if (longest) filters.erase(filters.begin());
+    test::SampleGame::showLongest(longest);
     const auto window = engine::Window::openUnseen();
     if (!window) return 1;
 
     const fs::path folder = desktop::installDir() / "gallery";
-    if (filters.empty()) fs::remove_all(folder);
+    if (filters.empty() && !longest) fs::remove_all(folder);
     Album album(folder);
     std::set<std::string> seen;
     int faults = 0;
     std::ranges::stable_sort(gallery::listings(), {}, &gallery::Listing::area);
     for (const gallery::Listing& listing : gallery::listings()) {
-        const std::string name = listing.area + "-" + listing.name;
+        const std::string name = listing.area + "-" + listing.name + (longest ? "-longest" : "");
         const auto isInName = [&](const std::string& filter) { return name.find(filter) != std::string::npos; };
         if (!filters.empty() && std::ranges::none_of(filters, isInName)) continue;
         std::cout << name << std::endl;
