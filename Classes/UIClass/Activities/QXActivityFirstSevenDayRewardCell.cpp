@@ -11,7 +11,6 @@ REGISTER_CLASS(QXActivityFirstSevenDayRewardCell, "QXActivityFirstSevenDayReward
 namespace {
 
 constexpr int kTextFirstWeekDay = 58;  // of the first list
-constexpr uint8_t kPressedGround = 128;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ engine::Ref<QXActivityFirstSevenDayRewardCell> QXActivityFirstSevenDayRewardCell
 }
 
 void QXActivityFirstSevenDayRewardCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
+    QXGroundCell::bind(layout);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pRewardCard", m_pRewardCard);
     layout.member("m_pButton", m_pButton);
@@ -50,12 +49,4 @@ void QXActivityFirstSevenDayRewardCell::onReward() {
     AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::DoSignIn), this, [this](int result) {
         if (result == ResultCode::Success) SetInfo(m_day);
     });
-}
-
-void QXActivityFirstSevenDayRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityFirstSevenDayRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

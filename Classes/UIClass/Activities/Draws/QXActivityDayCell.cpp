@@ -7,7 +7,6 @@ REGISTER_CLASS(QXActivityDayCell, "QXActivityDayCell.ccbi");
 namespace {
 
 constexpr int kTextDay = 163, kTextTimes = 164;
-constexpr uint8_t kPressedGround = 128;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ engine::Ref<QXActivityDayCell> QXActivityDayCell::CreateCell(int day) {
 }
 
 void QXActivityDayCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
+    QXGroundCell::bind(layout);
     layout.member("m_pDay", m_pDay);
     layout.member("m_pTimes", m_pTimes);
     layout.member("m_pSelect", m_pSelect);
@@ -31,12 +30,4 @@ void QXActivityDayCell::SetDay(int day) {
 
 void QXActivityDayCell::SetSelected(bool selected) {
     m_pSelect->setVisible(selected);
-}
-
-void QXActivityDayCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityDayCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

@@ -4,12 +4,6 @@
 
 REGISTER_CLASS(QXActivityLuckCell, "QXActivityLuckCell.ccbi");
 
-namespace {
-
-constexpr uint8_t kPressedGround = 128;
-
-}  // namespace
-
 engine::Ref<QXActivityLuckCell> QXActivityLuckCell::CreateCell(const std::string& markup) {
     const auto cell = LoadLayout<QXActivityLuckCell>();
     if (cell) cell->SetString(markup);
@@ -17,19 +11,11 @@ engine::Ref<QXActivityLuckCell> QXActivityLuckCell::CreateCell(const std::string
 }
 
 void QXActivityLuckCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
+    QXGroundCell::bind(layout);
     layout.member("m_pRichLabel", m_pRichLabel);
 }
 
 void QXActivityLuckCell::SetString(const std::string& markup) {
     m_pRichLabel->setVisible(!markup.empty());
     m_pRichLabel->SetString(markup, true);
-}
-
-void QXActivityLuckCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityLuckCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }
