@@ -40,24 +40,12 @@ QXGame::MeetGirlData& girls() {
     return Logic().metGirls();
 }
 
-int slotsOpen() {
-    return Player().record().met_girl_slots;
-}
-
 /// If they are short, says so and offers to recharge.
 bool hasDiamonds(uint32_t price) {
     if (Player().checkDiamond(price, false)) return true;
     OfferRecharge();
     ShowError(ResultCode::NotEnoughDiamonds);
     return false;
-}
-
-std::vector<card_num_info> wantedBy(uint32_t templateId) {
-    std::vector<card_num_info> wanted;
-    if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(templateId))
-        for (const card_num_info& gift : row->gifts)
-            if (gift.template_id != 0) wanted.push_back(gift);
-    return wanted;
 }
 
 }  // namespace
