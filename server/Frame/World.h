@@ -18,6 +18,8 @@ namespace server {
 uint32_t now();
 /// Until the local midnight; never 0.
 uint32_t secondsLeftToday();
+/// The local midnight that starts the day of that time.
+uint32_t midnightOf(uint32_t time);
 
 struct RoleEntry {
     /// A computer-run player's, who never logs in.
