@@ -16,10 +16,6 @@ constexpr uint32_t kSeatingSalt = 0x2545F491;
 /// The house that stays empty in every area at the start, so that a newcomer has somewhere to begin.
 constexpr uint8_t kKeptEmpty = 12;
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 }  // namespace
 
 uint32_t setting(uint32_t id) {

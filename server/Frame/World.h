@@ -87,4 +87,9 @@ private:
     int m_result = ResultCode::Success;
 };
 
+/// The game server that the role plays on.
+inline uint32_t serverOf(Player& player) {
+    return player.world().entry(player.id()).serverId;
+}
+
 }  // namespace server
