@@ -32,7 +32,7 @@ uint32_t QXActivityDayRewardCell::TakenFlag(uint32_t rewardId) {
 }
 
 void QXActivityDayRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pRewardCard", m_pRewardCard);

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityDayRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXActivityDayRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivityDayRewardCell> CreateCell(uint32_t rewardId);
     /// The user flag that marks it as taken today; 0 for an id that the flag word has no bit for.

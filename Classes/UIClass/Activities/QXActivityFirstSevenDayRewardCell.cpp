@@ -21,7 +21,7 @@ engine::Ref<QXActivityFirstSevenDayRewardCell> QXActivityFirstSevenDayRewardCell
 }
 
 void QXActivityFirstSevenDayRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pRewardCard", m_pRewardCard);
     layout.member("m_pButton", m_pButton);

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityFirstSevenDayRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXActivityFirstSevenDayRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivityFirstSevenDayRewardCell> CreateCell(uint32_t day);
 

@@ -28,7 +28,7 @@ engine::Ref<QXActivityGuidMissionCell> QXActivityGuidMissionCell::CreateCell(siz
 }
 
 void QXActivityGuidMissionCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pName", m_pName);
     layout.member("m_pDesc", m_pDesc);

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "GuidMissionData.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityGuidMissionCell : public QXGroundCell {
+class QXActivityGuidMissionCell : public ShadedRow {
 public:
     /// For that entry of `GuidMissionData::missions`.
     static engine::Ref<QXActivityGuidMissionCell> CreateCell(size_t index);

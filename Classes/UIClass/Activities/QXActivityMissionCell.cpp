@@ -23,7 +23,7 @@ engine::Ref<QXActivityMissionCell> QXActivityMissionCell::CreateCell(int entry) 
 }
 
 void QXActivityMissionCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pName", m_pName);
     layout.member("m_pProgress", m_pProgress);

@@ -1,13 +1,13 @@
 // One of the day's tasks: how often it was done, and the points that it is worth.
 #pragma once
 
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXProgressBar;
 
-class QXActivityMissionCell : public QXGroundCell {
+class QXActivityMissionCell : public ShadedRow {
 public:
     /// That entry of the tasks that the role's level shows.
     static engine::Ref<QXActivityMissionCell> CreateCell(int entry);

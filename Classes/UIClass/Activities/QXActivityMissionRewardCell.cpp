@@ -25,7 +25,7 @@ engine::Ref<QXActivityMissionRewardCell> QXActivityMissionRewardCell::CreateCell
 }
 
 void QXActivityMissionRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pName", m_pName);
     layout.member("m_pReward1", m_pReward1);

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityMissionRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXActivityMissionRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     /// Tiers count from 1.
     static engine::Ref<QXActivityMissionRewardCell> CreateCell(int tier);

@@ -21,7 +21,7 @@ engine::Ref<QXActivitySignRewardCell> QXActivitySignRewardCell::CreateCell(uint3
 }
 
 void QXActivitySignRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pRewardCard", m_pRewardCard);

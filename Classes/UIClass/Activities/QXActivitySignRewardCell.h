@@ -2,13 +2,13 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivitySignRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXActivitySignRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivitySignRewardCell> CreateCell(uint32_t day);
 

@@ -2,6 +2,7 @@
 
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
+#include "QXLabelTTF.h"
 
 REGISTER_CLASS(QXFestivalListCell, "QXFestivalListCell.ccbi");
 
@@ -11,8 +12,18 @@ engine::Ref<QXFestivalListCell> QXFestivalListCell::CreateCell(int entry) {
     return cell;
 }
 
+void QXFestivalListCell::bind(engine::Binder& layout) {
+    layout.member("m_pGround", m_pGround);
+    layout.member("m_pRankFlag", m_pRankFlag);
+    layout.member("m_pRankNum", m_pRankNum);
+    layout.member("m_pName", m_pName);
+    layout.member("m_pAtrribute", m_pAtrribute);
+}
+
 void QXFestivalListCell::SetInfo(int entry) {
     const auto& ranking = QXGame::Logic().activity().festival.rank.ranking;
     if (entry < 0 || entry >= static_cast<int>(ranking.size())) return setVisible(false);
-    ShowPlace(entry + 1, ranking[entry].name.str(), std::to_string(ranking[entry].props));
+    ShowPlace(m_pRankFlag, m_pRankNum, entry + 1);
+    m_pName->setString(ranking[entry].name.str());
+    m_pAtrribute->setString(std::to_string(ranking[entry].props));
 }

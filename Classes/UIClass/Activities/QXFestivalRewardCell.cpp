@@ -13,7 +13,7 @@ engine::Ref<QXFestivalRewardCell> QXFestivalRewardCell::CreateCell(uint32_t key)
 }
 
 void QXFestivalRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pRewardCard", m_pRewardCard);
     layout.member("m_pDesc", m_pDesc);
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXFestivalRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXFestivalRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXFestivalRewardCell> CreateCell(uint32_t key);
 

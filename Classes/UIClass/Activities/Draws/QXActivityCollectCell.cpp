@@ -31,7 +31,7 @@ engine::Ref<QXActivityCollectCell> QXActivityCollectCell::CreateCell(uint32_t id
 }
 
 void QXActivityCollectCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pNeed1", m_pNeeds[0]);
     layout.member("m_pNeed2", m_pNeeds[1]);

@@ -5,15 +5,15 @@
 #include <array>
 #include <functional>
 
+#include "ListRows.h"
 #include "QXCardUIDelegate.h"
-#include "QXGroundCell.h"
 #include "QXSelectListUI.h"
 #include "SharedRecords.h"
 #include "Toolkit.h"
 
 class QXMicroCardUI;
 
-class QXActivityCollectCell : public QXGroundCell, public QXCardUIDelegate, public QXSelectUIDelegate {
+class QXActivityCollectCell : public ShadedRow, public QXCardUIDelegate, public QXSelectUIDelegate {
 public:
     static constexpr size_t kMostNeeds = 4;
 

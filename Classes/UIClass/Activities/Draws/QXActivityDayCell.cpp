@@ -17,7 +17,7 @@ engine::Ref<QXActivityDayCell> QXActivityDayCell::CreateCell(int day) {
 }
 
 void QXActivityDayCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pDay", m_pDay);
     layout.member("m_pTimes", m_pTimes);
     layout.member("m_pSelect", m_pSelect);

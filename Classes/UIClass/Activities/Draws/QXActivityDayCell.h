@@ -1,12 +1,12 @@
 // One day of the festival week on the turn table, with the free draws that it gives.
 #pragma once
 
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityDayCell : public QXGroundCell {
+class QXActivityDayCell : public ShadedRow {
 public:
     static engine::Ref<QXActivityDayCell> CreateCell(int day);
 

@@ -29,7 +29,7 @@ engine::Ref<QXActivityExchangeCell> QXActivityExchangeCell::CreateCell(uint32_t 
 }
 
 void QXActivityExchangeCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pHuangXian", m_pHuangXian);
     layout.member("m_pReward1", m_pReward1);

@@ -1,14 +1,14 @@
 // One line of the gift exchange: two offers, each a reward card and what it costs.
 #pragma once
 
+#include "ListRows.h"
 #include "QXCardUIDelegate.h"
-#include "QXGroundCell.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityExchangeCell : public QXGroundCell, public QXCardUIDelegate {
+class QXActivityExchangeCell : public ShadedRow, public QXCardUIDelegate {
 public:
     static engine::Ref<QXActivityExchangeCell> CreateCell(uint32_t first, uint32_t second);
 

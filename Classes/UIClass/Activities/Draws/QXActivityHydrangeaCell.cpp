@@ -24,7 +24,7 @@ engine::Ref<QXActivityHydrangeaCell> QXActivityHydrangeaCell::CreateCell(int row
 }
 
 void QXActivityHydrangeaCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pButton", m_pButton);
     layout.member("m_pBallNo", m_pBallNo);

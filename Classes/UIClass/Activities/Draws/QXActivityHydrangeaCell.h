@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityHydrangeaCell : public QXGroundCell {
+class QXActivityHydrangeaCell : public ShadedRow {
 public:
     static engine::Ref<QXActivityHydrangeaCell> CreateCell(int row);
 

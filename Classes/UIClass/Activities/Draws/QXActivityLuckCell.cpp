@@ -11,7 +11,7 @@ engine::Ref<QXActivityLuckCell> QXActivityLuckCell::CreateCell(const std::string
 }
 
 void QXActivityLuckCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pRichLabel", m_pRichLabel);
 }
 

@@ -1,12 +1,12 @@
 // One line of the win broadcasts beside a draw: mark-up that the server wrote.
 #pragma once
 
-#include "QXGroundCell.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXRichLabel;
 
-class QXActivityLuckCell : public QXGroundCell {
+class QXActivityLuckCell : public ShadedRow {
 public:
     static engine::Ref<QXActivityLuckCell> CreateCell(const std::string& markup);
 

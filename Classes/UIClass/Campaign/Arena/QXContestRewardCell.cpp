@@ -2,7 +2,6 @@
 
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
-#include "RewardCards.h"
 #include "RewardTables.h"
 #include "Toolkit.h"
 
@@ -15,7 +14,7 @@ engine::Ref<QXContestRewardCell> QXContestRewardCell::CreateCell(uint8_t key) {
 }
 
 void QXContestRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pRewardCard1", m_pRewardCard1);
     layout.member("m_pRewardCard2", m_pRewardCard2);
     layout.member("m_pDesc", m_pDesc);
@@ -27,6 +26,6 @@ void QXContestRewardCell::SetInfo(uint8_t key) {
         band ? QXGiftPackageTable::getInstance()->getData(static_cast<uint16_t>(band->reward)) : nullptr;
     setVisible(package != nullptr);
     if (!package) return;
-    ShowRewards(std::array{m_pRewardCard1, m_pRewardCard2}, package, this);
+    ShowGifts(std::array{m_pRewardCard1, m_pRewardCard2}, package->contents);
     m_pDesc->setString(band->name);
 }

@@ -1,13 +1,12 @@
 // One place band of the contest's rewards: its text and the first two gifts of its package.
 #pragma once
 
-#include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXContestRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXContestRewardCell : public GiftRow {
 public:
     static engine::Ref<QXContestRewardCell> CreateCell(uint8_t key);
 

@@ -1,13 +1,15 @@
 // One row of a ranking board: medal or place, head, name, level and the board's value.
 #pragma once
 
-#include "QXPlaceCell.h"
+#include "ListRows.h"
 #include "SharedRecords.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 
 class QXHeadIcon;
 class QXLabelTTF;
 
-class QXRankListCell : public QXPlaceCell {
+class QXRankListCell : public ShadedRow {
 public:
     static engine::Ref<QXRankListCell> CreateCell(const opponent_brief_info* player);
 
@@ -16,6 +18,10 @@ public:
     void bind(engine::Binder& layout) override;
 
 private:
+    engine::Sprite* m_pRankFlag = nullptr;
+    engine::Label* m_pRankNum = nullptr;
+    QXLabelTTF* m_pName = nullptr;
     QXLabelTTF* m_pLevel = nullptr;
+    QXLabelTTF* m_pAtrribute = nullptr;
     QXHeadIcon* m_pHeadIcon = nullptr;
 };

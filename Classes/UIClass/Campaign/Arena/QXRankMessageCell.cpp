@@ -12,7 +12,7 @@ engine::Ref<QXRankMessageCell> QXRankMessageCell::CreateCell(const std::string* 
 }
 
 void QXRankMessageCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pRichLabel", m_pRichLabel);
 }
 

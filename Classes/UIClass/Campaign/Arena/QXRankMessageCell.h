@@ -1,11 +1,11 @@
 // One line of the arena's records.
 #pragma once
 
-#include "QXGroundCell.h"
+#include "ListRows.h"
 
 class QXRichLabel;
 
-class QXRankMessageCell : public QXGroundCell {
+class QXRankMessageCell : public ShadedRow {
 public:
     static engine::Ref<QXRankMessageCell> CreateCell(const std::string* text);
 

@@ -4,7 +4,6 @@
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
 #include "QXRankData.h"
-#include "RewardCards.h"
 #include "RewardTables.h"
 #include "Toolkit.h"
 
@@ -17,19 +16,19 @@ engine::Ref<QXRankRewardCell> QXRankRewardCell::CreateCell(uint8_t key) {
 }
 
 void QXRankRewardCell::bind(engine::Binder& layout) {
-    QXGroundCell::bind(layout);
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pName", m_pName);
     layout.member("m_pReward1", m_pReward1);
     layout.member("m_pReward2", m_pReward2);
 }
 
 void QXRankRewardCell::SetInfo(uint8_t key) {
+    m_key = key;
     const RankRewardRecord* band = QXRankRewardTable::getInstance()->getData(key);
     setVisible(band != nullptr);
     if (!band) return;
     m_pName->setString(band->name);
-    ShowRewards(std::array{m_pReward1, m_pReward2},
-                QXGiftPackageTable::getInstance()->getData(
-                    static_cast<uint16_t>(band->packageIds[QXGame::Logic().rank().board])),
-                this);
+    const GiftPackageRecord* package = QXGiftPackageTable::getInstance()->getData(
+        static_cast<uint16_t>(band->packageIds[QXGame::Logic().rank().board]));
+    ShowGifts(std::array{m_pReward1, m_pReward2}, package ? package->contents : std::vector<card_num_info>{});
 }

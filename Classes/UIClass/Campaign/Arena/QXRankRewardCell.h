@@ -1,13 +1,12 @@
 // One place band of the rank rewards: its name and the first two gifts of its package on the chosen board.
 #pragma once
 
-#include "CardInfoOnTap.h"
-#include "QXGroundCell.h"
+#include "ListRows.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXRankRewardCell : public QXGroundCell, public CardInfoOnTap {
+class QXRankRewardCell : public GiftRow {
 public:
     static engine::Ref<QXRankRewardCell> CreateCell(uint8_t key);
 
@@ -19,4 +18,5 @@ private:
     QXLabelTTF* m_pName = nullptr;
     QXMicroCardUI* m_pReward1 = nullptr;
     QXMicroCardUI* m_pReward2 = nullptr;
+    uint8_t m_key = 0;
 };
