@@ -185,6 +185,10 @@ struct Visit {
 const Visit kVisits[] = {
     {"chat window", "tap onChat\nwait-for QXChatUI", "tap onClose\nwait-gone QXChatUI", {.shrinks = true}},
     {"relations hub", "tap onSociaty\nwait-for QXConnectionUI", "tap onClose\nwait-gone QXConnectionUI"},
+    {"enemies and provokers", "tap onSociaty\nwait-for QXConnectionUI\ntap m_pTypeButton2\nwait 1",
+     "tap m_pTypeButton3\nwait 1\ntap onClose\nwait-gone QXConnectionUI"},
+    {"chat strip and ticker", "server chat 25 800004 开场白\nwait 1.5", "wait 4", {.shrinks = true}},
+    {"wolf", "tap onSaveGirl\nwait-for QXActivitySaveGirl", "tap onClose\nwait-gone QXActivitySaveGirl"},
     {"guild list",
      "tap onSociaty\nwait-for QXConnectionUI\ntap m_pTypeButton4\ntap m_pVisitButton4\nwait-for QXSociatyDialog",
      "tap onClose\nwait-gone QXSociatyDialog\ntap onClose\nwait-gone QXConnectionUI"},
@@ -252,6 +256,7 @@ TEST_P(HostileOther, HasHisNameShownAsTextOnEveryScreenOfPlayers) {
                      server equip 11504 201
                      server equip 1702 1
                      server relation 800003 1
+                     server relation 800004 6
                      server invest seat 1 10 weakest
                      server tyrant open
                      server activity 29 86400
