@@ -38,6 +38,7 @@ struct Progress {
     uint32_t coins = 0, diamonds = 0, pieces = 0;  ///< At the start of the day.
     std::atomic<int> stage = -1;                   ///< Being played now.
     std::atomic<int> struck = -1;                  ///< Where the mishap came; -1 until it has.
+    std::atomic<int> finished = 0;                 ///< Stages that the client saw to their end.
 };
 
 Progress* progress = nullptr;
@@ -97,33 +98,35 @@ void expectBooksAgree(Game& game, const char* when) {
     EXPECT_EQ(client, serverBooks(game)) << when;
 }
 
+/// Whether the books show the stage's work as done. A mail leaves nothing in them.
+bool isDone(int stage) {
+    const Role& role = *Role::getInstance();
+    switch (stage) {
+        case kChat: return role.getDiamond() < progress->diamonds;
+        case kMail: return true;
+        case kGuild: return role.record().guild_leader_id != 0;
+        case kBuilding: return role.getCoin() < progress->coins && pieces() > progress->pieces;
+        case kGift: return role.getCoin() < progress->coins - kBuildingPrice;
+        case kHouse: return role.record().house.area_id != 0;
+        default: return false;
+    }
+}
+
 /// Plays the day from that stage on. Each stage looks first whether the server had already done its work.
 void playDay(Game& game, int from) {
-    for (int stage = std::max(from, 0); stage < kStages; ++stage) {
-        const Role& role = *Role::getInstance();
+    constexpr const char* kParts[] = {"say-in-world",    "mail-a-painter", "found-guild",
+                                      "buy-in-building", "throw-for-gift", "take-empty-house"};
+    for (int stage = from; stage < kStages; ++stage) {
         progress->stage = stage;
-        switch (stage) {
-            case kChat:
-                if (role.getDiamond() == progress->diamonds) game.play("include parts/say-in-world.txt");
-                break;
-            // Nothing in the books tells whether a mail went out, so one that may not have goes again.
-            case kMail: game.play("include parts/mail-a-painter.txt"); break;
-            case kGuild:
-                if (role.record().guild_leader_id == 0) game.play("include parts/found-guild.txt");
-                break;
-            case kBuilding:
-                // A card that was paid for waits in the tray, and leaving the building picks it up.
-                game.play(role.getCoin() == progress->coins
-                              ? "include parts/buy-in-building.txt"
-                              : "include parts/enter-building.txt\ninclude parts/leave-building.txt");
-                break;
-            case kGift:
-                if (role.getCoin() == progress->coins - kBuildingPrice) game.play("include parts/throw-for-gift.txt");
-                break;
-            case kHouse:
-                if (role.record().house.area_id == 0) game.play("include parts/take-empty-house.txt");
-                break;
+        // A mail that may not have gone out goes again.
+        if (stage == kMail || !isDone(stage)) {
+            // A card that was paid for waits in the tray, and leaving the building picks it up.
+            if (stage == kBuilding && Role::getInstance()->getCoin() < progress->coins)
+                game.play("include parts/enter-building.txt\ninclude parts/leave-building.txt");
+            else
+                game.play(Utility::Format("include parts/%s.txt", kParts[stage]));
         }
+        progress->finished = stage + 1;
     }
 }
 
@@ -143,7 +146,9 @@ void expectDayDone(Game& game) {
 /// Back in the game after the mishap: the same books on both sides, and the rest of the day.
 void finishDay(Game& game) {
     expectBooksAgree(game, "after the mishap");
-    playDay(game, progress->struck);
+    for (int stage = 0; stage < progress->finished; ++stage)
+        EXPECT_TRUE(isDone(stage)) << "stage " << stage << " was over before the mishap, yet is lost";
+    playDay(game, progress->finished);
     expectDayDone(game);
 }
 
@@ -227,6 +232,7 @@ TEST_P(BusyDay, ComesBackToTheSameBooksAndCanBeFinished) {
         fs::remove_all(Game::dataDir());
         fs::copy(dayStart(), Game::dataDir(), fs::copy_options::recursive);
         progress->stage = progress->struck = -1;
+        progress->finished = 0;
         const int status = Game::finish(
             Game::start([=, mishap = mishap, way = way](Game& game) { playDayUntil(game, mishap, way, ordinal); }));
         if (WIFEXITED(status) && WEXITSTATUS(status) == kNoSuchMessage) {
