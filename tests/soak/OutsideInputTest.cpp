@@ -202,6 +202,11 @@ const Visit kVisits[] = {
      "tap onFlirtGirl\nwait-for QXBarScene\ntap bar3\nwait-for QXFlirtGirlUI\nwait-gone QXWaitingDialog",
      "tap onClose\nwait-for QXBarScene\ntap onClose\nwait-for QXMainUILayer",
      {.scrolls = true}},
+    {"bar opponent",
+     "tap onFlirtGirl\nwait-for QXBarScene\ntap bar3\nwait-for QXFlirtGirlUI\nwait-gone QXWaitingDialog\ntap 53 120\n"
+     "wait-for QXFlirtGirlDialog",
+     "tap onCancel\nwait-gone QXFlirtGirlDialog\ntap onClose\nwait-for QXBarScene\ntap onClose\nwait-for QXMainUILayer",
+     {.scrolls = true}},
     {"investment map", "tap onInvest\nwait-for QXInvest", "tap onClose\nwait-for QXMainUILayer"},
     {"house", "tap onInvest\nwait-for QXInvest\ntap house10\nwait-for QXHouseInfoDialog",
      "tap onClose\nwait-gone QXHouseInfoDialog\ntap onClose\nwait-for QXMainUILayer"},
