@@ -232,6 +232,21 @@ const Visit kVisits[] = {
      "tap onClose\nwait-gone QXBeatRichScene\ntap onClose\nwait-for QXMainUILayer"},
     {"grab gift", "tap onGifts\nwait-for QXReincarnateScene\ntap onGift\ntap onYes\nwait-for QXGrabGiftUI",
      "tap onClose\nwait-for QXReincarnateScene\ntap onClose\nwait-for QXMainUILayer"},
+    {"auto grab",
+     R"(server vip 2
+                     tap onGifts
+                     wait-for QXReincarnateScene
+                     tap onGift
+                     tap onYes
+                     wait-for QXGrabGiftUI
+                     tap onAutoFight
+                     wait-for QXAutoFightDialog
+                     tap m_pRightButton
+                     expect 开始抢夺
+                     wait 2)",
+     "tap onCancel\nwait-gone QXAutoFightDialog\ntap onClose\nwait-for QXReincarnateScene\ntap onClose\n"
+     "wait-for QXMainUILayer",
+     {.shrinks = true}},
     {"hydrangea", "server hydrangea throw 1\nserver hydrangea take 1\ntap onBall\nwait-for QXActivityHydrangea",
      "tap onClose\nwait-for QXMainUILayer"},
     {"garden", "tap onSociaty\nwait-for QXConnectionUI\ntap m_pVisitButton2\nwait-for QXMakeMoneyUI",
