@@ -6,6 +6,7 @@
 #include "NetWorker.h"
 #include "OurRandom.h"
 #include "OwnRole.h"
+#include "PlayerFigure.h"
 #include "QXAutoBuyGiftChooseDialog.h"
 #include "QXGiftCostType.h"
 #include "QXGiftShowModel.h"
@@ -62,15 +63,7 @@ uint32_t priceOf(uint32_t saleId, uint32_t fallback) {
 
 void GiftGameStage::Initialize() {
     using Utility::kEndlessLoops;
-    constexpr auto kIdleStrip = "RoleAnimation.plist:roleIdle.png";
-    m_playerDesc = {
-        .size = {1, 1, 1},
-        .animations = {{.picture = "RoleAnimation.plist:roleWalk.png", .frameCount = 5, .loops = kEndlessLoops},
-                       {.picture = "RoleAnimation.plist:roleLaugh.png", .frameCount = 4, .loops = kEndlessLoops},
-                       {.picture = kIdleStrip, .skipFrames = {5}, .frameCount = 5, .loops = kEndlessLoops},
-                       {.picture = kIdleStrip, .skipFrames = {1, 2, 3, 4}, .frameCount = 5}},
-        .name = "seesee",
-        .sizeMode = Utility::SActorDesc::kPictureSize};
+    m_playerDesc = PlayerFigureDesc();
 
     // Frame 1 is face one, 2 to 6 the roll, 7 to 11 faces two to six.
     constexpr int kDieFrames = 11;

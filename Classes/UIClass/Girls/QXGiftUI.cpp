@@ -4,6 +4,7 @@
 #include "GameLogicInfo.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
+#include "MetGirlStay.h"
 #include "MissionState.h"
 #include "OwnRole.h"
 #include "QXCostLabel.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* kCountdownTimer = "meetCountdown";
 
-constexpr uint32_t kKeepSale = 10004;
 constexpr uint32_t kAdoptNowSale = 10005;
 constexpr uint16_t kFirstPaidAdoptionStar = 4;
 
@@ -49,19 +49,19 @@ int girlCount() {
     return static_cast<int>(girls().metGirls.size());
 }
 
-int slotsOpen() {
+}  // namespace
+
+int QXGiftUI::slotsOpen() {
     return Player().record().met_girl_slots;
 }
 
-std::vector<card_num_info> wantedBy(uint32_t templateId) {
+std::vector<card_num_info> QXGiftUI::wantedBy(uint32_t templateId) {
     std::vector<card_num_info> wanted;
     if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(templateId))
         for (const card_num_info& gift : row->gifts)
             if (gift.template_id != 0) wanted.push_back(gift);
     return wanted;
 }
-
-}  // namespace
 
 // ---- Opening and closing ----
 
@@ -228,7 +228,7 @@ void QXGiftUI::loadMenuLayer(bool allOwned) {
         m_meetLayer->setVisible(true);
         Utility::blinkRed(m_pButtonBuyGift, kBlinkHalf);
         Utility::blinkRed(m_pButtonGrabGift, kBlinkHalf);
-        m_keepPrice->setData(CostLabelTypeEnum::Diamonds, Logic().shop().GetSalePrice(kKeepSale));
+        m_keepPrice->setData(CostLabelTypeEnum::Diamonds, KeepLongerPrice());
     } else if (girl->state == mgirl_info::kBeingAdopted) {
         m_adoptLayer->setVisible(true);
         loadAdoptCountdown(girl->adoption_seconds, true);

@@ -2,11 +2,13 @@
 #include "QXGiftUI.h"
 
 #include "CardTables.h"
+#include "DiamondCheck.h"
 #include "GameLogicInfo.h"
 #include "GrabGiftPlayerData.h"
 #include "KXMainGameStage.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
+#include "MetGirlStay.h"
 #include "MissionState.h"
 #include "NetGirls.h"
 #include "OwnRole.h"
@@ -27,10 +29,7 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr uint32_t kKeepSale = 10004;
 constexpr uint32_t kAdoptNowSale = 10005;
-constexpr int kCodeStaysForGood = 10000;
-constexpr float kStaysForGoodToast = 0.5f;
 
 constexpr int kText2OpenSlotCaption = 243;
 constexpr int kText2OpenSlot = 244;
@@ -38,26 +37,6 @@ constexpr int kOpenSlotTag = 0;
 
 QXGame::MeetGirlData& girls() {
     return Logic().metGirls();
-}
-
-int slotsOpen() {
-    return Player().record().met_girl_slots;
-}
-
-/// If they are short, says so and offers to recharge.
-bool hasDiamonds(uint32_t price) {
-    if (Player().checkDiamond(price, false)) return true;
-    OfferRecharge();
-    ShowError(ResultCode::NotEnoughDiamonds);
-    return false;
-}
-
-std::vector<card_num_info> wantedBy(uint32_t templateId) {
-    std::vector<card_num_info> wanted;
-    if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(templateId))
-        for (const card_num_info& gift : row->gifts)
-            if (gift.template_id != 0) wanted.push_back(gift);
-    return wanted;
 }
 
 }  // namespace
@@ -78,17 +57,15 @@ void QXGiftUI::onDeleteGirl() {
 void QXGiftUI::onKeepGirl() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
-    if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
-    const uint32_t price = Logic().shop().GetSalePrice(kKeepSale);
-    if (hasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
+    if (StaysForGood(*girl)) return;
+    const uint32_t price = KeepLongerPrice();
+    if (HasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
 }
 
 void QXGiftUI::onPacifyGirl() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
-    if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
+    if (StaysForGood(*girl)) return;
     PushScene(QXPacifyGirlUI::scene(m_centreIndex));
 }
 
@@ -104,7 +81,7 @@ void QXGiftUI::onAdoptNow() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
     const uint32_t price = adoptNowPrice(*girl);
-    if (hasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
+    if (HasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
 }
 
 void QXGiftUI::onBuyGift() {
@@ -142,7 +119,7 @@ void QXGiftUI::send(Asked asked) {
 void QXGiftUI::unlock() {
     uint32_t price = 0;
     QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, slotsOpen(), price);
-    if (!hasDiamonds(price)) return;
+    if (!HasDiamonds(price)) return;
     QXYesNoDialog::ShowDialog(this, kOpenSlotTag, Text2(kText2OpenSlot, price), Text2(kText2OpenSlotCaption));
 }
 
@@ -171,8 +148,7 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
             break;
         case kKeepGirlLonger:
             showDiamonds(answer.diamonds);
-            Logic().shop().SetBuyCount(kKeepSale, answer.buy_count);
-            if (mgirl_info* kept = girls().getMGirlInfoPtr(girlId)) kept->stay_seconds = answer.value;
+            TakeKeptLonger(answer, girlId);
             break;
         case kOpenGirlSlot:
             showDiamonds(answer.diamonds);

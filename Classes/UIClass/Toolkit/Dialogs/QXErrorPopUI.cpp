@@ -32,7 +32,8 @@ void QXErrorPopUI::bind(engine::Binder& layout) {
 void QXErrorPopUI::setMsg(std::string_view text) {
     m_msgLabel->setText(text);
     const float widest = size().width - 2 * kTextRoom;
-    const float width = std::clamp(m_msgLabel->textBox().width + 2 * kTextRoom, std::min(kNarrowestStrip, widest), widest);
+    const float width =
+        std::clamp(m_msgLabel->textBox().width + 2 * kTextRoom, std::min(kNarrowestStrip, widest), widest);
     const float height = m_strip->size().height;
     m_strip->setSize({width, height});
     m_well->setSize({width - 2 * kWellRim, height - 2 * kWellRim});
