@@ -64,9 +64,8 @@ const Screen kFullScreens[] = {
      "server tyrant open; tap onActivity; wait-for QXActivityFrameUI; drag 32 250 32 10; wait 1; tap 32 253; "
      "wait-for QXActivityBeatRich",
      "m_pGoButton", "tap onClose; wait-gone QXBeatRichScene; tap onClose"},
-    // An arena challenge, with the day's challenges given back for each.
-    {"QXFightScene", "server rank challenges 5; tap onRank; wait-for QXRankList; tap onRank; wait-for QXRankScene",
-     "m_pRankModel4",
+    // An arena challenge; the role has challenges without end.
+    {"QXFightScene", "tap onRank; wait-for QXRankList; tap onRank; wait-for QXRankScene", "m_pRankModel4",
      "tap onEnd; wait-for QXFightOverDialog; tap onQuit; wait-for QXRankScene; tap onClose; wait-gone QXRankScene; "
      "tap onClose"},
 };

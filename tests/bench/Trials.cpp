@@ -66,7 +66,8 @@ void enterAdvanced(Game& game) {
     enterWithRole(game);
     game.play({"server level 90", "server star 7", "server vip 6", "server progress 20", "server coins 5000000",
                "server diamonds 200000", "server energy 500", "server strength 50", "server tyrant open",
-               "server activity 29 864000", "server mail copies 3 with 11001 1 岛上的礼物"});
+               "server rank challenges 255", "server activity 29 864000",
+               "server mail copies 3 with 11001 1 岛上的礼物"});
     grantCards(game, kCards);
     playLines(game, kMeetAGirl);
 }
@@ -314,12 +315,13 @@ void memory(const Path& journeys) {
 }
 
 /// Each screen is drawn as it opens. The frames of the way there, its stay and the way back are not, or this would take
-/// very long.
+/// very long. What is alive between rounds swings by a few megabytes (a picture of the screen for a transition, a page
+/// of glyphs), so each end is the least of its last few rounds: a leak raises that too.
 void heap(const Path& journeys) {
-    constexpr int kEarlyRounds = 20, kRounds = 200;
+    constexpr int kEarlyRounds = 20, kRounds = 200, kRoundsAtEachEnd = 5;
     Game game(Game::Mode::Drawn, journeys);
     enterAdvanced(game);
-    double early = 0;
+    std::vector<double> early, late;
     engine::director().setDrawsFrames(false);
     for (int round = 1; round <= kRounds; ++round) {
         // The rounds take hours of game time, and a girl who has been met stays for one.
@@ -331,9 +333,10 @@ void heap(const Path& journeys) {
             engine::director().setDrawsFrames(false);
             close(game, screen);
         }
-        if (round == kEarlyRounds) early = liveHeapBytes();
+        if (round > kEarlyRounds - kRoundsAtEachEnd && round <= kEarlyRounds) early.push_back(liveHeapBytes());
+        if (round > kRounds - kRoundsAtEachEnd) late.push_back(liveHeapBytes());
     }
-    report("heap", liveHeapBytes() / early);
+    report("heap", std::ranges::min(late) / std::ranges::min(early));
 }
 
 void headless(const Path& journeys) {
