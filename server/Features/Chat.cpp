@@ -31,10 +31,6 @@ constexpr std::array kAnswers{
     "嗯嗯，我也这么觉得。你今天运气怎么样？", "谢谢你记得我，下次擂台手下留情哦！",
 };
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 /// A line as a client wraps it, so that the receivers read it alike.
 std::string asSpoken(std::string_view text) {
     return "<label>" + std::string(text) + "</label>";

@@ -67,8 +67,7 @@ Player& receiverOf(Player& sender, const mail_info& written) {
         receiver = &world.player(written.receiver_id);
     else if (written.receiver_id == 0)
         receiver = world.playerNamed(written.receiver_name.view());
-    require(receiver != nullptr && receiver->id() != sender.id() &&
-                world.entry(receiver->id()).serverId == world.entry(sender.id()).serverId,
+    require(receiver != nullptr && receiver->id() != sender.id() && serverOf(*receiver) == serverOf(sender),
             ResultCode::NoSuchRole);
     return *receiver;
 }

@@ -17,6 +17,7 @@
 #include "QXTextInputUI.h"
 #include "SociatyData.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXChatUI, "QXChatUI.ccbi");
 
@@ -113,11 +114,7 @@ void QXChatUI::bind(engine::Binder& layout) {
 }
 
 void QXChatUI::onEnter() {
-    m_pTextInput->autoBreak = false;
-    m_pTextInput->SetFont(kInputFontSize);
-    m_pTextInput->SetPlaceHolder(Text2(kTextToWorld));
-    m_pTextInput->maxChars = static_cast<int>(kMostTextBytes);
-    m_pTextInput->SetOffsetNode(this);
+    PrepareLineInput(*m_pTextInput, {kInputFontSize, Text2(kTextToWorld), static_cast<int>(kMostTextBytes), this});
     if (m_current == kNoChannel)
         SetSelectedType(m_initial);
     else

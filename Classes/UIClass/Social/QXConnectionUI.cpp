@@ -20,6 +20,7 @@
 #include "RoleTables.h"
 #include "SMakeMoneyData.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXConnectionUI, "QXConnectionUI.ccbi");
 
@@ -147,10 +148,7 @@ void QXConnectionUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     s_open = 1;  // again on coming back from a visit, under which it was lowered
     m_pTextInput->textDelegate = this;
-    m_pTextInput->autoBreak = false;
-    m_pTextInput->SetFont(kSearchFontSize);
-    m_pTextInput->SetPlaceHolder(Text2(kTextSearchHint));
-    m_pTextInput->maxChars = kMostNameChars;
+    PrepareLineInput(*m_pTextInput, {kSearchFontSize, Text2(kTextSearchHint), kMostNameChars});
     if (m_current != kNoSub) return;
     NextFrame(m_pCardTable,
               [this] { AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::RelationList), this, kWaitRelations); });

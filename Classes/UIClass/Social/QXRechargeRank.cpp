@@ -26,7 +26,6 @@ constexpr int kTextPlaces = 495;
 constexpr int kRankPitch = 27;
 constexpr int kRewardPitch = 64;
 constexpr const char* kTimer = "ranking-timer";
-constexpr uint8_t kPressedGround = 128;
 
 const acu_recharge_list& Ranking() {
     return QXGame::Logic().activity().rechargeRanking;
@@ -161,24 +160,9 @@ void QXRechargeRankCell::SetInfo(int index) {
     setVisible(index >= 0 && index < count);
     if (!isVisible()) return;
     const role_acu_recharge_info& entry = entries[count - 1 - index];
-    const int rank = count - index;
-    constexpr const char* kMedals[] = {"Rank.plist:ra1.png", "Rank.plist:rank2.png", "Rank.plist:rank3.png"};
-    m_pRankFlag->setVisible(rank <= 3);
-    m_pRankNum->setVisible(rank > 3);
-    if (rank <= 3)
-        m_pRankFlag->setPicture(kMedals[rank - 1]);
-    else
-        m_pRankNum->setText(std::to_string(rank));
+    ShowPlace(m_pRankFlag, m_pRankNum, count - index);
     m_pName->setString(entry.name.view());
     m_pAtrribute->setString(std::to_string(entry.amount));
-}
-
-void QXRechargeRankCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXRechargeRankCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }
 
 engine::Ref<QXRechargeRankRewardCell> QXRechargeRankRewardCell::CreateCell(uint32_t key, uint32_t nextKey) {
@@ -198,27 +182,6 @@ void QXRechargeRankRewardCell::SetInfo(uint32_t key, uint32_t nextKey) {
     const auto tier = RankTiers().find(key);
     setVisible(tier != RankTiers().end());
     if (!isVisible()) return;
-    const auto& rewards = tier->second.rewards;
-    const std::array cards{m_pRewardCard1, m_pRewardCard2};
-    for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->setVisible(i < rewards.size());
-        if (i >= rewards.size()) continue;
-        cards[i]->SetCard(rewards[i].template_id);
-        cards[i]->SetShowCountCorner(true, static_cast<int>(rewards[i].count));
-        cards[i]->SetDelegate(this);
-    }
+    ShowGifts(std::array{m_pRewardCard1, m_pRewardCard2}, tier->second.rewards);
     m_pDesc->setString(key - nextKey > 1 ? Text2(kTextPlaces, nextKey + 1, key) : Text2(kTextOnePlace, key));
-}
-
-void QXRechargeRankRewardCell::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind == ECardUIType::Micro)
-        if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
-}
-
-void QXRechargeRankRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXRechargeRankRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

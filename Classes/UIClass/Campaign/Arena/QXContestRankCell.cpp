@@ -3,19 +3,9 @@
 #include "ContestData.h"
 #include "GameLogicInfo.h"
 #include "QXLabelTTF.h"
-#include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXContestRankCell, "QXContestRankCell.ccbi");
-
-namespace {
-
-constexpr uint8_t kPressedShade = 128;
-constexpr int kMedals = 3;
-/// The first medal's picture is named unlike the others.
-constexpr const char* kMedalPictures[kMedals] = {"Rank.plist:ra1.png", "Rank.plist:rank2.png", "Rank.plist:rank3.png"};
-
-}  // namespace
 
 engine::Ref<QXContestRankCell> QXContestRankCell::CreateCell(int place) {
     auto cell = LoadLayout<QXContestRankCell>();
@@ -36,22 +26,8 @@ void QXContestRankCell::SetInfo(int place) {
     const bool shown = place >= 1 && place <= static_cast<int>(ranking.size());
     setVisible(shown);
     if (!shown) return;
-    const bool medal = place <= kMedals;
-    m_pRankFlag->setVisible(medal);
-    m_pRankNum->setVisible(!medal);
-    if (medal)
-        m_pRankFlag->setFrame(Utility::CreateSpriteFrameFromName(kMedalPictures[place - 1]));
-    else
-        m_pRankNum->setText(std::to_string(place));
+    ShowPlace(m_pRankFlag, m_pRankNum, place);
     const opponent_brief_info& entry = ranking[place - 1];
     m_pName->setString(entry.name.view());
     m_pAtrribute->setString(std::to_string(entry.shown_power));
-}
-
-void QXContestRankCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedShade);
-}
-
-void QXContestRankCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }
