@@ -60,7 +60,7 @@ void grantCards(Game& game, int count) {
     game.play({"wait 0.5"});
 }
 
-/// A role for whom every screen is open, and not empty: it has met a girl, and she has a child.
+/// A role for whom every screen is open, and not empty, who has just met a girl.
 void enterAdvanced(Game& game) {
     constexpr int kCards = 20;
     enterWithRole(game);
