@@ -252,7 +252,7 @@ GALLERY(Activities, SaveGirl) {
     QXGame::QXSaveGirlData& rescue = Logic().saveGirl();
     lothario_data data{.lothario_id = 1, .days_guarded = 1, .last_guard_time = kNow - kSecondsPerDay};
     data.brief = player(3);
-    data.brief.shown_power = 1280;
+    data.brief.shown_power = numberOf(1280, kMostPower);
     rescue.UpdateData(data);
     rescue.lossStreak = 2;
     QXActivitySaveGirl::ShowScene();
