@@ -145,14 +145,6 @@ engine::Ref<QXRechargeRankCell> QXRechargeRankCell::CreateCell(int index) {
     return row;
 }
 
-void QXRechargeRankCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
-    layout.member("m_pRankFlag", m_pRankFlag);
-    layout.member("m_pRankNum", m_pRankNum);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pAtrribute", m_pAtrribute);
-}
-
 // Row 0 is the last-ranked entry.
 void QXRechargeRankCell::SetInfo(int index) {
     const auto& entries = Ranking().ranking;
@@ -160,9 +152,7 @@ void QXRechargeRankCell::SetInfo(int index) {
     setVisible(index >= 0 && index < count);
     if (!isVisible()) return;
     const role_acu_recharge_info& entry = entries[count - 1 - index];
-    ShowPlace(m_pRankFlag, m_pRankNum, count - index);
-    m_pName->setString(entry.name.view());
-    m_pAtrribute->setString(std::to_string(entry.amount));
+    ShowEntry(count - index, entry.name.view(), entry.amount);
 }
 
 engine::Ref<QXRechargeRankRewardCell> QXRechargeRankRewardCell::CreateCell(uint32_t key, uint32_t nextKey) {

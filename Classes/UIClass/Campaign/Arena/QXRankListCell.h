@@ -9,7 +9,7 @@
 class QXHeadIcon;
 class QXLabelTTF;
 
-class QXRankListCell : public ShadedRow {
+class QXRankListCell : public RankRow {
 public:
     static engine::Ref<QXRankListCell> CreateCell(const opponent_brief_info* player);
 
@@ -18,10 +18,6 @@ public:
     void bind(engine::Binder& layout) override;
 
 private:
-    engine::Sprite* m_pRankFlag = nullptr;
-    engine::Label* m_pRankNum = nullptr;
-    QXLabelTTF* m_pName = nullptr;
     QXLabelTTF* m_pLevel = nullptr;
-    QXLabelTTF* m_pAtrribute = nullptr;
     QXHeadIcon* m_pHeadIcon = nullptr;
 };

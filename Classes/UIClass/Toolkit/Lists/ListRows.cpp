@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Habits.h"
+#include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
 #include "SpriteHelpers.h"
 
@@ -46,12 +47,22 @@ void ShowSelectionMark(engine::Sprite* mark, bool selected) {
     if (selected) Glow(mark, kFaintestMark);
 }
 
-void ShowPlace(engine::Sprite* medal, engine::Label* number, int place) {
-    const bool hasMedal = place >= 1 && place <= static_cast<int>(kMedalPictures.size());
-    medal->setVisible(hasMedal);
-    number->setVisible(place > static_cast<int>(kMedalPictures.size()));
-    if (hasMedal)
-        medal->setFrame(Utility::CreateSpriteFrameFromName(kMedalPictures[place - 1]));
+void RankRow::bind(engine::Binder& layout) {
+    layout.member("m_pGround", m_pGround);
+    layout.member("m_pRankFlag", m_pRankFlag);
+    layout.member("m_pRankNum", m_pRankNum);
+    layout.member("m_pName", m_pName);
+    layout.member("m_pAtrribute", m_pAtrribute);
+}
+
+void RankRow::ShowEntry(int place, std::string_view name, uint64_t value) {
+    const bool medal = place >= 1 && place <= static_cast<int>(kMedalPictures.size());
+    m_pRankFlag->setVisible(medal);
+    m_pRankNum->setVisible(place > static_cast<int>(kMedalPictures.size()));
+    if (medal)
+        m_pRankFlag->setFrame(Utility::CreateSpriteFrameFromName(kMedalPictures[place - 1]));
     else if (place > 0)
-        number->setText(std::to_string(place));
+        m_pRankNum->setText(std::to_string(place));
+    m_pName->setString(name);
+    m_pAtrribute->setString(std::to_string(value));
 }

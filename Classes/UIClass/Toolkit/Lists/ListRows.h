@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "QXCardUIDelegate.h"
 #include "QXTableCellView.h"
@@ -11,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
+class QXLabelTTF;
 class QXMicroCardUI;
 
 /// A row whose ground, bound as `m_pGround`, shades while the finger is on it.
@@ -21,6 +23,23 @@ public:
 
 protected:
     engine::Node* m_pGround = nullptr;
+};
+
+/// A shaded row of a ranking: a medal for the first three places and the number after them, a name and a value. It
+/// binds `m_pGround`, `m_pRankFlag`, `m_pRankNum`, `m_pName` and `m_pAtrribute`; a row with more calls this `bind`
+/// first.
+class RankRow : public ShadedRow {
+public:
+    void bind(engine::Binder& layout) override;
+
+protected:
+    /// Place 0 shows neither medal nor number.
+    void ShowEntry(int place, std::string_view name, uint64_t value);
+
+    engine::Sprite* m_pRankFlag = nullptr;
+    engine::Label* m_pRankNum = nullptr;
+    QXLabelTTF* m_pName = nullptr;
+    QXLabelTTF* m_pAtrribute = nullptr;
 };
 
 /// A shaded row of gifts. A tap on one of its cards shows what the card is.
@@ -36,6 +55,3 @@ protected:
 
 /// A row's selection mark: shown while the row is chosen, glowing from full strength to half and back.
 void ShowSelectionMark(engine::Sprite* mark, bool selected);
-
-/// A place of a ranking: a medal for the first three, the number after them; neither for 0.
-void ShowPlace(engine::Sprite* medal, engine::Label* number, int place);
