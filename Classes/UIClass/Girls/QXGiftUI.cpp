@@ -49,19 +49,19 @@ int girlCount() {
     return static_cast<int>(girls().metGirls.size());
 }
 
-int slotsOpen() {
+}  // namespace
+
+int QXGiftUI::slotsOpen() {
     return Player().record().met_girl_slots;
 }
 
-std::vector<card_num_info> wantedBy(uint32_t templateId) {
+std::vector<card_num_info> QXGiftUI::wantedBy(uint32_t templateId) {
     std::vector<card_num_info> wanted;
     if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(templateId))
         for (const card_num_info& gift : row->gifts)
             if (gift.template_id != 0) wanted.push_back(gift);
     return wanted;
 }
-
-}  // namespace
 
 // ---- Opening and closing ----
 

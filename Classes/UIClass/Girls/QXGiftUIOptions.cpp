@@ -2,6 +2,7 @@
 #include "QXGiftUI.h"
 
 #include "CardTables.h"
+#include "DiamondCheck.h"
 #include "GameLogicInfo.h"
 #include "GrabGiftPlayerData.h"
 #include "KXMainGameStage.h"
@@ -40,26 +41,6 @@ QXGame::MeetGirlData& girls() {
     return Logic().metGirls();
 }
 
-int slotsOpen() {
-    return Player().record().met_girl_slots;
-}
-
-/// If they are short, says so and offers to recharge.
-bool hasDiamonds(uint32_t price) {
-    if (Player().checkDiamond(price, false)) return true;
-    OfferRecharge();
-    ShowError(ResultCode::NotEnoughDiamonds);
-    return false;
-}
-
-std::vector<card_num_info> wantedBy(uint32_t templateId) {
-    std::vector<card_num_info> wanted;
-    if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(templateId))
-        for (const card_num_info& gift : row->gifts)
-            if (gift.template_id != 0) wanted.push_back(gift);
-    return wanted;
-}
-
 }  // namespace
 
 // ---- Her options ----
@@ -81,7 +62,7 @@ void QXGiftUI::onKeepGirl() {
     if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
         return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
     const uint32_t price = Logic().shop().GetSalePrice(kKeepSale);
-    if (hasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
+    if (HasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
 }
 
 void QXGiftUI::onPacifyGirl() {
@@ -104,7 +85,7 @@ void QXGiftUI::onAdoptNow() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
     const uint32_t price = adoptNowPrice(*girl);
-    if (hasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
+    if (HasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
 }
 
 void QXGiftUI::onBuyGift() {
@@ -142,7 +123,7 @@ void QXGiftUI::send(Asked asked) {
 void QXGiftUI::unlock() {
     uint32_t price = 0;
     QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, slotsOpen(), price);
-    if (!hasDiamonds(price)) return;
+    if (!HasDiamonds(price)) return;
     QXYesNoDialog::ShowDialog(this, kOpenSlotTag, Text2(kText2OpenSlot, price), Text2(kText2OpenSlotCaption));
 }
 
