@@ -9,6 +9,7 @@
 #include "QXMicroCardUI.h"
 #include "QXShopUI.h"
 #include "RewardTiers.h"
+#include "TimeLeft.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXRechargeRank, "QXRechargeRank.ccbi");
@@ -20,7 +21,6 @@ namespace {
 enum WaitId { kWaitRanking = 912, kWaitRewards = 913 };
 constexpr uint32_t kRankingActivity = 29;
 constexpr int kTextUnranked = 199;
-constexpr int kTextCountdown = 328;
 constexpr int kTextOnePlace = 494;
 constexpr int kTextPlaces = 495;
 constexpr int kRankPitch = 27;
@@ -112,9 +112,7 @@ void QXRechargeRank::_initUI() {
 }
 
 void QXRechargeRank::showCountdown() {
-    constexpr int kSecondsADay = 86400;
-    m_pTimeCounter->setText(Text2(kTextCountdown, m_countdown / kSecondsADay,
-                                  Role::getTimeStr(static_cast<uint32_t>(m_countdown % kSecondsADay), true)));
+    m_pTimeCounter->setText(DaysAndTime(m_countdown));
 }
 
 void QXRechargeRank::_onTimer() {
