@@ -7,6 +7,8 @@
 
 #include "SocialRecords.h"
 
+class QXWaitingDialogDelegate;
+
 namespace social {
 
 /// Friends, and enemies, each.
@@ -15,6 +17,10 @@ inline constexpr int kWaitAddFriend = 709;
 
 size_t CountOf(RelationFlag flag);
 bool IsFull(RelationFlag flag);
+
+/// Asks for that player's friendship, unless he is a friend already or the list of friends is full: those are shown
+/// as errors. Tells whether the request went out.
+bool AskFriendship(uint32_t roleId, QXWaitingDialogDelegate* waiter, int waitId);
 
 /// At most that many bytes of the text, cut between UTF-8 characters: what typed names and texts may send.
 std::string_view FitBytes(std::string_view text, size_t most);
