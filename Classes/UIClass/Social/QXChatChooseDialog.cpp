@@ -3,7 +3,6 @@
 #include "ChatData.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
-#include "PlayerInfoManager.h"
 #include "Relations.h"
 #include "Toolkit.h"
 
@@ -37,13 +36,9 @@ QXChatChooseDialog::QXChatChooseDialog() {
 }
 
 void QXChatChooseDialog::_setInfo(uint32_t roleId) {
-    auto& players = QXGame::PlayerInfoManager::GetSigleton();
-    const QXGame::SPlayerInfo* player = players.CheckOutPlayerById(roleId, false);
-    m_pRoleName->setVisible(player != nullptr);
-    if (player) {
-        m_pRoleName->setText(Text2(kTextPlayer, player->brief.name.view()));
-        players.ReleasePlayerByID(roleId, false);
-    }
+    const std::optional<opponent_brief_info> player = social::HeardOf(roleId);
+    m_pRoleName->setVisible(player.has_value());
+    if (player) m_pRoleName->setText(Text2(kTextPlayer, player->name.view()));
     m_roleId = roleId;
 }
 

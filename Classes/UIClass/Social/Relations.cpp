@@ -4,6 +4,7 @@
 
 #include "GameLogicInfo.h"
 #include "NetSocial.h"
+#include "PlayerInfoManager.h"
 #include "SociatyData.h"
 #include "Toolkit.h"
 
@@ -24,6 +25,15 @@ size_t CountOf(RelationFlag flag) {
 
 bool IsFull(RelationFlag flag) {
     return CountOf(flag) >= kMostRelations;
+}
+
+std::optional<opponent_brief_info> HeardOf(uint32_t roleId) {
+    auto& players = QXGame::PlayerInfoManager::GetSigleton();
+    const QXGame::SPlayerInfo* player = roleId == 0 ? nullptr : players.CheckOutPlayerById(roleId, false);
+    if (!player) return std::nullopt;
+    const opponent_brief_info brief = player->brief;
+    players.ReleasePlayerByID(roleId, false);
+    return brief;
 }
 
 bool AskFriendship(uint32_t roleId, QXWaitingDialogDelegate* waiter, int waitId) {

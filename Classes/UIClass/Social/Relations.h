@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "SharedRecords.h"
 #include "SocialRecords.h"
 
 class QXWaitingDialogDelegate;
@@ -17,6 +19,9 @@ inline constexpr int kWaitAddFriend = 709;
 
 size_t CountOf(RelationFlag flag);
 bool IsFull(RelationFlag flag);
+
+/// What the client has heard of that player, such as the speaker of a chat line; nothing for role 0.
+std::optional<opponent_brief_info> HeardOf(uint32_t roleId);
 
 /// Asks for that player's friendship, unless he is a friend already or the list of friends is full: those are shown
 /// as errors. Tells whether the request went out.
