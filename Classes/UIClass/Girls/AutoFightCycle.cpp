@@ -1,6 +1,7 @@
 #include "AutoFightCycle.h"
 
 #include "AutoFightLog.h"
+#include "OwnRole.h"
 #include "QXOneValuePannel.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
@@ -10,6 +11,9 @@ namespace {
 constexpr const char* kCycleTimer = "cycle";
 constexpr const char* kStartPicture = "cmZiDongGuaiJi.png";
 constexpr const char* kStopPicture = "cmTingZhiGuaJi.png";
+constexpr uint8_t kLowestVip = 2;
+constexpr int kTextOnlyFromVip = 473;
+constexpr float kToastSeconds = 2;
 
 }  // namespace
 
@@ -89,4 +93,10 @@ void AutoFightCycle::onCancel() {
     cancel(kCycleTimer);
     onClosed();
     popOut();
+}
+
+bool MayFightAutomatically() {
+    if (Player().getVipLevel() >= kLowestVip) return true;
+    QXErrorPopUI::showErrorPop(Text2(kTextOnlyFromVip), kToastSeconds);
+    return false;
 }

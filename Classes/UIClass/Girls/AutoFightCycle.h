@@ -63,3 +63,6 @@ private:
 
     Run m_run;
 };
+
+/// True if the player's VIP level allows the automatic fights; if not, says so.
+bool MayFightAutomatically();

@@ -12,6 +12,7 @@
 #include "ModelTables.h"
 #include "MusicPlayer.h"
 #include "NetRivals.h"
+#include "OpponentRow.h"
 #include "OwnRole.h"
 #include "PlayerInfoManager.h"
 #include "QXAutoFlirtDialog.h"
@@ -47,12 +48,9 @@ enum WaitId { kWaitOpponents = 424 };
 enum Tag { kTagPaidRefresh = 1103 };
 
 constexpr int kText2PaidRefresh = 364;
-constexpr int kText2OnlyVip2 = 473;
 
 constexpr uint32_t kBarScene = 1003;
 constexpr int kLowestAutoBar = 3;
-constexpr uint8_t kLowestAutoVip = 2;
-constexpr float kToastSeconds = 2;
 constexpr float kGroundShare = 0.25f;
 
 // The scrolling room.
@@ -172,12 +170,8 @@ void QXFlirtGirlUI::buildRoom() {
     const float ground = room ? room->ground * kGroundShare : 0;
     const float width = windowWidth();
     for (int i = 0; i < kPlaces; ++i) {
-        auto model = QXMainModelUI::CreateModel(1);
-        model->setVisible(false);
-        model->SetClickable(false);
-        model->setAnchor({0.5f, 0});
+        auto model = StandingFigure({width / 9 + i * width / kPlaceShare, ground});
         model->setTag(i);
-        model->setPosition({width / 9 + i * width / kPlaceShare, ground});
         m_models[i] = model.get();
         m_pTileScene->AddObjectToLayer(model, ESceneLayerType::Near);
     }
@@ -278,15 +272,9 @@ bool QXFlirtGirlUI::onTouchBegan(const engine::Touch& touch) {
     if (local.x < 0 || local.y < 0 || local.x > size().width || local.y > size().height) return false;
     m_startPoint = m_lastPoint = m_pressPoint = local;
     m_bMoved = false;
-    m_iPressIndex = -1;
     m_lastTime = engine::Clock::steady();
     m_fSpeed = 0;
-    for (QXMainModelUI* model : m_models) {
-        if (!model->isShown() || !model->isHit(touch.location)) continue;
-        model->onPressDown();
-        m_iPressIndex = model->tag();
-        break;
-    }
+    m_iPressIndex = PressFigure(m_models, touch.location);
     return true;
 }
 
@@ -326,7 +314,7 @@ void QXFlirtGirlUI::onTouchCancelled(const engine::Touch&) {
 }
 
 void QXFlirtGirlUI::releasePressed() {
-    if (m_iPressIndex >= 0 && m_iPressIndex < kPlaces) m_models[m_iPressIndex]->onPressUp();
+    ReleaseFigure(m_models, m_iPressIndex);
 }
 
 /// Slides on with the speed of the drag, and springs back from beyond either end.
@@ -356,9 +344,7 @@ void QXFlirtGirlUI::fling() {
 // ---- The rest ----
 
 void QXFlirtGirlUI::onAutoFight() {
-    if (Player().getVipLevel() < kLowestAutoVip)
-        return QXErrorPopUI::showErrorPop(Text2(kText2OnlyVip2), kToastSeconds);
-    if (!m_pAutoFlirtDialog) m_pAutoFlirtDialog = QXAutoFlirtDialog::ShowDialog(this);
+    if (MayFightAutomatically() && !m_pAutoFlirtDialog) m_pAutoFlirtDialog = QXAutoFlirtDialog::ShowDialog(this);
 }
 
 void QXFlirtGirlUI::onClose() {

@@ -4,6 +4,7 @@
 #include "GameLogicInfo.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
+#include "MetGirlStay.h"
 #include "MissionState.h"
 #include "OwnRole.h"
 #include "QXCostLabel.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* kCountdownTimer = "meetCountdown";
 
-constexpr uint32_t kKeepSale = 10004;
 constexpr uint32_t kAdoptNowSale = 10005;
 constexpr uint16_t kFirstPaidAdoptionStar = 4;
 
@@ -228,7 +228,7 @@ void QXGiftUI::loadMenuLayer(bool allOwned) {
         m_meetLayer->setVisible(true);
         Utility::blinkRed(m_pButtonBuyGift, kBlinkHalf);
         Utility::blinkRed(m_pButtonGrabGift, kBlinkHalf);
-        m_keepPrice->setData(CostLabelTypeEnum::Diamonds, Logic().shop().GetSalePrice(kKeepSale));
+        m_keepPrice->setData(CostLabelTypeEnum::Diamonds, KeepLongerPrice());
     } else if (girl->state == mgirl_info::kBeingAdopted) {
         m_adoptLayer->setVisible(true);
         loadAdoptCountdown(girl->adoption_seconds, true);

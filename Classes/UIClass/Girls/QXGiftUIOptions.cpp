@@ -8,6 +8,7 @@
 #include "KXMainGameStage.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
+#include "MetGirlStay.h"
 #include "MissionState.h"
 #include "NetGirls.h"
 #include "OwnRole.h"
@@ -28,10 +29,7 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr uint32_t kKeepSale = 10004;
 constexpr uint32_t kAdoptNowSale = 10005;
-constexpr int kCodeStaysForGood = 10000;
-constexpr float kStaysForGoodToast = 0.5f;
 
 constexpr int kText2OpenSlotCaption = 243;
 constexpr int kText2OpenSlot = 244;
@@ -59,17 +57,15 @@ void QXGiftUI::onDeleteGirl() {
 void QXGiftUI::onKeepGirl() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
-    if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
-    const uint32_t price = Logic().shop().GetSalePrice(kKeepSale);
+    if (StaysForGood(*girl)) return;
+    const uint32_t price = KeepLongerPrice();
     if (HasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
 }
 
 void QXGiftUI::onPacifyGirl() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
-    if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
+    if (StaysForGood(*girl)) return;
     PushScene(QXPacifyGirlUI::scene(m_centreIndex));
 }
 
@@ -152,8 +148,7 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
             break;
         case kKeepGirlLonger:
             showDiamonds(answer.diamonds);
-            Logic().shop().SetBuyCount(kKeepSale, answer.buy_count);
-            if (mgirl_info* kept = girls().getMGirlInfoPtr(girlId)) kept->stay_seconds = answer.value;
+            TakeKeptLonger(answer, girlId);
             break;
         case kOpenGirlSlot:
             showDiamonds(answer.diamonds);

@@ -5,6 +5,7 @@
 #include "Habits.h"
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
+#include "RewardCards.h"
 #include "SpriteHelpers.h"
 
 namespace {
@@ -30,14 +31,7 @@ void GiftRow::OnCardClicked(engine::Node* widget, ECardUIType kind) {
 }
 
 void GiftRow::ShowGifts(std::span<QXMicroCardUI* const> cards, std::span<const card_num_info> gifts) {
-    for (size_t i = 0; i < cards.size(); ++i) {
-        const card_num_info gift = i < gifts.size() ? gifts[i] : card_num_info{};
-        cards[i]->SetDelegate(this);
-        cards[i]->setVisible(gift.template_id != 0);
-        if (gift.template_id == 0) continue;
-        cards[i]->SetCard(gift.template_id);
-        cards[i]->SetShowCountCorner(true, static_cast<int>(gift.count));
-    }
+    ShowRewards(cards, gifts, this);
 }
 
 void ShowSelectionMark(engine::Sprite* mark, bool selected) {
