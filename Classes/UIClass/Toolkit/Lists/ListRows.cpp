@@ -34,6 +34,16 @@ void GiftRow::ShowGifts(std::span<QXMicroCardUI* const> cards, std::span<const c
     ShowRewards(cards, gifts, this);
 }
 
+void ShowPlace(engine::Sprite* medal, engine::Label* number, int place) {
+    const bool hasMedal = place >= 1 && place <= static_cast<int>(kMedalPictures.size());
+    medal->setVisible(hasMedal);
+    number->setVisible(place > static_cast<int>(kMedalPictures.size()));
+    if (hasMedal)
+        medal->setFrame(Utility::CreateSpriteFrameFromName(kMedalPictures[place - 1]));
+    else if (place > 0)
+        number->setText(std::to_string(place));
+}
+
 void ShowSelectionMark(engine::Sprite* mark, bool selected) {
     mark->stopActions();
     mark->setOpacity(engine::kOpaque);
@@ -50,13 +60,7 @@ void RankRow::bind(engine::Binder& layout) {
 }
 
 void RankRow::ShowEntry(int place, std::string_view name, uint64_t value) {
-    const bool medal = place >= 1 && place <= static_cast<int>(kMedalPictures.size());
-    m_pRankFlag->setVisible(medal);
-    m_pRankNum->setVisible(place > static_cast<int>(kMedalPictures.size()));
-    if (medal)
-        m_pRankFlag->setFrame(Utility::CreateSpriteFrameFromName(kMedalPictures[place - 1]));
-    else if (place > 0)
-        m_pRankNum->setText(std::to_string(place));
+    ShowPlace(m_pRankFlag, m_pRankNum, place);
     m_pName->setString(name);
     m_pAtrribute->setString(std::to_string(value));
 }

@@ -53,5 +53,8 @@ protected:
     void ShowGifts(std::span<QXMicroCardUI* const> cards, std::span<const card_num_info> gifts);
 };
 
+/// A place of a ranking: a medal for the first three, the number after them; neither for 0.
+void ShowPlace(engine::Sprite* medal, engine::Label* number, int place);
+
 /// A row's selection mark: shown while the row is chosen, glowing from full strength to half and back.
 void ShowSelectionMark(engine::Sprite* mark, bool selected);
