@@ -249,5 +249,25 @@ TEST_F(Drawing, TextThatOutgrowsItsBoxIsFoundWhereItIsDrawn) {
     EXPECT_EQ(label->textBox(), (Rect{45, -5, 20, 25}));
 }
 
+TEST_F(Drawing, ALongLineShrinksToItsLeastSizeAndThenEndsInAnEllipsis) {
+    constexpr float kLineHeight = 1.25f;
+    auto* label = scene->add(make<BitmapLabel>("一一一一一一一一一一", 20));
+    label->setMaxWidth(100);
+    label->setLeastFontSize(10);
+    EXPECT_EQ(label->letterCount(), 10u);
+    EXPECT_FLOAT_EQ(label->textBox().width, 100);
+
+    label->setText("一一一一一一一一一一一一");
+    EXPECT_EQ(label->text(), "一一一一一一一一一一一一");
+    ASSERT_LT(label->letterCount(), 11u);
+    EXPECT_EQ(static_cast<Label*>(label->letter(label->letterCount() - 1))->text(), "…");
+    EXPECT_LE(label->textBox().width, 100.01f);
+    EXPECT_FLOAT_EQ(label->textBox().height, 10 * kLineHeight);
+
+    label->setLeastFontSize(0);
+    EXPECT_EQ(label->letterCount(), 12u);
+    EXPECT_FLOAT_EQ(label->textBox().height, 20 * kLineHeight * 100 / 240);
+}
+
 }  // namespace
 }  // namespace engine

@@ -54,7 +54,7 @@ void settleHome(Game& game) {
     game.play("wait-for QXMainUILayer");
 }
 
-/// Cards, stacks of items, and each dynamic card as one piece.
+/// Each card is a piece, and so is each item of a stack.
 uint32_t pieces() {
     const Role& role = *Role::getInstance();
     uint32_t count = static_cast<uint32_t>(role.data().inventory().getAllDCards().size());

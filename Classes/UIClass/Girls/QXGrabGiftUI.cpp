@@ -44,7 +44,8 @@ constexpr uint32_t kPlazaScene = 1002;
 constexpr float kGroundShare = 0.25f;
 constexpr float kGroundLift = 10;
 constexpr float kPlaceShare = 4.5f;
-constexpr float kFirstPlace = 0.6f;
+// The fourth holder's longest name stays clear of the wanted gift at the right.
+constexpr float kFirstPlace = 0.5f;
 constexpr float kMarkAbove = 80;
 constexpr float kMarkTurn = 30;
 constexpr const char* kWinMark = "GrabGift.plist:gfQiangDuoChengGong.png";

@@ -28,13 +28,21 @@ constexpr unsigned kWiggles = 2;
 
 constexpr float kCoinFadeSeconds = 0.8f;
 constexpr float kThrowSeconds = 1;
-constexpr float kThrowUp = 500;
 constexpr engine::Point kThrowGravity{0, -1000};
+/// Each coin has a place of its own in one of two piles beside the pot, so that every one shows and none hides the
+/// flower: even ones on the left, odd ones on the right, each a little above the last of its pile.
+constexpr float kPileAside = 36, kPileFoot = 28, kPileStep = 5;
 constexpr float kHop = 30;
 constexpr float kHopUpSeconds = 0.2f, kHopDownSeconds = 0.5f;
 
 int Dice(int below) {
     return OurRandom::getRandomAtRange(0, below - 1);
+}
+
+engine::Point PileSpot(const engine::Node& plot, const engine::Node& coin) {
+    const int place = coin.tag();
+    const float side = place % 2 == 0 ? -1.f : 1.f;
+    return {plot.size().width / 2 + side * kPileAside, kPileFoot + static_cast<float>(place / 2) * kPileStep};
 }
 
 }  // namespace
@@ -170,7 +178,7 @@ bool QXPlantModelUI::_setShowedMoneys(int count, engine::Point target, bool anim
     return m_coinPile.Show(count, target, animate, [this](QXTouchSprite& coin, bool animated) {
         if (animated) return _showMoneyOut(&coin);
         coin.stopActions();
-        coin.setPosition(m_pLock->position() + engine::Point{static_cast<float>(Dice(100) - 50), 0});
+        coin.setPosition(PileSpot(*this, coin));
         coin.setOpacity(engine::kOpaque);
         coin.setVisible(true);
     });
@@ -182,7 +190,8 @@ void QXPlantModelUI::_showMoneyOut(QXTouchSprite* coin) {
     coin->setVisible(true);
     coin->setOpacity(0);
     const float wait = static_cast<float>(Dice(100)) * 0.001f;
-    const engine::Point velocity{static_cast<float>(Dice(100) - 50), kThrowUp};
+    // The throw's time runs from 0 to 1, so that it comes to rest this far away.
+    const engine::Point velocity = PileSpot(*this, *coin) - coin->position() - kThrowGravity * 0.5f;
     coin->run(act::parallel(
         {act::fadeIn(kCoinFadeSeconds),
          act::sequence({act::delay(wait), QXGame::QXThrowAction::create(kThrowSeconds, velocity, kThrowGravity),

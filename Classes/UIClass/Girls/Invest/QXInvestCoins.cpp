@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kCoinCount = 20;
 
-// Where a coin falls: across the map's middle, from the top to the foot of the lowest houses.
-constexpr float kCoinLeft = 130, kCoinSpread = 2.5f;
-constexpr float kCoinTop = 290, kCoinGround = 0;
+// Where a coin falls: from the top to a place of its own in a row across the map's middle, under the lowest houses
+// and clear of the screen's edge, each half over the one before it.
+constexpr float kCoinLeft = 130, kCoinStep = 12.5f;
+constexpr float kCoinTop = 290, kCoinGround = 4;
 constexpr float kCoinFadeSeconds = 0.8f;
 constexpr float kCoinFallSeconds = 1;
 
@@ -35,7 +36,7 @@ void QXInvest::_setShowedMoneys(int count, engine::Point target) {
 
 void QXInvest::_showMoneyOut(QXTouchSprite* coin) {
     coin->stopActions();
-    const float x = kCoinLeft + kCoinSpread * static_cast<float>(Dice(100));
+    const float x = kCoinLeft + kCoinStep * static_cast<float>(coin->tag());
     coin->setPosition({x, kCoinTop});
     coin->setVisible(true);
     coin->setOpacity(0);

@@ -31,6 +31,7 @@ void CoinPile::Create(engine::Node& layer, int count, QXTouchSpriteDelegate* del
         if (!coin) return;
         coin->delegate = delegate;
         coin->setAnchor({0.5f, 0});
+        coin->setTag(at);  // its own place, where a screen gives each coin one
         coin->setVisible(false);
         m_free.push_back(layer.add(coin));
     }
