@@ -124,6 +124,40 @@ TEST(RandomTaps, CloseAShopUnderItsNewSpinner) {
     });
 }
 
+TEST(RandomTaps, ARechargePageRebuiltUnderTheShopTakesNoTaps) {
+    Game::launch([](Game& game) {
+        game.play(R"(server role 阿凯
+                     server activity 29 86400
+                     include parts/login-again.txt
+                     tap onActivity
+                     wait-for QXActivityFrameUI
+                     drag 32 80 32 300
+                     tap tab29
+                     wait-for QXActivityRechargeRewardCell
+                     tap onRecharge
+                     wait-for QXShopUI
+                     tap 181 48
+                     tap onAppConfirm
+                     expect 充值已到账
+                     wait 1
+                     tap onNo
+                     wait 3)");
+        const auto cards = desktop::Player::find([](const engine::Node& node) {
+            if (!desktop::isCalled(node, "onClicked")) return false;
+            for (const engine::Node* outer = &node; outer; outer = outer->parent())
+                if (outer->className() == "QXActivityRechargeReward") return true;
+            return false;
+        });
+        ASSERT_FALSE(cards.empty());
+        for (engine::Node* card : cards) {
+            const engine::Point middle = desktop::middleOf(*card);
+            game.player.press(middle);
+            EXPECT_FALSE(dynamic_cast<engine::Button&>(*card).isPressed());
+            game.player.release(middle, middle);
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Long, RandomTaps, testing::ValuesIn(outings(3, 27, 4000)), nameOf);
 constexpr std::array kAtLogin{Account::AtLogin};
