@@ -286,6 +286,8 @@ void Script::playFile(const std::filesystem::path& path) {
     if (std::ranges::count(m_openFiles, path)) fail(path.string() + " includes itself");
 
     m_openFiles.push_back(path);
+    // Also when a line throws, so that the same file can be played again afterwards.
+    const std::shared_ptr<void> closing(nullptr, [this](void*) { m_openFiles.pop_back(); });
     std::string line;
     for (int number = 1; readLine(path == "-" ? std::cin : file, line); ++number) {
         try {
@@ -296,7 +298,6 @@ void Script::playFile(const std::filesystem::path& path) {
                  "\n  " + error.what());
         }
     }
-    m_openFiles.pop_back();
 }
 
 }  // namespace desktop

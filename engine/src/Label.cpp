@@ -112,6 +112,11 @@ void Label::setMaxWidth(float points) {
     layOut();
 }
 
+void Label::setLeastFontSize(float points) {
+    m_leastFontSize = points;
+    layOut();
+}
+
 float Label::measure(std::string_view text, float fontSize) {
     return widthOf(decodeUtf8(text), fontSize);
 }
@@ -122,6 +127,7 @@ void Label::configure(Properties& properties) {
     properties.read("font-size", m_fontSize);
     properties.read("bold", m_bold);
     properties.read("max-width", m_maxWidth);
+    properties.read("least-font-size", m_leastFontSize);
     properties.read("align", m_align, {"left", "centre", "right"});
     properties.read("valign", m_verticalAlign, {"top", "centre", "bottom"});
     if (properties.read("outline", m_outline.extent.x)) m_outline.opacity = kOpaque;
@@ -138,6 +144,22 @@ float Label::advanceOf(char32_t code) const {
     return code < ' ' ? 0 : glyphAtlas().advance(code) * m_fontSize;
 }
 
+void Label::elide(std::u32string& codes) const {
+    constexpr char32_t kEllipsis = U'…';
+    if (m_maxWidth <= 0 || m_leastFontSize <= 0 || m_box.width > 0 || codes.find('\n') != codes.npos) return;
+    // Text set smaller than the least size is not shrunk at all.
+    const float room = m_maxWidth * m_fontSize / std::min(m_leastFontSize, m_fontSize);
+    float width = 0;
+    for (const char32_t code : codes) width += advanceOf(code);
+    if (width <= room + 0.01f) return;
+    const float kept = room - advanceOf(kEllipsis);
+    float pen = 0;
+    size_t count = 0;
+    for (; count < codes.size() && pen + advanceOf(codes[count]) <= kept; ++count) pen += advanceOf(codes[count]);
+    codes.resize(count);
+    codes += kEllipsis;
+}
+
 void Label::layOut() {
     struct Line {
         size_t end;
@@ -151,6 +173,7 @@ void Label::layOut() {
         widest = std::max(widest, std::exchange(pen, 0));
     };
     std::u32string codes = decodeUtf8(shownText());
+    elide(codes);
     const bool balanced = m_align == Align::Centre && m_box.width > 0;
     const float room = balanced ? balance(codes, m_box.width, m_fontSize) : m_box.width;
     for (const char32_t code : codes) {

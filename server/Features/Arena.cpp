@@ -68,7 +68,7 @@ Ladder& ladderOf(World& world, uint32_t serverId, uint8_t board) {
 }
 
 Ladder& ladderOf(Player& player, uint8_t board) {
-    return ladderOf(player.world(), player.world().entry(player.id()).serverId, board);
+    return ladderOf(player.world(), serverOf(player), board);
 }
 
 opponent_brief_info briefAt(World& world, const Ladder& ladder, uint32_t place, uint8_t board) {

@@ -69,7 +69,7 @@ helper_list offerHelpers(Player& player) {
     BadMen& kept = player.state<BadMen>();
     World& world = player.world();
     std::vector<uint32_t> candidates = relatedTo(player, kRelationFriend);
-    const uint32_t serverId = world.entry(player.id()).serverId;
+    const uint32_t serverId = serverOf(player);
     for (const uint32_t id : playersNearLevel(world, serverId, player.role().getLevel(), kHelpersLookedAt, player.id()))
         candidates.push_back(id);
 

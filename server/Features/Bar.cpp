@@ -56,10 +56,6 @@ Flirting& inBar(Player& player) {
     return flirting;
 }
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 opponent_brief_info briefFor(Player& player, uint32_t otherId) {
     opponent_brief_info brief = briefOf(player.world().player(otherId));
     const auto& rivals = player.state<Flirting>().rivals;

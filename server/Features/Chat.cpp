@@ -31,18 +31,14 @@ constexpr std::array kAnswers{
     "嗯嗯，我也这么觉得。你今天运气怎么样？", "谢谢你记得我，下次擂台手下留情哦！",
 };
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 /// A line as a client wraps it, so that the receivers read it alike.
 std::string asSpoken(std::string_view text) {
     return "<label>" + std::string(text) + "</label>";
 }
 
 void relayToServer(World& world, uint32_t serverId, const notice_info& head, std::string_view text) {
-    for (const uint32_t id : world.rolesInGame())
-        if (id != head.sender_id && world.entry(id).serverId == serverId) relayLine(world.player(id), head, text);
+    for (const uint32_t id : world.rolesInGameOn(serverId))
+        if (id != head.sender_id) relayLine(world.player(id), head, text);
 }
 
 notice_info reply(const notice_info& head) {

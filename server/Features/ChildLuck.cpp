@@ -60,8 +60,7 @@ draw_lucky_child_res draw(Player& player, const draw_lucky_child_req& request) {
     player.grantRolled(won);
     player.takeRewards();
     const std::string line = nameLabel(player.record().name.view()) + plainLabel("抽中了") + cardLabel(won.template_id);
-    announce(player.world(), player.world().entry(player.id()).serverId,
-             isPiece(won.template_id) ? kChildLuckWin : kChildLuckBigWin, line);
+    announce(player.world(), serverOf(player), isPiece(won.template_id) ? kChildLuckWin : kChildLuckBigWin, line);
     wheel.announced = player.dice().drop(kPrizeRule);
 
     draw_lucky_child_res reply = board(wheel, kWheelDraw);

@@ -61,10 +61,6 @@ Board& pointsOf(World& world, uint32_t serverId) {
     return world.state<Board>("contest points " + std::to_string(serverId));
 }
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 /// The computer-run players start each round with some points of their own.
 void beginRound(World& world, Round& round, uint32_t start) {
     round = {kRunning, start + kRunningSeconds, round.number + 1};

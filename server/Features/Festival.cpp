@@ -43,7 +43,7 @@ Board& boardOf(World& world, uint32_t serverId) {
 }
 
 Board& boardOf(Player& player) {
-    return boardOf(player.world(), player.world().entry(player.id()).serverId);
+    return boardOf(player.world(), serverOf(player));
 }
 
 get_festival_rank_res showRanking(Player& player) {

@@ -16,10 +16,6 @@ constexpr size_t kSearchPage = 10;
 constexpr uint8_t kBefriended = 153;
 constexpr uint8_t kAnyRelation = kRelationFriend | kRelationEnemy | kRelationProvoker;
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 /// A role that the player may name: one of his own game server.
 Player& otherOnServer(Player& player, uint32_t roleId) {
     World& world = player.world();

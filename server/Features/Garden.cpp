@@ -188,7 +188,7 @@ swing_tree_res shake(Player& player) {
 Player& gardener(Player& visitor, uint32_t roleId) {
     World& world = visitor.world();
     require(roleId != visitor.id() && world.roleExists(roleId), ResultCode::NoSuchGardenTarget);
-    require(world.entry(roleId).serverId == world.entry(visitor.id()).serverId, ResultCode::NoSuchGardenTarget);
+    require(world.entry(roleId).serverId == serverOf(visitor), ResultCode::NoSuchGardenTarget);
     Player& owner = world.player(roleId);
     if (world.isComputerRun(roleId)) keepPlanted(owner);
     return owner;

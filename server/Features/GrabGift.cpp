@@ -44,7 +44,7 @@ uint32_t energyCost(uint32_t giftId) {
 /// other than those who held it last. A refresh starts at another range.
 void drawHolders(Player& player, Grabbing& grabbing, bool refresh) {
     World& world = player.world();
-    const uint32_t serverId = world.entry(player.id()).serverId;
+    const uint32_t serverId = serverOf(player);
     const uint32_t worth = worthOf(player);
     const GiftGrabRecord* row = QXGrabGiftTable::getInstance()->getData(giftCard(grabbing.gift).star);
     const size_t ranges = row ? row->opponentWorth.size() : 0;

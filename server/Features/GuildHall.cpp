@@ -17,10 +17,6 @@ constexpr auto kApplicationErrand = "guild application";
 constexpr auto kInvitationErrand = "guild invitation";
 constexpr size_t kMostListed = 255;
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 Guild& ownGuild(Player& player) {
     return found(guildOf(player), ResultCode::NotInGuild);
 }

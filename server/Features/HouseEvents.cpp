@@ -1,8 +1,6 @@
 // The daily events on the investment map, the house speculation and the spectating: when each opens and closes, and
 // in which area. Both run for their length from their opening time, in one area a day.
 
-#include <ctime>
-
 #include "ActivityRecords.h"
 #include "Feature.h"
 #include "InvestTables.h"
@@ -22,15 +20,6 @@ struct StagedRuns {
     uint32_t spectatingEnd = 0;
     WIRE_FIELDS(speculationEnd, spectatingEnd)
 };
-
-uint32_t midnightOf(uint32_t time) {
-    const std::time_t moment = time;
-    std::tm calendar{};
-    localtime_r(&moment, &calendar);
-    calendar.tm_hour = calendar.tm_min = calendar.tm_sec = 0;
-    calendar.tm_isdst = -1;
-    return static_cast<uint32_t>(std::mktime(&calendar));
-}
 
 uint16_t areaOfDay(uint32_t midnight) {
     const auto& areas = QXInvestAreaTable::getInstance()->rows();

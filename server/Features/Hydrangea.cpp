@@ -43,10 +43,6 @@ struct Grabs {
     uint32_t nextGrab = 0;
 };
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 Balls& ballsOf(World& world, uint32_t serverId) {
     return world.state<Balls>("hydrangea balls " + std::to_string(serverId));
 }

@@ -6,13 +6,11 @@
 #include "Investing.h"
 
 #include <algorithm>
-#include <set>
 
 #include "ActivityRecords.h"
 #include "Duels.h"
 #include "Feature.h"
-#include "Guilds.h"
-#include "InvestRecords.h"
+#include "InvestMap.h"
 #include "InvestTables.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
@@ -20,18 +18,13 @@
 namespace server {
 namespace {
 
-/// Where the computer-run players first live is drawn from the seed of the world, not from a request's dice.
-constexpr uint32_t kSeatingSalt = 0x2545F491;
+using namespace invest;
 
-constexpr uint16_t kAreaCount = 8;
-constexpr uint8_t kTopRank = 1;
 constexpr uint8_t kLowestRank = 5;
 /// A house fight costs this much strength, win or lose; taking an empty house costs nothing.
 constexpr uint32_t kStrengthAFight = 2;
-constexpr uint32_t kSecondsAMinute = 60;
 
 // The guild war.
-constexpr uint32_t kHealPrice = 200;
 constexpr uint32_t kHealCooldown = 60;
 constexpr uint32_t kHealPercent = 10;  ///< Of the house's most hit points, given or taken by one heal or bomb.
 constexpr uint32_t kPercent = 100;
@@ -48,214 +41,6 @@ constexpr uint32_t kSecondsAnHour = 3600;
 constexpr uint32_t kHoldersSeconds = 90;
 /// How often the events are looked at, to end them on time.
 constexpr uint32_t kEventCheckSeconds = 60;
-/// The house that stays empty in every area at the start, so that a newcomer has somewhere to begin.
-constexpr uint8_t kKeptEmpty = 12;
-
-struct InvestMap {
-    static constexpr auto kName = "invest map";
-
-    bool seated = false;
-    std::vector<uint32_t> holders;  ///< Area 1's houses 1 to 12 first, then area 2's, and so on.
-    uint16_t speculationArea = 0;
-    uint32_t speculationEnds = 0;
-    uint16_t warArea = 0;
-    uint32_t warEnds = 0;
-    std::vector<uint32_t> hitPoints;  ///< Of the war area's houses, house 1 first.
-    std::set<uint32_t> watchers;      ///< Who has the map open.
-    WIRE_FIELDS(seated, holders, speculationArea, speculationEnds, warArea, warEnds, hitPoints, watchers)
-};
-
-/// A player's side of the map.
-struct Tenancy {
-    static constexpr auto kName = "tenancy";
-    uint32_t rentStamp = 0;  ///< The start of the first minute not yet counted into the pot; 0 before the first.
-    uint32_t owed = 0;
-    uint32_t lastFight = 0;
-    uint32_t nextHeal = 0;
-};
-
-uint32_t setting(uint32_t id) {
-    return QXCommonConfigTable::getInstance()->getDValue(id);
-}
-
-uint8_t rankOf(uint8_t index) {
-    return QXInvestHouseTable::getHouseTypeById(index);
-}
-
-bool isArea(uint32_t areaId) {
-    return areaId >= 1 && areaId <= kAreaCount;
-}
-
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
-class Map {
-public:
-    Map(World& world, uint32_t serverId)
-        : m_world(world),
-          m_serverId(serverId),
-          m_map(world.state<InvestMap>(std::string(InvestMap::kName) + " " + std::to_string(serverId))) {
-        if (!m_map.seated) seat();
-    }
-    explicit Map(Player& player) : Map(player.world(), serverOf(player)) {}
-
-    InvestMap& kept() { return m_map; }
-    World& world() { return m_world; }
-
-    uint32_t& holder(uint16_t areaId, uint8_t index) {
-        return m_map.holders.at((areaId - 1) * kHousesPerArea + index - 1);
-    }
-
-    ihouse_brief_info brief(uint16_t areaId, uint8_t index) {
-        const uint32_t id = holder(areaId, index);
-        ihouse_brief_info house{.index = index, .owner_id = id};
-        if (id == 0) return house;
-        Player& owner = m_world.player(id);
-        house.guild_id = owner.record().guild_leader_id;
-        house.owner_name = owner.record().name;
-        return house;
-    }
-
-    iarea_info area(Player& player, uint16_t areaId) {
-        iarea_info info{.area_id = areaId, .area_count = kAreaCount, .own_rent = settle(player).owed};
-        for (uint8_t index = 1; index <= kHousesPerArea; ++index) info.houses.push_back(brief(areaId, index));
-        return info;
-    }
-
-    /// The guild whose leader holds house 1, or 0.
-    uint32_t territoryOf(uint16_t areaId) {
-        const ihouse_brief_info top = brief(areaId, kTopRank);
-        return top.owner_id != 0 && top.guild_id == top.owner_id ? top.guild_id : 0;
-    }
-
-    /// The rent of a minute, as the map shows it to the player.
-    uint32_t rentOf(Player& player) {
-        const own_house_info& own = player.record().house;
-        const QXInvestHouseTable& houses = *QXInvestHouseTable::getInstance();
-        uint32_t speed = houses.getSpeed(QXInvestHouseTable::kHomeless);
-        if (!isArea(own.area_id) || !IsHouseIndex(own.house_index)) return speed;
-
-        speed = std::max(speed, houses.getSpeed(rankOf(own.house_index)));
-        const uint32_t territory = territoryOf(own.area_id);
-        if (territory != 0 && player.record().guild_leader_id == territory) {
-            uint32_t held = 0;
-            for (uint8_t index = 1; index <= kHousesPerArea; ++index)
-                held += brief(own.area_id, index).guild_id == territory ? 1 : 0;
-            speed += setting(Setting::GuildRentBonus) * held;
-        }
-        uint32_t factor = 1;
-        if (m_map.speculationArea == own.area_id && now() < m_map.speculationEnds) {
-            const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(own.area_id);
-            factor = row ? row->speculationFactor : 1;
-        }
-        return speed + QXInvestAreaTable::getInstance()->getSpeed(own.area_id) * factor;
-    }
-
-    /// Counts the whole minutes since the last count into the pot, at the rate of the house held meanwhile.
-    Tenancy& settle(Player& player) {
-        Tenancy& tenancy = player.state<Tenancy>();
-        const uint32_t at = now();
-        if (tenancy.rentStamp == 0 || tenancy.rentStamp > at) tenancy.rentStamp = at;
-        const uint32_t minutes = (at - tenancy.rentStamp) / kSecondsAMinute;
-        tenancy.owed += minutes * rentOf(player);
-        tenancy.rentStamp += minutes * kSecondsAMinute;
-        return tenancy;
-    }
-
-    /// Puts the player in that house; its holder, if any, and the player's former house are left empty.
-    void move(Player& player, uint16_t areaId, uint8_t index) {
-        settle(player);
-        own_house_info& own = player.record().house;
-        if (isArea(own.area_id) && IsHouseIndex(own.house_index) && holder(own.area_id, own.house_index) == player.id())
-            empty(own.area_id, own.house_index);
-
-        if (const uint32_t former = holder(areaId, index); former != 0 && former != player.id()) {
-            Player& loser = m_world.player(former);
-            settle(loser);
-            loser.record().house = {};
-            if (loser.isInGame()) loser.push(Cmd::NotifyCoord, loser.record().house);
-        }
-        holder(areaId, index) = player.id();
-        own = {.area_id = areaId, .house_index = index};
-        tell(Cmd::HouseFull, house_taken_notify{areaId, brief(areaId, index)});
-        if (player.isInGame()) player.push(Cmd::NotifyCoord, own);
-    }
-
-    void empty(uint16_t areaId, uint8_t index) {
-        holder(areaId, index) = 0;
-        tell(Cmd::HouseEmpty, house_address{areaId, index});
-    }
-
-    /// Pushes to everyone who has the map open; those who left the game are forgotten.
-    template <class Record>
-    void tell(Cmd command, const Record& record) {
-        for (auto watcher = m_map.watchers.begin(); watcher != m_map.watchers.end();) {
-            Player& player = m_world.player(*watcher);
-            if (!player.isInGame()) {
-                watcher = m_map.watchers.erase(watcher);
-                continue;
-            }
-            player.push(command, record);
-            ++watcher;
-        }
-    }
-
-    HouseEvent speculation() const { return {m_map.speculationArea, m_map.speculationEnds}; }
-    HouseEvent war() const { return {m_map.warArea, m_map.warEnds}; }
-
-    uint32_t mostHitPoints(uint8_t index) {
-        const InvestHouseRecord* row = QXInvestHouseTable::getInstance()->getData(rankOf(index));
-        return row ? row->maxHealth : 0;
-    }
-
-    house_hp_list hitPointList() {
-        house_hp_list list{};
-        list.heal_price = kHealPrice;
-        for (const uint32_t hp : m_map.hitPoints) list.hit_points.push_back(hp);
-        return list;
-    }
-
-private:
-    /// The computer-run players move in: three guilds each in an area of their own, led from house 1, and the rest
-    /// spread over the map. One house of every area stays empty.
-    void seat() {
-        m_map.seated = true;
-        m_map.holders.assign(kAreaCount * kHousesPerArea, 0);
-        const std::vector<uint32_t> others = computerRunPlayers(m_world, m_serverId);
-        std::set<uint32_t> seated;
-        const auto put = [&](uint32_t id, uint16_t areaId, uint8_t index) {
-            if (seated.contains(id) || holder(areaId, index) != 0) return false;
-            holder(areaId, index) = id;
-            m_world.player(id).record().house = {.area_id = areaId, .house_index = index};
-            seated.insert(id);
-            return true;
-        };
-
-        constexpr std::array kTerritories{uint16_t{2}, uint16_t{4}, uint16_t{7}};
-        const std::vector<Guild*> guilds = guildsOn(m_world, m_serverId);
-        for (size_t at = 0; at < std::min(guilds.size(), kTerritories.size()); ++at) {
-            uint8_t index = kTopRank;
-            for (const uint32_t member : guilds[at]->members) {
-                if (index >= kKeptEmpty) break;
-                if (put(member, kTerritories[at], index)) ++index;
-            }
-        }
-        Dice dice(populationSeed(m_world) ^ (m_serverId * kSeatingSalt));
-        for (const uint32_t id : others) {
-            if (seated.contains(id)) continue;
-            for (int tries = 0; tries < kHousesPerArea; ++tries) {
-                const auto areaId = static_cast<uint16_t>(dice.between(1, kAreaCount));
-                const auto index = static_cast<uint8_t>(dice.between(1, kKeptEmpty - 1));
-                if (put(id, areaId, index)) break;
-            }
-        }
-    }
-
-    World& m_world;
-    uint32_t m_serverId;
-    InvestMap& m_map;
-};
 
 // ---- Requests ----
 

@@ -6,6 +6,7 @@
 #include "CardTables.h"
 #include "Feature.h"
 #include "MailRecords.h"
+#include "Population.h"
 
 namespace server {
 namespace {
@@ -67,8 +68,7 @@ Player& receiverOf(Player& sender, const mail_info& written) {
         receiver = &world.player(written.receiver_id);
     else if (written.receiver_id == 0)
         receiver = world.playerNamed(written.receiver_name.view());
-    require(receiver != nullptr && receiver->id() != sender.id() &&
-                world.entry(receiver->id()).serverId == world.entry(sender.id()).serverId,
+    require(receiver != nullptr && receiver->id() != sender.id() && serverOf(*receiver) == serverOf(sender),
             ResultCode::NoSuchRole);
     return *receiver;
 }
@@ -84,7 +84,10 @@ void writeMail(Player& sender, const mail_info& written) {
 void answerMail(World& world, const Errand& errand) {
     BodyReader in(errand.details);
     Player& writer = world.player(in.read<uint32_t>());
-    deliver(world.player(errand.roleId), fromPlayer(writer, world.dice().pick(kAnswers)), {});
+    mail_info answer = fromPlayer(writer, world.dice().pick(kAnswers));
+    // What staging gave him to say fills the field, to its last byte if need be.
+    if (const std::string saying = sayingOf(world, writer.id()); !saying.empty()) answer.text.fill(saying);
+    deliver(world.player(errand.roleId), answer, {});
 }
 
 MailPage listMails(Player& player, const mail_list_req& request) {

@@ -39,8 +39,8 @@ bool isSameDay(uint32_t first, uint32_t second) {
 
 uint32_t chooseWolf(Player& player) {
     World& world = player.world();
-    std::vector<uint32_t> near = playersNearLevel(world, world.entry(player.id()).serverId, player.role().getLevel(),
-                                                  kWolvesToChooseFrom, player.id());
+    std::vector<uint32_t> near =
+        playersNearLevel(world, serverOf(player), player.role().getLevel(), kWolvesToChooseFrom, player.id());
     std::erase_if(near, [&](uint32_t id) { return !world.isComputerRun(id); });
     return near.empty() ? 0 : world.dice().pick(near);
 }

@@ -1,8 +1,6 @@
 // Signing in: once a day, for the package of the next day of the week. Weeks are counted from the role's day of
 // creation, so that its first week is the one of the first-week packages.
 
-#include <ctime>
-
 #include "ActivityRecords.h"
 #include "ActivityTables.h"
 #include "Feature.h"
@@ -21,15 +19,6 @@ struct SignIns {
     uint8_t signedThisWeek = 0;
     WIRE_FIELDS(week, lastSignedDay, signedThisWeek)
 };
-
-uint32_t midnightOf(uint32_t time) {
-    const std::time_t moment = time;
-    std::tm calendar{};
-    localtime_r(&moment, &calendar);
-    calendar.tm_hour = calendar.tm_min = calendar.tm_sec = 0;
-    calendar.tm_isdst = -1;
-    return static_cast<uint32_t>(std::mktime(&calendar));
-}
 
 /// Whole days rounded, so that a change of summer time does not move a day.
 uint32_t daysBetween(uint32_t fromMidnight, uint32_t toMidnight) {

@@ -66,8 +66,7 @@ serial_open_res turn(Player& player, const serial_open_req& request) {
     const one_prop_reward won = player.roll(wheel.announced);
     player.grantRolled(won);
     player.takeRewards();
-    announce(player.world(), player.world().entry(player.id()).serverId, kTurnTableWin,
-             winLine(player, won.template_id));
+    announce(player.world(), serverOf(player), kTurnTableWin, winLine(player, won.template_id));
     announceNext(player, wheel);
     serial_open_res reply = board(wheel, kWheelDraw);
     reply.granted = won;

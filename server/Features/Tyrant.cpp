@@ -91,10 +91,6 @@ Tyrants& tyrantsOf(World& world, uint32_t serverId) {
     return event;
 }
 
-uint32_t serverOf(Player& player) {
-    return player.world().entry(player.id()).serverId;
-}
-
 Tyrants& tyrantsOf(Player& player) {
     return tyrantsOf(player.world(), serverOf(player));
 }

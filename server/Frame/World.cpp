@@ -33,6 +33,15 @@ uint32_t secondsLeftToday() {
     return static_cast<uint32_t>(std::max<std::time_t>(std::mktime(&midnight) - time, 1));
 }
 
+uint32_t midnightOf(uint32_t time) {
+    const std::time_t moment = time;
+    std::tm calendar{};
+    localtime_r(&moment, &calendar);
+    calendar.tm_hour = calendar.tm_min = calendar.tm_sec = 0;
+    calendar.tm_isdst = -1;
+    return static_cast<uint32_t>(std::mktime(&calendar));
+}
+
 World::World(Store& store, Dice& dice, Listener& listener)
     : m_store(store), m_dice(&dice), m_listener(listener), m_transaction(store), m_kept(store, kNoOwner) {}
 
@@ -57,6 +66,12 @@ std::vector<uint32_t> World::rolesInGame() {
     std::vector<uint32_t> ids;
     for (const Connection& connection : m_listener.connections)
         if (connection.standing.roleId != 0 && connection.isOpen()) ids.push_back(connection.standing.roleId);
+    return ids;
+}
+
+std::vector<uint32_t> World::rolesInGameOn(uint32_t serverId) {
+    std::vector<uint32_t> ids = rolesInGame();
+    std::erase_if(ids, [&](uint32_t id) { return entry(id).serverId != serverId; });
     return ids;
 }
 

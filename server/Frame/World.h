@@ -18,6 +18,8 @@ namespace server {
 uint32_t now();
 /// Until the local midnight; never 0.
 uint32_t secondsLeftToday();
+/// The local midnight that starts the day of that time.
+uint32_t midnightOf(uint32_t time);
 
 struct RoleEntry {
     /// A computer-run player's, who never logs in.
@@ -67,6 +69,8 @@ public:
     std::vector<uint32_t> rolesOn(uint32_t serverId);
     /// The roles whose pushes would reach a client now.
     std::vector<uint32_t> rolesInGame();
+    /// Those of one game server.
+    std::vector<uint32_t> rolesInGameOn(uint32_t serverId);
 
     /// For a failure that has a price: the reply is this code, yet the request's changes are kept.
     void failWith(int code) { m_result = code; }
@@ -84,5 +88,10 @@ private:
     std::map<uint32_t, Player> m_players;
     int m_result = ResultCode::Success;
 };
+
+/// The game server that the role plays on.
+inline uint32_t serverOf(Player& player) {
+    return player.world().entry(player.id()).serverId;
+}
 
 }  // namespace server

@@ -242,6 +242,12 @@ void listOthers(Staging& staging, Words& words) {
         othersOf(world).sayings[id] = words.text();
         return;
     }
+    if (words.take("guilds")) {  // the name and declaration of every guild that one of them leads
+        const std::string text = words.text();
+        for (const uint32_t id : computerRunPlayers(world, kFirstServerId))
+            if (Guild* guild = guildLedBy(world, id)) guild->name = guild->declaration = text;
+        return;
+    }
     words.finish();
     for (const uint32_t id : computerRunPlayers(world, kFirstServerId)) {
         Player& player = world.player(id);
@@ -254,7 +260,7 @@ void listOthers(Staging& staging, Words& words) {
 const Feature population([](Routes& routes) {
     routes.start(people);
     routes.othersEvery("others train", kTrainingSeconds, train);
-    routes.word("others", "[quiet|active|name ID TEXT|say ID TEXT]", listOthers);
+    routes.word("others", "[quiet|active|name ID TEXT|say ID TEXT|guilds TEXT]", listOthers);
 });
 
 }  // namespace

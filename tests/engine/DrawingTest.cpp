@@ -82,6 +82,22 @@ TEST_F(Drawing, ARenderTargetIsUprightWithAlphaAndMirrorsCompose) {
     }
 }
 
+TEST_F(Drawing, ATransitionStartsFromAnUprightPictureOfTheSceneThatItCovers) {
+    patch(*scene, {0, 160, 480, 160}, kRed);
+    patch(*scene, {0, 0, 480, 160}, kBlue);
+    frames(1);
+    const auto next = make<Scene>();
+    patch(*next, {0, 0, 480, 320}, kGreen);
+    director().pushScene(next, Transition::wipeToTopRight(10));
+    frames(1);
+    shoot();
+    EXPECT_EQ(at(240, 300), 0xff0000u);
+    EXPECT_EQ(at(240, 20), 0x0000ffu);
+    frames(400);
+    shoot();
+    EXPECT_EQ(at(240, 300), 0x00ff00u);
+}
+
 TEST_F(Drawing, BlendsPerNode) {
     patch(*scene, {0, 0, 480, 320}, kBlue);
     sprite(flag(), {50, 50})->setBlend(Blend::Add);
@@ -247,6 +263,26 @@ TEST_F(Drawing, TextThatOutgrowsItsBoxIsFoundWhereItIsDrawn) {
     label->setAlignment(Align::Right, VerticalAlign::Top);
     label->setText("一");
     EXPECT_EQ(label->textBox(), (Rect{45, -5, 20, 25}));
+}
+
+TEST_F(Drawing, ALongLineShrinksToItsLeastSizeAndThenEndsInAnEllipsis) {
+    constexpr float kLineHeight = 1.25f;
+    auto* label = scene->add(make<BitmapLabel>("一一一一一一一一一一", 20));
+    label->setMaxWidth(100);
+    label->setLeastFontSize(10);
+    EXPECT_EQ(label->letterCount(), 10u);
+    EXPECT_FLOAT_EQ(label->textBox().width, 100);
+
+    label->setText("一一一一一一一一一一一一");
+    EXPECT_EQ(label->text(), "一一一一一一一一一一一一");
+    ASSERT_LT(label->letterCount(), 11u);
+    EXPECT_EQ(static_cast<Label*>(label->letter(label->letterCount() - 1))->text(), "…");
+    EXPECT_LE(label->textBox().width, 100.01f);
+    EXPECT_FLOAT_EQ(label->textBox().height, 10 * kLineHeight);
+
+    label->setLeastFontSize(0);
+    EXPECT_EQ(label->letterCount(), 12u);
+    EXPECT_FLOAT_EQ(label->textBox().height, 20 * kLineHeight * 100 / 240);
 }
 
 }  // namespace

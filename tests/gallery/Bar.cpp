@@ -37,10 +37,11 @@ OpponentList rivals(size_t count) {
     for (size_t i = 0; i < count && i < std::size(kRivals); ++i) {
         opponent_brief_info& brief = list.entries.emplace_back();
         brief.role_id = 800001 + static_cast<uint32_t>(i);
-        brief.name.assign(kRivals[i].name);
+        brief.name.fill(test::SampleGame::nameOf(kRivals[i].name, static_cast<int>(i)));
         brief.user_type = kRivals[i].avatar;
-        brief.level = static_cast<uint16_t>(20 + i * 3);
-        brief.shown_power = 1200 + static_cast<uint32_t>(i) * 350;
+        brief.level = static_cast<uint16_t>(test::SampleGame::numberOf(20 + i * 3, test::SampleGame::kTopLevel));
+        brief.shown_power =
+            test::SampleGame::numberOf(1200 + static_cast<uint32_t>(i) * 350, test::SampleGame::kMostPower);
         brief.glamour = kRivals[i].glamour;
         brief.wife_template_id = kRivals[i].girl;
         brief.relation_flags = kRivals[i].relations;

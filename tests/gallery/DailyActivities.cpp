@@ -237,7 +237,7 @@ GALLERY(Activities, Festival) {
     uint32_t props = 80;
     for (const char* name : names) {
         festival_prop_info entry{};
-        entry.name.assign(name);
+        entry.name.fill(nameOf(name, static_cast<int>(rank.ranking.size())));
         entry.props = props -= 7;
         rank.ranking.push_back(entry);
     }

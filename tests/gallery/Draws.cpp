@@ -115,7 +115,7 @@ db_hydrangea_struct Ball(uint32_t id, uint8_t grade, uint32_t card, uint16_t hp,
     ball.template_id = card;
     ball.hp = hp;
     ball.owner_id = owner;
-    ball.owner_name.assign(name);
+    ball.owner_name.fill(owner == 0 ? name : test::SampleGame::nameOf(name, static_cast<int>(id)));
     ball.open_time = Logic().activity().GetServerTime() + 421;
     return ball;
 }

@@ -82,7 +82,7 @@ void FillBoard(int count) {
         opponent_brief_info player = test::SampleGame::player(i);
         player.rank = static_cast<uint16_t>(i + 1);
         player.level = static_cast<uint16_t>(120 - i * 3);
-        player.shown_power = 254000 - i * 17300;
+        player.shown_power = test::SampleGame::numberOf(254000 - i * 17300, test::SampleGame::kMostPower - i);
         rank.ranking.push_back(player);
     }
     rank.place = 17;
@@ -131,7 +131,8 @@ void FillContest(bool over) {
     std::vector<opponent_brief_info> players;
     for (int i = 0; i < 6; ++i) {
         opponent_brief_info player = test::SampleGame::player(i + 3);
-        player.shown_power = over ? 420 - i * 23 : 16800 - i * 2300;
+        player.shown_power =
+            test::SampleGame::numberOf(over ? 420 - i * 23 : 16800 - i * 2300, test::SampleGame::kMostPower - i);
         player.rank = static_cast<uint16_t>(over ? i + 1 : 12 + i * 5);
         players.push_back(player);
     }

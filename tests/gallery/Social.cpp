@@ -110,7 +110,7 @@ bloc_info Guild(uint32_t leader, const char* leaderName, const char* name, uint8
                 const char* declaration) {
     bloc_info guild{};
     guild.guild_id = leader;
-    guild.leader_name.assign(leaderName);
+    guild.leader_name.fill(test::SampleGame::nameOf(leaderName, static_cast<int>(leader)));
     guild.level = level;
     guild.name.assign(name);
     guild.description.assign(declaration);
@@ -140,7 +140,7 @@ mail_info Letter(uint32_t id, uint8_t kind, uint32_t from, const char* name, con
     mail.mail_id = id;
     mail.kind = kind;
     mail.sender_id = from;
-    mail.sender_name.assign(name);
+    mail.sender_name.fill(kind == mail_info::kFromPlayer ? test::SampleGame::nameOf(name, static_cast<int>(id)) : name);
     mail.text.assign(text);
     mail.state = state;
     mail.has_attachment = gift;
@@ -196,7 +196,7 @@ GALLERY(Social, RechargeRanking) {
     for (size_t i = 0; i < kNames.size(); ++i) {
         role_acu_recharge_info entry{};
         entry.amount = static_cast<uint32_t>(6480 - i * 580);
-        entry.name.assign(kNames[i]);
+        entry.name.fill(nameOf(kNames[i], static_cast<int>(i)));
         ranking.ranking.push_back(entry);
     }
     const std::vector<uint32_t> words{11404,  1,       200101,  50,    1000001, 0,      11303,   1,       200101,

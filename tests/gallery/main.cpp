@@ -1,6 +1,7 @@
-// kelmora-gallery [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to gallery/ in
-// the build folder. It fails on a logged error, on settled text under the least size of type or cut off by the edge
-// of the screen or of its list and, with no filter, on a registered class that no picture shows.
+// kelmora-gallery [--longest] [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to
+// gallery/ in the build folder; with --longest other players have the longest names and the largest numbers, and
+// each picture's name ends in "-longest". It fails on a logged error, on settled text under the least size of type or
+// cut off by the edge of the screen or of its list and, with no filter, on a registered class that no picture shows.
 
 #include <unistd.h>
 
@@ -23,9 +24,10 @@ namespace fs = std::filesystem;
 /// Writes the pictures, an index page, and contact sheets of each area.
 class Album {
 public:
-    explicit Album(fs::path folder) : m_folder(std::move(folder)) {
+    /// `suffix` ends the names of the index page and the sheets, so that albums of variants lie side by side.
+    Album(fs::path folder, std::string suffix) : m_folder(std::move(folder)), m_suffix(std::move(suffix)) {
         fs::create_directories(m_folder);
-        m_index.open(m_folder / "index.html");
+        m_index.open(m_folder / ("index" + m_suffix + ".html"));
         m_index << "<!doctype html><meta charset=utf-8><title>Kelmora gallery</title><style>"
                    "body{background:#1c0c2e;color:#fff5df;font:14px sans-serif}h2{color:#f5c869}"
                    "figure{display:inline-block;margin:6px}img{width:480px;display:block}</style>\n";
@@ -60,7 +62,7 @@ public:
             picture->setSize(kThumbnail);
             picture->setPosition(top - engine::Point{0, kCaption + kThumbnail.height / 2});
         }
-        const std::string file = "sheet-" + m_area + "-" + std::to_string(++m_sheetsOfArea) + ".png";
+        const std::string file = "sheet-" + m_area + m_suffix + "-" + std::to_string(++m_sheetsOfArea) + ".png";
         ENGINE_CHECK(engine::renderToImage(sheet->size(), {sheet.get()}).savePng(m_folder / file));
         m_onSheet.clear();
     }
@@ -76,6 +78,7 @@ private:
     static constexpr engine::Size kCell{kThumbnail.width + 3, kThumbnail.height + kCaption};
 
     fs::path m_folder;
+    std::string m_suffix;
     std::ofstream m_index;
     std::string m_area;
     int m_sheetsOfArea = 0;
@@ -187,18 +190,22 @@ std::string Draw(const gallery::Listing& listing, const std::string& name, Album
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> filters(argv + 1, argv + argc);
+    std::vector<std::string> filters(argv + 1, argv + argc);
+    const bool longest = !filters.empty() && filters.front() == "--longest";
+    if (longest) filters.erase(filters.begin());
+    test::SampleGame::showLongest(longest);
     const auto window = engine::Window::openUnseen();
     if (!window) return 1;
 
     const fs::path folder = desktop::installDir() / "gallery";
-    if (filters.empty()) fs::remove_all(folder);
-    Album album(folder);
+    if (filters.empty() && !longest) fs::remove_all(folder);
+    const std::string suffix = longest ? "-longest" : "";
+    Album album(folder, suffix);
     std::set<std::string> seen;
     int faults = 0;
     std::ranges::stable_sort(gallery::listings(), {}, &gallery::Listing::area);
     for (const gallery::Listing& listing : gallery::listings()) {
-        const std::string name = listing.area + "-" + listing.name;
+        const std::string name = listing.area + "-" + listing.name + suffix;
         const auto isInName = [&](const std::string& filter) { return name.find(filter) != std::string::npos; };
         if (!filters.empty() && std::ranges::none_of(filters, isInName)) continue;
         std::cout << name << std::endl;
@@ -217,6 +224,6 @@ int main(int argc, char** argv) {
         std::cerr << registered.name << " appears in no picture\n";
         ++faults;
     }
-    std::cout << (faults ? "FAILED; see " : "See ") << (folder / "index.html").string() << "\n";
+    std::cout << (faults ? "FAILED; see " : "See ") << (folder / ("index" + suffix + ".html")).string() << "\n";
     return faults != 0;
 }

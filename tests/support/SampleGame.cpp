@@ -184,6 +184,28 @@ Equipment* SampleGame::card(uint32_t templateId) const {
     return nullptr;
 }
 
+namespace {
+
+bool longest = false;
+
+}  // namespace
+
+// Fifteen characters of three bytes and a digit.
+const std::string SampleGame::kFullName = "晚风守望者和海港老船长的小花园8";
+
+void SampleGame::showLongest(bool shown) {
+    longest = shown;
+}
+
+std::string SampleGame::nameOf(std::string_view name, int number) {
+    if (!longest) return std::string(name);
+    return number % 2 == 0 ? "晚风守望者" : kFullName;
+}
+
+uint32_t SampleGame::numberOf(uint32_t number, uint32_t largest) {
+    return longest ? largest : number;
+}
+
 opponent_brief_info SampleGame::player(int number) {
     constexpr std::array kNames{"灯塔守夜人", "南巷清风", "一叶知秋", "追光者",
                                 "银杏树下",   "橘子汽水", "北岛听雪", "阿远"};
@@ -199,6 +221,13 @@ opponent_brief_info SampleGame::player(int number) {
     brief.rank = number + 1;
     brief.wife_template_id = kWives[number % kWives.size()];
     brief.star = kBestCardStar - number / 3 % 4;
+    if (longest) {
+        constexpr int32_t kMostGlamour = 99'999;
+        brief.name.fill(nameOf(brief.name.view(), number));
+        brief.level = kTopLevel;
+        brief.shown_power = kMostPower - static_cast<uint32_t>(number);
+        brief.glamour = kMostGlamour;
+    }
     return brief;
 }
 

@@ -68,6 +68,17 @@ public:
     Equipment* card(uint32_t templateId) const;
     /// Some other player, a different one for each number.
     static opponent_brief_info player(int number);
+    /// From then on other players have the longest names that a player can have, by turns those of five Chinese
+    /// characters and those that fill the whole field, and the largest numbers.
+    static void showLongest(bool longest);
+    /// The name of some other player: this one, or the longest of its turn.
+    static std::string nameOf(std::string_view name, int number);
+    /// This number, or with the longest names the largest of its kind.
+    static uint32_t numberOf(uint32_t number, uint32_t largest);
+    static constexpr uint16_t kTopLevel = 120;
+    static constexpr uint32_t kMostPower = 99'999'999;
+    /// The largest name, filling the whole field with no closing NUL.
+    static const std::string kFullName;
 
     LogCapture log;
     RecordingApp app;

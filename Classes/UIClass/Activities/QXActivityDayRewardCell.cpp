@@ -18,7 +18,6 @@ constexpr int kTextWastefulClaim = 323;
 /// Strength above this would be partly lost.
 constexpr uint32_t kStrengthWorthClaiming = 35;
 constexpr uint32_t kFlagBits = 32;
-constexpr uint8_t kPressedGround = 128;
 
 }  // namespace
 
@@ -33,8 +32,8 @@ uint32_t QXActivityDayRewardCell::TakenFlag(uint32_t rewardId) {
 }
 
 void QXActivityDayRewardCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pRewardCard", m_pRewardCard);
     layout.member("m_pButton", m_pButton);
@@ -75,12 +74,4 @@ void QXActivityDayRewardCell::claim() {
         if (flag != 0) Player().setUserFlag(flag, true);
         showButton();
     });
-}
-
-void QXActivityDayRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityDayRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

@@ -2,19 +2,18 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityDayRewardCell : public QXTableCellView, public CardInfoOnTap {
+class QXActivityDayRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivityDayRewardCell> CreateCell(uint32_t rewardId);
     /// The user flag that marks it as taken today; 0 for an id that the flag word has no bit for.
     static uint32_t TakenFlag(uint32_t rewardId);
 
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
@@ -24,7 +23,6 @@ private:
     void showButton();
 
     engine::Node* m_pBody = nullptr;
-    engine::Node* m_pGround = nullptr;
     QXLabelTTF* m_pDesc = nullptr;
     QXMicroCardUI* m_pRewardCard = nullptr;
     engine::Button* m_pButton = nullptr;

@@ -2,24 +2,22 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityFirstSevenDayRewardCell : public QXTableCellView, public CardInfoOnTap {
+class QXActivityFirstSevenDayRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivityFirstSevenDayRewardCell> CreateCell(uint32_t day);
 
     void SetInfo(uint32_t day);
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
     void onReward();
 
-    engine::Node* m_pGround = nullptr;
     QXLabelTTF* m_pDesc = nullptr;
     QXMicroCardUI* m_pRewardCard = nullptr;
     engine::Button* m_pButton = nullptr;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kFlirtStreakMission = 6;
 constexpr float kBlinkSeconds = 0.5f;
-constexpr uint8_t kPressedGround = 128;
 constexpr engine::Color kClaimableText{55, 255, 55}, kFinishedText{128, 128, 128}, kUnmetName{255, 200, 55};
 
 }  // namespace
@@ -29,8 +28,8 @@ engine::Ref<QXActivityGuidMissionCell> QXActivityGuidMissionCell::CreateCell(siz
 }
 
 void QXActivityGuidMissionCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pName", m_pName);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pReward", m_pReward);
@@ -69,14 +68,6 @@ void QXActivityGuidMissionCell::colorTexts() {
     m_pName->setColor(m_mission.state == State::NotMet ? kUnmetName : color);
     m_pDesc->setColor(color);
     m_pReward->setColor(color);
-}
-
-void QXActivityGuidMissionCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityGuidMissionCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }
 
 void QXActivityGuidMissionCell::onReward() {

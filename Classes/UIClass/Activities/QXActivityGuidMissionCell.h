@@ -2,17 +2,16 @@
 #pragma once
 
 #include "GuidMissionData.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityGuidMissionCell : public QXTableCellView {
+class QXActivityGuidMissionCell : public ShadedRow {
 public:
     /// For that entry of `GuidMissionData::missions`.
     static engine::Ref<QXActivityGuidMissionCell> CreateCell(size_t index);
 
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
@@ -22,7 +21,6 @@ private:
     void onGuid();
 
     engine::Node* m_pBody = nullptr;
-    engine::Node* m_pGround = nullptr;
     QXLabelTTF* m_pName = nullptr;
     QXLabelTTF* m_pDesc = nullptr;
     QXLabelTTF* m_pReward = nullptr;

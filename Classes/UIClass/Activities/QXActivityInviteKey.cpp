@@ -13,6 +13,7 @@
 #include "QXMicroCardUI.h"
 #include "QXTextInputUI.h"
 #include "QXUserShare.h"
+#include "RewardCards.h"
 #include "RewardTables.h"
 
 REGISTER_CLASS(QXActivityInviteKey, "QXActivityInviteKey.ccbi");
@@ -35,14 +36,6 @@ constexpr int kCodeLength = 20;
 constexpr int kCodeFontSize = 12;  // twenty digits fit the box
 constexpr int kRowPitch = 60;
 constexpr engine::Color kClosedText{255, 255, 0};
-
-void ShowPair(QXMicroCardUI* card, const GiftPackageRecord* package, size_t index) {
-    const bool shown = package && index < package->contents.size();
-    card->setVisible(shown);
-    if (!shown) return;
-    card->SetCard(package->contents[index].template_id);
-    card->SetShowCountCorner(true, static_cast<int>(package->contents[index].count));
-}
 
 void CloseInput(QXTextInputUI* input, const std::string& text) {
     input->setTouchEnabled(false);
@@ -114,8 +107,7 @@ void QXActivityInviteKey::_InitUI() {
     const uint32_t packageId = first ? first->codePackageId : 0;
     const GiftPackageRecord* package =
         packageId <= UINT16_MAX ? QXGiftPackageTable::getInstance()->getData(packageId) : nullptr;
-    ShowPair(m_pRewardCard1, package, 0);
-    ShowPair(m_pRewardCard2, package, 1);
+    ShowRewards(std::array{m_pRewardCard1, m_pRewardCard2}, package);
 
     const InviteKeyRecord* rules = QXInviteKeyTable::getInstance()->getData(1);
     if (!rules) return;

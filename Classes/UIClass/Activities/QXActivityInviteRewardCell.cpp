@@ -6,6 +6,7 @@
 #include "NetWorker.h"
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
+#include "RewardCards.h"
 #include "RewardTables.h"
 
 REGISTER_CLASS(QXActivityInviteRewardCell, "QXActivityInviteRewardCell.ccbi");
@@ -20,14 +21,6 @@ constexpr uint32_t kMaskBits = 32;
 /// 0 for a row that the mask has no bit for.
 uint32_t ClaimedBit(uint32_t key) {
     return key >= 1 && key <= kMaskBits ? uint32_t{1} << (key - 1) : 0;
-}
-
-void ShowPair(QXMicroCardUI* card, const GiftPackageRecord& package, size_t index) {
-    const bool shown = index < package.contents.size();
-    card->setVisible(shown);
-    if (!shown) return;
-    card->SetCard(package.contents[index].template_id);
-    card->SetShowCountCorner(true, static_cast<int>(package.contents[index].count));
 }
 
 }  // namespace
@@ -56,10 +49,7 @@ void QXActivityInviteRewardCell::SetInfo(uint32_t key) {
     setVisible(package != nullptr);
     if (!package) return;
     m_pDesc->setString(Text2(kTextFriends, row->neededFriends));
-    ShowPair(m_pRewardCard1, *package, 0);
-    ShowPair(m_pRewardCard2, *package, 1);
-    m_pRewardCard1->SetDelegate(this);
-    m_pRewardCard2->SetDelegate(this);
+    ShowRewards(std::array{m_pRewardCard1, m_pRewardCard2}, package, this);
     const invite_key_info& state = Logic().activity().inviteKey;
     m_pButton->setEnabled(state.friends_invited >= row->neededFriends);
     m_pButton->setVisible((state.rewards_claimed & ClaimedBit(key)) == 0);

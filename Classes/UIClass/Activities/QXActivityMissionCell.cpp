@@ -12,7 +12,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr uint8_t kPressedGround = 128;
 constexpr engine::Color kLockedName{128, 128, 128};
 
 }  // namespace
@@ -24,8 +23,8 @@ engine::Ref<QXActivityMissionCell> QXActivityMissionCell::CreateCell(int entry) 
 }
 
 void QXActivityMissionCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pName", m_pName);
     layout.member("m_pProgress", m_pProgress);
     layout.member("m_pProgressNum", m_pProgressNum);
@@ -46,12 +45,4 @@ void QXActivityMissionCell::SetMission(int entry) {
 
 void QXActivityMissionCell::SetSelected(bool selected) {
     m_pSelect->setVisible(selected);
-}
-
-void QXActivityMissionCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityMissionCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

@@ -15,7 +15,6 @@ using RewardState = QXGame::SActnessData::RewardState;
 namespace {
 
 constexpr int kTextTierPoints = 196;
-constexpr uint8_t kPressedGround = 128;
 
 }  // namespace
 
@@ -26,8 +25,8 @@ engine::Ref<QXActivityMissionRewardCell> QXActivityMissionRewardCell::CreateCell
 }
 
 void QXActivityMissionRewardCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pName", m_pName);
     layout.member("m_pReward1", m_pReward1);
     layout.member("m_pReward2", m_pReward2);
@@ -56,12 +55,4 @@ void QXActivityMissionRewardCell::onGet() {
     AwaitReply(NetWorker::RequestActnessAdopt(static_cast<uint8_t>(m_tier)), this, [this](int result) {
         if (result == ResultCode::Success) SetInfo(m_tier);
     });
-}
-
-void QXActivityMissionRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityMissionRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

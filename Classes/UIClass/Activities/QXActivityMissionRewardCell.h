@@ -2,18 +2,17 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityMissionRewardCell : public QXTableCellView, public CardInfoOnTap {
+class QXActivityMissionRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     /// Tiers count from 1.
     static engine::Ref<QXActivityMissionRewardCell> CreateCell(int tier);
 
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
@@ -21,7 +20,6 @@ private:
     void onGet();
 
     engine::Node* m_pBody = nullptr;
-    engine::Node* m_pGround = nullptr;
     QXLabelTTF* m_pName = nullptr;
     QXMicroCardUI* m_pReward1 = nullptr;
     QXMicroCardUI* m_pReward2 = nullptr;

@@ -11,7 +11,6 @@ REGISTER_CLASS(QXActivitySignRewardCell, "QXActivitySignRewardCell.ccbi");
 namespace {
 
 constexpr int kTextWeeklyDay = 413;
-constexpr uint8_t kPressedGround = 128;
 
 }  // namespace
 
@@ -22,8 +21,8 @@ engine::Ref<QXActivitySignRewardCell> QXActivitySignRewardCell::CreateCell(uint3
 }
 
 void QXActivitySignRewardCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pRewardCard", m_pRewardCard);
     layout.member("m_pButton", m_pButton);
@@ -52,12 +51,4 @@ void QXActivitySignRewardCell::onReward() {
     AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::DoSignIn), this, [this](int result) {
         if (result == ResultCode::Success) SetInfo(m_day);
     });
-}
-
-void QXActivitySignRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivitySignRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

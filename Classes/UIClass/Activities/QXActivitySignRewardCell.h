@@ -2,17 +2,16 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivitySignRewardCell : public QXTableCellView, public CardInfoOnTap {
+class QXActivitySignRewardCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivitySignRewardCell> CreateCell(uint32_t day);
 
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
@@ -20,7 +19,6 @@ private:
     void onReward();
 
     engine::Node* m_pBody = nullptr;
-    engine::Node* m_pGround = nullptr;
     QXLabelTTF* m_pDesc = nullptr;
     QXMicroCardUI* m_pRewardCard = nullptr;
     engine::Button* m_pButton = nullptr;

@@ -6,12 +6,6 @@
 
 REGISTER_CLASS(QXFestivalRewardCell, "QXFestivalRewardCell.ccbi");
 
-namespace {
-
-constexpr uint8_t kPressedGround = 128;
-
-}  // namespace
-
 engine::Ref<QXFestivalRewardCell> QXFestivalRewardCell::CreateCell(uint32_t key) {
     const auto cell = LoadLayout<QXFestivalRewardCell>();
     if (cell) cell->SetInfo(key);
@@ -31,12 +25,4 @@ void QXFestivalRewardCell::SetInfo(uint32_t key) {
     m_pRewardCard->SetCard(row->reward);
     m_pRewardCard->SetDelegate(this);
     m_pDesc->setString(row->name);
-}
-
-void QXFestivalRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXFestivalRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

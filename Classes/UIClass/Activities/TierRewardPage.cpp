@@ -9,6 +9,7 @@
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
 #include "QXProgressBar.h"
+#include "RewardCards.h"
 #include "Role.h"
 
 using QXGame::Logic;
@@ -19,14 +20,6 @@ constexpr const char* kTimer = "tiers";
 constexpr int kTierPitch = 63;
 constexpr int kTextAllReached = 415;
 constexpr int kTextOver = 416;
-
-void ShowPair(QXMicroCardUI* card, const std::vector<card_num_info>& rewards, size_t index) {
-    const bool shown = index < rewards.size() && rewards[index].template_id != 0;
-    card->setVisible(shown);
-    if (!shown) return;
-    card->SetCard(rewards[index].template_id);
-    card->SetShowCountCorner(true, static_cast<int>(rewards[index].count));
-}
 
 }  // namespace
 
@@ -44,10 +37,7 @@ void TierRewardRow::SetInfo(const TierSource& source, int index) {
     if (index < 0 || index >= static_cast<int>(tiers.size())) return m_pBody->setVisible(false);
     const RewardTier& tier = tiers[index];
     m_pDesc->setString(Text2(source.rowText, tier.value));
-    ShowPair(m_pRewardCard1, tier.rewards, 0);
-    ShowPair(m_pRewardCard2, tier.rewards, 1);
-    m_pRewardCard1->SetDelegate(this);
-    m_pRewardCard2->SetDelegate(this);
+    ShowRewards(std::array{m_pRewardCard1, m_pRewardCard2}, tier.rewards, this);
     m_pFinishFlag->setVisible(source.amount() >= tier.value);
 }
 

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "CardTables.h"
+#include "Markup.h"
 #include "QXChatMsgCell.h"
 #include "QXDialogManager.h"
 #include "QXTableView.h"
 #include "StringUtility.h"
+#include "Texts.h"
 
 namespace {
 
@@ -26,4 +29,9 @@ void OpenAutoFightLink(const std::string& kind, const std::string& value) {
     uint32_t id = 0;
     StringUtility::str2any(value, id);
     if (kind == "card" && id != 0) QXDialogManager::GetSingletion().ShowCardDialog(id);
+}
+
+std::string CardLogLine(int text, uint32_t templateId) {
+    const CardRecord* card = QXCardTable::getInstance()->getData(templateId);
+    return Text2(text, templateId, Utility::EscapeMarkup(card ? card->name : ""));
 }

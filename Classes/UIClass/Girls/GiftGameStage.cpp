@@ -6,6 +6,7 @@
 #include "NetWorker.h"
 #include "OurRandom.h"
 #include "OwnRole.h"
+#include "PlayerFigure.h"
 #include "QXAutoBuyGiftChooseDialog.h"
 #include "QXGiftCostType.h"
 #include "QXGiftShowModel.h"
@@ -34,7 +35,8 @@ constexpr int kText2NoEnergy = 53, kText2NoCoins = 54;
 constexpr float kBlinkInterval = 5;
 constexpr engine::Point kDieHome{438, 32};
 constexpr float kStepsBehindFigure = 2.5f;
-constexpr float kMarkerRight = 35, kMarkerHeight = 150;
+/// Beside the player's head and above the shop signs, which pass behind it at their own speed.
+constexpr float kMarkerRight = 35, kMarkerHeight = 171;
 
 constexpr float kWordSeconds = 1.5f, kWordFontSize = 14;
 constexpr engine::Size kWordBubble{150, 60};
@@ -61,15 +63,7 @@ uint32_t priceOf(uint32_t saleId, uint32_t fallback) {
 
 void GiftGameStage::Initialize() {
     using Utility::kEndlessLoops;
-    constexpr auto kIdleStrip = "RoleAnimation.plist:roleIdle.png";
-    m_playerDesc = {
-        .size = {1, 1, 1},
-        .animations = {{.picture = "RoleAnimation.plist:roleWalk.png", .frameCount = 5, .loops = kEndlessLoops},
-                       {.picture = "RoleAnimation.plist:roleLaugh.png", .frameCount = 4, .loops = kEndlessLoops},
-                       {.picture = kIdleStrip, .skipFrames = {5}, .frameCount = 5, .loops = kEndlessLoops},
-                       {.picture = kIdleStrip, .skipFrames = {1, 2, 3, 4}, .frameCount = 5}},
-        .name = "seesee",
-        .sizeMode = Utility::SActorDesc::kPictureSize};
+    m_playerDesc = PlayerFigureDesc();
 
     // Frame 1 is face one, 2 to 6 the roll, 7 to 11 faces two to six.
     constexpr int kDieFrames = 11;
@@ -162,7 +156,7 @@ void GiftGameStage::Update(float total, float delta) {
                     m_event->TrigerEvent(_getEventIndexByPos(m_currentSquare));
                 }
             }
-            m_tileScene->MoveCameraTo({m_nextPoint.x * m_hop + m_currentPoint.x * (1 - m_hop), 0});
+            lookAt(m_nextPoint.x * m_hop + m_currentPoint.x * (1 - m_hop));
             break;
         case State::Event:
             if (m_event->IsEventEnd())
@@ -321,13 +315,17 @@ void GiftGameStage::pose(Pose pose) {
     m_player->PlayUvAnimation(int(pose), true);
 }
 
+void GiftGameStage::lookAt(float x) {
+    m_tileScene->MoveCameraTo({x, 0});
+    m_player->sprite()->setPosition({x + m_spacing * kStepsBehindFigure, m_ground});
+}
+
 // ---- For the square's event ----
 
 void GiftGameStage::SetPlayerToPos(int square) {
     m_currentSquare = square;
     m_player->sprite()->setRotationY(square < kSquares / 2 ? 0 : kMirrored);
-    const float x = _getEventIndexByPos(square) * m_spacing;
-    m_tileScene->MoveCameraTo({x, 0});
+    lookAt(_getEventIndexByPos(square) * m_spacing);
     m_tipMarker->stopActions();
     m_tipMarker->setPosition(
         {(_getEventIndexByPos(square) + kStepsBehindFigure) * m_spacing + kMarkerRight, kMarkerHeight});

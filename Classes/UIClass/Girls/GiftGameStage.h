@@ -82,6 +82,8 @@ private:
     void _setToAutoState(bool on);
     void throwDie(engine::Point velocity, float seconds);
     void idle(float delta);
+    /// Moves the camera to `x` on the board, and the player along with it.
+    void lookAt(float x);
 
     SGiftMissionRTState* m_board = nullptr;
     engine::Ref<engine::Scene> m_scene;

@@ -35,7 +35,9 @@ constexpr Point kHintAt{292, 6};
 constexpr float kGap = 2;
 constexpr float kWantedScale = 1;
 constexpr float kMarkerScale = 0.7f;
-constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1;
+constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1, kShadowZ = -1;
+/// The player walks behind the counters, which show their gifts in front of him, and before the paving.
+constexpr int kFigureZ = 1, kCounterZ = 2;
 constexpr float kLuckySignScale = 0.6f, kAutoFlagScale = 1.25f;
 constexpr Point kLuckySignAt{0.5f, 0.65f};
 constexpr Point kFeet{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0},
@@ -103,6 +105,7 @@ bool GiftGameStage::loadCounters() {
             Place(*sign, kCentre, model->size().at(kLuckySignAt));
         }
         m_tileScene->AddObjectToLayer(model, ESceneLayerType::Near);
+        model->setZOrder(kCounterZ);
     }
     for (const float steps : kEndSigns) {
         const auto sign = engine::make<engine::Sprite>("Gift.plist:bgJinZhiTongXing.png");
@@ -136,12 +139,12 @@ bool GiftGameStage::loadFigure() {
     if (!ENGINE_CHECK(m_player->InitWith(m_playerDesc))) return false;
     pose(Pose::Idle);
     const auto figure = engine::share(m_player->sprite());
-    const Point standing{m_spacing * kStepsBehindFigure, m_ground};
-    Place(*figure, kFeet, standing);
+    Place(*figure, kFeet, {m_spacing * kStepsBehindFigure, m_ground});
     const auto shadow = engine::make<engine::Sprite>("Common.plist:cmYingZi.png");
-    Place(*shadow, kCentre, standing);
-    m_tileScene->AddObjectToLayer(shadow, ESceneLayerType::Front);
-    m_tileScene->AddObjectToLayer(figure, ESceneLayerType::Front);
+    Place(*shadow, kCentre, figure->size().at(kFeet));
+    figure->add(shadow, kShadowZ);
+    m_tileScene->AddObjectToLayer(figure, ESceneLayerType::Near);
+    figure->setZOrder(kFigureZ);  // the actor's own depth would put him in front of everything
     SetPlayerToPos(m_board->currentSquare);
 
     m_die = std::make_unique<Utility::QXActor>();

@@ -9,7 +9,6 @@
 #include "PlayerInfoManager.h"
 #include "QXGrabGiftUI.h"
 #include "QXOneValuePannel.h"
-#include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXAutoFightDialog, "QXAutoFightDialog.ccbi");
@@ -18,10 +17,7 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr const char* kCycleTimer = "cycle";
 constexpr int kSearchTick = 1, kFightTick = 3;
-constexpr const char* kStartPicture = "cmZiDongGuaiJi.png";
-constexpr const char* kStopPicture = "cmTingZhiGuaJi.png";
 constexpr engine::Color kShort{255, 50, 50}, kEnough{50, 255, 50};
 
 enum LogText {
@@ -41,12 +37,18 @@ QXGame::GrabGiftPlayerData& grab() {
     return Logic().grabGift();
 }
 
-std::string cardLine(int text, uint32_t templateId) {
-    const CardRecord* card = QXCardTable::getInstance()->getData(templateId);
-    return Text2(text, templateId, Utility::EscapeMarkup(card ? card->name : ""));
+QXGame::AutoFightState& grabState() {
+    return grab();
 }
 
 }  // namespace
+
+QXAutoFightDialog::QXAutoFightDialog()
+    : AutoFightCycle({.state = grabState,
+                      .searchTick = kSearchTick,
+                      .fightTick = kFightTick,
+                      .searchingText = kLogSearching,
+                      .startText = kLogStart}) {}
 
 QXAutoFightDialog* QXAutoFightDialog::ShowDialog(QXGrabGiftUI* owner) {
     auto dialog = LoadLayout<QXAutoFightDialog>();
@@ -56,26 +58,14 @@ QXAutoFightDialog* QXAutoFightDialog::ShowDialog(QXGrabGiftUI* owner) {
 }
 
 void QXAutoFightDialog::bind(engine::Binder& layout) {
-    ModalDialog::bind(layout);
-    layout.member("m_pEnergyPannel", m_pEnergyPannel);
+    AutoFightCycle::bind(layout);
     layout.member("m_pGiftName", m_pGiftName);
     layout.member("m_pGiftNum", m_pGiftNum);
-    layout.member("m_pDropTable", m_pDropTable);
-    layout.member("m_pGou", m_pGou);
-    layout.member("m_pRightButton", m_pRightButton);
-    layout.handler("onOK", &QXAutoFightDialog::onOK);
-    layout.handler("onCancel", &QXAutoFightDialog::onCancel);
-    layout.handler("onCheck", &QXAutoFightDialog::onCheck);
 }
 
 void QXAutoFightDialog::onEnter() {
-    ModalDialog::onEnter();
+    AutoFightCycle::onEnter();
     _initUIs();
-    m_pGou->setVisible(m_bStopWhenEnough);
-}
-
-void QXAutoFightDialog::onExit() {
-    cancel(kCycleTimer);
 }
 
 void QXAutoFightDialog::_initUIs() {
@@ -88,7 +78,6 @@ void QXAutoFightDialog::_initUIs() {
     const CardRecord* card = QXCardTable::getInstance()->getData(m_gift);
     m_pGiftName->setText(card ? card->name + ":" : "");
     showCount();
-    ShowAutoFightLog(m_pDropTable, grab().autoFightLog, this);
 }
 
 int QXAutoFightDialog::owned() const {
@@ -105,35 +94,9 @@ void QXAutoFightDialog::onEnergyChange() {
     m_pEnergyPannel->SetValue(static_cast<int>(Player().getEnergy()));
 }
 
-void QXAutoFightDialog::log(const std::string& line) {
-    grab().PushAutoFightInfo(line);
-    ShowAutoFightLog(m_pDropTable, grab().autoFightLog, this);
-}
-
-void QXAutoFightDialog::showButton(const char* picture) {
-    m_pRightButton->setStateFrame(engine::Button::State::Normal, Utility::CreateSpriteFrameFromName(picture));
-}
-
-void QXAutoFightDialog::onOK() {
-    if (grab().autoFight) {
-        m_bStop = true;
-        return showButton(kStartPicture);
-    }
+void QXAutoFightDialog::onRunStarts() {
     onEnergyChange();
-    m_bStop = false;
-    m_bWaiting = false;
-    grab().StartAutoFight();
-    log(Text2(kLogStart));
-    m_iTick = m_iNext = 0;
-    every(kCycleTimer, 1, [this](float) { _onTimer(); });
-    showButton(kStopPicture);
-}
-
-void QXAutoFightDialog::_onTimer() {
-    if (m_bWaiting) return;
-    ++m_iTick;
-    if (m_iTick == kSearchTick) log(Text2(kLogSearching));
-    if (m_iTick == kFightTick) _startFight();
+    m_iNext = 0;
 }
 
 void QXAutoFightDialog::_startFight() {
@@ -161,43 +124,22 @@ void QXAutoFightDialog::onRefreshEnd() {
 
 void QXAutoFightDialog::onFightEnd(bool won, int code) {
     if (!std::exchange(m_bWaiting, false)) return;
-    if (const uint32_t extra = std::exchange(grab().extraRewardCard, 0); extra != 0) log(cardLine(kLogExtra, extra));
-    log(won ? cardLine(kLogGrabbed, m_gift) : Text2(kLogFailed));
+    if (const uint32_t extra = std::exchange(grab().extraRewardCard, 0); extra != 0) log(CardLogLine(kLogExtra, extra));
+    log(won ? CardLogLine(kLogGrabbed, m_gift) : Text2(kLogFailed));
     showCount();
     onEnergyChange();
 
     const bool enough = owned() >= m_wanted;
-    if (!m_bStop && code == ResultCode::Success && (!m_bStopWhenEnough || !enough)) {
+    if (!m_bStop && code == ResultCode::Success && (!m_bCheck || !enough)) {
         m_iTick = 0;
         return;
     }
-    if (m_bStopWhenEnough && enough)
+    if (m_bCheck && enough)
         stop(kLogEnough);
     else
         stop(code != ResultCode::Success ? kLogStopped : kLogEnd);
 }
 
-void QXAutoFightDialog::stop(int text) {
-    showButton(kStartPicture);
-    grab().EndAutoFight();
-    log(Text2(text));
-    cancel(kCycleTimer);
-    m_iTick = 0;
-    m_bWaiting = false;
-}
-
-void QXAutoFightDialog::onLinkClick(const std::string& kind, const std::string& value) {
-    OpenAutoFightLink(kind, value);
-}
-
-void QXAutoFightDialog::onCheck() {
-    m_bStopWhenEnough = !m_bStopWhenEnough;
-    m_pGou->setVisible(m_bStopWhenEnough);
-}
-
-void QXAutoFightDialog::onCancel() {
-    grab().EndAutoFight();
-    cancel(kCycleTimer);
+void QXAutoFightDialog::onClosed() {
     if (QXGrabGiftUI* owner = m_owner.get()) owner->onAutoFightClose();
-    popOut();
 }

@@ -9,7 +9,6 @@
 #include "OwnRole.h"
 #include "QXFlirtGirlUI.h"
 #include "QXOneValuePannel.h"
-#include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXAutoFlirtDialog, "QXAutoFlirtDialog.ccbi");
@@ -18,7 +17,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr const char* kCycleTimer = "cycle";
 constexpr int kSearchTick = 2, kFightTick = 4;
 constexpr int kFoundCardSlot = 4;
 
@@ -35,7 +33,18 @@ enum LogText {
     kLogFailed = 481,
 };
 
+QXGame::AutoFightState& flirtState() {
+    return Logic().flirt();
+}
+
 }  // namespace
+
+QXAutoFlirtDialog::QXAutoFlirtDialog()
+    : AutoFightCycle({.state = flirtState,
+                      .searchTick = kSearchTick,
+                      .fightTick = kFightTick,
+                      .searchingText = kLogSearching,
+                      .startText = kLogStart}) {}
 
 QXAutoFlirtDialog* QXAutoFlirtDialog::ShowDialog(QXFlirtGirlUI* owner) {
     auto dialog = LoadLayout<QXAutoFlirtDialog>();
@@ -45,38 +54,20 @@ QXAutoFlirtDialog* QXAutoFlirtDialog::ShowDialog(QXFlirtGirlUI* owner) {
 }
 
 void QXAutoFlirtDialog::bind(engine::Binder& layout) {
-    ModalDialog::bind(layout);
-    layout.member("m_pEnergyPannel", m_pEnergyPannel);
+    AutoFightCycle::bind(layout);
     layout.member("m_pExpNum", m_pExpNum);
     layout.member("m_pCoinNum", m_pCoinNum);
-    layout.member("m_pDropTable", m_pDropTable);
-    layout.member("m_pGou", m_pGou);
-    layout.member("m_pRightButton", m_pRightButton);
-    layout.handler("onOK", &QXAutoFlirtDialog::onOK);
-    layout.handler("onCancel", &QXAutoFlirtDialog::onCancel);
-    layout.handler("onCheck", &QXAutoFlirtDialog::onCheck);
 }
 
 void QXAutoFlirtDialog::onEnter() {
-    ModalDialog::onEnter();
+    AutoFightCycle::onEnter();
     m_pEnergyPannel->SetType(EOneValuePannelType::Strength);
     onStrengthChange();
-    m_pGou->setVisible(m_bCheck);
     showTotals();
-    ShowAutoFightLog(m_pDropTable, Logic().flirt().autoFightLog, this);
-}
-
-void QXAutoFlirtDialog::onExit() {
-    cancel(kCycleTimer);
 }
 
 void QXAutoFlirtDialog::onStrengthChange() {
     m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
-}
-
-void QXAutoFlirtDialog::log(const std::string& line) {
-    Logic().flirt().PushAutoFightInfo(line);
-    ShowAutoFightLog(m_pDropTable, Logic().flirt().autoFightLog, this);
 }
 
 void QXAutoFlirtDialog::showTotals() {
@@ -84,34 +75,10 @@ void QXAutoFlirtDialog::showTotals() {
     m_pCoinNum->setText(std::to_string(m_iCoinTotal));
 }
 
-void QXAutoFlirtDialog::showButton(bool running) {
-    m_pRightButton->setStateFrame(
-        engine::Button::State::Normal,
-        Utility::CreateSpriteFrameFromName(running ? "cmTingZhiGuaJi.png" : "cmZiDongGuaiJi.png"));
-}
-
-void QXAutoFlirtDialog::onOK() {
-    QXGame::FlirtPlayerData& flirt = Logic().flirt();
-    if (flirt.autoFight) {
-        m_bStop = true;
-    } else {
-        onStrengthChange();
-        m_bStop = false;
-        m_bWaiting = false;
-        flirt.StartAutoFight();
-        log(Text2(kLogStart));
-        m_iTick = m_iCoinTotal = m_iExpTotal = 0;
-        showTotals();
-        every(kCycleTimer, 1, [this](float) { _onTimer(); });
-    }
-    showButton(!m_bStop);
-}
-
-void QXAutoFlirtDialog::_onTimer() {
-    if (m_bWaiting) return;
-    ++m_iTick;
-    if (m_iTick == kSearchTick) log(Text2(kLogSearching));
-    if (m_iTick == kFightTick) _startFight();
+void QXAutoFlirtDialog::onRunStarts() {
+    onStrengthChange();
+    m_iCoinTotal = m_iExpTotal = 0;
+    showTotals();
 }
 
 void QXAutoFlirtDialog::_startFight() {
@@ -140,10 +107,7 @@ void QXAutoFlirtDialog::onFightEnd(bool, int result) {
     const QXGame::SFightInfo& fight = Logic().fight();
     log(Text2(fight.won ? kLogWon : kLogLost));
     QXGame::SRewardTemplateData& found = *QXGame::Center().rewardSlot(kFoundCardSlot);
-    for (const Card* card : found.cards) {
-        const CardRecord* record = QXCardTable::getInstance()->getData(card->getTemplateId());
-        log(Text2(kLogCard, card->getTemplateId(), Utility::EscapeMarkup(record ? record->name : "")));
-    }
+    for (const Card* card : found.cards) log(CardLogLine(kLogCard, card->getTemplateId()));
     found = {};
     m_iExpTotal += fight.experienceWon;
     m_iCoinTotal += fight.coinsWon;
@@ -156,27 +120,6 @@ void QXAutoFlirtDialog::onRefreshEnd() {
     log(Text2(kLogRefreshing));
 }
 
-void QXAutoFlirtDialog::stop(int text) {
-    showButton(false);
-    Logic().flirt().EndAutoFight();
-    log(Text2(text));
-    cancel(kCycleTimer);
-    m_iTick = 0;
-    m_bWaiting = false;
-}
-
-void QXAutoFlirtDialog::onLinkClick(const std::string& kind, const std::string& value) {
-    OpenAutoFightLink(kind, value);
-}
-
-void QXAutoFlirtDialog::onCheck() {
-    m_bCheck = !m_bCheck;
-    m_pGou->setVisible(m_bCheck);
-}
-
-void QXAutoFlirtDialog::onCancel() {
-    Logic().flirt().EndAutoFight();
-    cancel(kCycleTimer);
+void QXAutoFlirtDialog::onClosed() {
     if (QXFlirtGirlUI* owner = m_owner.get()) owner->onAutoFightClose();
-    popOut();
 }

@@ -1,5 +1,6 @@
 #include "QXConnectGirlUI.h"
 
+#include "DiamondCheck.h"
 #include "MusicPlayer.h"
 #include "NetGirls.h"
 #include "OwnRole.h"
@@ -47,14 +48,6 @@ OpenCounter openCounter;
 uint32_t refreshPrice() {
     const ConnectGirlRecord* row = QXConnectGirlTable::getInstance()->getData(Player().getStar());
     return row ? row->refreshPrice : 0;
-}
-
-/// If they are short, says so and offers to recharge.
-bool hasDiamonds(uint32_t price) {
-    if (Player().checkDiamond(price, false)) return true;
-    OfferRecharge();
-    ShowError(ResultCode::NotEnoughDiamonds);
-    return false;
 }
 
 }  // namespace
@@ -205,7 +198,7 @@ void QXConnectGirlUI::onFreeRefresh() {
 }
 
 void QXConnectGirlUI::onNormalRefresh() {
-    if (m_bBusy || !hasDiamonds(refreshPrice())) return;
+    if (m_bBusy || !HasDiamonds(refreshPrice())) return;
     QXYesNoDialog::Ask(Text2(kText2PayForRefresh, refreshPrice()), this, [this] {
         QXUserAnalytics::GetSigleton().StaticClick("flashgirlNormal");
         requestGirlsFromNet(req_refresh_pgirl::kPaid);
@@ -339,7 +332,7 @@ void QXConnectGirlUI::printError(int code) {
 void QXConnectGirlUI::offerSlot() {
     uint32_t price = 0;
     QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, Player().record().met_girl_slots, price);
-    if (!hasDiamonds(price)) return;
+    if (!HasDiamonds(price)) return;
     QXYesNoDialog::Ask(
         Text2(kText2OpenSlot, price), this,
         [] {

@@ -12,13 +12,12 @@
 #include "ModelTables.h"
 #include "MusicPlayer.h"
 #include "NetRivals.h"
+#include "OpponentRow.h"
 #include "OwnRole.h"
-#include "PlayerFightRequest.h"
 #include "PlayerInfoManager.h"
 #include "QXAutoFlirtDialog.h"
 #include "QXChatTipper.h"
 #include "QXCommonConfigTable.h"
-#include "QXDialogManager.h"
 #include "QXFightScene.h"
 #include "QXFlirtGirlDialog.h"
 #include "QXFlirtOKDialog.h"
@@ -45,28 +44,13 @@ namespace {
 constexpr const char* kPage = "flirtGirl";
 constexpr const char* kCooldownTimer = "cooldown";
 
-enum WaitId { kWaitOpponents = 424, kWaitFight = 425 };
-enum Tag { kTagFight = 108, kTagPaidRefresh = 1103 };
+enum WaitId { kWaitOpponents = 424 };
+enum Tag { kTagPaidRefresh = 1103 };
 
-constexpr int kText2NoStrength = 52;
-constexpr int kText2FoundChild = 217;
-constexpr int kText2MissionDone = 340;
 constexpr int kText2PaidRefresh = 364;
-constexpr int kText2StreakGoesOn = 380;
-constexpr int kText2StreakLost = 381;
-constexpr int kText2OnlyVip2 = 473;
-constexpr int kText2GlamourGained = 478;
 
 constexpr uint32_t kBarScene = 1003;
-constexpr uint32_t kFlirtFightType = player_fight_req::kFlirtFight;
-constexpr uint8_t kFlirtKind = player_fight_req::kFlirt;
 constexpr int kLowestAutoBar = 3;
-constexpr uint8_t kLowestAutoVip = 2;
-constexpr int kSeduceLevel = 30;
-constexpr int kRewardSlot = 4;
-constexpr float kToastSeconds = 2;
-/// Long enough for the messages that follow an answer, which come one a frame.
-constexpr float kPushesAfterAnswer = 0.2f;
 constexpr float kGroundShare = 0.25f;
 
 // The scrolling room.
@@ -91,15 +75,6 @@ constexpr float kSwingSeconds = 2;
 constexpr uint8_t kPulseLow = 100, kPulseHigh = 200;
 constexpr float kPulseSeconds = 0.5f;
 
-// The tutorial.
-constexpr uint32_t kFlirtScript = 25, kFirstMissionScript = 44, kMissionDoneScript = 45;
-constexpr engine::Point kFirstOpponent{55, 160};
-constexpr float kOpponentStep = 100;
-constexpr engine::Point kClosePoint{458, 297};
-constexpr int kStreakMission = 6;
-constexpr int kStreakNeeded = 4;
-constexpr int kTutorialLevel = 19, kLaterMissionLevel = 29;
-
 float windowWidth() {
     return engine::director().designSize().width;
 }
@@ -110,14 +85,6 @@ float leftLimit() {
 
 uint32_t refreshPrice() {
     return QXCommonConfigTable::getInstance()->getDValue(Setting::FlirtRefreshPrice);
-}
-
-bool fightAccepted() {
-    return Logic().playerFight().word == QXGame::kWordDone;
-}
-
-QXGame::SRewardTemplateData& foundCards() {
-    return *QXGame::Center().rewardSlot(kRewardSlot);
 }
 
 }  // namespace
@@ -203,12 +170,8 @@ void QXFlirtGirlUI::buildRoom() {
     const float ground = room ? room->ground * kGroundShare : 0;
     const float width = windowWidth();
     for (int i = 0; i < kPlaces; ++i) {
-        auto model = QXMainModelUI::CreateModel(1);
-        model->setVisible(false);
-        model->SetClickable(false);
-        model->setAnchor({0.5f, 0});
+        auto model = StandingFigure({width / 9 + i * width / kPlaceShare, ground});
         model->setTag(i);
-        model->setPosition({width / 9 + i * width / kPlaceShare, ground});
         m_models[i] = model.get();
         m_pTileScene->AddObjectToLayer(model, ESceneLayerType::Near);
     }
@@ -309,15 +272,9 @@ bool QXFlirtGirlUI::onTouchBegan(const engine::Touch& touch) {
     if (local.x < 0 || local.y < 0 || local.x > size().width || local.y > size().height) return false;
     m_startPoint = m_lastPoint = m_pressPoint = local;
     m_bMoved = false;
-    m_iPressIndex = -1;
     m_lastTime = engine::Clock::steady();
     m_fSpeed = 0;
-    for (QXMainModelUI* model : m_models) {
-        if (!model->isShown() || !model->isHit(touch.location)) continue;
-        model->onPressDown();
-        m_iPressIndex = model->tag();
-        break;
-    }
+    m_iPressIndex = PressFigure(m_models, touch.location);
     return true;
 }
 
@@ -357,7 +314,7 @@ void QXFlirtGirlUI::onTouchCancelled(const engine::Touch&) {
 }
 
 void QXFlirtGirlUI::releasePressed() {
-    if (m_iPressIndex >= 0 && m_iPressIndex < kPlaces) m_models[m_iPressIndex]->onPressUp();
+    ReleaseFigure(m_models, m_iPressIndex);
 }
 
 /// Slides on with the speed of the drag, and springs back from beyond either end.
@@ -384,206 +341,13 @@ void QXFlirtGirlUI::fling() {
     m_pTileScene->run(act::sequence(std::move(steps)));
 }
 
-// ---- Fighting ----
-
-void QXFlirtGirlUI::onOpponentChosen(bool fight, int index) {
-    if (fight) _requestFightWithIndex(index);
-}
-
-void QXFlirtGirlUI::offerStrength() {
-    QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
-    QXErrorPopUI::showErrorPop(Text2(kText2NoStrength), kToastSeconds);
-}
-
-bool QXFlirtGirlUI::_requestFightWithIndex(int index) {
-    if (index < 0 || index >= kPlaces || m_bFightShown) return false;
-    if (Player().getStrength() == 0) {
-        offerStrength();
-        Guider().m_iGuidMissionId = 0;
-        Guider().m_iCheckMissionId = 0;
-        return false;
-    }
-    m_iPressIndex = index;
-    const opponent_brief_info* opponent = opponentAt(index);
-    if (!opponent) return false;
-
-    const opponent_brief_info chosen = *opponent;
-    foundCards() = {};
-    if (!AwaitReply(NetRivals::RequestFlirtFight(chosen, kFlirtFightType, 0, kFlirtKind), this, kWaitFight))
-        return false;
-    m_pEnergyPannel->ShowValueSub(static_cast<int>(Player().getStrength()) - 1);
-    Player().setPendingWonGirl(chosen.wife_template_id);
-    return true;
-}
-
-bool QXFlirtGirlUI::isAutoFight() const {
-    return m_pAutoFlirtDialog && Logic().flirt().autoFight;
-}
-
-void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
-    const int result = QXWaitingDialog::Result();
-    QXAutoFlirtDialog* autoDialog = isAutoFight() ? m_pAutoFlirtDialog.get() : nullptr;
-    if (result != ResultCode::Success) {
-        // The strength shown before the answer was a guess.
-        m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
-        if (result == ResultCode::NotEnoughStrength) {
-            if (Guider().GetCurrentGuidStep() == kGuidStepFlirt) {
-                Guider().SetGuidStep(kGuidStepNone);
-                QXGuidIndex::ShowGuid(true, kClosePoint);
-            }
-            QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
-        }
-        if (autoDialog) autoDialog->onFightEnd(false, result);
-        return;
-    }
-    switch (waitId) {
-        case kWaitOpponents:
-            _updateOpponentModel();
-            if (autoDialog) autoDialog->onFightEnd(false, ResultCode::Success);
-            break;
-        case kWaitFight:
-            if (!fightAccepted()) {
-                // An answer that could not be read: there is no fight to play.
-                m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
-                if (autoDialog) autoDialog->onFightEnd(false, ResultCode::WrongPvpResult);
-            } else if (autoDialog) {
-                // What the fight found comes right after its answer.
-                Later(m_pSceneLayer, kPushesAfterAnswer, [this] { _showReward(); });
-            } else {
-                m_bFightShown = true;
-                QXFightScene::ShowFight(true);
-            }
-            break;
-        default: ENGINE_CHECK(false);
-    }
-}
-
-void QXFlirtGirlUI::_showReward() {
-    if (!fightAccepted()) {
-        m_bFightShown = false;
-        return;
-    }
-    const bool autoFight = isAutoFight();
-    const QXGame::SFightInfo& fight = Logic().fight();
-    const auto& found = foundCards().cards;
-    const bool waitForCard = !found.empty() && !autoFight;
-    if (waitForCard) {
-        QXDialogManager::GetSingletion().ShowCardReward(found.front()->getTemplateId(), this);
-        QXErrorPopUI::showPop(Text2(kText2FoundChild), EPopMsgType::Success, nullptr, kToastSeconds);
-    }
-    QXFlyTextUI::ShowValueFly(fight.experienceWon, EFlyTextType::Experience, 0, 0.5f, 1);
-    QXFlyTextUI::ShowValueFly(fight.coinsWon, EFlyTextType::Coins, 0, 1, 1);
-    m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
-
-    QXGame::FlirtPlayerData& flirt = Logic().flirt();
-    if (fight.won) {
-        flirt.ReplacePlayer(m_iPressIndex, onStrangers());
-        if (flirt.glamourGain != 0) {
-            QXFlyTextUI::ShowValueFly(static_cast<int>(flirt.glamourGain), EFlyTextType::Glamour, 0, 0, 1);
-            if (autoFight) flirt.PushAutoFightInfo(Text2(kText2GlamourGained, flirt.glamourGain));
-            flirt.glamourGain = 0;
-        }
-    }
-    if (!waitForCard) onRewardShowFinished();
-}
-
-void QXFlirtGirlUI::onRewardShowFinished() {
-    const bool won = Logic().fight().won;
-    const bool autoFight = isAutoFight();
-    const uint32_t mission = Guider().GetCurrentGuidStep() == kGuidStepNone ? Guider().m_iCheckMissionId : 0;
-    const bool seduce = won && Player().getPendingWonGirl() != 0 && Guider().m_bFlirtTipOn;
-    if (mission == kStreakMission)
-        countStreak(won);
-    else if (seduce && static_cast<int>(Player().getLevel()) > kSeduceLevel && !autoFight)
-        QXFlirtOKDialog::showDialog();
-
-    if (checkOpponents(false)) {
-        if (autoFight) m_pAutoFlirtDialog->onRefreshEnd();
-    } else {
-        _updateOpponentModel();
-        if (autoFight) m_pAutoFlirtDialog->onFightEnd(false, ResultCode::Success);
-    }
-    _checkGuid();
-}
-
-void QXFlirtGirlUI::countStreak(bool won) {
-    int& streak = Guider().m_iFlirtWinStreak;
-    if (!won) {
-        streak = 0;
-        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kText2StreakLost));
-        return;
-    }
-    const int before = streak++;
-    if (streak <= kStreakNeeded)
-        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kText2StreakGoesOn, streak, kStreakNeeded - before));
-}
-
-void QXFlirtGirlUI::onSaleDailogEnd(int result) {
-    if (result != kSaleDone) return;
-    m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
-    if (m_pAutoFlirtDialog) m_pAutoFlirtDialog->onStrengthChange();
-}
-
 // ---- The rest ----
 
 void QXFlirtGirlUI::onAutoFight() {
-    if (Player().getVipLevel() < kLowestAutoVip)
-        return QXErrorPopUI::showErrorPop(Text2(kText2OnlyVip2), kToastSeconds);
-    if (!m_pAutoFlirtDialog) m_pAutoFlirtDialog = QXAutoFlirtDialog::ShowDialog(this);
+    if (MayFightAutomatically() && !m_pAutoFlirtDialog) m_pAutoFlirtDialog = QXAutoFlirtDialog::ShowDialog(this);
 }
 
 void QXFlirtGirlUI::onClose() {
     NetRivals::RequestLevelBar(static_cast<uint8_t>(Logic().barLevel));
     engine::director().popScene();
-}
-
-void QXFlirtGirlUI::_checkGuid() {
-    const EGameGuidStep step = Guider().GetCurrentGuidStep();
-    if (step == kGuidStepFlirt) {
-        if (m_iGuideStep++ == 0) {
-            QXGuidIndex::ShowGuid(true, kFirstOpponent, kGuidAuto, nullptr, true);
-            QXGuidDialog::ShowDialog(kFlirtScript, nullptr, true);
-        }
-        Guider().SetGuidStep(kGuidStepNone);
-        return;
-    }
-    if (step == kGuidStepOver) return QXGuidIndex::ShowGuid(false);
-    if (step != kGuidStepNone) return;
-
-    const int level = static_cast<int>(Player().getLevel());
-    const auto missionDone = [](bool both) {
-        QXGuidIndex::ShowGuid(true, kClosePoint);
-        QXGuidDialog::ShowDialog(kMissionDoneScript, nullptr, true);
-        Guider().m_iGuidMissionId = 0;
-        if (both) Guider().m_iCheckMissionId = 0;
-    };
-    switch (Guider().m_iCheckMissionId) {
-        case 1:
-            if (level <= kTutorialLevel) {
-                const auto r = static_cast<float>(lrand48() % 4);
-                QXGuidIndex::ShowGuid(true, kFirstOpponent + engine::Point{kOpponentStep * r, 0}, kGuidAuto, nullptr,
-                                      true);
-                QXGuidDialog::ShowDialog(kFirstMissionScript, nullptr, true);
-                break;
-            }
-            missionDone(false);
-            QXErrorPopUI::showPop(Text2(kText2MissionDone), EPopMsgType::Success, nullptr, kToastSeconds);
-            break;
-        case 4:
-            if (level > kLaterMissionLevel) {
-                missionDone(false);
-                QXErrorPopUI::showPop(Text2(kText2MissionDone), EPopMsgType::Success, nullptr, kToastSeconds);
-            }
-            break;
-        case kStreakMission:
-            if (Guider().m_iFlirtWinStreak > kStreakNeeded) missionDone(false);
-            break;
-        case 7:
-        case 11:
-        case 13:
-        case 15:
-            if (Guider().IsCurrentCheckMissionOK()) missionDone(true);
-            break;
-        default: QXGuidIndex::ShowGuid(false);
-    }
 }

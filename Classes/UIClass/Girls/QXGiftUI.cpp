@@ -2,12 +2,10 @@
 
 #include "CardTables.h"
 #include "GameLogicInfo.h"
-#include "GrabGiftPlayerData.h"
-#include "KXMainGameStage.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
+#include "MetGirlStay.h"
 #include "MissionState.h"
-#include "NetGirls.h"
 #include "OwnRole.h"
 #include "QXCostLabel.h"
 #include "QXDialogManager.h"
@@ -31,15 +29,8 @@ namespace {
 
 constexpr const char* kCountdownTimer = "meetCountdown";
 
-constexpr uint32_t kKeepSale = 10004;
 constexpr uint32_t kAdoptNowSale = 10005;
 constexpr uint16_t kFirstPaidAdoptionStar = 4;
-constexpr int kCodeStaysForGood = 10000;
-constexpr float kStaysForGoodToast = 0.5f;
-
-constexpr int kText2OpenSlotCaption = 243;
-constexpr int kText2OpenSlot = 244;
-constexpr int kOpenSlotTag = 0;
 
 constexpr float kSideScale = 0.6f;
 constexpr float kSlideSeconds = 0.4f, kGrowSeconds = 0.2f, kPartSeconds = 0.2f, kElasticPeriod = 0.8f;
@@ -58,27 +49,19 @@ int girlCount() {
     return static_cast<int>(girls().metGirls.size());
 }
 
-int slotsOpen() {
+}  // namespace
+
+int QXGiftUI::slotsOpen() {
     return Player().record().met_girl_slots;
 }
 
-/// If they are short, says so and offers to recharge.
-bool hasDiamonds(uint32_t price) {
-    if (Player().checkDiamond(price, false)) return true;
-    OfferRecharge();
-    ShowError(ResultCode::NotEnoughDiamonds);
-    return false;
-}
-
-std::vector<card_num_info> wantedBy(uint32_t templateId) {
+std::vector<card_num_info> QXGiftUI::wantedBy(uint32_t templateId) {
     std::vector<card_num_info> wanted;
     if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(templateId))
         for (const card_num_info& gift : row->gifts)
             if (gift.template_id != 0) wanted.push_back(gift);
     return wanted;
 }
-
-}  // namespace
 
 // ---- Opening and closing ----
 
@@ -245,7 +228,7 @@ void QXGiftUI::loadMenuLayer(bool allOwned) {
         m_meetLayer->setVisible(true);
         Utility::blinkRed(m_pButtonBuyGift, kBlinkHalf);
         Utility::blinkRed(m_pButtonGrabGift, kBlinkHalf);
-        m_keepPrice->setData(CostLabelTypeEnum::Diamonds, Logic().shop().GetSalePrice(kKeepSale));
+        m_keepPrice->setData(CostLabelTypeEnum::Diamonds, KeepLongerPrice());
     } else if (girl->state == mgirl_info::kBeingAdopted) {
         m_adoptLayer->setVisible(true);
         loadAdoptCountdown(girl->adoption_seconds, true);
@@ -363,162 +346,4 @@ void QXGiftUI::onMoveGirlLayerOver() {
     m_cells[kCentre]->saySomething();
     loadGift();
     partGifts(-1);
-}
-
-// ---- Her options ----
-
-void QXGiftUI::ask(uint8_t option, EGirlWordType words, uint32_t price) {
-    const mgirl_info* girl = centreGirl();
-    if (!girl) return;
-    m_pending = {option, girl->girl_id};
-    QXMeetGirlOptUI::showOptDialog(girl->template_id, this, words, price);
-}
-
-void QXGiftUI::onDeleteGirl() {
-    ask(kLetGirlGo, EGirlWordType::Released);
-}
-
-void QXGiftUI::onKeepGirl() {
-    const mgirl_info* girl = centreGirl();
-    if (!girl) return;
-    if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
-    const uint32_t price = Logic().shop().GetSalePrice(kKeepSale);
-    if (hasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
-}
-
-void QXGiftUI::onPacifyGirl() {
-    const mgirl_info* girl = centreGirl();
-    if (!girl) return;
-    if (girl->stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kStaysForGoodToast);
-    PushScene(QXPacifyGirlUI::scene(m_centreIndex));
-}
-
-void QXGiftUI::onGiveGift() {
-    if (const mgirl_info* girl = centreGirl()) send({kGiveGirlGifts, girl->girl_id});
-}
-
-void QXGiftUI::onAdopt() {
-    if (const mgirl_info* girl = centreGirl()) send({kAdoptGirl, girl->girl_id});
-}
-
-void QXGiftUI::onAdoptNow() {
-    const mgirl_info* girl = centreGirl();
-    if (!girl) return;
-    const uint32_t price = adoptNowPrice(*girl);
-    if (hasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
-}
-
-void QXGiftUI::onBuyGift() {
-    const mgirl_info* girl = centreGirl();
-    if (!girl) return;
-    Logic().giftBoard().SetNeedsByMainCard(girl->template_id);
-    KXAppFrameWork::MainGameStage::GetSigleton().SetNextStage(KXAppFrameWork::StageId::Gift);
-}
-
-void QXGiftUI::onGrabGift() {
-    const mgirl_info* girl = centreGirl();
-    if (!girl) return;
-    Logic().grabGift().SetNeedsByMainCard(girl->template_id);
-    PushScene(QXGrabGiftUI::scene());
-}
-
-void QXGiftUI::OnCardClicked(engine::Node* card, ECardUIType kind) {
-    // Only the cards that show a wanted gift are clickable.
-    if (kind == ECardUIType::Micro && dynamic_cast<QXMicroCardUI*>(card)) onGrabGift();
-}
-
-void QXGiftUI::onButtonClick(QXDialogButtonType button) {
-    const Asked pending = std::exchange(m_pending, {});
-    if (button != QXDialogButtonType::Right || pending.option == 0) return;
-    if (pending.girlId != 0 && !girls().getMGirlInfoPtr(pending.girlId)) return;  // she left meanwhile
-    send(pending);
-}
-
-void QXGiftUI::send(Asked asked) {
-    if (AwaitReply(NetGirls::RequestMeetGirlOpt({asked.option, asked.girlId}))) m_asked = asked;
-}
-
-// ---- Opening a slot ----
-
-void QXGiftUI::unlock() {
-    uint32_t price = 0;
-    QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, slotsOpen(), price);
-    if (!hasDiamonds(price)) return;
-    QXYesNoDialog::ShowDialog(this, kOpenSlotTag, Text2(kText2OpenSlot, price), Text2(kText2OpenSlotCaption));
-}
-
-void QXGiftUI::onYesNoChoose(bool yes, int tag) {
-    if (yes && tag == kOpenSlotTag) send({kOpenGirlSlot, 0});
-}
-
-// ---- Answers ----
-
-void QXGiftUI::showDiamonds(uint32_t diamonds) {
-    Player().setDiamond(diamonds);
-    m_MoneyPannel->ShowValueSub(ETowValueType::Diamonds, diamonds);
-}
-
-void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
-    const Asked asked = std::exchange(m_asked, {});
-    if (asked.option != answer.operation) return;
-    const uint32_t girlId = asked.girlId;
-    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
-    const bool wasCentre = girl && girlId == m_cells[kCentre]->girlId();
-
-    switch (answer.operation) {
-        case kLetGirlGo:
-            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            girls().deleteGirl(girlId);
-            break;
-        case kKeepGirlLonger:
-            showDiamonds(answer.diamonds);
-            Logic().shop().SetBuyCount(kKeepSale, answer.buy_count);
-            if (mgirl_info* kept = girls().getMGirlInfoPtr(girlId)) kept->stay_seconds = answer.value;
-            break;
-        case kOpenGirlSlot:
-            showDiamonds(answer.diamonds);
-            Player().record().met_girl_slots = static_cast<uint8_t>(answer.value);
-            break;
-        case kGiveGirlGifts:
-            if (mgirl_info* given = girls().getMGirlInfoPtr(girlId); given && given->state == mgirl_info::kStaying) {
-                given->state = mgirl_info::kBeingAdopted;
-                given->adoption_seconds = answer.value;
-                girls().addGiveGift(given->template_id);
-            }
-            break;
-        case kAdoptGirlForDiamonds:
-            showDiamonds(answer.diamonds);
-            if (girl && adoptNowPrice(*girl) != 0) Logic().shop().SetBuyCount(kAdoptNowSale, answer.buy_count);
-            [[fallthrough]];
-        case kAdoptGirl:
-            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            adopGirl(girlId, answer.value);
-            break;
-        default: return;
-    }
-    if (!m_sliding) loadGirl();
-}
-
-void QXGiftUI::adopGirl(uint32_t girlId, uint32_t cardId) {
-    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
-    if (!girl) return;
-    if (const auto dialog = QXPropelFinishDialog::CreateDialog(); dialog && dialog->Show(girl->template_id, true, true))
-        add(dialog, ZOrder::Dialog);
-    std::vector<card_num_info> wanted = wantedBy(girl->template_id);
-    Inventory().checkItems(wanted, true);
-    Player().addCard(girl->template_id, cardId, girl->attributes);
-    girls().deleteGirl(girlId);
-}
-
-void QXGiftUI::runGirlReback(uint32_t girlId) {
-    QXErrorPopUI::showPop("meet girl reback", EPopMsgType::Success);
-    if (girlId == m_cells[kCentre]->girlId()) loadGift();
-}
-
-void QXGiftUI::printError(int code) {
-    m_asked = {};
-    QXWaitingDialog::ShowDialog(false);
-    ShowError(code);
 }

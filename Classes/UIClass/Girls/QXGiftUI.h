@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "GirlRecords.h"
 #include "GirlTables.h"
@@ -50,6 +51,12 @@ public:
 
 private:
     static constexpr int kGiftCount = 6;
+
+    /// The slots for met girls that the player has opened.
+    static int slotsOpen();
+    /// The gifts that a girl of that template wants, with their counts.
+    static std::vector<card_num_info> wantedBy(uint32_t templateId);
+
     enum Place { kLeft, kCentre, kRight, kSpare, kPlaces };
     struct Asked {
         uint8_t option = 0;

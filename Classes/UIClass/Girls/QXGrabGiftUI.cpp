@@ -8,6 +8,7 @@
 #include "GirlTables.h"
 #include "GrabGiftPlayerData.h"
 #include "NetRivals.h"
+#include "OpponentRow.h"
 #include "OwnRole.h"
 #include "PlayerFightRequest.h"
 #include "PlayerInfoManager.h"
@@ -36,16 +37,15 @@ constexpr int kTagExtraGift = 603;
 
 constexpr int kText2NoEnergy = 53;
 constexpr int kText2ExtraGift = 462;
-constexpr int kText2OnlyVip2 = 473;
 constexpr const char* kAlreadyFought = "已挑战过";
-constexpr uint8_t kLowestAutoVip = 2;
 constexpr float kToastSeconds = 2;
 
 constexpr uint32_t kPlazaScene = 1002;
 constexpr float kGroundShare = 0.25f;
 constexpr float kGroundLift = 10;
 constexpr float kPlaceShare = 4.5f;
-constexpr float kFirstPlace = 0.6f;
+// The fourth holder's longest name stays clear of the wanted gift at the right.
+constexpr float kFirstPlace = 0.5f;
 constexpr float kMarkAbove = 80;
 constexpr float kMarkTurn = 30;
 constexpr const char* kWinMark = "GrabGift.plist:gfQiangDuoChengGong.png";
@@ -108,11 +108,7 @@ void QXGrabGiftUI::build() {
     const float ground = (plaza ? plaza->ground * kGroundShare : 0) + kGroundLift;
     for (int i = 0; i < kPlaces; ++i) {
         const float x = width / kPlaceShare * kFirstPlace + i * width / kPlaceShare;
-        auto model = QXMainModelUI::CreateModel(1);
-        model->setVisible(false);
-        model->SetClickable(false);
-        model->setAnchor({0.5f, 0});
-        model->setPosition({x, ground});
+        auto model = StandingFigure({x, ground});
         m_models[i] = model.get();
         m_pTileScene->AddObjectToLayer(model, ESceneLayerType::Near);
 
@@ -245,13 +241,7 @@ bool QXGrabGiftUI::onTouchBegan(const engine::Touch& touch) {
     const engine::Point local = toLocal(touch.location);
     if (!isShown() || local.x < 0 || local.y < 0 || local.x > size().width || local.y > size().height) return false;
     m_touchStart = local;
-    m_iPressIndex = -1;
-    for (int i = 0; i < kPlaces; ++i) {
-        if (!m_models[i]->isShown() || !m_models[i]->isHit(touch.location)) continue;
-        m_models[i]->onPressDown();
-        m_iPressIndex = i;
-        break;
-    }
+    m_iPressIndex = PressFigure(m_models, touch.location);
     return true;
 }
 
@@ -267,7 +257,7 @@ void QXGrabGiftUI::onTouchCancelled(const engine::Touch&) {
 }
 
 void QXGrabGiftUI::releasePressed() {
-    if (m_iPressIndex >= 0 && m_iPressIndex < kPlaces) m_models[m_iPressIndex]->onPressUp();
+    ReleaseFigure(m_models, m_iPressIndex);
 }
 
 // ---- Fighting ----
@@ -372,9 +362,7 @@ void QXGrabGiftUI::onSaleDailogEnd(int result) {
 }
 
 void QXGrabGiftUI::onAutoFight() {
-    if (Player().getVipLevel() < kLowestAutoVip)
-        return QXErrorPopUI::showErrorPop(Text2(kText2OnlyVip2), kToastSeconds);
-    if (!m_pAutoDialog) m_pAutoDialog = QXAutoFightDialog::ShowDialog(this);
+    if (MayFightAutomatically() && !m_pAutoDialog) m_pAutoDialog = QXAutoFightDialog::ShowDialog(this);
 }
 
 void QXGrabGiftUI::onClose() {

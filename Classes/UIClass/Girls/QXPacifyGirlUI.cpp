@@ -7,6 +7,7 @@
 #include "GameLogicInfo.h"
 #include "MeetCountdown.h"
 #include "MeetGirlData.h"
+#include "MetGirlStay.h"
 #include "NetGirls.h"
 #include "OwnRole.h"
 #include "QXDynamicCardUI.h"
@@ -23,12 +24,9 @@ using QXGame::Logic;
 namespace {
 
 constexpr const char* kCountdownTimer = "meetCountdown";
-constexpr uint32_t kKeepSale = 10004;
 constexpr int kGirlPitch = 48;
 constexpr int kGiftPitch = 58;
 constexpr int kGiftRows = 2;
-constexpr int kCodeStaysForGood = 10000;
-constexpr float kToastSeconds = 0.5f;
 
 std::vector<mgirl_info>& metGirls() {
     return Logic().metGirls().metGirls;
@@ -112,7 +110,7 @@ void QXPacifyGirlUI::loadSceneData(int index) {
     m_pCardUI->SetCard(&shown);
     loadGiftList();
     loadMTimestamp(false);
-    m_lableKeepPrice->setText(std::to_string(Logic().shop().GetSalePrice(kKeepSale)));
+    m_lableKeepPrice->setText(std::to_string(KeepLongerPrice()));
 }
 
 // ---- The gifts ----
@@ -202,9 +200,8 @@ void QXPacifyGirlUI::runPacify(const opt_mgirl_res& answer) {
 
 void QXPacifyGirlUI::onButtonKeepClick() {
     if (m_girl.girl_id == 0 || m_keptGirl != 0) return;
-    if (m_girl.stay_seconds > mgirl_info::kLongestTimedStay)
-        return ShowError(kCodeStaysForGood, nullptr, kToastSeconds);
-    const uint32_t price = Logic().shop().GetSalePrice(kKeepSale);
+    if (StaysForGood(m_girl)) return;
+    const uint32_t price = KeepLongerPrice();
     if (!Player().checkDiamond(price, false)) return ShowError(ResultCode::NotEnoughDiamonds);
     if (AwaitReply(NetGirls::RequestMeetGirlOpt({kKeepGirlLonger, m_girl.girl_id}))) m_keptGirl = m_girl.girl_id;
 }
@@ -213,10 +210,9 @@ void QXPacifyGirlUI::runMGirlOpt(const opt_mgirl_res& answer) {
     const uint32_t girlId = std::exchange(m_keptGirl, 0);
     if (answer.operation != kKeepGirlLonger || girlId == 0) return;
     Player().setDiamond(answer.diamonds);
-    Logic().shop().SetBuyCount(kKeepSale, answer.buy_count);
-    if (mgirl_info* girl = Logic().metGirls().getMGirlInfoPtr(girlId)) girl->stay_seconds = answer.value;
+    TakeKeptLonger(answer, girlId);
     if (m_girl.girl_id == girlId) m_girl.stay_seconds = answer.value;
-    m_lableKeepPrice->setText(std::to_string(Logic().shop().GetSalePrice(kKeepSale)));
+    m_lableKeepPrice->setText(std::to_string(KeepLongerPrice()));
     loadMTimestamp(false);
 }
 

@@ -15,8 +15,10 @@
 #include "QXFlyTextUI.h"
 #include "QXGuidIndex.h"
 #include "QXTextInputUI.h"
+#include "Relations.h"
 #include "SociatyData.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXChatUI, "QXChatUI.ccbi");
 
@@ -62,12 +64,8 @@ uint32_t Parsed(const std::string& value) {
 }
 
 std::string PlayerName(uint32_t roleId) {
-    auto& players = QXGame::PlayerInfoManager::GetSigleton();
-    const QXGame::SPlayerInfo* player = players.CheckOutPlayerById(roleId, false);
-    if (!player) return kUnknown;
-    std::string name = player->brief.name.str();
-    players.ReleasePlayerByID(roleId, false);
-    return name;
+    const std::optional<opponent_brief_info> player = social::HeardOf(roleId);
+    return player ? player->name.str() : kUnknown;
 }
 
 uint32_t WorldLinePrice() {
@@ -113,11 +111,7 @@ void QXChatUI::bind(engine::Binder& layout) {
 }
 
 void QXChatUI::onEnter() {
-    m_pTextInput->autoBreak = false;
-    m_pTextInput->SetFont(kInputFontSize);
-    m_pTextInput->SetPlaceHolder(Text2(kTextToWorld));
-    m_pTextInput->maxChars = static_cast<int>(kMostTextBytes);
-    m_pTextInput->SetOffsetNode(this);
+    PrepareLineInput(*m_pTextInput, {kInputFontSize, Text2(kTextToWorld), static_cast<int>(kMostTextBytes), this});
     if (m_current == kNoChannel)
         SetSelectedType(m_initial);
     else

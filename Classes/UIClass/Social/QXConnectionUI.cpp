@@ -20,6 +20,7 @@
 #include "RoleTables.h"
 #include "SMakeMoneyData.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXConnectionUI, "QXConnectionUI.ccbi");
 
@@ -94,6 +95,12 @@ const char* OperationPicture(int code) {
     }
 }
 
+/// The grey picture of an operation, shown while it cannot be pressed.
+std::string OffPicture(std::string_view picture) {
+    constexpr std::string_view kSuffix = ".png";
+    return std::string(picture.substr(0, picture.size() - kSuffix.size())) + "Off.png";
+}
+
 const BlocRecord* LevelRow(uint32_t level) {
     return QXBlocTable::getInstance()->getData(static_cast<uint8_t>(level));
 }
@@ -147,10 +154,7 @@ void QXConnectionUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     s_open = 1;  // again on coming back from a visit, under which it was lowered
     m_pTextInput->textDelegate = this;
-    m_pTextInput->autoBreak = false;
-    m_pTextInput->SetFont(kSearchFontSize);
-    m_pTextInput->SetPlaceHolder(Text2(kTextSearchHint));
-    m_pTextInput->maxChars = kMostNameChars;
+    PrepareLineInput(*m_pTextInput, {kSearchFontSize, Text2(kTextSearchHint), kMostNameChars});
     if (m_current != kNoSub) return;
     NextFrame(m_pCardTable,
               [this] { AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::RelationList), this, kWaitRelations); });
@@ -279,6 +283,8 @@ void QXConnectionUI::showButtons() {
     for (size_t i = 0; i < m_pOptButtons.size(); ++i) {
         engine::Button* button = m_pOptButtons[i];
         button->setPicture(OperationPicture(m_optCodes[i]));
+        button->setStateFrame(engine::Button::State::Disabled,
+                              engine::pictures().frame(OffPicture(OperationPicture(m_optCodes[i]))));
         const bool leaderOnly = i == 2 || (sub() == kConnectionAllies && i == 1);
         button->setVisible(!leaderOnly || leader);
         button->setEnabled(chosen || (m_optCodes[i] == kUpgrade && leader));

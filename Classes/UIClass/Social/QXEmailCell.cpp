@@ -2,6 +2,7 @@
 
 #include "EmailData.h"
 #include "GameLogicInfo.h"
+#include "ListRows.h"
 #include "NetMail.h"
 #include "QXHeadIcon.h"
 #include "SociatyData.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kTextNothingToTake = 173;
 constexpr int kWaitTake = 526;
-constexpr uint8_t kDimmedMark = 128;
 
 }  // namespace
 
@@ -63,12 +63,7 @@ void QXEmailCell::SetClickable(bool clickable) {
 
 void QXEmailCell::SetSelected(bool selected) {
     m_selected = selected;
-    m_pSelectImage->stopActions();
-    m_pSelectImage->setOpacity(engine::kOpaque);
-    m_pSelectImage->setVisible(selected);
-    if (selected)
-        m_pSelectImage->run(
-            act::forever(act::sequence({act::fadeTo(0.5f, kDimmedMark), act::fadeTo(0.5f, engine::kOpaque)})));
+    ShowSelectionMark(m_pSelectImage, selected);
 }
 
 void QXEmailCell::OnPressIn() {

@@ -11,6 +11,7 @@
 #include "SociatyData.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXEmailWriteDialog, "QXEmailWriteDialog.ccbi");
 
@@ -50,19 +51,9 @@ void QXEmailWriteDialog::bind(engine::Binder& layout) {
 void QXEmailWriteDialog::onEnter() {
     ModalDialog::onEnter();
     m_pNameInput->textDelegate = this;
-    m_pNameInput->autoBreak = false;
-    m_pNameInput->SetFont(kInputFontSize);
-    m_pNameInput->SetPlaceHolder(Text2(kTextNameHint));
-    m_pNameInput->maxChars = kMostNameChars;
-    m_pNameInput->SetOffsetNode(this);
+    PrepareLineInput(*m_pNameInput, {kInputFontSize, Text2(kTextNameHint), kMostNameChars, this});
     m_pDescInput->textDelegate = this;
-    m_pDescInput->autoBreak = true;
-    m_pDescInput->setHorizontalAlignment(engine::Align::Left);
-    m_pDescInput->setVerticalAlignment(engine::VerticalAlign::Top);
-    m_pDescInput->SetFont(kInputFontSize);
-    m_pDescInput->SetPlaceHolder(Text2(kTextContentHint));
-    m_pDescInput->maxChars = kMostContentChars;
-    m_pDescInput->SetOffsetNode(this);
+    PreparePageInput(*m_pDescInput, {kInputFontSize, Text2(kTextContentHint), kMostContentChars, this});
     if (m_receiverId != 0) _setUserInfo(m_receiverId);
 }
 

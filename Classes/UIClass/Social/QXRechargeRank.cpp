@@ -9,6 +9,7 @@
 #include "QXMicroCardUI.h"
 #include "QXShopUI.h"
 #include "RewardTiers.h"
+#include "TimeLeft.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXRechargeRank, "QXRechargeRank.ccbi");
@@ -20,13 +21,11 @@ namespace {
 enum WaitId { kWaitRanking = 912, kWaitRewards = 913 };
 constexpr uint32_t kRankingActivity = 29;
 constexpr int kTextUnranked = 199;
-constexpr int kTextCountdown = 328;
 constexpr int kTextOnePlace = 494;
 constexpr int kTextPlaces = 495;
 constexpr int kRankPitch = 27;
 constexpr int kRewardPitch = 64;
 constexpr const char* kTimer = "ranking-timer";
-constexpr uint8_t kPressedGround = 128;
 
 const acu_recharge_list& Ranking() {
     return QXGame::Logic().activity().rechargeRanking;
@@ -92,9 +91,9 @@ void QXRechargeRank::_reloadData() {
     QXGame::ActivityData& activity = QXGame::Logic().activity();
     activity.UpdateActvityStateTime();
     m_countdown = std::max<int>(static_cast<int>(activity.GetActvityStateTime(kRankingActivity)), 1);
-    // The last-ranked first, down to rank 1 in the last row, which is brought into view.
+    // The last-ranked in the bottom row, up to rank 1 in the top one, which is brought into view.
     const int count = static_cast<int>(Ranking().ranking.size());
-    m_pRankList->Show(count, {.pitch = kRankPitch},
+    m_pRankList->Show(count, {.pitch = kRankPitch, .topDown = false},
                       [](int entry) { return engine::Ref<QXTableCellView>(QXRechargeRankCell::CreateCell(entry)); });
     if (count > 0) m_pRankList->ScrollToEntry(count - 1, false);
 }
@@ -105,17 +104,16 @@ void QXRechargeRank::_initUI() {
     for (const auto& [key, tier] : RankTiers()) m_rewardKeys.push_back(key);
     std::ranges::reverse(m_rewardKeys);
     // Each row reads from the place after the next row's last; the best tier, last, from place 1.
-    m_pRewardList->Show(m_rewardKeys.size(), {.pitch = kRewardPitch}, [keys = m_rewardKeys](int entry) {
-        const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
-        return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
-    });
+    m_pRewardList->Show(
+        m_rewardKeys.size(), {.pitch = kRewardPitch, .topDown = false}, [keys = m_rewardKeys](int entry) {
+            const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
+            return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
+        });
     if (!m_rewardKeys.empty()) m_pRewardList->ScrollToEntry(static_cast<int>(m_rewardKeys.size()) - 1, false);
 }
 
 void QXRechargeRank::showCountdown() {
-    constexpr int kSecondsADay = 86400;
-    m_pTimeCounter->setText(Text2(kTextCountdown, m_countdown / kSecondsADay,
-                                  Role::getTimeStr(static_cast<uint32_t>(m_countdown % kSecondsADay), true)));
+    m_pTimeCounter->setText(DaysAndTime(m_countdown));
 }
 
 void QXRechargeRank::_onTimer() {
@@ -146,14 +144,6 @@ engine::Ref<QXRechargeRankCell> QXRechargeRankCell::CreateCell(int index) {
     return row;
 }
 
-void QXRechargeRankCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
-    layout.member("m_pRankFlag", m_pRankFlag);
-    layout.member("m_pRankNum", m_pRankNum);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pAtrribute", m_pAtrribute);
-}
-
 // Row 0 is the last-ranked entry.
 void QXRechargeRankCell::SetInfo(int index) {
     const auto& entries = Ranking().ranking;
@@ -161,24 +151,7 @@ void QXRechargeRankCell::SetInfo(int index) {
     setVisible(index >= 0 && index < count);
     if (!isVisible()) return;
     const role_acu_recharge_info& entry = entries[count - 1 - index];
-    const int rank = count - index;
-    constexpr const char* kMedals[] = {"Rank.plist:ra1.png", "Rank.plist:rank2.png", "Rank.plist:rank3.png"};
-    m_pRankFlag->setVisible(rank <= 3);
-    m_pRankNum->setVisible(rank > 3);
-    if (rank <= 3)
-        m_pRankFlag->setPicture(kMedals[rank - 1]);
-    else
-        m_pRankNum->setText(std::to_string(rank));
-    m_pName->setString(entry.name.view());
-    m_pAtrribute->setString(std::to_string(entry.amount));
-}
-
-void QXRechargeRankCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXRechargeRankCell::OnPressUp() {
-    m_pGround->setOpacity(0);
+    ShowEntry(count - index, entry.name.view(), std::to_string(uint32_t{entry.amount}));
 }
 
 engine::Ref<QXRechargeRankRewardCell> QXRechargeRankRewardCell::CreateCell(uint32_t key, uint32_t nextKey) {
@@ -198,27 +171,6 @@ void QXRechargeRankRewardCell::SetInfo(uint32_t key, uint32_t nextKey) {
     const auto tier = RankTiers().find(key);
     setVisible(tier != RankTiers().end());
     if (!isVisible()) return;
-    const auto& rewards = tier->second.rewards;
-    const std::array cards{m_pRewardCard1, m_pRewardCard2};
-    for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->setVisible(i < rewards.size());
-        if (i >= rewards.size()) continue;
-        cards[i]->SetCard(rewards[i].template_id);
-        cards[i]->SetShowCountCorner(true, static_cast<int>(rewards[i].count));
-        cards[i]->SetDelegate(this);
-    }
+    ShowGifts(std::array{m_pRewardCard1, m_pRewardCard2}, tier->second.rewards);
     m_pDesc->setString(key - nextKey > 1 ? Text2(kTextPlaces, nextKey + 1, key) : Text2(kTextOnePlace, key));
-}
-
-void QXRechargeRankRewardCell::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind == ECardUIType::Micro)
-        if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
-}
-
-void QXRechargeRankRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXRechargeRankRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

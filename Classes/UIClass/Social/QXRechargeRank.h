@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "QXCardUIDelegate.h"
-#include "QXTableCellView.h"
 #include "QXWaitingDialog.h"
+#include "RankingRow.h"
 #include "engine/Label.h"
 
 class QXLabelTTF;
@@ -46,36 +45,22 @@ private:
     bool m_pending = false;
 };
 
-class QXRechargeRankCell : public QXTableCellView {
+class QXRechargeRankCell : public RankingRow {
 public:
     static engine::Ref<QXRechargeRankCell> CreateCell(int index);
 
     void SetInfo(int index);
-    void OnPressIn() override;
-    void OnPressUp() override;
-    void bind(engine::Binder& layout) override;
-
-private:
-    engine::Node* m_pGround = nullptr;
-    engine::Sprite* m_pRankFlag = nullptr;
-    engine::Label* m_pRankNum = nullptr;
-    QXLabelTTF* m_pName = nullptr;
-    QXLabelTTF* m_pAtrribute = nullptr;
 };
 
-class QXRechargeRankRewardCell : public QXTableCellView, public QXCardUIDelegate {
+class QXRechargeRankRewardCell : public GiftRow {
 public:
     /// `nextKey` is the last place of the better tier after it in the list, 0 for the best.
     static engine::Ref<QXRechargeRankRewardCell> CreateCell(uint32_t key, uint32_t nextKey);
 
     void SetInfo(uint32_t key, uint32_t nextKey);
-    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
-    engine::Node* m_pGround = nullptr;
     QXMicroCardUI* m_pRewardCard1 = nullptr;
     QXMicroCardUI* m_pRewardCard2 = nullptr;
     QXLabelTTF* m_pDesc = nullptr;

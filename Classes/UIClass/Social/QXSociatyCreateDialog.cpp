@@ -10,6 +10,7 @@
 #include "RoleTables.h"
 #include "SociatyData.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXSociatyCreateDialog, "QXSociatyCreateDialog.ccbi");
 
@@ -78,18 +79,9 @@ bool QXSociatyCreateDialog::editing() const {
 
 void QXSociatyCreateDialog::onEnter() {
     ModalDialog::onEnter();
-    m_pNameInput->autoBreak = false;
-    m_pNameInput->SetFont(kInputFontSize);
-    m_pNameInput->SetPlaceHolder(Text2(kTextNameHint));
-    m_pNameInput->maxChars = static_cast<int>(kMostNameBytes);
-    m_pNameInput->SetOffsetNode(this);
-    m_pDescInput->autoBreak = true;
-    m_pDescInput->setHorizontalAlignment(engine::Align::Left);
-    m_pDescInput->setVerticalAlignment(engine::VerticalAlign::Top);
-    m_pDescInput->SetFont(kInputFontSize);
-    m_pDescInput->SetPlaceHolder(Text2(kTextDeclarationHint));
-    m_pDescInput->maxChars = static_cast<int>(kMostDeclarationBytes);
-    m_pDescInput->SetOffsetNode(this);
+    PrepareLineInput(*m_pNameInput, {kInputFontSize, Text2(kTextNameHint), static_cast<int>(kMostNameBytes), this});
+    PreparePageInput(*m_pDescInput,
+                     {kInputFontSize, Text2(kTextDeclarationHint), static_cast<int>(kMostDeclarationBytes), this});
 
     const bool edits = editing();
     m_pCost->setVisible(!edits);

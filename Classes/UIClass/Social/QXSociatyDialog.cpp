@@ -8,6 +8,7 @@
 #include "QXTextInputUI.h"
 #include "SociatyData.h"
 #include "Toolkit.h"
+#include "TypingBoxes.h"
 
 REGISTER_CLASS(QXSociatyDialog, "QXSociatyDialog.ccbi");
 
@@ -54,10 +55,7 @@ void QXSociatyDialog::bind(engine::Binder& layout) {
 void QXSociatyDialog::onEnter() {
     ModalDialog::onEnter();
     m_pTextInput->textDelegate = this;
-    m_pTextInput->autoBreak = false;
-    m_pTextInput->SetFont(kSearchFontSize);
-    m_pTextInput->SetPlaceHolder(Text2(kTextSearchHint));
-    m_pTextInput->maxChars = kMostNameChars;
+    PrepareLineInput(*m_pTextInput, {kSearchFontSize, Text2(kTextSearchHint), kMostNameChars});
     _resetState();
     NextFrame(m_pCardTable, [this] { AwaitReply(NetGuild::RequestSociatyList(0), this, kWaitList); });
 }

@@ -33,6 +33,9 @@ public:
     void setAlignment(Align horizontal, VerticalAlign vertical = VerticalAlign::Centre);
     /// Text wider than this shrinks to fit; 0 for no limit.
     void setMaxWidth(float points);
+    /// A line of text shrinks no further than to this size of type; what does not fit then gives way to an ellipsis
+    /// at its end. 0 lets it shrink as far as it must.
+    void setLeastFontSize(float points);
 
     /// Both lie behind the text and fade with it. A width, or an offset, of 0 switches them off.
     void setOutline(float width, Color color, uint8_t opacity = kOpaque) { m_outline = {{width, 0}, color, opacity}; }
@@ -70,6 +73,7 @@ private:
     };
 
     float advanceOf(char32_t code) const;
+    void elide(std::u32string& codes) const;
     void drawLetters(Canvas& canvas, Point offset, float stroke, Color color, uint8_t opacity) const;
     void drawBitmapLetters(Canvas& canvas) const;
 
@@ -82,6 +86,7 @@ private:
     Effect m_shadow;
     float m_fontSize;
     float m_maxWidth = 0;
+    float m_leastFontSize = 0;
     float m_shrink = 1;
     Align m_align = Align::Left;
     VerticalAlign m_verticalAlign = VerticalAlign::Centre;

@@ -2,15 +2,14 @@
 
 #include "ActivityData.h"
 #include "CardTables.h"
+#include "DrawGate.h"
 #include "GameLogicInfo.h"
 #include "NetWheels.h"
 #include "NetWorker.h"
 #include "QXActivityLuckCell.h"
-#include "QXCommonConfigTable.h"
 #include "QXDialogManager.h"
 #include "QXLabelTTF.h"
 #include "Role.h"
-#include "SpriteHelpers.h"
 
 REGISTER_CLASS(QXActivityChildLuckDraw, "QXActivityChildLuckDraw.ccbi");
 
@@ -18,7 +17,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr int kTextDiamondsAfterFreeDraws = 309;
 constexpr int kTextPiecesMissing = 44, kTextPiecesComplete = 45, kTextClosed = 46;
 constexpr int kTagExchange = 324, kTagShowChild = 325;
 constexpr int kLuckPitch = 20, kChildPitch = 60, kChildrenPerLine = 4;
@@ -158,29 +156,16 @@ void QXActivityChildLuckDraw::_updateInfos() {
     m_pFreeCostTip->setVisible(free);
     m_pDiamondCostTip->setVisible(!free);
     m_pLeftCount->setString(free ? std::to_string(Draw().freeDraws) : std::to_string(Draw().price) + "钻");
-    m_pGoButton->setStateFrame(engine::Button::State::Normal,
-                               Utility::CreateSpriteFrameFromName(free ? "Activity.plist:acLiJiChouJiang.png"
-                                                                       : "Activity.plist:acZuanShiChouJiang.png"));
-    m_pGoButton->setStateFrame(engine::Button::State::Pressed, Utility::CreateSpriteFrameFromName("blackimage.png"));
-    m_pGoButton->setStateFrame(engine::Button::State::Disabled, Utility::CreateSpriteFrameFromName("grayimage.png"));
+    DrawGate::ShowFace(m_pGoButton, free);
     m_run.ShowCards(Draw().prizes);
     m_run.Park();
 }
 
 void QXActivityChildLuckDraw::onGo() {
     if (m_run.running() || m_waiting || m_over) return;
-    if (Draw().freeDraws > 0) {
-        m_lastPressFree = true;
-        Draw().lastFreeDraw = Draw().freeDraws == 1;
-    } else if (std::exchange(m_lastPressFree, false)) {
-        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextDiamondsAfterFreeDraws));
-        return;
-    } else if (QXCommonConfigTable::getInstance()->getData(Setting::LotteryPrice) &&
-               Role::getInstance()->getDiamond() <
-                   QXCommonConfigTable::getInstance()->getDValue(Setting::LotteryPrice)) {
-        OfferRecharge();
-        return;
-    }
+    const bool free = Draw().freeDraws > 0;
+    if (!m_gate.MayStart(free)) return;
+    if (free) Draw().lastFreeDraw = Draw().freeDraws == 1;
     m_run._beginRunning(this, static_cast<int>(Draw().winningIndex), [this] { _endDelay(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "DrawGate.h"
 #include "LightRun.h"
 #include "Toolkit.h"
 
@@ -54,7 +55,7 @@ private:
     int m_secondsLeft = 0;
     uint32_t m_lastDrawn = 0;
     uint32_t m_seenChanges = 0;
-    bool m_lastPressFree = false;
+    DrawGate m_gate;
     bool m_waiting = false;
     bool m_drawOut = false;
     bool m_over = false;

@@ -13,7 +13,6 @@ REGISTER_CLASS(QXActivityCollectCell, "QXActivityCollectCell.ccbi");
 namespace {
 
 constexpr int kTextTooFewCards = 411;
-constexpr uint8_t kPressedGround = 128;
 constexpr uint8_t kPaidInCoins = 1, kPaidInDiamonds = 2;
 
 /// A copy that has never been raised: in the package, at level 1, with its template's grade and star.
@@ -32,8 +31,8 @@ engine::Ref<QXActivityCollectCell> QXActivityCollectCell::CreateCell(uint32_t id
 }
 
 void QXActivityCollectCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pNeed1", m_pNeeds[0]);
     layout.member("m_pNeed2", m_pNeeds[1]);
     layout.member("m_pNeed3", m_pNeeds[2]);
@@ -149,12 +148,4 @@ void QXActivityCollectCell::exchange() {
             for (size_t i = 0; i < need.count; ++i) sent.push_back({m_chosen[k][i], 1});
     }
     if (onExchange) onExchange(m_id, sent);
-}
-
-void QXActivityCollectCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityCollectCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "ListRows.h"
 #include "QXCardUIDelegate.h"
 #include "QXSelectListUI.h"
 #include "SharedRecords.h"
@@ -12,7 +13,7 @@
 
 class QXMicroCardUI;
 
-class QXActivityCollectCell : public QXTableCellView, public QXCardUIDelegate, public QXSelectUIDelegate {
+class QXActivityCollectCell : public ShadedRow, public QXCardUIDelegate, public QXSelectUIDelegate {
 public:
     static constexpr size_t kMostNeeds = 4;
 
@@ -27,8 +28,6 @@ public:
     void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
     void onCardSelect(Card*) override {}
     void onMultiSelect(bool confirmed, const std::vector<Card*>& chosen) override;
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
     void onLoaded() override;
 
@@ -40,7 +39,6 @@ private:
     static constexpr uint8_t kStackTab = 4;
 
     engine::Node* m_pBody = nullptr;
-    engine::Node* m_pGround = nullptr;
     std::array<QXMicroCardUI*, kMostNeeds> m_pNeeds{};
     std::array<engine::Node*, kMostNeeds - 1> m_pAddFlags{};
     QXMicroCardUI* m_pReward = nullptr;

@@ -7,7 +7,6 @@ REGISTER_CLASS(QXActivityDayCell, "QXActivityDayCell.ccbi");
 namespace {
 
 constexpr int kTextDay = 163, kTextTimes = 164;
-constexpr uint8_t kPressedGround = 128;
 
 }  // namespace
 
@@ -31,12 +30,4 @@ void QXActivityDayCell::SetDay(int day) {
 
 void QXActivityDayCell::SetSelected(bool selected) {
     m_pSelect->setVisible(selected);
-}
-
-void QXActivityDayCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityDayCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

@@ -10,7 +10,6 @@ REGISTER_CLASS(QXActivityExchangeCell, "QXActivityExchangeCell.ccbi");
 
 namespace {
 
-constexpr uint8_t kPressedGround = 128;
 /// One offer in four is marked with the yellow line.
 constexpr uint32_t kMarkedEvery = 4;
 
@@ -30,9 +29,9 @@ engine::Ref<QXActivityExchangeCell> QXActivityExchangeCell::CreateCell(uint32_t 
 }
 
 void QXActivityExchangeCell::bind(engine::Binder& layout) {
+    layout.member("m_pGround", m_pGround);
     layout.member("m_pBody", m_pBody);
     layout.member("m_pHuangXian", m_pHuangXian);
-    layout.member("m_pGround", m_pGround);
     layout.member("m_pReward1", m_pReward1);
     layout.member("m_pCost1", m_pCost1);
     layout.member("m_pReward2", m_pReward2);
@@ -72,12 +71,4 @@ void QXActivityExchangeCell::onReward2() {
 void QXActivityExchangeCell::OnCardClicked(engine::Node* widget, ECardUIType kind) {
     if (kind != ECardUIType::Micro) return;
     if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
-}
-
-void QXActivityExchangeCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityExchangeCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

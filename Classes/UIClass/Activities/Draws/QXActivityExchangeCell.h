@@ -1,13 +1,14 @@
 // One line of the gift exchange: two offers, each a reward card and what it costs.
 #pragma once
 
+#include "ListRows.h"
 #include "QXCardUIDelegate.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityExchangeCell : public QXTableCellView, public QXCardUIDelegate {
+class QXActivityExchangeCell : public ShadedRow, public QXCardUIDelegate {
 public:
     static engine::Ref<QXActivityExchangeCell> CreateCell(uint32_t first, uint32_t second);
 
@@ -16,8 +17,6 @@ public:
 
     void SetInfo(uint32_t first, uint32_t second);
     void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
     void onLoaded() override;
 
@@ -26,7 +25,6 @@ private:
     void onReward2();
 
     engine::Sprite* m_pHuangXian = nullptr;
-    engine::Node* m_pGround = nullptr;
     QXMicroCardUI* m_pReward1 = nullptr;
     QXLabelTTF* m_pCost1 = nullptr;
     QXMicroCardUI* m_pReward2 = nullptr;

@@ -12,7 +12,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr uint8_t kPressedGround = 128;
 constexpr engine::Color kSpecialName{255, 0, 255};
 constexpr float kFlashScale = 3, kFlashSeconds = 1;
 
@@ -25,8 +24,8 @@ engine::Ref<QXActivityHydrangeaCell> QXActivityHydrangeaCell::CreateCell(int row
 }
 
 void QXActivityHydrangeaCell::bind(engine::Binder& layout) {
-    layout.member("m_pBody", m_pBody);
     layout.member("m_pGround", m_pGround);
+    layout.member("m_pBody", m_pBody);
     layout.member("m_pButton", m_pButton);
     layout.member("m_pBallNo", m_pBallNo);
     layout.member("m_pBallName", m_pBallName);
@@ -69,12 +68,4 @@ void QXActivityHydrangeaCell::SetInfo(int row) {
 
 void QXActivityHydrangeaCell::onReward() {
     if (m_ballId != 0 && onGrab) onGrab(m_ballId);
-}
-
-void QXActivityHydrangeaCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityHydrangeaCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

@@ -3,11 +3,12 @@
 
 #include <functional>
 
+#include "ListRows.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityHydrangeaCell : public QXTableCellView {
+class QXActivityHydrangeaCell : public ShadedRow {
 public:
     static engine::Ref<QXActivityHydrangeaCell> CreateCell(int row);
 
@@ -15,15 +16,12 @@ public:
     std::function<void(uint32_t ballId)> onGrab;
 
     void SetInfo(int row);
-    void OnPressIn() override;
-    void OnPressUp() override;
     void bind(engine::Binder& layout) override;
 
 private:
     void onReward();
 
     engine::Node* m_pBody = nullptr;
-    engine::Node* m_pGround = nullptr;
     engine::Button* m_pButton = nullptr;
     QXLabelTTF* m_pBallNo = nullptr;
     QXLabelTTF* m_pBallName = nullptr;

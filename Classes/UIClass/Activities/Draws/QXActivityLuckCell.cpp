@@ -4,12 +4,6 @@
 
 REGISTER_CLASS(QXActivityLuckCell, "QXActivityLuckCell.ccbi");
 
-namespace {
-
-constexpr uint8_t kPressedGround = 128;
-
-}  // namespace
-
 engine::Ref<QXActivityLuckCell> QXActivityLuckCell::CreateCell(const std::string& markup) {
     const auto cell = LoadLayout<QXActivityLuckCell>();
     if (cell) cell->SetString(markup);
@@ -24,12 +18,4 @@ void QXActivityLuckCell::bind(engine::Binder& layout) {
 void QXActivityLuckCell::SetString(const std::string& markup) {
     m_pRichLabel->setVisible(!markup.empty());
     m_pRichLabel->SetString(markup, true);
-}
-
-void QXActivityLuckCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedGround);
-}
-
-void QXActivityLuckCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

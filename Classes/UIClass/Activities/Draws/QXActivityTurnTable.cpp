@@ -1,6 +1,7 @@
 #include "QXActivityTurnTable.h"
 
 #include "ActivityData.h"
+#include "DrawGate.h"
 #include "GameLogicInfo.h"
 #include "NetWheels.h"
 #include "NetWorker.h"
@@ -9,7 +10,6 @@
 #include "QXCommonConfigTable.h"
 #include "QXLabelTTF.h"
 #include "Role.h"
-#include "SpriteHelpers.h"
 
 REGISTER_CLASS(QXActivityTurnTable, "QXActivityTurnTable.ccbi");
 
@@ -17,7 +17,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr int kTextDiamondsAfterFreeDraws = 309;
 constexpr int kDayPitch = 35, kLuckPitch = 20;
 constexpr int kFestivalDays = 7;
 constexpr float kFollowSeconds = 0.1f;
@@ -98,11 +97,7 @@ void QXActivityTurnTable::_updateInfos() {
     m_pFreeCostTip->setVisible(free);
     m_pDiamondCostTip->setVisible(!free);
     m_pLeftCount->setString(std::to_string(free ? FreeDrawsLeft() : DrawPrice()));
-    m_pGoButton->setStateFrame(engine::Button::State::Normal,
-                               Utility::CreateSpriteFrameFromName(free ? "Activity.plist:acLiJiChouJiang.png"
-                                                                       : "Activity.plist:acZuanShiChouJiang.png"));
-    m_pGoButton->setStateFrame(engine::Button::State::Pressed, Utility::CreateSpriteFrameFromName("blackimage.png"));
-    m_pGoButton->setStateFrame(engine::Button::State::Disabled, Utility::CreateSpriteFrameFromName("grayimage.png"));
+    DrawGate::ShowFace(m_pGoButton, free);
     m_run.ShowCards(Wheel().prizes);
     m_run.Park();
 }
@@ -123,16 +118,7 @@ void QXActivityTurnTable::_afterReply(int result) {
 
 void QXActivityTurnTable::onGo() {
     if (m_run.running() || m_waiting) return;
-    if (FreeDrawsLeft() > 0) {
-        m_lastPressFree = true;
-    } else if (std::exchange(m_lastPressFree, false)) {
-        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextDiamondsAfterFreeDraws));
-        return;
-    } else if (QXCommonConfigTable::getInstance()->getData(Setting::LotteryPrice) &&
-               Role::getInstance()->getDiamond() < DrawPrice()) {
-        OfferRecharge();
-        return;
-    }
+    if (!m_gate.MayStart(FreeDrawsLeft() > 0)) return;
     m_run._beginRunning(this, static_cast<int>(Wheel().winningIndex), [this] { _endDelay(); });
 }
 

@@ -2,6 +2,7 @@
 // only then is the draw asked for. Beside it, the seven days of the festival and the latest wins of everybody.
 #pragma once
 
+#include "DrawGate.h"
 #include "LightRun.h"
 #include "Toolkit.h"
 
@@ -39,6 +40,6 @@ private:
 
     LightRun m_run;
     uint32_t m_seenChanges = 0;
-    bool m_lastPressFree = false;
+    DrawGate m_gate;
     bool m_waiting = false;
 };

@@ -2,20 +2,9 @@
 
 #include "ContestData.h"
 #include "GameLogicInfo.h"
-#include "QXLabelTTF.h"
-#include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXContestRankCell, "QXContestRankCell.ccbi");
-
-namespace {
-
-constexpr uint8_t kPressedShade = 128;
-constexpr int kMedals = 3;
-/// The first medal's picture is named unlike the others.
-constexpr const char* kMedalPictures[kMedals] = {"Rank.plist:ra1.png", "Rank.plist:rank2.png", "Rank.plist:rank3.png"};
-
-}  // namespace
 
 engine::Ref<QXContestRankCell> QXContestRankCell::CreateCell(int place) {
     auto cell = LoadLayout<QXContestRankCell>();
@@ -23,35 +12,11 @@ engine::Ref<QXContestRankCell> QXContestRankCell::CreateCell(int place) {
     return cell;
 }
 
-void QXContestRankCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
-    layout.member("m_pRankFlag", m_pRankFlag);
-    layout.member("m_pRankNum", m_pRankNum);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pAtrribute", m_pAtrribute);
-}
-
 void QXContestRankCell::SetInfo(int place) {
     const std::vector<opponent_brief_info>& ranking = QXGame::Logic().contest().ranking;
     const bool shown = place >= 1 && place <= static_cast<int>(ranking.size());
     setVisible(shown);
     if (!shown) return;
-    const bool medal = place <= kMedals;
-    m_pRankFlag->setVisible(medal);
-    m_pRankNum->setVisible(!medal);
-    if (medal)
-        m_pRankFlag->setFrame(Utility::CreateSpriteFrameFromName(kMedalPictures[place - 1]));
-    else
-        m_pRankNum->setText(std::to_string(place));
     const opponent_brief_info& entry = ranking[place - 1];
-    m_pName->setString(entry.name.view());
-    m_pAtrribute->setString(std::to_string(entry.shown_power));
-}
-
-void QXContestRankCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedShade);
-}
-
-void QXContestRankCell::OnPressUp() {
-    m_pGround->setOpacity(0);
+    ShowEntry(place, entry.name.view(), std::to_string(entry.shown_power));
 }

@@ -5,12 +5,6 @@
 
 REGISTER_CLASS(QXRankMessageCell, "QXRankMessageCell.ccbi");
 
-namespace {
-
-constexpr uint8_t kPressedShade = 128;
-
-}  // namespace
-
 engine::Ref<QXRankMessageCell> QXRankMessageCell::CreateCell(const std::string* text) {
     auto cell = LoadLayout<QXRankMessageCell>();
     if (cell) cell->SetString(text);
@@ -25,12 +19,4 @@ void QXRankMessageCell::bind(engine::Binder& layout) {
 void QXRankMessageCell::SetString(const std::string* text) {
     m_pRichLabel->setVisible(text != nullptr);
     if (text) m_pRichLabel->SetString(*text, true);
-}
-
-void QXRankMessageCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedShade);
-}
-
-void QXRankMessageCell::OnPressUp() {
-    m_pGround->setOpacity(0);
 }

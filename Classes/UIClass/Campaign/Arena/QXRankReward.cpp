@@ -8,6 +8,7 @@
 #include "QXMicroCardUI.h"
 #include "QXRankData.h"
 #include "QXRankRewardCell.h"
+#include "RewardCards.h"
 #include "RewardTables.h"
 #include "Role.h"
 #include "Toolkit.h"
@@ -106,14 +107,8 @@ void QXRankReward::_reloadData() {
     if (!band) return;
     m_pRewardName->setVisible(true);
     m_pRewardName->setString(band->name);
-    const GiftPackageRecord* package =
-        QXGiftPackageTable::getInstance()->getData(static_cast<uint16_t>(band->packageIds[Arena().board]));
-    const std::array<QXMicroCardUI*, 2> cards{m_pReward1, m_pReward2};
-    for (size_t i = 0; package && i < cards.size() && i < package->contents.size(); ++i) {
-        cards[i]->setVisible(true);
-        cards[i]->SetCard(package->contents[i].template_id);
-        cards[i]->SetShowCountCorner(true, static_cast<int>(package->contents[i].count));
-    }
+    ShowRewards(std::array{m_pReward1, m_pReward2},
+                QXGiftPackageTable::getInstance()->getData(static_cast<uint16_t>(band->packageIds[Arena().board])));
     m_pRewardButton->setVisible(!Arena().rewardClaimed);
     m_pRewardFlag->setVisible(Arena().rewardClaimed);
 }
@@ -130,8 +125,4 @@ void QXRankReward::onReward() {
     AwaitReply(NetArena::RequestRankReward(Arena().board, Arena().rewardPlace), this, [this](int result) {
         if (result == ResultCode::Success) _reloadData();
     });
-}
-
-void QXRankReward::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind == ECardUIType::Micro) static_cast<QXMicroCardUI*>(widget)->ShowInfoDialog();
 }

@@ -2,8 +2,8 @@
 // its claim, or the time until the next settlement.
 #pragma once
 
+#include "CardInfoOnTap.h"
 #include "ModalDialog.h"
-#include "QXCardUIDelegate.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -12,11 +12,9 @@ class QXMicroCardUI;
 class QXTableView;
 struct RankRewardRecord;
 
-class QXRankReward : public ModalDialog, public QXCardUIDelegate {
+class QXRankReward : public ModalDialog, public CardInfoOnTap {
 public:
     static void ShowDialog();
-
-    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
 
     void bind(engine::Binder& layout) override;
     void onLoaded() override;

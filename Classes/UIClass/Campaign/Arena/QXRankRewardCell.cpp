@@ -9,12 +9,6 @@
 
 REGISTER_CLASS(QXRankRewardCell, "QXRankRewardCell.ccbi");
 
-namespace {
-
-constexpr uint8_t kPressedShade = 128;
-
-}  // namespace
-
 engine::Ref<QXRankRewardCell> QXRankRewardCell::CreateCell(uint8_t key) {
     auto cell = LoadLayout<QXRankRewardCell>();
     if (cell) cell->SetInfo(key);
@@ -34,28 +28,7 @@ void QXRankRewardCell::SetInfo(uint8_t key) {
     setVisible(band != nullptr);
     if (!band) return;
     m_pName->setString(band->name);
-    SetVisible({m_pReward1, m_pReward2}, false);
     const GiftPackageRecord* package = QXGiftPackageTable::getInstance()->getData(
         static_cast<uint16_t>(band->packageIds[QXGame::Logic().rank().board]));
-    const std::array<QXMicroCardUI*, 2> cards{m_pReward1, m_pReward2};
-    for (size_t i = 0; package && i < cards.size() && i < package->contents.size(); ++i) {
-        const card_num_info& gift = package->contents[i];
-        if (gift.template_id == 0) continue;
-        cards[i]->setVisible(true);
-        cards[i]->SetCard(gift.template_id);
-        cards[i]->SetShowCountCorner(true, static_cast<int>(gift.count));
-    }
-    for (QXMicroCardUI* card : cards) card->SetDelegate(this);
-}
-
-void QXRankRewardCell::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind == ECardUIType::Micro) static_cast<QXMicroCardUI*>(widget)->ShowInfoDialog();
-}
-
-void QXRankRewardCell::OnPressIn() {
-    m_pGround->setOpacity(kPressedShade);
-}
-
-void QXRankRewardCell::OnPressUp() {
-    m_pGround->setOpacity(0);
+    ShowGifts(std::array{m_pReward1, m_pReward2}, package ? package->contents : std::vector<card_num_info>{});
 }

@@ -3,6 +3,7 @@
 #include "BeatBadManData.h"
 #include "CardTables.h"
 #include "GameLogicInfo.h"
+#include "ListRows.h"
 #include "QXIconCardUI.h"
 #include "QXLabelTTF.h"
 #include "QXLittleSkillIcon.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kTextFriend = 318;
 constexpr int kTextStranger = 319;
-constexpr uint8_t kBlinkFaintest = 128;
 
 }  // namespace
 
@@ -55,10 +55,7 @@ void QXHelperCell::setInfo(uint32_t helperIndex) {
 }
 
 void QXHelperCell::SetSelected(bool selected) {
-    m_pSelectImage->stopActions();
-    m_pSelectImage->setOpacity(255);
-    m_pSelectImage->setVisible(selected);
-    if (selected) Glow(m_pSelectImage, kBlinkFaintest);
+    ShowSelectionMark(m_pSelectImage, selected);
 }
 
 void QXHelperCell::OnPressIn() {

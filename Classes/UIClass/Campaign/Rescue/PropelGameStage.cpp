@@ -7,6 +7,7 @@
 #include "MissionState.h"
 #include "MusicPlayer.h"
 #include "OurRandom.h"
+#include "PlayerFigure.h"
 #include "QXCheerDialog.h"
 #include "QXDialogManager.h"
 #include "QXGuidIndex.h"
@@ -55,16 +56,7 @@ void SetProgress(int step) {
 // ---- For the stage machine ----
 
 void PropelGameStage::Initialize() {
-    using Utility::kEndlessLoops;
-    constexpr auto kIdleStrip = "RoleAnimation.plist:roleIdle.png";  // its last frame has the eyes closed
-    m_figureDesc = {
-        .size = {1, 1, 1},
-        .animations = {{.picture = "RoleAnimation.plist:roleWalk.png", .frameCount = 5, .loops = kEndlessLoops},
-                       {.picture = "RoleAnimation.plist:roleLaugh.png", .frameCount = 4, .loops = kEndlessLoops},
-                       {.picture = kIdleStrip, .skipFrames = {5}, .frameCount = 5, .loops = kEndlessLoops},
-                       {.picture = kIdleStrip, .skipFrames = {1, 2, 3, 4}, .frameCount = 5}},
-        .name = "seesee",
-        .sizeMode = Utility::SActorDesc::kPictureSize};
+    m_figureDesc = PlayerFigureDesc();
     m_events = {std::make_unique<SceneEvent>(ESceneEventType::None), std::make_unique<FightEvent>(),
                 std::make_unique<DropEvent>(), std::make_unique<GiftEvent>()};
 }

@@ -5,7 +5,6 @@
 #include "Format.h"
 #include "GameLogicInfo.h"
 #include "ModelTables.h"
-#include "MusicPlayer.h"
 #include "NetFightEvents.h"
 #include "NetWorker.h"
 #include "OwnRole.h"
@@ -17,11 +16,10 @@
 #include "QXFightScene.h"
 #include "QXFlyTextUI.h"
 #include "QXProgressBar.h"
-#include "QXThrowAction.h"
 #include "QXTowValuePannel.h"
 #include "QXUserAnalytics.h"
-#include "SpriteHelpers.h"
 #include "Toolkit.h"
+#include "TyrantCoins.h"
 
 REGISTER_CLASS(QXBeatRichScene, "QXBeatRichScene.ccbi");
 
@@ -45,13 +43,12 @@ constexpr const char* kGrades[] = {"小土豪:%s", "大土豪:%s", "超级土豪
 constexpr uint16_t kTyrantActivityId = 1;
 
 constexpr uint32_t kCoinsACoin = 50;
-constexpr engine::Point kCentre{240, 160}, kTextStart{240, 120}, kCoinStart{240, 120};
+constexpr engine::Point kCentre{240, 160}, kTextStart{240, 120};
 constexpr engine::Color kOwnCampColour{255, 255, 128}, kOtherCampColour{128, 255, 255};
 constexpr float kFistDelay = 0.25f, kFistFlight = 0.35f;
 constexpr float kBoardTint = 0.2f;
 constexpr float kTextRise = 100, kTextSeconds = 1;
 constexpr int kListPitch = 30;
-constexpr int kCoinSound = 115;
 
 QXBeatRichData& Tyrant() {
     return Logic().tyrant();
@@ -127,14 +124,7 @@ void QXBeatRichScene::onLoaded() {
         label->setVisible(false);
         text = add(label, 10);
     }
-    for (int i = 0; i < kCoins; ++i) {
-        auto coin =
-            QXTouchSprite::createWithSpriteFrame(Utility::CreateSpriteFrameFromName("MakeMoney.plist:mmBigCoin.png"));
-        coin->setAnchor({0.5f, 0});
-        coin->setVisible(false);
-        coin->delegate = this;
-        m_coinPool.push_back(add(coin, 5));
-    }
+    m_coins.Make(this, this);
 }
 
 void QXBeatRichScene::onEnter() {
@@ -337,8 +327,8 @@ void QXBeatRichScene::_TimeUpdate() {
     if (Player().data().changeCounter != m_roleChangesSeen) {
         const int shown = m_pMoneyPannel->GetValue(ETowValueType::Coins);
         const int unshown = std::max(static_cast<int>(Player().getCoin()) - shown, 0);
-        _setShowedMoneys(unshown / static_cast<int>(kCoinsACoin), m_pMoneyPannel->GetShowPosition(ETowValueType::Coins),
-                         true);
+        m_coins.Show(unshown / static_cast<int>(kCoinsACoin), m_pMoneyPannel->GetShowPosition(ETowValueType::Coins),
+                     true);
         m_roleChangesSeen = Player().data().changeCounter;
     }
 
@@ -418,63 +408,6 @@ void QXBeatRichScene::_showTextFly(const interchange_fight_notify& hit) {
 
 // ---- Coins ----
 
-void QXBeatRichScene::_setShowedMoneys(int wanted, engine::Point target, bool animate) {
-    wanted = std::min(wanted, kCoins);
-    auto onGround = static_cast<int>(m_coinsOnGround.size());
-    if (wanted == onGround) return;
-    if (wanted < onGround) {
-        for (; onGround > wanted; --onGround) {
-            QXTouchSprite* coin = m_coinsOnGround.front();
-            m_coinsOnGround.pop_front();
-            m_coinPool.push_back(coin);
-            if (animate)
-                _showMoneyIn(coin, target);
-            else
-                coin->setVisible(false);
-        }
-        return;
-    }
-    if (animate) MusicPlayer::GetSigleton().PlayEffectMusicByType(static_cast<EGameMusicType>(kCoinSound), false);
-    if (m_coinPool.empty()) {
-        m_coinPool.push_back(m_coinsOnGround.front());
-        m_coinsOnGround.pop_front();
-    }
-    for (int moved = 0; moved < wanted - onGround && !m_coinPool.empty(); ++moved) {
-        QXTouchSprite* coin = m_coinPool.back();
-        m_coinPool.pop_back();
-        m_coinsOnGround.push_back(coin);
-        if (animate) {
-            _showMoneyOut(coin);
-        } else {
-            coin->setPosition({130 + static_cast<float>(lrand48() % 100) * 2.5f, 290});
-            coin->setOpacity(255);
-            coin->setVisible(true);
-        }
-    }
-}
-
-void QXBeatRichScene::_showMoneyOut(QXTouchSprite* coin) {
-    coin->stopActions();
-    coin->setPosition(kCoinStart);
-    coin->setOpacity(0);
-    coin->setVisible(true);
-    const float wait = static_cast<float>(lrand48() % 100) / 1000;
-    const float across = static_cast<float>(lrand48() % 200) - 100;
-    coin->run(
-        act::parallel({act::fadeIn(0.8f),
-                       act::sequence({act::delay(wait), QXGame::QXThrowAction::create(1.2f, {across, 500}, {0, -1180}),
-                                      act::moveBy(0.2f, {0, 30}), act::bounceOut(act::moveBy(0.5f, {0, -30}))})}));
-}
-
-void QXBeatRichScene::_showMoneyIn(QXTouchSprite* coin, engine::Point target) {
-    coin->stopActions();
-    const engine::Point from = coin->position();
-    const float seconds = 1 + static_cast<float>(lrand48() % 100) / 100;
-    coin->run(act::sequence(
-        {act::elasticOut(act::curveTo(seconds, from + engine::Point{0, 50}, target + engine::Point{0, 50}, target)),
-         act::hide()}));
-}
-
 void QXBeatRichScene::onSpriteTouchBegan(QXTouchSprite*) {
     _updateMoney(true);
 }
@@ -486,5 +419,5 @@ void QXBeatRichScene::_updateMoney(bool animate) {
         QXFlyTextUI::ShowValueFly(unshown, EFlyTextType::Coins);
         m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, static_cast<int>(Player().getCoin()));
     }
-    _setShowedMoneys(0, m_pMoneyPannel->GetShowPosition(ETowValueType::Coins), animate);
+    m_coins.Show(0, m_pMoneyPannel->GetShowPosition(ETowValueType::Coins), animate);
 }

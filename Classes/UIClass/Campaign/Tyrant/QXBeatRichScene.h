@@ -3,12 +3,12 @@
 #pragma once
 
 #include <array>
-#include <deque>
 
 #include "FightEventRecords.h"
 #include "QXGuidTaskRewardDialog.h"
 #include "QXTouchSprite.h"
 #include "QXYesNoDialog.h"
+#include "TyrantCoins.h"
 #include "engine/Button.h"
 
 class QXCostLabel;
@@ -28,7 +28,6 @@ class QXBeatRichScene : public engine::Layer,
 public:
     static constexpr int kSides = 2;
     static constexpr int kFloatingTexts = 5;
-    static constexpr int kCoins = 20;
 
     static engine::Ref<engine::Scene> scene();
     /// The camps' rule, filled with the times of the day's two windows.
@@ -63,9 +62,6 @@ private:
     void _showAttack();
     void _endAttack(int side);
     void _showTextFly(const interchange_fight_notify& hit);
-    void _setShowedMoneys(int wanted, engine::Point target, bool animate);
-    void _showMoneyOut(QXTouchSprite* coin);
-    void _showMoneyIn(QXTouchSprite* coin, engine::Point target);
     void _updateMoney(bool animate);
     void FightSceneOutRoleModel(QXGame::SFightRoleInfo& side) const;
     void FightSceneInRoleModel();
@@ -94,8 +90,7 @@ private:
     std::array<engine::Point, kSides> m_fistHomes{};
     std::array<interchange_fight_notify, kSides> m_lastHits{};
     std::array<engine::Label*, kFloatingTexts> m_floatingTexts{};
-    std::vector<QXTouchSprite*> m_coinPool;
-    std::deque<QXTouchSprite*> m_coinsOnGround;
+    TyrantCoins m_coins;
     bool m_fightStarted = false;
     bool m_rewardShown = false;
     uint32_t m_roleChangesSeen = 0;

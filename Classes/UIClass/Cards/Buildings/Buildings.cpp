@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "GameLogicInfo.h"
+
 namespace buildings {
 
 namespace {
@@ -37,6 +39,10 @@ const EquipRecord* LevelRow(int type, int level) {
         case kEducation: return QXEducationTable::getInstance()->getData(key);
         default: return nullptr;
     }
+}
+
+QXGame::GetEquipData& Shop() {
+    return QXGame::Logic().cardShop();
 }
 
 uint8_t MaxLevel(int type, uint32_t roleLevel) {

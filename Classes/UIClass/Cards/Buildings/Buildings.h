@@ -6,6 +6,10 @@
 #include "BuildingTables.h"
 #include "QXCardType.h"
 
+namespace QXGame {
+class GetEquipData;
+}
+
 namespace buildings {
 
 inline constexpr int kTags = 4;
@@ -25,5 +29,8 @@ const Building* ByType(int type);
 
 const EquipRecord* LevelRow(int type, int level);
 uint8_t MaxLevel(int type, uint32_t roleLevel);
+
+/// The state of the building that the player is in, or is about to enter.
+QXGame::GetEquipData& Shop();
 
 }  // namespace buildings

@@ -38,11 +38,9 @@ constexpr engine::Point kBounce{0, 5};
 
 OpenCounter openCounter;
 
-QXGame::GetEquipData& Shop() {
-    return QXGame::Logic().cardShop();
-}
-
 }  // namespace
+
+using buildings::Shop;
 
 engine::Ref<engine::Scene> QXGetEquipScene::scene() {
     return LoadScene<QXGetEquipScene>();

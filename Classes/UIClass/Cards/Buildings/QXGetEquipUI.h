@@ -45,6 +45,9 @@ protected:
     void onExit() override;
 
 private:
+    /// The dialog that offers to leave when the tutorial's awaited card has come.
+    static constexpr int kTagAwaitedCard = 306;
+
     struct PriceRow {
         QXCostLabel* cost = nullptr;
         engine::Button* button = nullptr;

@@ -181,55 +181,36 @@ void QXReincarnateScene::_UpdateCardState() {
     m_pages[kSpare]->SetCard(-1);
 }
 
-void QXReincarnateScene::_MoveToLeft() {
-    if (isBusy() || m_index <= 0) return;
+void QXReincarnateScene::turnPages(int step) {
+    const bool back = step < 0;
+    if (isBusy() || (back ? m_index <= 0 : m_index + 1 >= std::ssize(List().entries))) return;
+    const int next = m_index + step;
+    // The pages slide the other way: the spare one comes in at the near edge, the one at the far edge goes spare.
+    const int edge = back ? 0 : static_cast<int>(kPageX.size()) - 1;
     QXReincarnateGirl* spare = m_pages[kSpare];
-    spare->SetCard(m_index - 2);
+    spare->SetCard(next + step);
     spare->SetClickable(true);
     spare->TurnToColor(0, kGrey);
     spare->setScale(kSideScale);
-    spare->setPosition({kPageX[0], kPageY});
-    spare->run(act::moveTo(kTurnSeconds, {kPageX[1], kPageY}));
+    spare->setPosition({kPageX[edge], kPageY});
+    spare->run(act::moveTo(kTurnSeconds, {kPageX[edge - step], kPageY}));
     for (int page = kLeft; page <= kRight; ++page) {
         QXReincarnateGirl* girl = m_pages[page];
-        const bool toCentre = page == kLeft;
+        const bool toCentre = page == (back ? kLeft : kRight);
         girl->run(act::sequence({
-            act::parallel({act::moveTo(kTurnSeconds, {kPageX[page + 1], kPageY}),
+            act::parallel({act::moveTo(kTurnSeconds, {kPageX[page - step], kPageY}),
                            act::scaleTo(kTurnSeconds, toCentre ? kCentreScale : kTurningScale)}),
             act::call([this] { _onMoveEnd(); }),
         }));
         girl->TurnToColor(kTurnSeconds, toCentre ? kLit : kGrey);
         girl->SetClickable(!toCentre);
     }
-    m_pages = {m_pages[kRight], m_pages[kSpare], m_pages[kLeft], m_pages[kCentre]};
+    if (back)
+        m_pages = {m_pages[kRight], m_pages[kSpare], m_pages[kLeft], m_pages[kCentre]};
+    else
+        m_pages = {m_pages[kLeft], m_pages[kCentre], m_pages[kRight], m_pages[kSpare]};
     m_moving = true;
-    --m_index;
-    _UpdateGiftState();
-}
-
-void QXReincarnateScene::_MoveToRight() {
-    if (isBusy() || m_index + 1 >= std::ssize(List().entries)) return;
-    QXReincarnateGirl* spare = m_pages[kSpare];
-    spare->SetCard(m_index + 2);
-    spare->SetClickable(true);
-    spare->TurnToColor(0, kGrey);
-    spare->setScale(kSideScale);
-    spare->setPosition({kPageX[4], kPageY});
-    spare->run(act::moveTo(kTurnSeconds, {kPageX[3], kPageY}));
-    for (int page = kLeft; page <= kRight; ++page) {
-        QXReincarnateGirl* girl = m_pages[page];
-        const bool toCentre = page == kRight;
-        girl->run(act::sequence({
-            act::parallel({act::moveTo(kTurnSeconds, {kPageX[page - 1], kPageY}),
-                           act::scaleTo(kTurnSeconds, toCentre ? kCentreScale : kTurningScale)}),
-            act::call([this] { _onMoveEnd(); }),
-        }));
-        girl->TurnToColor(kTurnSeconds, toCentre ? kLit : kGrey);
-        girl->SetClickable(!toCentre);
-    }
-    m_pages = {m_pages[kLeft], m_pages[kCentre], m_pages[kRight], m_pages[kSpare]};
-    m_moving = true;
-    ++m_index;
+    m_index = next;
     _UpdateGiftState();
 }
 
@@ -240,8 +221,8 @@ void QXReincarnateScene::_onMoveEnd() {
 }
 
 void QXReincarnateScene::OnModelClicked(QXReincarnateGirl* page) {
-    if (page == m_pages[kLeft]) _MoveToLeft();
-    if (page == m_pages[kRight]) _MoveToRight();
+    if (page == m_pages[kLeft]) turnPages(kBack);
+    if (page == m_pages[kRight]) turnPages(kOn);
 }
 
 bool QXReincarnateScene::onTouchBegan(const engine::Touch& touch) {
@@ -262,8 +243,8 @@ void QXReincarnateScene::swipe(const engine::Touch& touch) {
     if (!isHit(touch.location)) return;
     const float travel = touch.location.x - m_lastTouch.x;
     if (std::abs(travel) <= kSwipeStep) return;
-    if (travel > 0) _MoveToLeft();
-    if (travel < 0) _MoveToRight();
+    if (travel > 0) turnPages(kBack);
+    if (travel < 0) turnPages(kOn);
     m_lastTouch = touch.location;
 }
 

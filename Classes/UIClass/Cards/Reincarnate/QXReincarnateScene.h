@@ -38,14 +38,15 @@ protected:
 private:
     /// The spare page, off screen, and the left, middle and right ones.
     enum Page { kSpare, kLeft, kCentre, kRight };
+    static constexpr int kBack = -1, kOn = 1;
 
     bool isBusy() const { return m_moving || m_inEffect; }
     void requestList();
     void _UpdateCardState();
     void _UpdateGiftState();
     void _UpdateCardInfo();
-    void _MoveToLeft();
-    void _MoveToRight();
+    /// To the girl before (`kBack`) or after (`kOn`) the one in the middle, if there is one and nothing moves.
+    void turnPages(int step);
     void _onMoveEnd();
     void swipe(const engine::Touch& touch);
     /// Opens the grab-gift screen on that gift.

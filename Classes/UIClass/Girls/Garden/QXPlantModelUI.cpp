@@ -2,7 +2,6 @@
 
 #include "GameLogicInfo.h"
 #include "GirlTables.h"
-#include "MusicPlayer.h"
 #include "OurRandom.h"
 #include "QXCostLabel.h"
 #include "QXThrowAction.h"
@@ -19,7 +18,6 @@ enum TextId { kTextDiamondsShort = 55, kTextRemoveFlower = 82, kTextOpenPlot = 8
 enum YesNoTag { kAskRemove = 1, kAskOpen = 2 };
 
 constexpr uint32_t kNextPlotGoods = 10008;
-constexpr const char* kCoin = "MakeMoney.plist:mmBigCoin.png";
 constexpr int kCoinsPerPicture = 50;
 
 constexpr float kSproutSeconds = 1;
@@ -30,14 +28,21 @@ constexpr unsigned kWiggles = 2;
 
 constexpr float kCoinFadeSeconds = 0.8f;
 constexpr float kThrowSeconds = 1;
-constexpr float kThrowUp = 500;
 constexpr engine::Point kThrowGravity{0, -1000};
+/// Each coin has a place of its own in one of two piles beside the pot, so that every one shows and none hides the
+/// flower: even ones on the left, odd ones on the right, each a little above the last of its pile.
+constexpr float kPileAside = 36, kPileFoot = 28, kPileStep = 5;
 constexpr float kHop = 30;
 constexpr float kHopUpSeconds = 0.2f, kHopDownSeconds = 0.5f;
-constexpr float kCoinCurve = 50;
 
 int Dice(int below) {
     return OurRandom::getRandomAtRange(0, below - 1);
+}
+
+engine::Point PileSpot(const engine::Node& plot, const engine::Node& coin) {
+    const int place = coin.tag();
+    const float side = place % 2 == 0 ? -1.f : 1.f;
+    return {plot.size().width / 2 + side * kPileAside, kPileFoot + static_cast<float>(place / 2) * kPileStep};
 }
 
 }  // namespace
@@ -63,7 +68,6 @@ void QXPlantModelUI::onLoaded() {
 // ---- Drawing ----
 
 void QXPlantModelUI::setInfo(const QXGame::SPlantInfo* plot, engine::Point target, bool animate) {
-    const engine::Point aim = toLocal(target);
     if (!plot) {
         m_flowerId = 0;
         m_state = kLockPlot;
@@ -71,7 +75,7 @@ void QXPlantModelUI::setInfo(const QXGame::SPlantInfo* plot, engine::Point targe
         SetVisible({m_pIcon, m_pTime, m_pRemover}, false);
         SetVisible({m_pLock, m_pUnlockCost}, true);
         m_pUnlockCost->setData(CostLabelTypeEnum::Diamonds, static_cast<int>(nextPlotPrice()));
-        _setShowedMoneys(0, aim, false);
+        _setShowedMoneys(0, target, false);
         return;
     }
 
@@ -104,7 +108,7 @@ void QXPlantModelUI::setInfo(const QXGame::SPlantInfo* plot, engine::Point targe
         }
     }
 
-    const bool added = _setShowedMoneys(plot->coins / kCoinsPerPicture, aim, animate);
+    const bool added = _setShowedMoneys(plot->coins / kCoinsPerPicture, target, animate);
     if (animate && added && m_pIcon->isVisible()) {
         const auto wiggle = act::sequence({act::rotateBy(kWiggleSeconds, -kWiggleDegrees),
                                            act::rotateBy(2 * kWiggleSeconds, 2 * kWiggleDegrees),
@@ -167,51 +171,17 @@ void QXPlantModelUI::onUnlock() {
 // ---- Coins ----
 
 void QXPlantModelUI::_createMoneys() {
-    for (int at = 0; at < kCoins; ++at) {
-        auto coin = QXTouchSprite::createWithSpriteFrame(Utility::CreateSpriteFrameFromName(kCoin));
-        if (!coin) return;
-        coin->delegate = this;
-        coin->setAnchor({0.5f, 0});
-        coin->setVisible(false);
-        m_freeCoins.push_back(add(coin));
-    }
+    m_coinPile.Create(*this, kCoins, this);
 }
 
 bool QXPlantModelUI::_setShowedMoneys(int count, engine::Point target, bool animate) {
-    count = std::max(count, 0);
-    const int shown = static_cast<int>(m_shownCoins.size());
-    if (count < shown) {
-        for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
-            QXTouchSprite* coin = m_shownCoins.front();
-            m_shownCoins.pop_front();
-            if (animate)
-                _showMoneyIn(coin, target);
-            else
-                coin->setVisible(false);
-            m_freeCoins.push_back(coin);
-        }
-        return false;
-    }
-    if (count == shown) return false;
-    if (animate) PlaySound(kSoundCoin);
-    if (m_freeCoins.empty() && !m_shownCoins.empty()) {
-        m_freeCoins.push_back(m_shownCoins.front());
-        m_shownCoins.pop_front();
-    }
-    for (int added = 0; added < count - shown && !m_freeCoins.empty(); ++added) {
-        QXTouchSprite* coin = m_freeCoins.front();
-        m_freeCoins.pop_front();
-        if (animate) {
-            _showMoneyOut(coin);
-        } else {
-            coin->stopActions();
-            coin->setPosition(m_pLock->position() + engine::Point{static_cast<float>(Dice(100) - 50), 0});
-            coin->setOpacity(engine::kOpaque);
-            coin->setVisible(true);
-        }
-        m_shownCoins.push_back(coin);
-    }
-    return true;
+    return m_coinPile.Show(count, target, animate, [this](QXTouchSprite& coin, bool animated) {
+        if (animated) return _showMoneyOut(&coin);
+        coin.stopActions();
+        coin.setPosition(PileSpot(*this, coin));
+        coin.setOpacity(engine::kOpaque);
+        coin.setVisible(true);
+    });
 }
 
 void QXPlantModelUI::_showMoneyOut(QXTouchSprite* coin) {
@@ -220,21 +190,13 @@ void QXPlantModelUI::_showMoneyOut(QXTouchSprite* coin) {
     coin->setVisible(true);
     coin->setOpacity(0);
     const float wait = static_cast<float>(Dice(100)) * 0.001f;
-    const engine::Point velocity{static_cast<float>(Dice(100) - 50), kThrowUp};
+    // The throw's time runs from 0 to 1, so that it comes to rest this far away.
+    const engine::Point velocity = PileSpot(*this, *coin) - coin->position() - kThrowGravity * 0.5f;
     coin->run(act::parallel(
         {act::fadeIn(kCoinFadeSeconds),
          act::sequence({act::delay(wait), QXGame::QXThrowAction::create(kThrowSeconds, velocity, kThrowGravity),
                         act::moveBy(kHopUpSeconds, {0, kHop}),
                         act::bounceOut(act::moveBy(kHopDownSeconds, {0, -kHop}))})}));
-}
-
-void QXPlantModelUI::_showMoneyIn(QXTouchSprite* coin, engine::Point target) {
-    coin->stopActions();
-    const engine::Point start = coin->position();
-    const float seconds = 1 + static_cast<float>(Dice(100)) * 0.01f;
-    coin->run(act::sequence(
-        {act::curveTo(seconds, start + engine::Point{0, kCoinCurve}, target + engine::Point{0, kCoinCurve}, target),
-         act::hide()}));
 }
 
 void QXPlantModelUI::onSpriteTouchBegan(QXTouchSprite* coin) {

@@ -2,8 +2,7 @@
 // remover, or for the next plot that can be opened its lock and price.
 #pragma once
 
-#include <deque>
-
+#include "CoinPile.h"
 #include "QXTouchSprite.h"
 #include "SMakeMoneyData.h"
 #include "Toolkit.h"
@@ -42,7 +41,6 @@ private:
     /// True when coins were added.
     bool _setShowedMoneys(int count, engine::Point target, bool animate);
     void _showMoneyOut(QXTouchSprite* coin);
-    void _showMoneyIn(QXTouchSprite* coin, engine::Point target);
     void onUnlock();
     void onRemoveFlower();
     uint32_t nextPlotPrice() const;
@@ -54,8 +52,7 @@ private:
     QXCostLabel* m_pUnlockCost = nullptr;
 
     engine::Weak<QXPlantModelDelegate> m_delegate;
-    std::deque<QXTouchSprite*> m_freeCoins;
-    std::deque<QXTouchSprite*> m_shownCoins;
+    CoinPile m_coinPile;
     uint8_t m_flowerId = 0;
     uint8_t m_state = kLockPlot;
     int m_coins = 0;

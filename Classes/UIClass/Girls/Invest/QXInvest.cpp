@@ -7,7 +7,6 @@
 #include "MusicPlayer.h"
 #include "NetInvest.h"
 #include "NetWorker.h"
-#include "OurRandom.h"
 #include "QXActivityGirlChooseDialog.h"
 #include "QXActivityInfoDialog.h"
 #include "QXAirPlane.h"
@@ -36,32 +35,17 @@ namespace {
 constexpr const char* kPage = "invest";
 
 enum TextId {
-    kTextTerritory = 144,
     kTextNoMansLand = 145,
     kTextLivingAllowance = 146,
     kTextHouseIncome = 147,
     kTextPerMinute = 148,
-    kTextAttackTooHigh = 153,
-    kTextOwnHouse = 154,
-    kTextEventGirl = 182,
-    kTextEventWar = 183,
-    kTextSpeculationOver = 184,
-    kTextWarLost = 185,
-    kTextWarConsolation = 186,
-    kTextWarWon = 187,
     kTextLeaveEvent = 241,
     kTextAreaSpeed = 374,
     kTextRemoteVillage = 375,
 };
 
-/// The activity info dialog's pages for the two events.
-constexpr uint32_t kSpeculationInfo = QXGame::kTyrantActivity;
-constexpr uint32_t kGuildWarInfo = QXGame::kGuildWarActivity;
-
 constexpr int kAreaPitch = 33;
-constexpr int kCoinCount = 20;
 constexpr int kCoinsPerPicture = 50;
-constexpr const char* kCoin = "MakeMoney.plist:mmBigCoin.png";
 constexpr float kDustAbove = 20;
 
 constexpr engine::Point kBoatHome{197, 313};
@@ -75,32 +59,10 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kSwipeAcross = 30;
 constexpr float kSwipeMostUpright = 100;
 
-constexpr int kTicksAPlane = 60;
-constexpr uint8_t kDangerousHeat = 2;
-constexpr float kRunSpeed = 120, kRunFirstDrop = 120;
-constexpr float kTargetedSpeed = 480;
-constexpr engine::Point kNoFigure{240, 160};
-constexpr float kUmbrellaAbove = 50;
-constexpr float kUmbrellaSeconds = 0.5f;
-constexpr float kUmbrellaScale = 0.5f;
-constexpr uint8_t kUmbrellaStartOpacity = 100;
-
-// Where a coin falls: across the map's middle, from the top to the foot of the lowest houses.
-constexpr float kCoinLeft = 130, kCoinSpread = 2.5f;
-constexpr float kCoinTop = 290, kCoinGround = 0;
-constexpr float kCoinFadeSeconds = 0.8f;
-constexpr float kCoinFallSeconds = 1;
-constexpr float kCoinCurve = 50;
-
 OpenCounter openCounter;
-int tickCounter = 0;
 
 QXGame::InvestData& Invest() {
     return Logic().invest();
-}
-
-int Dice(int below) {
-    return OurRandom::getRandomAtRange(0, below - 1);
 }
 
 }  // namespace
@@ -404,242 +366,4 @@ void QXInvest::onMyPos() {
     if (m_bSwitching) return;
     const int own = Role::getInstance()->record().house.area_id;
     if (own != 0 && own != m_iAreaId) OnCellClicked(own - 1);
-}
-
-// ---- Coins ----
-
-void QXInvest::_createMoneys() {
-    for (int at = 0; at < kCoinCount; ++at) {
-        auto coin = QXTouchSprite::createWithSpriteFrame(Utility::CreateSpriteFrameFromName(kCoin));
-        if (!coin) return;
-        coin->delegate = this;
-        coin->setAnchor({0.5f, 0});
-        coin->setVisible(false);
-        m_freeCoins.push_back(add(coin));
-    }
-}
-
-void QXInvest::_setShowedMoneys(int count, engine::Point target) {
-    // Beyond the pool, each redraw drops the first coin again: the pile stirs while the rent grows.
-    count = std::max(count, 0);
-    const int shown = static_cast<int>(m_shownCoins.size());
-    if (count < shown) {
-        for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
-            QXTouchSprite* coin = m_shownCoins.front();
-            m_shownCoins.pop_front();
-            _showMoneyIn(coin, target);
-            m_freeCoins.push_back(coin);
-        }
-    } else if (count > shown) {
-        PlaySound(kSoundCoin);
-        if (m_freeCoins.empty() && !m_shownCoins.empty()) {
-            m_freeCoins.push_back(m_shownCoins.front());
-            m_shownCoins.pop_front();
-        }
-        for (int added = 0; added < count - shown && !m_freeCoins.empty(); ++added) {
-            QXTouchSprite* coin = m_freeCoins.front();
-            m_freeCoins.pop_front();
-            _showMoneyOut(coin);
-            m_shownCoins.push_back(coin);
-        }
-    }
-}
-
-void QXInvest::_showMoneyOut(QXTouchSprite* coin) {
-    coin->stopActions();
-    const float x = kCoinLeft + kCoinSpread * static_cast<float>(Dice(100));
-    coin->setPosition({x, kCoinTop});
-    coin->setVisible(true);
-    coin->setOpacity(0);
-    const float wait = static_cast<float>(Dice(300)) / 100;
-    coin->run(act::sequence(
-        {act::delay(wait), act::parallel({act::fadeIn(kCoinFadeSeconds),
-                                          act::bounceOut(act::moveTo(kCoinFallSeconds, {x, kCoinGround}))})}));
-}
-
-void QXInvest::_showMoneyIn(QXTouchSprite* coin, engine::Point target) {
-    coin->stopActions();
-    const engine::Point end = coin->parent() ? coin->parent()->toLocal(target) : target;
-    const engine::Point start = coin->position();
-    const float seconds = 1 + static_cast<float>(Dice(100)) * 0.01f;
-    coin->run(act::sequence(
-        {act::curveTo(seconds, start + engine::Point{0, kCoinCurve}, end + engine::Point{0, kCoinCurve}, end),
-         act::hide()}));
-}
-
-void QXInvest::onSpriteTouchBegan(QXTouchSprite*) {
-    onShouZu();
-}
-
-void QXInvest::onShouZu() {
-    if (m_bSwitching) return;
-    AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::HouseRent), this, [this](int result) {
-        if (result != ResultCode::Success) return;
-        const int coins = static_cast<int>(Role::getInstance()->getCoin());
-        const int gain = coins - m_pMoneyPannel->GetValue(ETowValueType::Coins);
-        if (gain > 0) QXFlyTextUI::ShowValueFly(gain, EFlyTextType::Coins);
-        m_pMoneyPannel->ShowValueAdd(ETowValueType::Coins, coins, m_pRewardMoney->positionInWorld(), true);
-        _updatePannel();
-    });
-}
-
-// ---- Houses ----
-
-void QXInvest::onHouseClick(engine::Button* sender) {
-    if (m_bSwitching || !sender->parent() || !sender->parent()->parent()) return;
-    const int number = sender->parent()->parent()->tag();
-    const int areaId = static_cast<int>(Invest().openAreaId);
-    const QXGame::SHouseInfo* house = Invest().getHouseByID(areaId, number);
-    if (!house) return;
-    Invest().selectedHouse = *house;
-    if (house->brief.owner_id == 0) {
-        QXHouseInfoDialog::ShowDialog(this);
-        return;
-    }
-    AwaitReply(NetInvest::RequestEnterHouse(static_cast<uint16_t>(areaId), static_cast<uint8_t>(number)), this,
-               [this](int result) {
-                   if (result == ResultCode::Success) QXHouseInfoDialog::ShowDialog(this);
-               });
-}
-
-void QXInvest::onHouseInfoClose(bool attack) {
-    if (m_bFightBack || !attack) return;
-    const ihouse_brief_info& picked = Invest().selectedHouse.brief;
-    const Role& role = *Role::getInstance();
-    if (picked.owner_id == role.GetRoleID()) return QXErrorPopUI::showErrorPop(Text2(kTextOwnHouse));
-    const own_house_info& own = role.record().house;
-    const auto areaId = static_cast<uint16_t>(Invest().openAreaId);
-    if (!MayAttackHouse(picked.index, own.area_id, own.house_index, areaId))
-        return QXErrorPopUI::showErrorPop(Text2(kTextAttackTooHigh));
-
-    const RequestResult sent = NetInvest::RequestSwitchToHouse(areaId, picked.index);
-    if (sent == kRequestSent) Invest().switchFought = false;
-    AwaitReply(sent, this, [this](int result) {
-        if (result != ResultCode::Success) return;
-        _updatePannel();
-        if (Invest().switchFought) {
-            m_bFightBack = true;
-            QXFightScene::ShowFight(true);
-        } else {
-            QXCheerDialog::ShowCheer(ECheerDialogType::HouseTaken);
-        }
-    });
-}
-
-void QXInvest::onHealHouse(bool bomb) {
-    const int number = Invest().selectedHouse.brief.index;
-    engine::Point target = kNoFigure;
-    if (IsHouseIndex(number) && m_pHouses[number - 1]) target = m_pHouses[number - 1]->positionInWorld();
-    if (bomb) return m_pAirPlane->ShowBumb(kTargetedSpeed, target);
-
-    m_pHealSan->setVisible(true);
-    m_pHealSan->stopActions();
-    m_pHealSan->setScale(1);
-    m_pHealSan->setOpacity(kUmbrellaStartOpacity);
-    const engine::Point end = m_pHealSan->parent()->toLocal(target);
-    m_pHealSan->setPosition(end + engine::Point{0, kUmbrellaAbove});
-    m_pHealSan->run(act::sequence(
-        {act::parallel({act::moveTo(kUmbrellaSeconds, end), act::scaleTo(kUmbrellaSeconds, kUmbrellaScale),
-                        act::fadeTo(kUmbrellaSeconds, engine::kOpaque)}),
-         act::hide()}));
-}
-
-void QXInvest::onActivityInfo() {
-    QXActivityInfoDialog::ShowDialog(Logic().activity().speculate.areaId != 0 ? kSpeculationInfo : kGuildWarInfo);
-}
-
-void QXInvest::onClose() {
-    if (m_bSwitching || m_bFightBack) return;
-    NetWorker::SendSingleRequestCMD(Cmd::LeaveMap);
-    engine::director().popScene();
-}
-
-// ---- Every second ----
-
-void QXInvest::_onTime() {
-    ++tickCounter;
-    if (m_bWaiting) return;
-    if (tickCounter > kTicksAPlane) {
-        tickCounter = 0;
-        const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(static_cast<uint16_t>(m_iAreaId));
-        if (!row || row->heat > kDangerousHeat) m_pAirPlane->ShowBumb(kRunSpeed, kRunFirstDrop);
-        if (Invest().refreshPanel) _updatePannel();
-    }
-    if (Invest().changeCounter != m_iStateCounter) {
-        _updateHouse();
-        _resetAreaInfo();
-        _updatePannel();
-    }
-    _showWarEnd();
-
-    QXGame::ActivityData& activity = Logic().activity();
-    if (eventArea() != 0 && eventArea() == m_iAreaId) {
-        QXGame::SCircuseeData& war = activity.circusee;
-        if (war.changedHouse != 0) _ShowHouseHeal(static_cast<int>(std::exchange(war.changedHouse, 0)));
-        if (std::exchange(m_hpMarker, war.hpChangeCounter) != war.hpChangeCounter)
-            for (QXHouseUI* figure : m_pHouses)
-                if (figure) figure->updateActvityInfo();
-        _updateActivityBoard();
-        if (activity.speculate.endStamp != 0) {
-            activity.speculate.endStamp = 0;
-            QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextSpeculationOver));
-        }
-        return;
-    }
-    for (QXHouseUI* figure : m_pHouses)
-        if (figure) figure->updateActvityInfo();
-    m_activityMarker = 0;
-    m_pActivityLayer->setVisible(false);
-}
-
-void QXInvest::_showWarEnd() {
-    QXGame::SCircuseeData& war = Logic().activity().circusee;
-    if (war.endStamp == 0) return;
-    // The girl's offer counts its thirty seconds from the stamp, so it comes before the stamp is cleared.
-    if (war.result.outcome == circusee_over_info::kWonWithGirl) QXActivityGirlChooseDialog::ShowDialog();
-    war.endStamp = 0;
-    const auto coins = static_cast<int>(war.result.coins);
-    switch (war.result.outcome) {
-        case circusee_over_info::kWonWithGirl: break;
-        case circusee_over_info::kConsolation:
-            QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarConsolation, coins));
-            break;
-        case circusee_over_info::kNoReward: QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarLost)); break;
-        case circusee_over_info::kWon: QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextWarWon, coins)); break;
-        default: break;
-    }
-}
-
-void QXInvest::_updateActivityBoard() {
-    QXGame::ActivityData& activity = Logic().activity();
-    int number = 0;
-    if (activity.speculate.areaId != 0) {
-        activity.speculate.updateTime();
-        m_pActivityTime->setText(Role::getTimeStr(activity.speculate.countdown.Left(), true));
-        if (activity.speculate.changeCounter == m_activityMarker) return;
-        m_activityMarker = activity.speculate.changeCounter;
-        m_pActivityLayer->setVisible(true);
-        m_pActivityName->setText(Text2(kTextEventGirl));
-        number = static_cast<int>(activity.speculate.players);
-    } else if (activity.circusee.areaId != 0) {
-        activity.circusee.updateTime();
-        m_pActivityTime->setText(Role::getTimeStr(activity.circusee.countdown.Left(), true));
-        if (activity.circusee.changeCounter == m_activityMarker) return;
-        m_activityMarker = activity.circusee.changeCounter;
-        for (QXHouseUI* figure : m_pHouses)
-            if (figure) figure->updateActvityInfo();
-        m_pActivityLayer->setVisible(true);
-        m_pActivityName->setText(Text2(kTextEventWar));
-        number = static_cast<int>(activity.circusee.players);
-    } else {
-        if (m_activityMarker != 0) {
-            m_activityMarker = 0;
-            m_pActivityLayer->setVisible(false);
-        }
-        return;
-    }
-    m_pActivityNum->setText(std::to_string(number));
-    const Role& role = *Role::getInstance();
-    m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
-    m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
 }

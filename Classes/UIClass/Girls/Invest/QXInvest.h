@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 
+#include "CoinPile.h"
 #include "QXHouseInfoDialog.h"
 #include "QXTouchSprite.h"
 #include "Toolkit.h"
@@ -66,7 +67,6 @@ private:
     void _createMoneys();
     void _setShowedMoneys(int count, engine::Point target);
     void _showMoneyOut(QXTouchSprite* coin);
-    void _showMoneyIn(QXTouchSprite* coin, engine::Point target);
 
     void onClose();
     void onShouZu();
@@ -118,6 +118,5 @@ private:
     uint32_t m_hpMarker = 0;  ///< The guild war's hit points as the figures show them.
     bool m_bFightBack = false;
     bool m_bTicking = false;
-    std::deque<QXTouchSprite*> m_freeCoins;
-    std::deque<QXTouchSprite*> m_shownCoins;
+    CoinPile m_coinPile;
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kSlidePeriod = 0.5f;
+/// Room beside the text inside the strip, the strip's least width, and the rim of its well.
+constexpr float kTextRoom = 20, kNarrowestStrip = 160, kWellRim = 2;
 
 engine::Color ColorOf(EPopMsgType type) {
     constexpr engine::Color kRed{255, 100, 100}, kGreen{50, 255, 50}, kYellow{255, 255, 50};
@@ -23,6 +25,19 @@ engine::Ref<QXErrorPopUI> QXErrorPopUI::layer() {
 
 void QXErrorPopUI::bind(engine::Binder& layout) {
     layout.member("m_msgLabel", m_msgLabel);
+    layout.member("m_strip", m_strip);
+    layout.member("m_well", m_well);
+}
+
+void QXErrorPopUI::setMsg(std::string_view text) {
+    m_msgLabel->setText(text);
+    const float widest = size().width - 2 * kTextRoom;
+    const float width =
+        std::clamp(m_msgLabel->textBox().width + 2 * kTextRoom, std::min(kNarrowestStrip, widest), widest);
+    const float height = m_strip->size().height;
+    m_strip->setSize({width, height});
+    m_well->setSize({width - 2 * kWellRim, height - 2 * kWellRim});
+    m_well->setPosition(m_strip->size().centre());
 }
 
 engine::Ref<QXErrorPopUI> QXErrorPopUI::create(std::string_view text, EPopMsgType type, float seconds) {

@@ -5,6 +5,7 @@
 
 #include "QXUIWrapper.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 
 class QXErrorPopUI : public engine::Layer {
 public:
@@ -17,7 +18,8 @@ public:
     static void showPop(std::string_view text, EPopMsgType type, engine::Node* parent = nullptr,
                         float seconds = QXGame::kToastSeconds);
 
-    void setMsg(std::string_view text) { m_msgLabel->setText(text); }
+    /// Fits the strip to the text.
+    void setMsg(std::string_view text);
     void close() { removeFromParent(); }
 
     void bind(engine::Binder& layout) override;
@@ -27,6 +29,8 @@ private:
     void onEnter() override;
 
     engine::Label* m_msgLabel = nullptr;
+    engine::Sprite* m_strip = nullptr;
+    engine::Sprite* m_well = nullptr;
     float m_staySeconds = QXGame::kToastSeconds;
 };
 

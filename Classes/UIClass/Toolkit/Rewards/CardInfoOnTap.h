@@ -1,4 +1,4 @@
-// What the activity pages' reward cards do when tapped: show what the card is.
+// What a reward's small cards do when tapped: show what the card is.
 #pragma once
 
 #include "QXCardUIDelegate.h"

@@ -1,0 +1,39 @@
+#include "DrawGate.h"
+
+#include <utility>
+
+#include "QXCommonConfigTable.h"
+#include "Role.h"
+#include "SpriteHelpers.h"
+#include "Toolkit.h"
+
+namespace {
+
+constexpr int kTextDiamondsAfterFreeDraws = 309;
+
+}  // namespace
+
+void DrawGate::ShowFace(engine::Button* go, bool free) {
+    go->setStateFrame(engine::Button::State::Normal,
+                      Utility::CreateSpriteFrameFromName(free ? "Activity.plist:acLiJiChouJiang.png"
+                                                              : "Activity.plist:acZuanShiChouJiang.png"));
+    go->setStateFrame(engine::Button::State::Pressed, Utility::CreateSpriteFrameFromName("blackimage.png"));
+    go->setStateFrame(engine::Button::State::Disabled, Utility::CreateSpriteFrameFromName("grayimage.png"));
+}
+
+bool DrawGate::MayStart(bool free) {
+    if (free) {
+        m_lastPressFree = true;
+        return true;
+    }
+    if (std::exchange(m_lastPressFree, false)) {
+        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextDiamondsAfterFreeDraws));
+        return false;
+    }
+    if (QXCommonConfigTable::getInstance()->getData(Setting::LotteryPrice) &&
+        Role::getInstance()->getDiamond() < QXCommonConfigTable::getInstance()->getDValue(Setting::LotteryPrice)) {
+        OfferRecharge();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,14 @@
+// Keeping a met girl longer, as both the met girls' screen and the pacifying one offer it: whether her stay can still
+// grow, what keeping her costs, and what the server's answer changes.
+#pragma once
+
+#include <cstdint>
+
+#include "GirlRecords.h"
+
+/// True, with a word to the player, if she stays for good already, so that nothing can make her stay longer.
+bool StaysForGood(const mgirl_info& girl);
+/// The diamonds that keeping a girl longer costs now.
+uint32_t KeepLongerPrice();
+/// Takes the server's answer to keeping that girl longer: the price's new count, and her new stay.
+void TakeKeptLonger(const opt_mgirl_res& answer, uint32_t girlId);

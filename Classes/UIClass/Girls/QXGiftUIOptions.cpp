@@ -1,0 +1,197 @@
+// What the player asks of the girl in the middle, opening a slot for one more, and the server's answers.
+#include "QXGiftUI.h"
+
+#include "CardTables.h"
+#include "DiamondCheck.h"
+#include "GameLogicInfo.h"
+#include "GrabGiftPlayerData.h"
+#include "KXMainGameStage.h"
+#include "MeetCountdown.h"
+#include "MeetGirlData.h"
+#include "MetGirlStay.h"
+#include "MissionState.h"
+#include "NetGirls.h"
+#include "OwnRole.h"
+#include "QXCostLabel.h"
+#include "QXDialogManager.h"
+#include "QXGirlShowGift.h"
+#include "QXGrabGiftUI.h"
+#include "QXMeetGirlOptUI.h"
+#include "QXMicroCardUI.h"
+#include "QXPacifyGirlUI.h"
+#include "QXPropelFinishDialog.h"
+#include "QXShopData.h"
+#include "QXTowValuePannel.h"
+#include "ShopTables.h"
+#include "Toolkit.h"
+
+using QXGame::Logic;
+
+namespace {
+
+constexpr uint32_t kAdoptNowSale = 10005;
+
+constexpr int kText2OpenSlotCaption = 243;
+constexpr int kText2OpenSlot = 244;
+constexpr int kOpenSlotTag = 0;
+
+QXGame::MeetGirlData& girls() {
+    return Logic().metGirls();
+}
+
+}  // namespace
+
+// ---- Her options ----
+
+void QXGiftUI::ask(uint8_t option, EGirlWordType words, uint32_t price) {
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    m_pending = {option, girl->girl_id};
+    QXMeetGirlOptUI::showOptDialog(girl->template_id, this, words, price);
+}
+
+void QXGiftUI::onDeleteGirl() {
+    ask(kLetGirlGo, EGirlWordType::Released);
+}
+
+void QXGiftUI::onKeepGirl() {
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    if (StaysForGood(*girl)) return;
+    const uint32_t price = KeepLongerPrice();
+    if (HasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
+}
+
+void QXGiftUI::onPacifyGirl() {
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    if (StaysForGood(*girl)) return;
+    PushScene(QXPacifyGirlUI::scene(m_centreIndex));
+}
+
+void QXGiftUI::onGiveGift() {
+    if (const mgirl_info* girl = centreGirl()) send({kGiveGirlGifts, girl->girl_id});
+}
+
+void QXGiftUI::onAdopt() {
+    if (const mgirl_info* girl = centreGirl()) send({kAdoptGirl, girl->girl_id});
+}
+
+void QXGiftUI::onAdoptNow() {
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    const uint32_t price = adoptNowPrice(*girl);
+    if (HasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
+}
+
+void QXGiftUI::onBuyGift() {
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    Logic().giftBoard().SetNeedsByMainCard(girl->template_id);
+    KXAppFrameWork::MainGameStage::GetSigleton().SetNextStage(KXAppFrameWork::StageId::Gift);
+}
+
+void QXGiftUI::onGrabGift() {
+    const mgirl_info* girl = centreGirl();
+    if (!girl) return;
+    Logic().grabGift().SetNeedsByMainCard(girl->template_id);
+    PushScene(QXGrabGiftUI::scene());
+}
+
+void QXGiftUI::OnCardClicked(engine::Node* card, ECardUIType kind) {
+    // Only the cards that show a wanted gift are clickable.
+    if (kind == ECardUIType::Micro && dynamic_cast<QXMicroCardUI*>(card)) onGrabGift();
+}
+
+void QXGiftUI::onButtonClick(QXDialogButtonType button) {
+    const Asked pending = std::exchange(m_pending, {});
+    if (button != QXDialogButtonType::Right || pending.option == 0) return;
+    if (pending.girlId != 0 && !girls().getMGirlInfoPtr(pending.girlId)) return;  // she left meanwhile
+    send(pending);
+}
+
+void QXGiftUI::send(Asked asked) {
+    if (AwaitReply(NetGirls::RequestMeetGirlOpt({asked.option, asked.girlId}))) m_asked = asked;
+}
+
+// ---- Opening a slot ----
+
+void QXGiftUI::unlock() {
+    uint32_t price = 0;
+    QXShopTable::getInstance()->getPrice(kMetGirlSlotSale, slotsOpen(), price);
+    if (!HasDiamonds(price)) return;
+    QXYesNoDialog::ShowDialog(this, kOpenSlotTag, Text2(kText2OpenSlot, price), Text2(kText2OpenSlotCaption));
+}
+
+void QXGiftUI::onYesNoChoose(bool yes, int tag) {
+    if (yes && tag == kOpenSlotTag) send({kOpenGirlSlot, 0});
+}
+
+// ---- Answers ----
+
+void QXGiftUI::showDiamonds(uint32_t diamonds) {
+    Player().setDiamond(diamonds);
+    m_MoneyPannel->ShowValueSub(ETowValueType::Diamonds, diamonds);
+}
+
+void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
+    const Asked asked = std::exchange(m_asked, {});
+    if (asked.option != answer.operation) return;
+    const uint32_t girlId = asked.girlId;
+    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
+    const bool wasCentre = girl && girlId == m_cells[kCentre]->girlId();
+
+    switch (answer.operation) {
+        case kLetGirlGo:
+            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
+            girls().deleteGirl(girlId);
+            break;
+        case kKeepGirlLonger:
+            showDiamonds(answer.diamonds);
+            TakeKeptLonger(answer, girlId);
+            break;
+        case kOpenGirlSlot:
+            showDiamonds(answer.diamonds);
+            Player().record().met_girl_slots = static_cast<uint8_t>(answer.value);
+            break;
+        case kGiveGirlGifts:
+            if (mgirl_info* given = girls().getMGirlInfoPtr(girlId); given && given->state == mgirl_info::kStaying) {
+                given->state = mgirl_info::kBeingAdopted;
+                given->adoption_seconds = answer.value;
+                girls().addGiveGift(given->template_id);
+            }
+            break;
+        case kAdoptGirlForDiamonds:
+            showDiamonds(answer.diamonds);
+            if (girl && adoptNowPrice(*girl) != 0) Logic().shop().SetBuyCount(kAdoptNowSale, answer.buy_count);
+            [[fallthrough]];
+        case kAdoptGirl:
+            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
+            adopGirl(girlId, answer.value);
+            break;
+        default: return;
+    }
+    if (!m_sliding) loadGirl();
+}
+
+void QXGiftUI::adopGirl(uint32_t girlId, uint32_t cardId) {
+    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
+    if (!girl) return;
+    if (const auto dialog = QXPropelFinishDialog::CreateDialog(); dialog && dialog->Show(girl->template_id, true, true))
+        add(dialog, ZOrder::Dialog);
+    std::vector<card_num_info> wanted = wantedBy(girl->template_id);
+    Inventory().checkItems(wanted, true);
+    Player().addCard(girl->template_id, cardId, girl->attributes);
+    girls().deleteGirl(girlId);
+}
+
+void QXGiftUI::runGirlReback(uint32_t girlId) {
+    QXErrorPopUI::showPop("meet girl reback", EPopMsgType::Success);
+    if (girlId == m_cells[kCentre]->girlId()) loadGift();
+}
+
+void QXGiftUI::printError(int code) {
+    m_asked = {};
+    QXWaitingDialog::ShowDialog(false);
+    ShowError(code);
+}
