@@ -1,4 +1,6 @@
 // The monkey, let loose on three kinds of account.
+#include <span>
+
 #include "CardTables.h"
 #include "Format.h"
 #include "Game.h"
@@ -10,13 +12,15 @@
 namespace test {
 namespace {
 
-enum class Account { Fresh, AtTutorialsEnd, Rich };
+enum class Account { Fresh, AtTutorialsEnd, Rich, AtLogin };
 
 struct Outing {
     Account account;
     unsigned seed;
     unsigned steps;
 };
+
+constexpr unsigned kSecondsADay = 86400;
 
 /// Everything is open to it, and it owns some of every kind of card.
 void enterRichRole(Game& game) {
@@ -28,7 +32,11 @@ void enterRichRole(Game& game) {
                  server progress 20
                  server coins 50000000
                  server diamonds 200000
-                 server mail copies 3 with 11001 1 岛上的礼物)");
+                 server mail copies 3 with 11001 1 岛上的礼物
+                 server tyrant open)");
+    // The activities that come and go: the rebates, the half prices, the second recharge and the recharge ranking.
+    for (const unsigned activity : {17, 18, 19, 27, 29})
+        game.launcher.server().tell(Utility::Format("activity %u %u", activity, kSecondsADay));
     unsigned count = 0;
     for (const CardRecord& card : QXCardTable::getInstance()->rows()) {
         const bool stacks = !QXCardType::isEquippedType(card.type);
@@ -39,23 +47,35 @@ void enterRichRole(Game& game) {
     game.reconnect();
 }
 
+/// A returning player's account, which the monkey plays from the splash on: the notice, the list of game servers, on
+/// which it has no role yet but on the first, and the app's own sign-in. (A client too old for every server would
+/// leave it no way in but an update, which the app cannot make.)
+void stageLoginScreen(Game& game) {
+    game.play(R"(server notice 今晚八点，灯塔下有烟花。
+                 server role 阿海
+                 server servers 0 3 4)");
+}
+
 class RandomTaps : public testing::TestWithParam<Outing> {};
 
 TEST_P(RandomTaps, BreakNothing) {
-    constexpr unsigned kStepsBetweenAudits = 1000;
+    constexpr unsigned kStepsFromHome = 200, kWalksBetweenAudits = 5;
     constexpr unsigned kFramesBetweenPictures = 400;  // headless frames are not drawn otherwise
     const Outing outing = GetParam();
     const auto play = [&](Game& game) {
         if (outing.account == Account::AtTutorialsEnd) game.playTutorial();
         if (outing.account == Account::Rich) enterRichRole(game);
+        if (outing.account == Account::AtLogin) stageLoginScreen(game);
         game.launcher.onFrame = [frames = 0u]() mutable {
             if (++frames % kFramesBetweenPictures == 0) engine::director().screenshot();
         };
         for (const auto& entry : QXNodeLoaderLibrary::getSigleton().entries())
             std::printf("registered: %s\n", entry.name.c_str());
-        for (unsigned done = 0; done < outing.steps; done += kStepsBetweenAudits) {
-            game.monkey.play(std::min(kStepsBetweenAudits, outing.steps - done));
+        for (unsigned done = 0, walks = 1; done < outing.steps; done += kStepsFromHome, ++walks) {
+            game.monkey.play(std::min(kStepsFromHome, outing.steps - done));
+            // The main screen's own buttons are tried from there alone, and a walk seldom leads back to it.
             game.findWayHome();
+            if (walks % kWalksBetweenAudits != 0 && done + kStepsFromHome < outing.steps) continue;
             game.expectSameBooksOnBothSides();
             // After every audit, so that a run that is stopped still tells what it saw.
             for (const std::string& name : game.monkey.classesSeen()) std::printf("seen: %s\n", name.c_str());
@@ -66,16 +86,18 @@ TEST_P(RandomTaps, BreakNothing) {
     Game::launch(play, outing.seed);
 }
 
-std::vector<Outing> outings(unsigned firstSeed, unsigned count, unsigned steps) {
-    constexpr std::array kAccounts{Account::Fresh, Account::AtTutorialsEnd, Account::Rich};
+constexpr std::array kFirstAccounts{Account::Fresh, Account::AtTutorialsEnd, Account::Rich};
+
+std::vector<Outing> outings(unsigned firstSeed, unsigned count, unsigned steps,
+                            std::span<const Account> accounts = kFirstAccounts) {
     std::vector<Outing> all;
     for (unsigned seed = firstSeed; seed < firstSeed + count; ++seed)
-        all.push_back({kAccounts[seed % kAccounts.size()], seed, steps});
+        all.push_back({accounts[seed % accounts.size()], seed, steps});
     return all;
 }
 
 std::string nameOf(const testing::TestParamInfo<Outing>& info) {
-    constexpr std::array kNames{"Fresh", "AtTutorialsEnd", "Rich"};
+    constexpr std::array kNames{"Fresh", "AtTutorialsEnd", "Rich", "AtLogin"};
     return kNames[size_t(info.param.account)] + std::to_string(info.param.seed);
 }
 
@@ -102,8 +124,44 @@ TEST(RandomTaps, CloseAShopUnderItsNewSpinner) {
     });
 }
 
+TEST(RandomTaps, ARechargePageRebuiltUnderTheShopTakesNoTaps) {
+    Game::launch([](Game& game) {
+        game.play(R"(server role 阿凯
+                     server activity 29 86400
+                     include parts/login-again.txt
+                     tap onActivity
+                     wait-for QXActivityFrameUI
+                     drag 32 80 32 300
+                     tap tab29
+                     wait-for QXActivityRechargeRewardCell
+                     tap onRecharge
+                     wait-for QXShopUI
+                     tap 181 48
+                     tap onAppConfirm
+                     expect 充值已到账
+                     wait 1
+                     tap onNo
+                     wait 3)");
+        const auto cards = desktop::Player::find([](const engine::Node& node) {
+            if (!desktop::isCalled(node, "onClicked")) return false;
+            for (const engine::Node* outer = &node; outer; outer = outer->parent())
+                if (outer->className() == "QXActivityRechargeReward") return true;
+            return false;
+        });
+        ASSERT_FALSE(cards.empty());
+        for (engine::Node* card : cards) {
+            const engine::Point middle = desktop::middleOf(*card);
+            game.player.press(middle);
+            EXPECT_FALSE(dynamic_cast<engine::Button&>(*card).isPressed());
+            game.player.release(middle, middle);
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Long, RandomTaps, testing::ValuesIn(outings(3, 27, 4000)), nameOf);
+constexpr std::array kAtLogin{Account::AtLogin};
+INSTANTIATE_TEST_SUITE_P(LongFromLogin, RandomTaps, testing::ValuesIn(outings(30, 3, 4000, kAtLogin)), nameOf);
 
 }  // namespace
 }  // namespace test

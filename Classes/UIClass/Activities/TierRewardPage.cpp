@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ActivityData.h"
+#include "DialogCover.h"
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "QXLabelTTF.h"
@@ -65,7 +66,8 @@ bool TierRewardPage::requestTiers() {
             AwaitReply(NetWorker::SendSingleRequestCMD(m_source.tierRequest), this, [this, before](int result) {
                 onChainEnd();
                 if (result != ResultCode::Success) return;
-                if (m_source.loads() != before) return _LoadData();
+                // Rows built under a dialog would take its taps; the timer builds them once it has gone.
+                if (m_source.loads() != before && !IsUnderDialog(*this)) return _LoadData();
                 m_loadsBefore = before;
             });
         if (!listed) onChainEnd();
@@ -106,7 +108,7 @@ void TierRewardPage::_LoadData() {
 }
 
 void TierRewardPage::onTimer() {
-    if (m_loadsBefore && m_source.loads() != *m_loadsBefore) {
+    if (m_loadsBefore && m_source.loads() != *m_loadsBefore && !IsUnderDialog(*this)) {
         m_loadsBefore.reset();
         _LoadData();
     }

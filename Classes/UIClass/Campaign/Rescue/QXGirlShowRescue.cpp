@@ -120,11 +120,11 @@ void QXGirlShowRescue::setDefault() {
 }
 
 void QXGirlShowRescue::onGoToRescue() {
-    if (!m_map) return;
+    // A reward that opened while the finger was down takes the tap. One that the check opens on the scene comes first
+    // too: the task's dialog would lie under it, and yet take its taps.
+    if (!m_map || m_map->showsReward(true)) return;
     m_map->checkGuid();
-    // A reward that opened while the finger was down comes first: the task's dialog would lie under it, and yet take
-    // its taps.
-    if (m_map->showsReward()) return;
+    if (m_map->showsReward(false)) return;
     QXTaskGirlUI::showDialog(m_taskId, m_map, m_map);
     m_map->setSelectedGirl(this);
 }

@@ -86,13 +86,14 @@ void QXKelmoraUI::checkGuid() {
     if (backFromMission && m_selectedGirl) m_selectedGirl->UpdateStarState(true);
 }
 
-bool QXKelmoraUI::showsReward() const {
+bool QXKelmoraUI::showsReward(bool alsoOnTheMap) const {
     const auto isReward = [](const engine::Ref<engine::Node>& node) {
         return dynamic_cast<const QXStarRewardDialog*>(node.get()) ||
                dynamic_cast<const QXGuidTaskRewardDialog*>(node.get());
     };
     const engine::Scene* scene = engine::director().runningScene();
-    return std::ranges::any_of(children(), isReward) || (scene && std::ranges::any_of(scene->children(), isReward));
+    return (alsoOnTheMap && std::ranges::any_of(children(), isReward)) ||
+           (scene && std::ranges::any_of(scene->children(), isReward));
 }
 
 void QXKelmoraUI::creditNewStars() {

@@ -32,8 +32,9 @@ public:
 
     /// Hands over the rewards that are due, and leads the tutorial on.
     void checkGuid();
-    /// A reward's dialog is open over the map; the player closes it before anything else.
-    bool showsReward() const;
+    /// A reward's dialog is open on the scene, over the map, or with `alsoOnTheMap` on the map itself as well. The
+    /// player closes it before anything else.
+    bool showsReward(bool alsoOnTheMap) const;
 
     void onButtonClick(QXDialogButtonType button) override;
     void onGuidDialogFinished() override { checkGuid(); }
