@@ -12,6 +12,7 @@
 #include "QXLabelTTF.h"
 #include "RewardTables.h"
 #include "Role.h"
+#include "TimeLeft.h"
 
 REGISTER_CLASS(QXFestival, "QXFestival.ccbi");
 
@@ -20,7 +21,6 @@ using QXGame::Logic;
 namespace {
 
 constexpr const char* kTimer = "festival";
-constexpr int kTextDaysAndTime = 328;
 constexpr int kTextExchangeable = 329;
 constexpr int kTextTotal = 330;
 constexpr int kTextHistory = 338;
@@ -33,11 +33,6 @@ OpenCounter openCounter;
 
 engine::Ref<engine::Scene> scene() {
     return LoadScene<QXFestival>();
-}
-
-std::string TimeLeft(int seconds) {
-    const auto left = static_cast<uint32_t>(seconds);
-    return Text2(kTextDaysAndTime, left / kSecondsPerDay, Role::getTimeStr(left % kSecondsPerDay, true));
 }
 
 void OpenIfExchanging(uint32_t activityId) {
@@ -92,7 +87,7 @@ void QXFestival::_initUI() {
     const uint32_t propId = Logic().activity().festival.propId;
     if (const CardRecord* prop = QXCardTable::getInstance()->getData(propId)) {
         m_countdown = 0;
-        m_pTimeCounter->setText(TimeLeft(0));
+        m_pTimeCounter->setText(DaysAndTime(0));
         m_pGoodTip->setString(Text2(kTextHistory, prop->name));
         m_pLeftGoodName->setString(Text2(kTextExchangeable, prop->name));
         m_pTotalGoodName->setString(Text2(kTextTotal, prop->name));
@@ -116,7 +111,7 @@ void QXFestival::_reloadData() {
 void QXFestival::_onTimer() {
     if (m_countdown < 1) return;
     --m_countdown;
-    m_pTimeCounter->setText(TimeLeft(m_countdown));
+    m_pTimeCounter->setText(DaysAndTime(m_countdown));
 }
 
 void QXFestival::onRule() {

@@ -4,6 +4,8 @@
 #include "QXDialogManager.h"
 #include "QXLabelTTF.h"
 #include "QXMicroCardUI.h"
+#include "RewardCards.h"
+#include "RewardTables.h"
 #include "ShopTables.h"
 
 REGISTER_CLASS(QXFirstRechargeCell, "QXFirstRechargeCell.ccbi");
@@ -34,7 +36,7 @@ void QXFirstRechargeCell::SetInfo(uint32_t productId, QXRechargeCellDelegate* de
 
     m_pLabelPrice->setString(std::to_string(product->price));
     m_pLabelDiamond->setString(card->description);
-    ShowGiftPackage(m_pQXMicroCards, product->giftPackageId);
+    ShowRewards(m_pQXMicroCards, QXGiftPackageTable::getInstance()->getData(product->giftPackageId));
 }
 
 void QXFirstRechargeCell::SetSelected(bool) {

@@ -1,10 +1,12 @@
 // One product of the first-recharge panel: its diamonds, the gift that comes with it, and its price.
 #pragma once
 
-#include "GiftCards.h"
+#include <array>
+
 #include "Toolkit.h"
 
 class QXLabelTTF;
+class QXMicroCardUI;
 
 class QXRechargeCellDelegate {
 public:
@@ -27,7 +29,7 @@ private:
     QXLabelTTF* m_pLabelPrice = nullptr;
     QXLabelTTF* m_pLabelDiamond = nullptr;
     engine::Sprite* m_pRMBFlag = nullptr;
-    GiftCards m_pQXMicroCards{};
+    std::array<QXMicroCardUI*, 4> m_pQXMicroCards{};
 
     engine::Weak<QXRechargeCellDelegate> m_delegate;
     uint32_t m_productId = 0;

@@ -3,6 +3,8 @@
 #include "NetWorker.h"
 #include "QXMicroCardUI.h"
 #include "QXShopData.h"
+#include "RewardCards.h"
+#include "RewardTables.h"
 #include "Role.h"
 #include "ShopTables.h"
 
@@ -58,8 +60,7 @@ void QXFirstRechargeLayer::showAdoptRewardUI() {
     const uint32_t bought = Role::getInstance()->record().first_recharge;
     const ExchangeRecord* product = QXRechargeTable::getInstance()->getData(bought);
     if (!product) return ShowError(ResultCode::NoTradeRecord);
-    ShowGiftPackage(m_pQXMicroCards, product->giftPackageId);
-    for (QXMicroCardUI* card : m_pQXMicroCards) card->SetDelegate(this);
+    ShowRewards(m_pQXMicroCards, QXGiftPackageTable::getInstance()->getData(product->giftPackageId), this);
 }
 
 void QXFirstRechargeLayer::OnBuyClicked(engine::Node* cell, uint32_t productId) {

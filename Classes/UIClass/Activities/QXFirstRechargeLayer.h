@@ -29,7 +29,7 @@ private:
     QXTableView* m_pGiftTable = nullptr;
     engine::Node* m_pRechargeLayer = nullptr;
     engine::Node* m_pAdoptLayer = nullptr;
-    GiftCards m_pQXMicroCards{};
+    std::array<QXMicroCardUI*, 4> m_pQXMicroCards{};
     engine::Sprite* m_girlPic = nullptr;
 
     engine::Weak<QXFirstRechargeDelegate> m_owner;

@@ -3,6 +3,7 @@
 #include "CardTables.h"
 #include "QXCardType.h"
 #include "QXMicroCardUI.h"
+#include "RewardCards.h"
 #include "RewardTables.h"
 
 REGISTER_CLASS(QXShopVIPGoodsCell, "QXShopVIPGoodsCell.ccbi");
@@ -25,19 +26,7 @@ bool QXShopVIPGoodsCell::showGoods(const QXGame::SShopPropState& goods) {
     if (!ENGINE_CHECK(package)) return false;
 
     m_pName->setText(prop->name);
-    for (size_t i = 0; i < m_pQXMicroCards.size(); ++i) {
-        QXMicroCardUI& slot = *m_pQXMicroCards[i];
-        const card_num_info entry = i < package->contents.size() ? package->contents[i] : card_num_info{};
-        slot.setVisible(entry.template_id != 0);
-        if (entry.template_id == 0) continue;
-        slot.SetCard(entry.template_id);
-        slot.SetShowCountCorner(true, static_cast<int>(entry.count));
-        slot.SetDelegate(this);
-        slot.SetClickable(false);
-    }
+    ShowRewards(m_pQXMicroCards, package, this);
+    for (QXMicroCardUI* slot : m_pQXMicroCards) slot->SetClickable(false);
     return true;
-}
-
-void QXShopVIPGoodsCell::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind == ECardUIType::Micro) static_cast<QXMicroCardUI*>(widget)->ShowInfoDialog();
 }

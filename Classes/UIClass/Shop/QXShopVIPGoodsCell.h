@@ -3,16 +3,15 @@
 
 #include <array>
 
-#include "QXCardUIDelegate.h"
+#include "CardInfoOnTap.h"
 #include "ShopRow.h"
 
 class QXMicroCardUI;
 
-class QXShopVIPGoodsCell : public ShopRow, public QXCardUIDelegate {
+class QXShopVIPGoodsCell : public ShopRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXShopVIPGoodsCell> CreateCell(uint32_t goodsId, QXShopUI* shop = nullptr);
 
-    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
     void bind(engine::Binder& layout) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "QXLabelTTF.h"
 #include "QXSayDialog.h"
 #include "Role.h"
+#include "TimeLeft.h"
 
 REGISTER_CLASS(QXActivityExchange, "QXActivityExchange.ccbi");
 
@@ -18,16 +19,10 @@ using QXGame::Logic;
 namespace {
 
 constexpr int kTextHint = 24;
-constexpr int kTextTokensShort = 333, kTextDaysAndTime = 328, kTextExchangeable = 329, kTextClosesIn = 337;
+constexpr int kTextTokensShort = 333, kTextExchangeable = 329, kTextClosesIn = 337;
 constexpr int kLinePitch = 60;
 constexpr float kHintSeconds = 4, kHintFontSize = 10;
 constexpr engine::Size kHintSize{95, 55};
-
-std::string DaysAndTime(int seconds) {
-    const uint32_t left = static_cast<uint32_t>(std::max(seconds, 0));
-    return Text2(kTextDaysAndTime, static_cast<int>(left / kSecondsPerDay),
-                 Role::getTimeStr(left % kSecondsPerDay, true));
-}
 
 /// The first package stack of that card.
 uint32_t Owned(uint32_t card) {

@@ -9,6 +9,7 @@
 #include "QXContestRewardCell.h"
 #include "RewardTables.h"
 #include "Role.h"
+#include "TimeLeft.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXContestRank, "QXContestRank.ccbi");
@@ -20,10 +21,8 @@ namespace {
 constexpr int kTextNotRanked = 199;
 constexpr int kTextUntilTheEnd = 176;
 constexpr int kTextUntilTheOpening = 177;
-constexpr int kTextDaysAndTime = 328;
 constexpr const char* kTimer = "countdown";
 constexpr int kRankPitch = 27, kRewardPitch = 60;
-constexpr uint32_t kSecondsADay = 86400;
 
 ContestData& Contest() {
     return Logic().contest();
@@ -88,7 +87,5 @@ void QXContestRank::_reloadData() {
 
 void QXContestRank::_onTimer() {
     const uint32_t left = Contest().GetStateTime();
-    if (left >= 1)
-        m_pTimeCounter->setText(
-            Text2(kTextDaysAndTime, left / kSecondsADay, Role::getTimeStr(left % kSecondsADay, true)));
+    if (left >= 1) m_pTimeCounter->setText(DaysAndTime(static_cast<int>(left)));
 }

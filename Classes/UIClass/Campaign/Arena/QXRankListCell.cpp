@@ -18,21 +18,15 @@ engine::Ref<QXRankListCell> QXRankListCell::CreateCell(const opponent_brief_info
 }
 
 void QXRankListCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
-    layout.member("m_pRankFlag", m_pRankFlag);
-    layout.member("m_pRankNum", m_pRankNum);
-    layout.member("m_pName", m_pName);
+    RankingRow::bind(layout);
     layout.member("m_pLevel", m_pLevel);
-    layout.member("m_pAtrribute", m_pAtrribute);
     layout.member("m_pHeadIcon", m_pHeadIcon);
 }
 
 void QXRankListCell::SetInfo(const opponent_brief_info* player) {
     setVisible(player != nullptr);
     if (!player) return;
-    ShowPlace(m_pRankFlag, m_pRankNum, player->rank);
+    ShowEntry(player->rank, player->name.view(), std::to_string(player->shown_power));
     if (player->rank == 0) engine::logError("QXRankListCell: %s has no place", player->name.str().c_str());
-    m_pName->setString(player->name.view());
     m_pLevel->setString(std::to_string(player->level));
-    m_pAtrribute->setString(std::to_string(player->shown_power));
 }

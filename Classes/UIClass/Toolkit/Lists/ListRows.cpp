@@ -24,11 +24,6 @@ void ShadedRow::OnPressUp() {
     m_pGround->setOpacity(0);
 }
 
-void GiftRow::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind != ECardUIType::Micro) return;
-    if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
-}
-
 void GiftRow::ShowGifts(std::span<QXMicroCardUI* const> cards, std::span<const card_num_info> gifts) {
     ShowRewards(cards, gifts, this);
 }

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "QXCardUIDelegate.h"
+#include "CardInfoOnTap.h"
 #include "QXTableCellView.h"
 #include "SharedRecords.h"
 #include "engine/Label.h"
@@ -24,10 +24,7 @@ protected:
 };
 
 /// A shaded row of gifts. A tap on one of its cards shows what the card is.
-class GiftRow : public ShadedRow, public QXCardUIDelegate {
-public:
-    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
-
+class GiftRow : public ShadedRow, public CardInfoOnTap {
 protected:
     /// Card i shows gift i with its count, and tells this row of taps. Cards past the gifts, and those whose gift is
     /// empty, are hidden.
