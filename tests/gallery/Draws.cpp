@@ -51,9 +51,12 @@ GALLERY(Draws, TurnTable) {
 GALLERY(Draws, TurnTablePaid) {
     role.record().free_lottery_allowed = role.record().free_lottery_used = 2;
     openCentre(QXGame::kTurnTableActivity);
+    QXGame::STurnTableData& wheel = Logic().activity().turnTable;
+    for (const auto& [name, card] : {std::pair{"顾南星", "暮歌音符"}, {"白露", "碎钻"}})
+        wheel.broadcasts.Push(winLine(name, card));
     serial_open_res reply{};
     std::copy(std::begin(kPrizes), std::end(kPrizes), reply.prizes);
-    Logic().activity().turnTable.UpdateData(reply);
+    wheel.UpdateData(reply);
     wait(0.3);
 }
 
