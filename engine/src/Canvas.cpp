@@ -181,6 +181,24 @@ Image Canvas::drawToImage(Size points, Size pixels, uint8_t groundAlpha, const s
     return image;
 }
 
+Ref<Texture> Canvas::drawToTexture(Size points, Size pixels, uint8_t groundAlpha, const std::function<void()>& paint) {
+    auto texture = make<Texture>(Image{int(pixels.width), int(pixels.height), {}});
+    if (texture->width() <= 0 || texture->height() <= 0 || !prepare()) return nullptr;
+    const GLuint target = createTexture(texture->m_image);  // no pixels: its storage only
+    m_textures[target] = {target, {1.f / texture->width(), 1.f / texture->height()}, std::nullopt};
+    texture->m_handle = target;
+    texture->m_context = m_context;
+    texture->m_opaque = false;  // what the blending left of its alpha is not known
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    drawPass(points, pixels, true, groundAlpha, paint);  // top row first, as an uploaded picture has it
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return texture;
+}
+
 void Canvas::setClip(const Rect& clip) {
     m_clip = clip;
     const Point corner{std::round(clip.x * m_density.x), std::round(clip.y * m_density.y)};

@@ -15,6 +15,9 @@ public:
     /// Draws `paint`'s quads, given in `points`, over the whole of the platform's surface.
     void drawToSurface(Size points, Size pixels, const std::function<void()>& paint);
     Image drawToImage(Size points, Size pixels, uint8_t groundAlpha, const std::function<void()>& paint);
+    /// The same into a texture that stays on the GPU, with nothing read back. Null with no context; blank after a lost
+    /// one.
+    Ref<Texture> drawToTexture(Size points, Size pixels, uint8_t groundAlpha, const std::function<void()>& paint);
 
     /// `source` is in pixels from the texture's top left corner; a negative extent flips it.
     void quad(Texture& texture, const Rect& source, const Corners& corners, Color tint, float alpha, Blend blend);

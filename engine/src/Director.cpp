@@ -140,7 +140,12 @@ void Director::changeScene() {
     const Ref<Scene> next = m_stack.empty() ? nullptr : m_stack.back();
     if (m_running && next != m_running) {
         if (transition.kind != Transition::Kind::None) {
-            const Frame picture = m_drawsFrames ? Frame(make<Texture>(screenshot())) : Frame();
+            // The present screen, kept on the GPU: nothing is read back or uploaded again.
+            const Point pixels = m_designSize.at({pictures().scale(), pictures().scale()});
+            const Frame picture =
+                m_drawsFrames
+                    ? Frame(canvas().drawToTexture(m_designSize, {pixels.x, pixels.y}, kOpaque, [this] { paint(); }))
+                    : Frame();
             if (m_curtain) m_curtain->removeFromParent();
             m_curtain = make<Curtain>(picture, m_designSize, transition);
             m_backstage->add(m_curtain);

@@ -97,6 +97,7 @@ Color Texture::firstColor() {
 unsigned Texture::handle() {
     if (m_context == canvas().context()) return m_handle;
     m_context = canvas().context();
+    if (m_path.empty() && m_image.pixels.empty()) return m_handle = canvas().upload({1, 1, {0, 0, 0, 0}});
     if (m_path.empty()) return m_handle = canvas().upload(m_image);
 
     const std::optional<Image> image = decode(m_path);

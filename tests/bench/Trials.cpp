@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 #include "Floor.h"
 #include "Game.h"
 #include "Heap.h"
+#include "Screens.h"
 #include "Sight.h"
 #include "TableLoader.h"
 #include "engine/Clock.h"
@@ -21,23 +25,24 @@ using engine::TouchPhase;
 
 constexpr size_t kFramesBetweenSamples = 12;
 
-struct Screen {
-    std::string className, opener, closer;
-};
-
-/// The full screens that open from the main screen.
-const Screen kScreens[] = {
-    {"QXKelmoraUI", "onKelmora", "onQuit"},       {"QXConnectGirlUI", "onConnectGirl", "onQuit"},
-    {"QXBirthChildUI", "onBirthChild", "onQuit"}, {"QXShopUI", "onShop", "onClose"},
-    {"QXPackageUI", "onPackage", "onClose"},      {"QXEquipDialog", "m_pBoyModel", "onClose"},
-};
-
 void report(const std::string& figure, double value) {
     std::cout << figure << ' ' << value << std::endl;
 }
 
+void playLines(Game& game, const std::string& lines) {
+    for (const std::string& line : linesOf(lines)) game.play({line});
+}
+
 void enterWithRole(Game& game) {
     game.play({"server role 阿海", "include parts/login-again.txt"});
+}
+
+/// Through a dropped line, from wherever the player is, to the main screen, with the activity centre put away if it
+/// comes up (it does once the tutorial is over).
+void loginAgain(Game& game) {
+    game.play({"wait 1", "server drop", "wait-for QXErrorDialog", "tap onYes", "wait-gone QXErrorDialog",
+               "wait-for QXMainUILayer", "wait 2"});
+    if (Game::shows("QXActivityFrameUI")) game.play({"tap onClose", "wait-gone QXActivityFrameUI", "wait 1"});
 }
 
 /// Girls of all chapters. The dialogs that show them go undrawn, and are left behind by a new login.
@@ -50,18 +55,21 @@ void grantCards(Game& game, int count) {
         const int copies = (count + kind) / kKinds;
         if (copies > 0) game.play({"server card " + std::to_string(id) + " " + std::to_string(copies)});
     }
-    game.play({"wait 1", "server drop", "wait-for QXErrorDialog", "tap onYes", "wait-gone QXErrorDialog",
-               "wait-for QXMainUILayer", "wait 2"});
+    loginAgain(game);
     engine::director().setDrawsFrames(true);
     game.play({"wait 0.5"});
 }
 
-/// A role for whom every screen is open, and not empty.
+/// A role for whom every screen is open, and not empty, who has just met a girl.
 void enterAdvanced(Game& game) {
     constexpr int kCards = 20;
     enterWithRole(game);
-    game.play({"server level 51", "server progress 6"});
+    game.play({"server level 90", "server star 7", "server vip 6", "server progress 20", "server coins 5000000",
+               "server diamonds 200000", "server energy 500", "server strength 50", "server tyrant open",
+               "server rank challenges 255", "server activity 29 864000",
+               "server mail copies 3 with 11001 1 岛上的礼物"});
     grantCards(game, kCards);
+    playLines(game, kMeetAGirl);
 }
 
 /// The frames of one scene, and the bare frames drawn among them.
@@ -93,6 +101,47 @@ private:
     std::vector<double> m_seconds, m_outsideDriver, m_allocations, m_bare;
 };
 
+/// The scenes that have the most on them, each reached as a player reaches it, with a while of play recorded.
+void heavyScenes(Game& game, Floor& floor) {
+    Recording board, invest, garden;
+    const auto recordInto = [&](Recording& recording) {
+        game.onFrame = [&](const FrameCost& cost) { recording.add(cost, floor); };
+    };
+    game.onFrame = nullptr;
+    game.play({"server level 60", "server progress 20", "server coins 500000", "server diamonds 5000",
+               "server energy 500", "server strength 50", "server star 7", "server garden plots 4",
+               "server invest seat 1 10 weakest", "server invest seat 1 11 weakest",
+               "server invest seat 1 12 weakest"});
+    loginAgain(game);
+    playLines(game, kMeetAGirl);
+
+    // The gift board of a girl that the player has just met, with a throw on it.
+    game.play({"tap QXFlagIconCardUI 1", "wait-for QXGiftUI", "tap onBuyGift", "wait-for onRandomClick"});
+    recordInto(board);
+    game.play({"wait 10", "tap onRandomClick", "wait-for QXStarUpDialog", "tap onButtonLeftClick",
+               "tap-through QXCardRewardDialog", "wait 10"});
+    game.onFrame = nullptr;
+    game.play({"tap onClose", "wait-for QXGiftUI", "tap onQuit", "wait-for QXMainUILayer"});
+
+    // The investment map while the computer-run holders take houses from each other.
+    game.play({"tap onInvest", "wait-for QXInvest", "wait 1"});
+    recordInto(invest);
+    game.play({"server invest others 40", "wait 10", "drag 330 150 230 150", "wait 10"});
+    game.onFrame = nullptr;
+    game.play({"tap onClose", "wait-for QXMainUILayer"});
+
+    // The garden, with flowers in its plots.
+    game.play({"tap onMakeMoney", "wait-for QXMakeMoneyUI", "wait 1"});
+    for (const char* flower : {"tap 49 40", "tap 137 40", "tap 225 40", "tap 313 40"}) game.play({flower, "wait 1"});
+    recordInto(garden);
+    game.play({"wait 20"});
+    game.onFrame = nullptr;
+
+    board.reportAs("gift-board");
+    invest.reportAs("invest");
+    garden.reportAs("garden");
+}
+
 void frames(const Path& journeys) {
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
@@ -112,15 +161,32 @@ void frames(const Path& journeys) {
     mainScreen.reportAs("main");
     walk.reportAs("walk");
     fight.reportAs("fight");
+    heavyScenes(game, floor);
 }
 
-/// Taps its button, and gives the time from the lifting of the finger until a frame that shows it is finished.
-double open(Game& game, const Screen& screen) {
+/// Goes from the main screen to where its button is, and finds that.
+engine::Point reachButton(Game& game, const Screen& screen) {
+    playLines(game, screen.way);
+    std::istringstream words(screen.button);
+    if (std::isdigit(static_cast<unsigned char>(screen.button.front()))) {
+        engine::Point point;
+        words >> point.x >> point.y;
+        return point;
+    }
+    std::string name;
+    size_t ordinal = 0;
+    words >> name >> ordinal;
+    // A hub that has just opened may still be sliding in.
+    game.play({"wait-for " + name, "wait 0.5"});
+    const std::vector<engine::Node*> nodes = desktop::Player::find(
+        [&](const engine::Node& node) { return desktop::isCalled(node, name) || node.className() == name; });
+    if (nodes.size() < std::max<size_t>(ordinal, 1)) throw std::runtime_error("no " + screen.button + " is visible");
+    return desktop::middleOf(ordinal ? *nodes[ordinal - 1] : *nodes.back());
+}
+
+/// Taps the button, and gives the time from the lifting of the finger until a frame that shows the screen is finished.
+double tapOpen(Game& game, const Screen& screen, engine::Point button) {
     constexpr int kMostFrames = 100;
-    game.play({"wait-for " + screen.opener});
-    const engine::Point button = desktop::middleOf(*desktop::Player::find([&](const engine::Node& node) {
-                                                        return desktop::isCalled(node, screen.opener);
-                                                    }).back());
     engine::director().touch(TouchPhase::Began, button);
     game.frame();
 
@@ -135,18 +201,22 @@ double open(Game& game, const Screen& screen) {
 }
 
 void close(Game& game, const Screen& screen) {
-    game.play({"wait 0.5", "tap " + screen.closer, "wait-gone " + screen.className, "wait 0.5"});
+    game.play({"wait 0.5"});
+    playLines(game, screen.back);
+    game.play({"wait-gone " + screen.className, "wait-for QXMainUILayer", "wait 0.5"});
 }
 
+/// With the first round, the peak memory after every screen has been open once.
 void opening(const Path& journeys) {
-    constexpr int kRounds = 4;
+    constexpr int kRounds = 3;
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
     enterAdvanced(game);
     for (int round = 0; round < kRounds; ++round) {
-        for (const Screen& screen : kScreens) {
+        for (const Screen& screen : fullScreens()) {
+            const engine::Point button = reachButton(game, screen);
             floor.sample();
-            double seconds = open(game, screen);
+            double seconds = tapOpen(game, screen, button);
             // Some screens fill themselves a few frames later, when the server has answered.
             game.onFrame = [&](const FrameCost& cost) { seconds = std::max(seconds, cost.seconds); };
             game.play({"wait 0.5"});
@@ -155,29 +225,64 @@ void opening(const Path& journeys) {
             report((round == 0 ? "first:" : "again:") + screen.className, seconds / floor.takeFrameSeconds());
             close(game, screen);
         }
+        if (round == 0) report("peak-after-screens", peakBytes(getpid()) / floor.peakBytes());
     }
 }
 
+/// Its mean frame while dragging back and forth over a list, once the pictures of the list are loaded.
+double meanFrameDragging(Game& game, Floor& floor, std::initializer_list<const char*> drags) {
+    constexpr int kDragsEachWay = 3, kRounds = 5;
+    Recording recording;
+    for (int round = 0; round <= kRounds; ++round) {
+        for (const char* drag : drags)
+            for (int i = 0; i < kDragsEachWay; ++i) game.play({drag});
+        game.onFrame = [&](const FrameCost& cost) { recording.add(cost, floor); };
+    }
+    game.onFrame = nullptr;
+    return recording.meanFrame();
+}
+
+/// World lines from the computer-run players, undrawn.
+void stageWorldLines(Game& game, int count) {
+    constexpr int kFirstSpeaker = 800001, kSpeakers = 40;
+    constexpr std::array kLines{
+        "有人一起去渔港救人吗？差一个帮手！",         "今天花园里的玫瑰开了，路过的朋友欢迎来摘！",
+        "集团招人啦，每天上线就行，周末一起打擂台。", "刚抽到一张五星卡，手气真不错！",
+        "码头那边又有恶霸闹事了，谁去教训一下？",     "晚上八点擂台见，输了请喝奶茶！",
+    };
+    engine::director().setDrawsFrames(false);
+    for (int line = 0; line < count; ++line)
+        game.play({"server chat 25 " + std::to_string(kFirstSpeaker + line % kSpeakers) + " <label>" +
+                   kLines[size_t(line) % kLines.size()] + "</label>"});
+    game.play({"wait 1"});
+    engine::director().setDrawsFrames(true);
+}
+
 void scrolling(const Path& journeys) {
-    constexpr int kFew = 20, kMany = 700, kDragsEachWay = 3, kRounds = 5;
+    constexpr int kFewCards = 20, kManyCards = 700, kFewLines = 20, kManyLines = 500;
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
     enterWithRole(game);
-    const auto meanFrameWithMore = [&](int cards) {
+    const auto meanFrameWithMoreCards = [&](int cards) {
         grantCards(game, cards);
         game.play({"tap onPackage", "wait-for QXPackageUI", "wait 1"});
-        Recording recording;
-        for (int round = 0; round <= kRounds; ++round) {
-            for (const char* drag : {"drag 400 130 200 130", "drag 200 130 400 130"})
-                for (int i = 0; i < kDragsEachWay; ++i) game.play({drag});
-            game.onFrame = [&](const FrameCost& cost) { recording.add(cost, floor); };  // the pictures are loaded now
-        }
-        game.onFrame = nullptr;
+        const double frame = meanFrameDragging(game, floor, {"drag 400 130 200 130", "drag 200 130 400 130"});
         game.play({"tap onClose", "wait-gone QXPackageUI"});
-        return recording.meanFrame();
+        return frame;
     };
-    const double few = meanFrameWithMore(kFew);
-    report("scrolling", meanFrameWithMore(kMany - kFew) / few);
+    const double fewCards = meanFrameWithMoreCards(kFewCards);
+    report("scrolling:package", meanFrameWithMoreCards(kManyCards - kFewCards) / fewCards);
+
+    game.play({"server others quiet"});
+    const auto meanFrameWithMoreLines = [&](int lines) {
+        stageWorldLines(game, lines);
+        game.play({"tap onChat", "wait-for QXChatUI", "wait 1"});
+        const double frame = meanFrameDragging(game, floor, {"drag 240 90 240 230", "drag 240 230 240 90"});
+        game.play({"tap onClose", "wait-gone QXChatUI"});
+        return frame;
+    };
+    const double fewLines = meanFrameWithMoreLines(kFewLines);
+    report("scrolling:chat", meanFrameWithMoreLines(kManyLines - kFewLines) / fewLines);
 }
 
 /// Its caller has the stopwatch.
@@ -209,22 +314,29 @@ void memory(const Path& journeys) {
     report("bare-memory", bare);
 }
 
-/// Each screen is drawn as it opens. The frames of its stay are not, or this would take many minutes.
+/// Each screen is drawn as it opens. The frames of the way there, its stay and the way back are not, or this would take
+/// very long. What is alive between rounds swings by a few megabytes (a picture of the screen for a transition, a page
+/// of glyphs), so each end is the least of its last few rounds: a leak raises that too.
 void heap(const Path& journeys) {
-    constexpr int kEarlyRounds = 20, kRounds = 200;
+    constexpr int kEarlyRounds = 20, kRounds = 200, kRoundsAtEachEnd = 5;
     Game game(Game::Mode::Drawn, journeys);
     enterAdvanced(game);
-    double early = 0;
+    std::vector<double> early, late;
+    engine::director().setDrawsFrames(false);
     for (int round = 1; round <= kRounds; ++round) {
-        for (const Screen& screen : kScreens) {
+        // The rounds take hours of game time, and a girl who has been met stays for one.
+        if (!Game::shows("QXFlagIconCardUI")) playLines(game, kMeetAGirl);
+        for (const Screen& screen : fullScreens()) {
+            const engine::Point button = reachButton(game, screen);
             engine::director().setDrawsFrames(true);
-            open(game, screen);
+            tapOpen(game, screen, button);
             engine::director().setDrawsFrames(false);
             close(game, screen);
         }
-        if (round == kEarlyRounds) early = liveHeapBytes();
+        if (round > kEarlyRounds - kRoundsAtEachEnd && round <= kEarlyRounds) early.push_back(liveHeapBytes());
+        if (round > kRounds - kRoundsAtEachEnd) late.push_back(liveHeapBytes());
     }
-    report("heap", liveHeapBytes() / early);
+    report("heap", std::ranges::min(late) / std::ranges::min(early));
 }
 
 void headless(const Path& journeys) {

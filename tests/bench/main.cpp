@@ -1,6 +1,7 @@
 // kelmora-bench JOURNEYS [TRIAL...] measures speed and memory against the floors of kelmora-bare, prints the table,
 // and fails if a limit is missed. With trials named, it runs only those.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -39,13 +40,18 @@ constexpr Row kRows[] = {
     {"frames", "frame:main", "99th-percentile frame on the main screen", 2, "bare frames"},
     {"frames", "frame:walk", "99th-percentile frame in a walk", 2, "bare frames"},
     {"frames", "frame:fight", "99th-percentile frame in a fight", 2, "bare frames"},
+    {"frames", "frame:gift-board", "99th-percentile frame on a gift board in play", 2, "bare frames"},
+    {"frames", "frame:invest", "99th-percentile frame on the investment map", 2, "bare frames"},
+    {"frames", "frame:garden", "99th-percentile frame in a garden in flower", 2, "bare frames"},
     {"frames", "outside:", "of a mean frame, the time outside the GL driver", 0.1, "bare frame"},
     {"frames", "allocations:", "allocations in the median frame of those scenes", 0, ""},
     {"opening", "again:", "opening a full screen again", 3, "bare frames"},
     {"opening", "first:", "opening a full screen for the first time", 15, "bare frames"},
-    {"scrolling", "scrolling", "a frame scrolling 700 cards, against one of 20", 1.2, "x"},
+    {"scrolling", "scrolling:package", "a frame scrolling 700 cards, against one of 20", 1.2, "x"},
+    {"scrolling", "scrolling:chat", "a frame scrolling the chat after 500 lines, against 20", 1.2, "x"},
     {"start", "start", "start to the first frame", 1.5, "bare windows"},
     {"tables", "tables", "loading all tables", 10, "bare frames"},
+    {"opening", "peak-after-screens", "peak memory after opening every screen once", 2.5, "bare windows"},
     {"memory", "memory", "peak memory through the tutorial", 2, "bare windows"},
     {"heap", "heap", "live heap after 200 rounds of screens, against 20", 1.01, "x"},
     {"headless", "headless", "the tutorial with --headless, against its game time", 1.0 / 50, "x"},
@@ -73,19 +79,31 @@ void run(std::string_view trial, const std::string& journeys, Figures& figures) 
     throw std::runtime_error("the trial \"" + std::string(trial) + "\" could not be played");
 }
 
-/// Gives whether the limit is kept.
-bool print(const Row& row, const Figures& figures) {
+/// Gives whether the limit is kept. A row of many figures names its worst and gives their median; `list` then has all.
+bool print(const Row& row, const Figures& figures, std::ostringstream& list) {
+    constexpr size_t kMostInRow = 6;
+    std::vector<std::pair<double, std::string>> parts;
+    for (const auto& [figure, samples] : figures)
+        if (figure.starts_with(row.figure)) parts.emplace_back(median(samples), figure.substr(row.figure.size()));
     std::vector<double> values;
-    std::ostringstream details;
-    details.precision(2);
-    for (const auto& [figure, samples] : figures) {
-        if (!figure.starts_with(row.figure)) continue;
-        values.push_back(median(samples));
-        if (figure != row.figure) details << ", " << figure.substr(row.figure.size()) << ' ' << values.back();
-    }
+    for (const auto& [value, name] : parts) values.push_back(value);
     const double worst = percentile(values, 1);
     const bool kept = worst <= row.limit;
-    std::printf("| %-51s | %4g %-12s | %8.4g | %s%s |\n", row.measure, row.limit, row.unit, worst,
+
+    std::ostringstream details;
+    details.precision(2);
+    const auto named = [&](const auto& part) { return !part.second.empty(); };
+    if (std::ranges::count_if(parts, named) > kMostInRow) {
+        const auto worstPart = std::ranges::max_element(parts);
+        details << ", worst " << worstPart->second << ", median " << median(values);
+        list.precision(2);
+        list << row.measure << ":\n";
+        for (const auto& [value, name] : parts) list << "  " << name << ' ' << value << '\n';
+    } else {
+        for (const auto& part : parts)
+            if (named(part)) details << ", " << part.second << ' ' << part.first;
+    }
+    std::printf("| %-55s | %4g %-12s | %8.4g | %s%s |\n", row.measure, row.limit, row.unit, worst,
                 kept ? "kept" : "MISSED", details.str().c_str());
     return kept;
 }
@@ -113,10 +131,12 @@ bool measure(const std::string& journeys, std::span<const std::string> chosen) {
         for (int i = 0; i < trial.runs; ++i) run(trial.name, journeys, figures);
     }
     printFloors(figures);
-    std::printf("\n| %-51s | %-17s | measured | |\n|---|---|---|---|\n", "measure", "at most");
+    std::printf("\n| %-55s | %-17s | measured | |\n|---|---|---|---|\n", "measure", "at most");
     bool kept = true;
+    std::ostringstream list;
     for (const Row& row : kRows)
-        if (isChosen(row.trial)) kept &= print(row, figures);
+        if (isChosen(row.trial)) kept &= print(row, figures, list);
+    std::printf("\n%s", list.str().c_str());
     return kept;
 }
 

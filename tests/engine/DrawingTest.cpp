@@ -82,6 +82,22 @@ TEST_F(Drawing, ARenderTargetIsUprightWithAlphaAndMirrorsCompose) {
     }
 }
 
+TEST_F(Drawing, ATransitionStartsFromAnUprightPictureOfTheSceneThatItCovers) {
+    patch(*scene, {0, 160, 480, 160}, kRed);
+    patch(*scene, {0, 0, 480, 160}, kBlue);
+    frames(1);
+    const auto next = make<Scene>();
+    patch(*next, {0, 0, 480, 320}, kGreen);
+    director().pushScene(next, Transition::wipeToTopRight(10));
+    frames(1);
+    shoot();
+    EXPECT_EQ(at(240, 300), 0xff0000u);
+    EXPECT_EQ(at(240, 20), 0x0000ffu);
+    frames(400);
+    shoot();
+    EXPECT_EQ(at(240, 300), 0x00ff00u);
+}
+
 TEST_F(Drawing, BlendsPerNode) {
     patch(*scene, {0, 0, 480, 320}, kBlue);
     sprite(flag(), {50, 50})->setBlend(Blend::Add);

@@ -119,6 +119,8 @@ GALLERY(Girls, Pacify) {
 
 GALLERY(Girls, MetGirlsAtHome) {
     meetTwoGirls(role);
+    QXGame::Logic().activity().notices.hasNewNotice = false;  // else the activity centre opens over the home
+    QXGame::Logic().guide.finishedFlags = ~0u;                  // and the tutorial's hand points at it
     engine::director().pushScene(QXMainUILayer::scene());
     wait(1.5);
     shoot();
@@ -137,7 +139,7 @@ GALLERY(Girls, GiftBoardParts) {
         board->AddObjectToLayer(model, ESceneLayerType::Near);
     }
     const auto cost = QXGiftCostType::CreatePannel(CostTypeEnum::Energy, 2, 100);
-    cost->setPosition({88, 4});
+    cost->setPosition({64, 250});  // where the board puts it, clear of the counters
     scene->add(cost);
     engine::director().replaceScene(scene);
     wait(1.5);

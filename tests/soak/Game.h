@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Monkey.h"
 #include "Script.h"
 
@@ -24,6 +26,8 @@ public:
 
     /// Script commands, one a line; `include` starts from tests/journeys.
     void play(const std::string& lines);
+    /// The tutorial's journey from a fresh account, taken as a player would: a name that is taken is drawn again.
+    void playTutorial();
     /// Gives a new account a role that is past the tutorial, and enters the game.
     void enterNewRole(const std::string& name = "阿海");
     /// Plays until the error dialog opens, and tells whether it did.
@@ -51,6 +55,11 @@ public:
     desktop::Monkey monkey;
 
 private:
+    /// A script file, whose includes are found beside it, with some lines played otherwise.
+    void playFile(const std::filesystem::path& file, const std::map<std::string, std::function<void()>>& instead);
+    /// Taps create, and draws another name as often as the server says that the name is someone else's.
+    void createRole();
+
     explicit Game(const desktop::Options& options) : launcher(options), monkey(player, *options.seed) {}
 
     desktop::Script m_script{launcher};

@@ -46,7 +46,7 @@ TEST_P(RandomTaps, BreakNothing) {
     constexpr unsigned kFramesBetweenPictures = 400;  // headless frames are not drawn otherwise
     const Outing outing = GetParam();
     const auto play = [&](Game& game) {
-        if (outing.account == Account::AtTutorialsEnd) game.play("include tutorial.txt");
+        if (outing.account == Account::AtTutorialsEnd) game.playTutorial();
         if (outing.account == Account::Rich) enterRichRole(game);
         game.launcher.onFrame = [frames = 0u]() mutable {
             if (++frames % kFramesBetweenPictures == 0) engine::director().screenshot();

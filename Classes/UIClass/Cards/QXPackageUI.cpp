@@ -39,6 +39,8 @@ constexpr std::array<Tab, QXPackageUI::kTabCount> kTabs = {{
 
 constexpr const char* kEnhancePicture = "CardEquip.plist:ceQiangHua2.png";
 constexpr const char* kUsePicture = "CardEquip.plist:ceShiYong2.png";
+constexpr const char* kEnhanceOff = "CardEquip.plist:ceQiangHua2Off.png";
+constexpr const char* kUseOff = "CardEquip.plist:ceShiYong2Off.png";
 
 CardSubTypeEnum _getTypeFromID(int tab, int entry) {
     if (!ENGINE_CHECK(tab >= 0 && tab < std::ssize(kTabs))) return {};
@@ -203,7 +205,11 @@ void QXPackageUI::_resetEnhanceButton() {
     const bool locked = equipment && !Player().isCanEquipCard(equipment);
 
     m_pInfoButton->setEnabled(card != nullptr);
-    if (card) m_pEnhanceButton->setPicture(equipment ? kEnhancePicture : kUsePicture);
+    if (card) {
+        m_pEnhanceButton->setPicture(equipment ? kEnhancePicture : kUsePicture);
+        m_pEnhanceButton->setStateFrame(engine::Button::State::Disabled,
+                                        engine::pictures().frame(equipment ? kEnhanceOff : kUseOff));
+    }
     m_pEnhanceButton->setEnabled(equipment || (card && IsUsable(*card)));
     m_pEnhanceButton->setVisible(!locked);
     m_pIdentifyButton->setVisible(locked);

@@ -40,7 +40,7 @@ protected:
     virtual void onRunStarts() = 0;
     /// The fight of a cycle.
     virtual void _startFight() = 0;
-    /// The dialog goes, and tells its screen.
+    /// The dialog is closing: it tells its screen.
     virtual void onClosed() = 0;
 
     QXOneValuePannel* m_pEnergyPannel = nullptr;
@@ -49,6 +49,7 @@ protected:
     engine::Button* m_pRightButton = nullptr;
 
     int m_iTick = 0;
+    /// The tick box; the gift grab then stops once the gift is owned as often as wanted.
     bool m_bCheck = true;
     bool m_bStop = false;
     /// A request went out, and its cycle has not ended yet.

@@ -95,6 +95,12 @@ const char* OperationPicture(int code) {
     }
 }
 
+/// The grey picture of an operation, shown while it cannot be pressed.
+std::string OffPicture(std::string_view picture) {
+    constexpr std::string_view kSuffix = ".png";
+    return std::string(picture.substr(0, picture.size() - kSuffix.size())) + "Off.png";
+}
+
 const BlocRecord* LevelRow(uint32_t level) {
     return QXBlocTable::getInstance()->getData(static_cast<uint8_t>(level));
 }
@@ -277,6 +283,8 @@ void QXConnectionUI::showButtons() {
     for (size_t i = 0; i < m_pOptButtons.size(); ++i) {
         engine::Button* button = m_pOptButtons[i];
         button->setPicture(OperationPicture(m_optCodes[i]));
+        button->setStateFrame(engine::Button::State::Disabled,
+                              engine::pictures().frame(OffPicture(OperationPicture(m_optCodes[i]))));
         const bool leaderOnly = i == 2 || (sub() == kConnectionAllies && i == 1);
         button->setVisible(!leaderOnly || leader);
         button->setEnabled(chosen || (m_optCodes[i] == kUpgrade && leader));

@@ -91,9 +91,9 @@ void QXRechargeRank::_reloadData() {
     QXGame::ActivityData& activity = QXGame::Logic().activity();
     activity.UpdateActvityStateTime();
     m_countdown = std::max<int>(static_cast<int>(activity.GetActvityStateTime(kRankingActivity)), 1);
-    // The last-ranked first, down to rank 1 in the last row, which is brought into view.
+    // The last-ranked in the bottom row, up to rank 1 in the top one, which is brought into view.
     const int count = static_cast<int>(Ranking().ranking.size());
-    m_pRankList->Show(count, {.pitch = kRankPitch},
+    m_pRankList->Show(count, {.pitch = kRankPitch, .topDown = false},
                       [](int entry) { return engine::Ref<QXTableCellView>(QXRechargeRankCell::CreateCell(entry)); });
     if (count > 0) m_pRankList->ScrollToEntry(count - 1, false);
 }
@@ -104,7 +104,7 @@ void QXRechargeRank::_initUI() {
     for (const auto& [key, tier] : RankTiers()) m_rewardKeys.push_back(key);
     std::ranges::reverse(m_rewardKeys);
     // Each row reads from the place after the next row's last; the best tier, last, from place 1.
-    m_pRewardList->Show(m_rewardKeys.size(), {.pitch = kRewardPitch}, [keys = m_rewardKeys](int entry) {
+    m_pRewardList->Show(m_rewardKeys.size(), {.pitch = kRewardPitch, .topDown = false}, [keys = m_rewardKeys](int entry) {
         const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
         return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
     });

@@ -12,6 +12,8 @@
 #include "QXPropelFinishDialog.h"
 #include "QXSaveGirlData.h"
 #include "QXSorceStar.h"
+#include "QXStarRewardDialog.h"
+#include "QXTaskGirlUI.h"
 #include "QXThrowAction.h"
 #include "RewardSlots.h"
 #include "SampleWalk.h"
@@ -161,6 +163,30 @@ TEST_F(Rescue, ARefusedPassStillEndsTheWalk) {
     deliver(Cmd::PropelPass, ResultCode::PropelTaskMismatch);
     wait(1.5);
     EXPECT_FALSE(isWalking());
+}
+
+TEST_F(Rescue, AStarRewardThatOpensAsAGirlIsTappedIsAloneInFront) {
+    // It is handed over by the tap itself, or by the map's own check while the finger is down.
+    for (const bool whileDown : {false, true}) {
+        QXKelmoraUI& map = openMap(6);
+        returnTo(map, "m_girl1", 6);
+        RewardSlot(kRewardRescueStars).add(*card(11002));
+        RewardSlot(kRewardRescueStars).value = 5;
+        const engine::Point girl = desktop::middleOf(*find("m_girl2"));
+        engine::director().touch(engine::TouchPhase::Began, girl);
+        frame();
+        if (whileDown) map.checkGuid();
+        engine::director().touch(engine::TouchPhase::Ended, girl);
+        wait(3);
+        EXPECT_TRUE(find<QXStarRewardDialog>());
+        EXPECT_FALSE(find<QXTaskGirlUI>());
+        tap("m_pRewardButton");
+        wait(1);
+        EXPECT_FALSE(find<QXStarRewardDialog>());
+        tap("m_girl2");
+        wait(1);
+        EXPECT_TRUE(find<QXTaskGirlUI>());
+    }
 }
 
 TEST_F(Rescue, OnlyAGirlCanBePresented) {

@@ -303,4 +303,34 @@ TEST_F(Grab, ARefusedGrabPutsTheEnergyBackAndTheAutoDialogOpensOnce) {
     EXPECT_EQ(findAll<QXAutoFightDialog>().size(), 1u);
 }
 
+TEST_F(Grab, TheAutoGrabWantsVip2FightsAtItsThirdSecondAndStopsOnceTheGiftIsOwnedAsWanted) {
+    role.SetVIPLevel(1);
+    openGrab();
+    tap("onAutoFight");
+    wait(0.5);
+    EXPECT_FALSE(find<QXAutoFightDialog>());
+    EXPECT_TRUE(shows(Text2(473)));
+    takeErrors();
+
+    role.SetVIPLevel(2);
+    QXGame::GrabGiftPlayerData& grab = Logic().grabGift();
+    grab.wantedGifts.at(0).count = role.getLeftSCardNum(gift) + 1;
+    tap("onAutoFight");
+    wait(1.2);
+    ASSERT_TRUE(find<QXAutoFightDialog>());
+    tap("m_pRightButton");
+    wait(2.5);
+    EXPECT_TRUE(sent().empty()) << "the first two seconds only look for a holder";
+    wait(1);
+    ASSERT_EQ(sent().size(), 1u);
+
+    deliver(Cmd::GrabGift, 0, fightBytes());
+    wait(0.5);
+    EXPECT_FALSE(grab.autoFight);
+    EXPECT_EQ(grab.autoFightLog.back(), Text2(471)) << "the gift is owned as often as wanted";
+    wait(4);
+    EXPECT_TRUE(sent().empty());
+    takeErrors();
+}
+
 }  // namespace

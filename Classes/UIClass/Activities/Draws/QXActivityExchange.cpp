@@ -142,7 +142,8 @@ void QXActivityExchange::saySomething() {
     engine::Node* parent = this->parent();
     if (!parent) return;
     const engine::Size girl = m_pGirlPic->size();
-    const engine::Point at = m_pGirlPic->positionInWorld() + engine::Point{girl.width / 8, girl.height / 4};
+    // From above her middle, so that the bubble ends before the list does.
+    const engine::Point at = m_pGirlPic->positionInWorld() + engine::Point{0, girl.height / 4};
     QXSayDialog::SayWord({.text = Text(kTextHint),
                           .point = parent->toLocal(at),
                           .time = kHintSeconds,

@@ -122,6 +122,9 @@ void QXGirlShowRescue::setDefault() {
 void QXGirlShowRescue::onGoToRescue() {
     if (!m_map) return;
     m_map->checkGuid();
+    // A reward that opened while the finger was down comes first: the task's dialog would lie under it, and yet take
+    // its taps.
+    if (m_map->showsReward()) return;
     QXTaskGirlUI::showDialog(m_taskId, m_map, m_map);
     m_map->setSelectedGirl(this);
 }

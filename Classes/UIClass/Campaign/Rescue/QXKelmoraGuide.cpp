@@ -8,6 +8,7 @@
 #include "QXStarRewardDialog.h"
 #include "RewardSlots.h"
 #include "Role.h"
+#include "engine/Director.h"
 
 using namespace QXGame;
 using engine::Point;
@@ -83,6 +84,15 @@ void QXKelmoraUI::checkGuid() {
         default: break;
     }
     if (backFromMission && m_selectedGirl) m_selectedGirl->UpdateStarState(true);
+}
+
+bool QXKelmoraUI::showsReward() const {
+    const auto isReward = [](const engine::Ref<engine::Node>& node) {
+        return dynamic_cast<const QXStarRewardDialog*>(node.get()) ||
+               dynamic_cast<const QXGuidTaskRewardDialog*>(node.get());
+    };
+    const engine::Scene* scene = engine::director().runningScene();
+    return std::ranges::any_of(children(), isReward) || (scene && std::ranges::any_of(scene->children(), isReward));
 }
 
 void QXKelmoraUI::creditNewStars() {

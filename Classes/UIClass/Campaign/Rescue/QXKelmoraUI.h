@@ -32,6 +32,8 @@ public:
 
     /// Hands over the rewards that are due, and leads the tutorial on.
     void checkGuid();
+    /// A reward's dialog is open over the map; the player closes it before anything else.
+    bool showsReward() const;
 
     void onButtonClick(QXDialogButtonType button) override;
     void onGuidDialogFinished() override { checkGuid(); }
