@@ -37,8 +37,8 @@ std::string asSpoken(std::string_view text) {
 }
 
 void relayToServer(World& world, uint32_t serverId, const notice_info& head, std::string_view text) {
-    for (const uint32_t id : world.rolesInGame())
-        if (id != head.sender_id && world.entry(id).serverId == serverId) relayLine(world.player(id), head, text);
+    for (const uint32_t id : world.rolesInGameOn(serverId))
+        if (id != head.sender_id) relayLine(world.player(id), head, text);
 }
 
 notice_info reply(const notice_info& head) {

@@ -12,8 +12,7 @@ void announce(World& world, uint32_t serverId, uint8_t kind, std::string_view ma
     Listed<notice_info, char, uint32_t> line{};
     line.kind = kind;
     line.entries.assign(markup.begin(), markup.end());
-    for (const uint32_t roleId : world.rolesInGame())
-        if (world.entry(roleId).serverId == serverId) world.player(roleId).push(Cmd::ChatPush, line);
+    for (const uint32_t roleId : world.rolesInGameOn(serverId)) world.player(roleId).push(Cmd::ChatPush, line);
 }
 
 void tellEvent(Player& player, uint8_t kind, uint32_t actorId, std::string_view actorName, uint32_t value) {

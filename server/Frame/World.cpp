@@ -69,6 +69,12 @@ std::vector<uint32_t> World::rolesInGame() {
     return ids;
 }
 
+std::vector<uint32_t> World::rolesInGameOn(uint32_t serverId) {
+    std::vector<uint32_t> ids = rolesInGame();
+    std::erase_if(ids, [&](uint32_t id) { return entry(id).serverId != serverId; });
+    return ids;
+}
+
 Player& World::player(uint32_t roleId) {
     entry(roleId);
     const auto [place, loaded] = m_players.try_emplace(roleId, *this, m_store, roleId);

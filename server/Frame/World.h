@@ -69,6 +69,8 @@ public:
     std::vector<uint32_t> rolesOn(uint32_t serverId);
     /// The roles whose pushes would reach a client now.
     std::vector<uint32_t> rolesInGame();
+    /// Those of one game server.
+    std::vector<uint32_t> rolesInGameOn(uint32_t serverId);
 
     /// For a failure that has a price: the reply is this code, yet the request's changes are kept.
     void failWith(int code) { m_result = code; }

@@ -120,7 +120,7 @@ GALLERY(Girls, Pacify) {
 GALLERY(Girls, MetGirlsAtHome) {
     meetTwoGirls(role);
     QXGame::Logic().activity().notices.hasNewNotice = false;  // else the activity centre opens over the home
-    QXGame::Logic().guide.finishedFlags = ~0u;                  // and the tutorial's hand points at it
+    QXGame::Logic().guide.finishedFlags = ~0u;                // and the tutorial's hand points at it
     engine::director().pushScene(QXMainUILayer::scene());
     wait(1.5);
     shoot();

@@ -3,10 +3,7 @@
 #include "ChatData.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
-#include "NetSocial.h"
-#include "PlayerInfoManager.h"
 #include "Relations.h"
-#include "SociatyData.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXChatChooseDialog, "QXChatChooseDialog.ccbi");
@@ -14,11 +11,8 @@ REGISTER_CLASS(QXChatChooseDialog, "QXChatChooseDialog.ccbi");
 namespace {
 
 constexpr int kTextPlayer = 269;
-constexpr int kTextAlreadyFriend = 91;
-constexpr int kTextListFull = 106;
 constexpr int kTextAdded = 152;
 /// The friend toast never names the player.
-constexpr const char* kHiddenName = "*";
 
 }  // namespace
 
@@ -42,13 +36,9 @@ QXChatChooseDialog::QXChatChooseDialog() {
 }
 
 void QXChatChooseDialog::_setInfo(uint32_t roleId) {
-    auto& players = QXGame::PlayerInfoManager::GetSigleton();
-    const QXGame::SPlayerInfo* player = players.CheckOutPlayerById(roleId, false);
-    m_pRoleName->setVisible(player != nullptr);
-    if (player) {
-        m_pRoleName->setText(Text2(kTextPlayer, player->brief.name.view()));
-        players.ReleasePlayerByID(roleId, false);
-    }
+    const std::optional<opponent_brief_info> player = social::HeardOf(roleId);
+    m_pRoleName->setVisible(player.has_value());
+    if (player) m_pRoleName->setText(Text2(kTextPlayer, player->name.view()));
     m_roleId = roleId;
 }
 
@@ -62,11 +52,7 @@ void QXChatChooseDialog::onChat() {
 
 void QXChatChooseDialog::onAddFriend() {
     if (m_roleId == 0) return removeFromParent();
-    if (QXGame::Logic().sociaty().IsMyFriend(m_roleId))
-        return QXErrorPopUI::showErrorPop(Text2(kTextAlreadyFriend, kHiddenName));
-    if (social::IsFull(kRelationFriend)) return QXErrorPopUI::showErrorPop(Text2(kTextListFull));
-    const relation_opt_req request{relation_opt_req::kAdd, kRelationFriend, m_roleId};
-    AwaitReply(NetSocial::RequestOptFriends(request), this, social::kWaitAddFriend);
+    social::AskFriendship(m_roleId, this, social::kWaitAddFriend);
 }
 
 void QXChatChooseDialog::OnWaitingEnd(int) {

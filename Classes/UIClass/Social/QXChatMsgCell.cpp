@@ -1,7 +1,7 @@
 #include "QXChatMsgCell.h"
 
-#include "PlayerInfoManager.h"
 #include "QXHeadIcon.h"
+#include "Relations.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
 
@@ -125,15 +125,9 @@ void QXChatMsgCellHead::onLoaded() {
 }
 
 void QXChatMsgCellHead::showSpeaker(uint32_t roleId) {
-    auto& players = QXGame::PlayerInfoManager::GetSigleton();
-    QXGame::SPlayerInfo* player = roleId == 0 ? nullptr : players.CheckOutPlayerById(roleId, false);
-    if (!player) {
-        m_pHeadIcon->SetIcon(opponent_brief_info{});
-        return;
-    }
-    m_pHeadIcon->SetIcon(player->brief);
-    Utility::setColorByGlam(m_pHeadIcon->getShowingIcon(), static_cast<int>(player->brief.glamour));
-    players.ReleasePlayerByID(roleId, false);
+    const std::optional<opponent_brief_info> speaker = social::HeardOf(roleId);
+    m_pHeadIcon->SetIcon(speaker.value_or(opponent_brief_info{}));
+    if (speaker) Utility::setColorByGlam(m_pHeadIcon->getShowingIcon(), static_cast<int>(speaker->glamour));
 }
 
 // The bubble hugs the text; a line too long for the row shrinks to fit it.

@@ -15,6 +15,7 @@
 #include "QXFlyTextUI.h"
 #include "QXGuidIndex.h"
 #include "QXTextInputUI.h"
+#include "Relations.h"
 #include "SociatyData.h"
 #include "Toolkit.h"
 #include "TypingBoxes.h"
@@ -63,12 +64,8 @@ uint32_t Parsed(const std::string& value) {
 }
 
 std::string PlayerName(uint32_t roleId) {
-    auto& players = QXGame::PlayerInfoManager::GetSigleton();
-    const QXGame::SPlayerInfo* player = players.CheckOutPlayerById(roleId, false);
-    if (!player) return kUnknown;
-    std::string name = player->brief.name.str();
-    players.ReleasePlayerByID(roleId, false);
-    return name;
+    const std::optional<opponent_brief_info> player = social::HeardOf(roleId);
+    return player ? player->name.str() : kUnknown;
 }
 
 uint32_t WorldLinePrice() {

@@ -6,11 +6,9 @@
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetMail.h"
-#include "NetSocial.h"
 #include "OwnRole.h"
 #include "QXEmailWriteDialog.h"
 #include "Relations.h"
-#include "SociatyData.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXEmailUI, "QXEmailUI.ccbi");
@@ -20,14 +18,11 @@ namespace {
 enum WaitId { kWaitDelete = 524, kWaitAddFriend = 525, kWaitClear = 624 };
 constexpr int kAskDelete = 1;
 
-constexpr int kTextAlreadyFriend = 91;
-constexpr int kTextListFull = 106;
 constexpr int kTextNotOnYourself = 107;
 constexpr int kTextAdded = 152;
 constexpr int kTextUnread = 165;
 constexpr int kTextToTake = 166;
 constexpr int kTextAskDelete = 174;
-constexpr const char* kHiddenName = "*";
 
 constexpr const char* kCheck = "mail-check";
 constexpr float kCheckSeconds = 1;
@@ -180,11 +175,7 @@ void QXEmailUI::onOpt(engine::Button* sender) {
     if (sender == m_pOptButtons[0]) {
         const uint32_t writer = mail->sender_id;
         if (writer == Player().GetRoleID()) return QXErrorPopUI::showErrorPop(Text2(kTextNotOnYourself));
-        if (QXGame::Logic().sociaty().IsMyFriend(writer))
-            return QXErrorPopUI::showErrorPop(Text2(kTextAlreadyFriend, kHiddenName));
-        if (social::IsFull(kRelationFriend)) return QXErrorPopUI::showErrorPop(Text2(kTextListFull));
-        AwaitReply(NetSocial::RequestOptFriends({relation_opt_req::kAdd, kRelationFriend, writer}), this,
-                   kWaitAddFriend);
+        social::AskFriendship(writer, this, kWaitAddFriend);
     } else if (sender == m_pOptButtons[1]) {
         if (!mail->awaitsTaking()) return deleteMail(mail->mail_id);
         m_askedDelete = mail->mail_id;

@@ -9,6 +9,7 @@
 #include "QXMicroCardUI.h"
 #include "QXShopUI.h"
 #include "RewardTiers.h"
+#include "TimeLeft.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXRechargeRank, "QXRechargeRank.ccbi");
@@ -20,7 +21,6 @@ namespace {
 enum WaitId { kWaitRanking = 912, kWaitRewards = 913 };
 constexpr uint32_t kRankingActivity = 29;
 constexpr int kTextUnranked = 199;
-constexpr int kTextCountdown = 328;
 constexpr int kTextOnePlace = 494;
 constexpr int kTextPlaces = 495;
 constexpr int kRankPitch = 27;
@@ -104,17 +104,16 @@ void QXRechargeRank::_initUI() {
     for (const auto& [key, tier] : RankTiers()) m_rewardKeys.push_back(key);
     std::ranges::reverse(m_rewardKeys);
     // Each row reads from the place after the next row's last; the best tier, last, from place 1.
-    m_pRewardList->Show(m_rewardKeys.size(), {.pitch = kRewardPitch, .topDown = false}, [keys = m_rewardKeys](int entry) {
-        const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
-        return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
-    });
+    m_pRewardList->Show(
+        m_rewardKeys.size(), {.pitch = kRewardPitch, .topDown = false}, [keys = m_rewardKeys](int entry) {
+            const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
+            return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
+        });
     if (!m_rewardKeys.empty()) m_pRewardList->ScrollToEntry(static_cast<int>(m_rewardKeys.size()) - 1, false);
 }
 
 void QXRechargeRank::showCountdown() {
-    constexpr int kSecondsADay = 86400;
-    m_pTimeCounter->setText(Text2(kTextCountdown, m_countdown / kSecondsADay,
-                                  Role::getTimeStr(static_cast<uint32_t>(m_countdown % kSecondsADay), true)));
+    m_pTimeCounter->setText(DaysAndTime(m_countdown));
 }
 
 void QXRechargeRank::_onTimer() {
@@ -145,14 +144,6 @@ engine::Ref<QXRechargeRankCell> QXRechargeRankCell::CreateCell(int index) {
     return row;
 }
 
-void QXRechargeRankCell::bind(engine::Binder& layout) {
-    layout.member("m_pGround", m_pGround);
-    layout.member("m_pRankFlag", m_pRankFlag);
-    layout.member("m_pRankNum", m_pRankNum);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pAtrribute", m_pAtrribute);
-}
-
 // Row 0 is the last-ranked entry.
 void QXRechargeRankCell::SetInfo(int index) {
     const auto& entries = Ranking().ranking;
@@ -160,9 +151,7 @@ void QXRechargeRankCell::SetInfo(int index) {
     setVisible(index >= 0 && index < count);
     if (!isVisible()) return;
     const role_acu_recharge_info& entry = entries[count - 1 - index];
-    ShowPlace(m_pRankFlag, m_pRankNum, count - index);
-    m_pName->setString(entry.name.view());
-    m_pAtrribute->setString(std::to_string(entry.amount));
+    ShowEntry(count - index, entry.name.view(), std::to_string(uint32_t{entry.amount}));
 }
 
 engine::Ref<QXRechargeRankRewardCell> QXRechargeRankRewardCell::CreateCell(uint32_t key, uint32_t nextKey) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "ListRows.h"
 #include "QXWaitingDialog.h"
+#include "RankingRow.h"
 #include "engine/Label.h"
 
 class QXLabelTTF;
@@ -45,18 +45,11 @@ private:
     bool m_pending = false;
 };
 
-class QXRechargeRankCell : public ShadedRow {
+class QXRechargeRankCell : public RankingRow {
 public:
     static engine::Ref<QXRechargeRankCell> CreateCell(int index);
 
     void SetInfo(int index);
-    void bind(engine::Binder& layout) override;
-
-private:
-    engine::Sprite* m_pRankFlag = nullptr;
-    engine::Label* m_pRankNum = nullptr;
-    QXLabelTTF* m_pName = nullptr;
-    QXLabelTTF* m_pAtrribute = nullptr;
 };
 
 class QXRechargeRankRewardCell : public GiftRow {

@@ -9,6 +9,7 @@
 #include "QXGuidDialog.h"
 #include "QXYesNoDialog.h"
 #include "ScreenTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(BadMen, AFightWhoseRecordNeverCameWinsNothing) {
     takeErrors();
     engine::director().popScene();
     wait(1);
-    EXPECT_EQ(role.record().bad_man_progress, 1u);
+    EXPECT_EQ(valueOf(role.record().bad_man_progress), 1u);
     EXPECT_EQ(ladder.GetPassStarByID(1).stars, 0);
     EXPECT_EQ(shownLadder(), (std::vector<uint32_t>{1, 2}));
 }

@@ -24,7 +24,8 @@ protected:
         deliver(Cmd::ReincarnateList, 0, u16(1) + u32(child->getId()) + u8(0) + u32(favour) + u32(restsUntil));
         wait(0.1);
         QXGame::QXReincarnateData& list = QXGame::Logic().reincarnation();
-        const auto first = std::ranges::find(list.entries, child->getId(), &reincarnate_info::card_id);
+        const auto first = std::ranges::find_if(
+            list.entries, [&](const reincarnate_info& entry) { return uint32_t{entry.card_id} == child->getId(); });
         ASSERT_NE(first, list.entries.end());
         std::rotate(list.entries.begin(), first, first + 1);
         find<QXFeedChildUI>()->loadChildList();

@@ -6,6 +6,7 @@
 #include "QXTextInputUI.h"
 #include "ScreenTest.h"
 #include "SociatyData.h"
+#include "ValueOf.h"
 #include "engine/Button.h"
 #include "engine/TextField.h"
 
@@ -76,7 +77,7 @@ TEST_F(RelationsHub, ASearchGoesByNameOrBrowsesOnFromTheHighestIdShown) {
     hub->onFieldDetach(keyboardGone);
     searches = sentOf(kSearch);
     ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(BodyReader(searches[0].body.substr(5)).read<uint32_t>(), page.back().role_id);
+    EXPECT_EQ(BodyReader(searches[0].body.substr(5)).read<uint32_t>(), valueOf(page.back().role_id));
 
     tap("m_pTextInput");
     find<QXTextInputUI>("m_pTextInput")->setString("追光");

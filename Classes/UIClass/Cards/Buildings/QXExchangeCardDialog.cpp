@@ -52,27 +52,16 @@ void QXExchangeCardDialog::OnWaitingEnd(int waitId) {
 }
 
 void QXExchangeCardDialog::loadCards() {
-    m_pCardTable->SetDataDelegate(this);
-    m_pCardTable->ReloadData();
-}
-
-engine::Ref<QXTableCellView> QXExchangeCardDialog::getCellView(QXTableView*, int index) {
-    if (index < 0 || index >= std::ssize(Goods())) return nullptr;
-    auto row = QXExchangeCard::CreateCard(&Goods()[index], this);
-    if (row) row->SetCellDelegate(this);
-    return row;
-}
-
-int QXExchangeCardDialog::getContentLength(QXTableView*) {
-    return kColumnWidth;
-}
-
-int QXExchangeCardDialog::getCellCount(QXTableView*) {
-    return static_cast<int>(Goods().size());
-}
-
-void QXExchangeCardDialog::OnCellClicked(QXTableView* table, int index) {
-    if (auto* row = dynamic_cast<QXExchangeCard*>(table->GetCellByIndex(index))) row->onInfoClick();
+    m_pCardTable->Show(
+        Goods().size(), {.pitch = kColumnWidth},
+        [this](int entry) {
+            const auto& goods = Goods();
+            return engine::Ref<QXTableCellView>(
+                entry < std::ssize(goods) ? QXExchangeCard::CreateCard(&goods[entry], this) : nullptr);
+        },
+        [this](int entry) {
+            if (auto* row = m_pCardTable->CellOfEntry<QXExchangeCard>(entry)) row->onInfoClick();
+        });
 }
 
 void QXExchangeCardDialog::onExchangeCardOver() {

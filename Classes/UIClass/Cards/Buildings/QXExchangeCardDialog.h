@@ -6,11 +6,7 @@
 #include "QXTableView.h"
 #include "QXWaitingDialog.h"
 
-class QXExchangeCardDialog : public ModalDialog,
-                             public QXWaitingDialogDelegate,
-                             public QXExchangeCardDelegate,
-                             public QXTableDataDelegate,
-                             public QXTableCellDelegate {
+class QXExchangeCardDialog : public ModalDialog, public QXWaitingDialogDelegate, public QXExchangeCardDelegate {
 public:
     static void ShowDialog();
     /// "12万" from 123456 on.
@@ -18,10 +14,6 @@ public:
 
     void OnWaitingEnd(int waitId) override;
     void onExchangeCardOver() override;
-    engine::Ref<QXTableCellView> getCellView(QXTableView* table, int index) override;
-    int getContentLength(QXTableView* table) override;
-    int getCellCount(QXTableView* table) override;
-    void OnCellClicked(QXTableView* table, int index) override;
 
     void bind(engine::Binder& layout) override;
 

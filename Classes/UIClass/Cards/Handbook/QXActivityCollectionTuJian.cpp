@@ -137,8 +137,7 @@ void QXActivityCollectionTuJian::OnTuJianLeftCellClicked(QXTuJianLeft* left, int
         m_pActivation->setEnabled(false);
         m_pYiLingQu->setVisible(false);
         m_cardIds.clear();
-        m_CardList->SetDataDelegate(this);
-        m_CardList->ReloadData();
+        showCards();
         return;
     }
     const int owned = OwnedOf(*group);
@@ -152,30 +151,19 @@ void QXActivityCollectionTuJian::OnTuJianLeftCellClicked(QXTuJianLeft* left, int
     m_pYiLingQu->setVisible(claimed);
     if (auto* button = left->buttonAt(row)) button->SetIsKeJiHuo(!claimed && owned >= total);
     m_cardIds = group->cardIds;
-    m_CardList->SetDataDelegate(this);
-    m_CardList->ReloadData();
+    showCards();
 }
 
-engine::Ref<QXTableCellView> QXActivityCollectionTuJian::getCellView(QXTableView*, int index) {
-    if (index < 0 || index >= std::ssize(m_cardIds)) return nullptr;
-    auto card = QXTuJianCardUI::CreateCard(m_cardIds[index]);
-    if (!card) return nullptr;
-    card->SetClickable(false);
-    card->SetShadow(!Handbook().IsCardCunZai(static_cast<int>(m_cardIds[index])), m_kind == kGirls);
-    card->SetCellDelegate(this);
-    return card;
-}
-
-int QXActivityCollectionTuJian::getContentLength(QXTableView*) {
-    return kCardPitch;
-}
-
-int QXActivityCollectionTuJian::getCellCount(QXTableView*) {
-    return static_cast<int>(m_cardIds.size());
-}
-
-int QXActivityCollectionTuJian::getRowNum(QXTableView*) {
-    return kCardsPerLine;
+// The group's cards; those never owned stand in shadow.
+void QXActivityCollectionTuJian::showCards() {
+    m_CardList->Show(m_cardIds, {.pitch = kCardPitch, .perLine = kCardsPerLine, .topDown = false},
+                     [girls = m_kind == kGirls](uint32_t cardId) {
+                         auto card = QXTuJianCardUI::CreateCard(cardId);
+                         if (!card) return engine::Ref<QXTableCellView>();
+                         card->SetClickable(false);
+                         card->SetShadow(!Handbook().IsCardCunZai(static_cast<int>(cardId)), girls);
+                         return engine::Ref<QXTableCellView>(card);
+                     });
 }
 
 void QXActivityCollectionTuJian::OnActivation() {

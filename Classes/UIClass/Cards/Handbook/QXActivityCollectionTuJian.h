@@ -11,19 +11,10 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
-class QXActivityCollectionTuJian : public engine::Layer,
-                                   public QXTableCellDelegate,
-                                   public QXTableDataDelegate,
-                                   public QXTuJianLeftDelegate,
-                                   public QXWaitingDialogDelegate {
+class QXActivityCollectionTuJian : public engine::Layer, public QXTuJianLeftDelegate, public QXWaitingDialogDelegate {
 public:
     static void ShowDialog();
 
-    engine::Ref<QXTableCellView> getCellView(QXTableView* table, int index) override;
-    int getContentLength(QXTableView* table) override;
-    int getCellCount(QXTableView* table) override;
-    int getRowNum(QXTableView* table) override;
-    void OnCellClicked(QXTableView*, int) override {}
     void OnTuJianLeftCellClicked(QXTuJianLeft* left, int entryIndex, int row) override;
     void OnWaitingEnd(int waitId) override;
 
@@ -35,6 +26,7 @@ protected:
 
 private:
     void buildAccordion();
+    void showCards();
     void activated();
     void showGain(uint32_t bonusBefore);
     void onClose();
