@@ -67,10 +67,6 @@ void QXFirstRechargeLayer::OnBuyClicked(engine::Node* cell, uint32_t productId) 
     if (cell && productId != 0 && m_owner) m_owner->OnRechargeClicked(cell, productId);
 }
 
-void QXFirstRechargeLayer::OnCardClicked(engine::Node* widget, ECardUIType) {
-    if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
-}
-
 void QXFirstRechargeLayer::onAdoptClick() {
     if (!Role::getInstance()->IsFirstRechargeOK()) return;
     // A refusal closes the panel too. The gift is still owed then, so the shop brings the panel back.

@@ -1,11 +1,11 @@
 // The shop's panel for the first recharge: the products with their gifts, and after the purchase the gift to claim.
 #pragma once
 
-#include "QXCardUIDelegate.h"
+#include "CardInfoOnTap.h"
 #include "QXFirstRechargeCell.h"
 #include "QXFirstRechargeDelegate.h"
 
-class QXFirstRechargeLayer : public engine::Layer, public QXRechargeCellDelegate, public QXCardUIDelegate {
+class QXFirstRechargeLayer : public engine::Layer, public QXRechargeCellDelegate, public CardInfoOnTap {
 public:
     static engine::Ref<QXFirstRechargeLayer> CreateInstance(QXFirstRechargeDelegate* owner);
 
@@ -16,7 +16,6 @@ public:
     bool HasMoreThanShows() const;
 
     void OnBuyClicked(engine::Node* cell, uint32_t productId) override;
-    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
     void bind(engine::Binder& layout) override;
 
 private:

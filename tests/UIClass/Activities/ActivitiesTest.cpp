@@ -1,3 +1,4 @@
+#include "ActivityCentre.h"
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "GuidMissionData.h"
@@ -15,17 +16,7 @@ using QXGame::GuidMissionData;
 using QXGame::Logic;
 using Ids = std::vector<uint32_t>;
 
-class Activities : public test::ScreenTest {
-protected:
-    void openCentre(uint32_t activityId) {
-        connect();
-        QXActivityFrameUI::ShowDialog(activityId);
-        wait(0.1);
-        deliver(Cmd::ActivityState, 0, test::u8(0));
-        frame();
-        ASSERT_EQ(sent().size(), 1u);
-    }
-};
+using Activities = test::ActivityCentre;
 
 TEST_F(Activities, TabsFollowLevelAndStatesWithTheStandingOnesLast) {
     role.record().level = 1;
@@ -41,7 +32,7 @@ TEST_F(Activities, TabsFollowLevelAndStatesWithTheStandingOnesLast) {
 }
 
 TEST_F(Activities, AChosenTabIsMarkedThoughOutOfViewAtFirstAndItsPageIsBuiltOnce) {
-    openCentre(QXGame::kGuidMissionActivity);
+    ASSERT_EQ(openCentre(QXGame::kGuidMissionActivity).size(), 1u);
     const auto page = engine::share(find<QXActivityGuidMission>());
     ASSERT_TRUE(page);
     ASSERT_TRUE(find("m_pSelect"));
@@ -54,7 +45,7 @@ TEST_F(Activities, AChosenTabIsMarkedThoughOutOfViewAtFirstAndItsPageIsBuiltOnce
 }
 
 TEST_F(Activities, OnlyAGoodReplyFinishesAMissionAndOneClaimIsOutAtATime) {
-    openCentre(QXGame::kGuidMissionActivity);
+    ASSERT_EQ(openCentre(QXGame::kGuidMissionActivity).size(), 1u);
     const engine::Point first{428, 199}, second{428, 147};
     for (const int result : {int{ResultCode::GuideConditionNotMet}, 0}) {
         tap(first);
@@ -73,7 +64,7 @@ TEST_F(Activities, GoHandsTheMissionToTheGuideUnlessTheTutorialRuns) {
     role.record().level = 1;
     Logic().guide.finishedFlags = GuidMissionData::FinishFlag(2) | GuidMissionData::FinishFlag(3);
     Logic().guide.step = kGuidStepFlirt;
-    openCentre(QXGame::kGuidMissionActivity);
+    ASSERT_EQ(openCentre(QXGame::kGuidMissionActivity).size(), 1u);
     tap("onGuid");
     EXPECT_TRUE(find<QXActivityFrameUI>());
 

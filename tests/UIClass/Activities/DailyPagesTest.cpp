@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ActivityCentre.h"
 #include "ActivityData.h"
 #include "Countdown.h"
 #include "GameLogicInfo.h"
@@ -29,16 +30,8 @@ std::string mealReply(uint8_t strength) {
     return body;
 }
 
-class DailyPages : public test::ScreenTest {
+class DailyPages : public test::ActivityCentre {
 protected:
-    void openCentre(uint32_t activityId) {
-        connect();
-        QXActivityFrameUI::ShowDialog(activityId);
-        wait(0.1);
-        deliver(Cmd::ActivityState, 0, test::u8(0));
-        frame();
-        sent();
-    }
     static uint32_t todayAt(uint32_t hour, uint32_t minute) {
         return QXGame::LocalMidnight(kNow) + QXGame::TimeOfDay(hour, minute);
     }

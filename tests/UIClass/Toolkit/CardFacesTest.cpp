@@ -18,6 +18,8 @@
 #include "QXReincarnateGirl.h"
 #include "QXReincarnateIcon.h"
 #include "QXUserInfoCard.h"
+#include "RewardCards.h"
+#include "RewardTables.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
 
@@ -245,4 +247,19 @@ TEST_F(CardFaces, AReincarnationPageShowsFavourOrderAndCoolDown) {
 
     page->SetCard(1);
     EXPECT_FALSE(page->isVisible());
+}
+
+TEST_F(CardFaces, RewardCardsShowTheFirstGiftsAndHideTheRest) {
+    const std::array cards{place(QXMicroCardUI::CreateCard(kGirl)), place(QXMicroCardUI::CreateCard(kGirl)),
+                           place(QXMicroCardUI::CreateCard(kGirl))};
+    ShowRewards(cards, std::vector<card_num_info>{{kDaisy, 2}, {0, 5}}, this);
+    EXPECT_TRUE(cards[0]->isVisible());
+    EXPECT_FALSE(cards[1]->isVisible()) << "a gift of no card";
+    EXPECT_FALSE(cards[2]->isVisible()) << "a card past the gifts";
+    EXPECT_EQ(textOf("m_pCorner"), "x2");
+    tap({240, 160});
+    EXPECT_EQ(clicks, std::vector{ECardUIType::Micro});
+
+    ShowRewards(cards, static_cast<const GiftPackageRecord*>(nullptr));
+    EXPECT_TRUE(std::ranges::none_of(cards, &engine::Node::isVisible)) << "no package";
 }

@@ -222,6 +222,6 @@ void QXActivityChildLuckDraw::onYesNoChoose(bool yes, int tag) {
 }
 
 void QXActivityChildLuckDraw::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (m_run.running() || kind != ECardUIType::Micro) return;
-    if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
+    // What a prize is shows only while the light rests.
+    if (!m_run.running()) CardInfoOnTap::OnCardClicked(widget, kind);
 }

@@ -4,13 +4,14 @@
 
 #include <array>
 
+#include "CardInfoOnTap.h"
 #include "DrawGate.h"
 #include "LightRun.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityChildLuckDraw : public engine::Layer, public QXCardUIDelegate, public QXYesNoDialogDelegate {
+class QXActivityChildLuckDraw : public engine::Layer, public CardInfoOnTap, public QXYesNoDialogDelegate {
 public:
     static void ShowDialog();
     static engine::Ref<QXActivityChildLuckDraw> CreateLayer() { return LoadLayout<QXActivityChildLuckDraw>(); }

@@ -67,8 +67,3 @@ void QXActivityExchangeCell::onReward1() {
 void QXActivityExchangeCell::onReward2() {
     if (onExchange) onExchange(m_second);
 }
-
-void QXActivityExchangeCell::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (kind != ECardUIType::Micro) return;
-    if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
-}

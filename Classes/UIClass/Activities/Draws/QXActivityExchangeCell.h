@@ -1,14 +1,14 @@
 // One line of the gift exchange: two offers, each a reward card and what it costs.
 #pragma once
 
+#include "CardInfoOnTap.h"
 #include "ListRows.h"
-#include "QXCardUIDelegate.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivityExchangeCell : public ShadedRow, public QXCardUIDelegate {
+class QXActivityExchangeCell : public ShadedRow, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivityExchangeCell> CreateCell(uint32_t first, uint32_t second);
 
@@ -16,7 +16,6 @@ public:
     std::function<void(uint32_t id)> onExchange;
 
     void SetInfo(uint32_t first, uint32_t second);
-    void OnCardClicked(engine::Node* widget, ECardUIType kind) override;
     void bind(engine::Binder& layout) override;
     void onLoaded() override;
 

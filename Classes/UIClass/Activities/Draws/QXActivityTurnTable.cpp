@@ -130,6 +130,6 @@ void QXActivityTurnTable::_endDelay() {
 }
 
 void QXActivityTurnTable::OnCardClicked(engine::Node* widget, ECardUIType kind) {
-    if (m_run.running() || kind != ECardUIType::Micro) return;
-    if (auto* card = dynamic_cast<QXMicroCardUI*>(widget)) card->ShowInfoDialog();
+    // What a prize is shows only while the light rests.
+    if (!m_run.running()) CardInfoOnTap::OnCardClicked(widget, kind);
 }

@@ -2,13 +2,14 @@
 // only then is the draw asked for. Beside it, the seven days of the festival and the latest wins of everybody.
 #pragma once
 
+#include "CardInfoOnTap.h"
 #include "DrawGate.h"
 #include "LightRun.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 
-class QXActivityTurnTable : public engine::Layer, public QXCardUIDelegate {
+class QXActivityTurnTable : public engine::Layer, public CardInfoOnTap {
 public:
     static engine::Ref<QXActivityTurnTable> CreateLayer() { return LoadLayout<QXActivityTurnTable>(); }
 

@@ -23,7 +23,6 @@ void QXRankRewardCell::bind(engine::Binder& layout) {
 }
 
 void QXRankRewardCell::SetInfo(uint8_t key) {
-    m_key = key;
     const RankRewardRecord* band = QXRankRewardTable::getInstance()->getData(key);
     setVisible(band != nullptr);
     if (!band) return;

@@ -18,5 +18,4 @@ private:
     QXLabelTTF* m_pName = nullptr;
     QXMicroCardUI* m_pReward1 = nullptr;
     QXMicroCardUI* m_pReward2 = nullptr;
-    uint8_t m_key = 0;
 };

@@ -16,7 +16,8 @@ public:
 
     /// Adds the hidden coins to `owner`; a touch on any of them goes to `delegate`.
     void Make(engine::Node* owner, QXTouchSpriteDelegate* delegate);
-    /// Brings the coins on the ground to `wanted`: new ones fly out and, when `animate`, the others fly to `target`.
+    /// Brings the coins on the ground to `wanted`. When `animate`, new ones fly out and those picked up fly to
+    /// `target`; otherwise they just appear or vanish.
     void Show(int wanted, engine::Point target, bool animate);
 
 private:
