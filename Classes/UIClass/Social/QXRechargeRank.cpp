@@ -104,10 +104,11 @@ void QXRechargeRank::_initUI() {
     for (const auto& [key, tier] : RankTiers()) m_rewardKeys.push_back(key);
     std::ranges::reverse(m_rewardKeys);
     // Each row reads from the place after the next row's last; the best tier, last, from place 1.
-    m_pRewardList->Show(m_rewardKeys.size(), {.pitch = kRewardPitch, .topDown = false}, [keys = m_rewardKeys](int entry) {
-        const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
-        return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
-    });
+    m_pRewardList->Show(
+        m_rewardKeys.size(), {.pitch = kRewardPitch, .topDown = false}, [keys = m_rewardKeys](int entry) {
+            const uint32_t next = static_cast<size_t>(entry) + 1 < keys.size() ? keys[entry + 1] : 0;
+            return engine::Ref<QXTableCellView>(QXRechargeRankRewardCell::CreateCell(keys[entry], next));
+        });
     if (!m_rewardKeys.empty()) m_pRewardList->ScrollToEntry(static_cast<int>(m_rewardKeys.size()) - 1, false);
 }
 
