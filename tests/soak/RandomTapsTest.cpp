@@ -1,4 +1,4 @@
-// The monkey, let loose on three kinds of account.
+// The monkey, let loose on four kinds of account.
 #include <span>
 
 #include "CardTables.h"
