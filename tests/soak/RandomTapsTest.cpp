@@ -224,6 +224,31 @@ TEST(RandomTaps, RankingRewardsRebuiltUnderTheShopTakeNoTaps) {
     });
 }
 
+TEST(RandomTaps, MailThatComesUnderADialogWaitsForIt) {
+    Game::launch([](Game& game) {
+        game.enterNewRole();
+        game.play(R"(server progress 20
+                     server mail with 11001 1 岛上的礼物
+                     wait 1
+                     tap onEmail
+                     wait-for QXEmailUI
+                     tap m_pTypeButton2
+                     wait-for QXEmailCell
+                     tap onClicked
+                     tap m_pOptButton2
+                     wait-for QXYesNoDialog
+                     server mail with 11001 1 灯塔的礼物
+                     wait 3)");
+        expectCoveredButtons(game, "QXEmailCell");
+        // Once the question is answered, the list shows the new mail.
+        game.play(R"(tap onNo
+                     wait 2)");
+        const auto rows = desktop::Player::find(
+            [](const engine::Node& node) { return node.className() == "QXEmailCell" && node.isVisible(); });
+        EXPECT_EQ(rows.size(), 2u);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Long, RandomTaps, testing::ValuesIn(outings(3, 27, 4000)), nameOf);
 constexpr std::array kAtLogin{Account::AtLogin};
