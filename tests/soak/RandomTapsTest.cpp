@@ -69,7 +69,7 @@ void stageLoginScreen(Game& game) {
 void enterFirstWeek(Game& game) {
     game.play("server switch 7_login_show 1");
     game.enterNewRole();
-    game.play("server card 142101 1");
+    game.play("server age 0\nserver card 142101 1");
     leadWithACleansingGirl(game);
     game.play("include parts/logout.txt\ninclude parts/login-again.txt");
 }
