@@ -88,7 +88,11 @@ TEST_P(RandomTaps, BreakNothing) {
     constexpr unsigned kFramesBetweenPictures = 400;  // headless frames are not drawn otherwise
     const Outing outing = GetParam();
     const auto play = [&](Game& game) {
-        if (outing.account == Account::AtTutorialsEnd) game.playTutorial();
+        if (outing.account == Account::AtTutorialsEnd) {
+            game.playTutorial();
+            // Alone on its page of the package, where the monkey may come upon it.
+            game.play("server card 142101 1");
+        }
         if (outing.account == Account::Rich) enterRichRole(game);
         if (outing.account == Account::AtLogin) stageLoginScreen(game);
         if (outing.account == Account::InFirstWeek) enterFirstWeek(game);
