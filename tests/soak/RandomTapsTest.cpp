@@ -1,4 +1,5 @@
-// The monkey, let loose on four kinds of account.
+// The monkey, let loose on five kinds of account.
+#include <algorithm>
 #include <span>
 
 #include "CardTables.h"
@@ -12,7 +13,7 @@
 namespace test {
 namespace {
 
-enum class Account { Fresh, AtTutorialsEnd, Rich, AtLogin };
+enum class Account { Fresh, AtTutorialsEnd, Rich, AtLogin, InFirstWeek };
 
 struct Outing {
     Account account;
@@ -21,6 +22,12 @@ struct Outing {
 };
 
 constexpr unsigned kSecondsADay = 86400;
+
+/// The first girl's place goes to one with the cards under her that let her cleanse in a fight.
+void leadWithACleansingGirl(Game& game) {
+    for (const unsigned card : {11001, 110201, 160201})
+        game.launcher.server().tell(Utility::Format("equip %u %u", card, unsigned{kFirstGirlSlot}));
+}
 
 /// Everything is open to it, and it owns some of every kind of card.
 void enterRichRole(Game& game) {
@@ -34,6 +41,7 @@ void enterRichRole(Game& game) {
                  server diamonds 200000
                  server mail copies 3 with 11001 1 岛上的礼物
                  server tyrant open)");
+    leadWithACleansingGirl(game);
     // The activities that come and go: the rebates, the half prices, the second recharge and the recharge ranking.
     for (const unsigned activity : {17, 18, 19, 27, 29})
         game.launcher.server().tell(Utility::Format("activity %u %u", activity, kSecondsADay));
@@ -56,6 +64,23 @@ void stageLoginScreen(Game& game) {
                  server servers 0 3 4)");
 }
 
+/// A role in its first week, where the operator shows the week's rewards, with a card to rename it in its package,
+/// which is short enough for the monkey to come upon it, and a girl who cleanses in the fights that it plays.
+void enterFirstWeek(Game& game) {
+    game.play("server switch 7_login_show 1");
+    game.enterNewRole();
+    game.play("server age 0\nserver card 142101 1");
+    leadWithACleansingGirl(game);
+    game.play("include parts/logout.txt\ninclude parts/login-again.txt");
+}
+
+bool isShown(std::string_view className) {
+    const engine::Scene* scene = engine::director().runningScene();
+    return scene && std::ranges::any_of(scene->children(), [&](const auto& child) {
+               return child->className() == className && child->isVisible();
+           });
+}
+
 class RandomTaps : public testing::TestWithParam<Outing> {};
 
 TEST_P(RandomTaps, BreakNothing) {
@@ -63,11 +88,21 @@ TEST_P(RandomTaps, BreakNothing) {
     constexpr unsigned kFramesBetweenPictures = 400;  // headless frames are not drawn otherwise
     const Outing outing = GetParam();
     const auto play = [&](Game& game) {
-        if (outing.account == Account::AtTutorialsEnd) game.playTutorial();
+        if (outing.account == Account::AtTutorialsEnd) {
+            game.playTutorial();
+            // Alone on its page of the package, where the monkey may come upon it.
+            game.play("server card 142101 1");
+        }
         if (outing.account == Account::Rich) enterRichRole(game);
         if (outing.account == Account::AtLogin) stageLoginScreen(game);
-        game.launcher.onFrame = [frames = 0u]() mutable {
+        if (outing.account == Account::InFirstWeek) enterFirstWeek(game);
+        // Once the rich role stands on the investment map, a guild war is won with a girl, who offers herself there.
+        game.launcher.onFrame = [&game, girlOffered = outing.account != Account::Rich, frames = 0u]() mutable {
             if (++frames % kFramesBetweenPictures == 0) engine::director().screenshot();
+            if (!girlOffered && isShown("QXInvest")) {
+                girlOffered = true;
+                game.launcher.server().tell("circusee 13002");
+            }
         };
         for (const auto& entry : QXNodeLoaderLibrary::getSigleton().entries())
             std::printf("registered: %s\n", entry.name.c_str());
@@ -97,7 +132,7 @@ std::vector<Outing> outings(unsigned firstSeed, unsigned count, unsigned steps,
 }
 
 std::string nameOf(const testing::TestParamInfo<Outing>& info) {
-    constexpr std::array kNames{"Fresh", "AtTutorialsEnd", "Rich", "AtLogin"};
+    constexpr std::array kNames{"Fresh", "AtTutorialsEnd", "Rich", "AtLogin", "InFirstWeek"};
     return kNames[size_t(info.param.account)] + std::to_string(info.param.seed);
 }
 
@@ -253,6 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)
 INSTANTIATE_TEST_SUITE_P(Long, RandomTaps, testing::ValuesIn(outings(3, 27, 4000)), nameOf);
 constexpr std::array kAtLogin{Account::AtLogin};
 INSTANTIATE_TEST_SUITE_P(LongFromLogin, RandomTaps, testing::ValuesIn(outings(30, 3, 4000, kAtLogin)), nameOf);
+constexpr std::array kInFirstWeek{Account::InFirstWeek};
+INSTANTIATE_TEST_SUITE_P(LongInFirstWeek, RandomTaps, testing::ValuesIn(outings(33, 1, 4000, kInFirstWeek)), nameOf);
 
 }  // namespace
 }  // namespace test
