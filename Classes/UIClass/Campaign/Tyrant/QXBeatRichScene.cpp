@@ -272,8 +272,10 @@ void QXBeatRichScene::FightSceneInRoleModel() {
 
 // ---- Hitting ----
 
+// A hit waits for any answer still due, such as that of entering the scene again: the one spinner would hand that
+// answer to the hit, which would show a fight that was never fought.
 void QXBeatRichScene::onBeat() {
-    if (Tyrant().cooldown.seconds != 0) return;
+    if (Tyrant().cooldown.seconds != 0 || QXWaitingDialog::IsWaiting()) return;
     if (AwaitReply(NetFightEvents::RequestBeatRich(false), this,
                    [this](int result) { OnWaitingEnd(kWaitHit, result); }))
         Tyrant().instantHit = false;
@@ -290,7 +292,7 @@ void QXBeatRichScene::onDiamondBeat() {
 
 void QXBeatRichScene::onYesNoChoose(bool yes, int tag) {
     if (tag == kTagBattleResult) return DelayRequest();
-    if (!yes || tag != kTagInstantHit) return;
+    if (!yes || tag != kTagInstantHit || QXWaitingDialog::IsWaiting()) return;
     // The diamonds shown fall only once the server has taken them.
     if (AwaitReply(NetFightEvents::RequestBeatRich(true), this, [this](int result) { OnWaitingEnd(kWaitHit, result); }))
         Tyrant().instantHit = true;

@@ -51,6 +51,11 @@ void QXWaitingDialog::Remove() {
     }
 }
 
+bool QXWaitingDialog::IsWaiting() {
+    const QXWaitingDialog* dialog = GetSingleton();
+    return dialog && dialog->isOnStage();
+}
+
 int QXWaitingDialog::Result() {
     const QXWaitingDialog* dialog = GetSingleton();
     return dialog ? dialog->m_result : ResultCode::Success;

@@ -23,6 +23,8 @@ public:
     static void Show(std::function<void()> onEnd, bool visible);
     /// Takes it away and calls nobody.
     static void Remove();
+    /// Whether a request's answer is awaited.
+    static bool IsWaiting();
 
     /// The code of the last reply.
     static int Result();
