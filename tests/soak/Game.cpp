@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 
 #include "Format.h"
 #include "GameLogicInfo.h"
