@@ -1,5 +1,6 @@
 #include "Trials.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "CNetEngine.h"
 #include "Floor.h"
 #include "Game.h"
 #include "Heap.h"
@@ -184,17 +186,28 @@ engine::Point reachButton(Game& game, const Screen& screen) {
     return desktop::middleOf(ordinal ? *nodes[ordinal - 1] : *nodes.back());
 }
 
-/// Taps the button, and gives the time from the lifting of the finger until a frame that shows the screen is finished.
+/// Whether the game only waits for the local server: a reply is due and none has come. The frames of that wait are
+/// the old screen's, with a spinner, while the server works in a process of its own; they are not the opening's.
+bool waitsForServer() {
+    const auto& net = KXNetWork::CNetEngine::GetSigleton();
+    if (!net.IsConnected() || !net.IsReplyDue()) return false;
+    pollfd socket{net.GetSocket(), POLLIN, 0};
+    return poll(&socket, 1, 0) == 0;
+}
+
+/// Taps the button, and gives the time of the frames from the lifting of the finger until one that shows the screen is
+/// finished, but for those that only wait for the server.
 double tapOpen(Game& game, const Screen& screen, engine::Point button) {
-    constexpr int kMostFrames = 100;
+    constexpr int kMostFrames = 1000;
     engine::director().touch(TouchPhase::Began, button);
     game.frame();
 
     double seconds = 0, start = now();
     engine::director().touch(TouchPhase::Ended, button);
     for (int frame = 0; frame < kMostFrames; ++frame, start = now()) {
+        const bool waiting = waitsForServer();
         game.frame();
-        seconds += now() - start;
+        if (!waiting) seconds += now() - start;
         if (Game::shows(screen.className)) return seconds;
     }
     throw std::runtime_error(screen.className + " does not open");
@@ -208,22 +221,29 @@ void close(Game& game, const Screen& screen) {
 
 /// With the first round, the peak memory after every screen has been open once.
 void opening(const Path& journeys) {
-    constexpr int kRounds = 3;
+    constexpr int kRounds = 2;
     Floor floor;
     Game game(Game::Mode::Drawn, journeys);
     enterAdvanced(game);
+    // Some screens fill themselves a few frames later, when the server has answered.
+    const auto openAndClose = [&](const Screen& screen) {
+        const engine::Point button = reachButton(game, screen);
+        floor.sample();
+        double seconds = tapOpen(game, screen, button);
+        game.onFrame = [&](const FrameCost& cost) { seconds = std::max(seconds, cost.seconds); };
+        game.play({"wait 0.5"});
+        game.onFrame = nullptr;
+        floor.sample();
+        close(game, screen);
+        return seconds / floor.takeFrameSeconds();
+    };
+    // Again is straight after it was closed: on the way through every other screen, the pictures of the first ones
+    // have made way for the later ones within the budget of pictures kept, and it is the first time once more.
     for (int round = 0; round < kRounds; ++round) {
         for (const Screen& screen : fullScreens()) {
-            const engine::Point button = reachButton(game, screen);
-            floor.sample();
-            double seconds = tapOpen(game, screen, button);
-            // Some screens fill themselves a few frames later, when the server has answered.
-            game.onFrame = [&](const FrameCost& cost) { seconds = std::max(seconds, cost.seconds); };
-            game.play({"wait 0.5"});
-            game.onFrame = nullptr;
-            floor.sample();
-            report((round == 0 ? "first:" : "again:") + screen.className, seconds / floor.takeFrameSeconds());
-            close(game, screen);
+            const double first = openAndClose(screen);
+            if (round == 0) report("first:" + screen.className, first);
+            report("again:" + screen.className, openAndClose(screen));
         }
         if (round == 0) report("peak-after-screens", peakBytes(getpid()) / floor.peakBytes());
     }

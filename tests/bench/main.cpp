@@ -93,7 +93,7 @@ bool print(const Row& row, const Figures& figures, std::ostringstream& list) {
     std::ostringstream details;
     details.precision(2);
     const auto named = [&](const auto& part) { return !part.second.empty(); };
-    if (std::ranges::count_if(parts, named) > kMostInRow) {
+    if (static_cast<size_t>(std::ranges::count_if(parts, named)) > kMostInRow) {
         const auto worstPart = std::ranges::max_element(parts);
         details << ", worst " << worstPart->second << ", median " << median(values);
         list.precision(2);

@@ -248,6 +248,12 @@ GALLERY(Activities, Festival) {
     wait(2);
 }
 
+// Before the server has told the festival or its ranking.
+GALLERY(Activities, FestivalUntold) {
+    QXFestival::ShowDialog();
+    wait(2);
+}
+
 GALLERY(Activities, SaveGirl) {
     QXGame::QXSaveGirlData& rescue = Logic().saveGirl();
     lothario_data data{.lothario_id = 1, .days_guarded = 1, .last_guard_time = kNow - kSecondsPerDay};

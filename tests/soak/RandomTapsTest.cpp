@@ -158,6 +158,97 @@ TEST(RandomTaps, ARechargePageRebuiltUnderTheShopTakesNoTaps) {
     });
 }
 
+/// Presses the visible buttons inside rows of the class that a dialog covers: none of them may take the touch.
+void expectCoveredButtons(Game& game, std::string_view rowClass) {
+    const auto buttons = desktop::Player::find([&](const engine::Node& node) {
+        const auto* button = dynamic_cast<const engine::Button*>(&node);
+        if (!button || !button->isEnabled()) return false;
+        for (const engine::Node* outer = &node; outer; outer = outer->parent()) {
+            if (!outer->isVisible()) return false;
+            if (outer->className() == rowClass) return true;
+        }
+        return false;
+    });
+    ASSERT_FALSE(buttons.empty());
+    // Each press cancels the one before; a release would close the dialog and let the rows be built.
+    engine::Point middle;
+    for (engine::Node* button : buttons) {
+        middle = desktop::middleOf(*button);
+        game.player.press(middle);
+        EXPECT_FALSE(dynamic_cast<engine::Button&>(*button).isPressed()) << rowClass;
+    }
+    game.player.release(middle, middle);
+}
+
+TEST(RandomTaps, VipGoodsRebuiltAfterAPurchaseWaitForItsReward) {
+    Game::launch([](Game& game) {
+        game.play(R"(server role 阿凯
+                     include parts/login-again.txt
+                     server diamonds 9999
+                     server vip 6
+                     tap onShop
+                     wait-for QXFlashGirlCard
+                     tap m_pTypeButton4
+                     expect 青铜贵宾礼包
+                     tap 60 42
+                     wait-for QXCardRewardDialog
+                     wait 1)");
+        expectCoveredButtons(game, "QXShopVIPGoodsCell");
+        // The last release has closed the reward, and the goods show what is left.
+        game.play(R"(wait 1
+                     expect-no 青铜贵宾礼包)");
+    });
+}
+
+TEST(RandomTaps, RankingRewardsRebuiltUnderTheShopTakeNoTaps) {
+    Game::launch([](Game& game) {
+        game.play(R"(server role 阿凯
+                     server activity 29 86400
+                     server others quiet
+                     include parts/login-again.txt
+                     tap onEmail
+                     wait-for QXEmailUI
+                     tap onClose
+                     wait-for QXMainUILayer
+                     tap onRechargeRank
+                     wait-for QXRechargeRankRewardCell
+                     tap onRank
+                     wait-for QXShopUI
+                     tap 181 48
+                     tap onAppConfirm
+                     expect 充值已到账
+                     wait 1
+                     tap onNo
+                     wait 3)");
+        expectCoveredButtons(game, "QXRechargeRankRewardCell");
+    });
+}
+
+TEST(RandomTaps, MailThatComesUnderADialogWaitsForIt) {
+    Game::launch([](Game& game) {
+        game.enterNewRole();
+        game.play(R"(server progress 20
+                     server mail with 11001 1 岛上的礼物
+                     wait 1
+                     tap onEmail
+                     wait-for QXEmailUI
+                     tap m_pTypeButton2
+                     wait-for QXEmailCell
+                     tap onClicked
+                     tap m_pOptButton2
+                     wait-for QXYesNoDialog
+                     server mail with 11001 1 灯塔的礼物
+                     wait 3)");
+        expectCoveredButtons(game, "QXEmailCell");
+        // Once the question is answered, the list shows the new mail.
+        game.play(R"(tap onNo
+                     wait 2)");
+        const auto rows = desktop::Player::find(
+            [](const engine::Node& node) { return node.className() == "QXEmailCell" && node.isVisible(); });
+        EXPECT_EQ(rows.size(), 2u);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Long, RandomTaps, testing::ValuesIn(outings(3, 27, 4000)), nameOf);
 constexpr std::array kAtLogin{Account::AtLogin};

@@ -133,11 +133,18 @@ void QXActivitySimpleUI::drawPage() {
     m_lastSeconds = event.countdown.Left();
     m_pTimer->setText(Role::getTimeStr(m_lastSeconds, true));
     if (!area) return;
-    // The description is the table's format; one that does not fit the values is shown as it stands.
-    const auto text = speculation ? Utility::TryFormat(activity->description, area->rewards[1], area->speculationFactor)
-                                  : Utility::TryFormat(activity->description, area->rewards[1], area->rewards[0] / 2,
-                                                       area->rewards[0]);
-    m_pContent->setString(text.value_or(activity->description));
+    // The description is the table's format. The speculation shares its row with the tyrant, whose rule is written
+    // for the times of the two tyrant windows; when the row does not fit the area's values it is filled with those.
+    // A format that fits nothing is never shown open.
+    auto text = speculation ? Utility::TryFormat(activity->description, area->rewards[1], area->speculationFactor)
+                            : Utility::TryFormat(activity->description, area->rewards[1], area->rewards[0] / 2,
+                                                 area->rewards[0]);
+    if (!text && speculation)
+        text = Utility::TryFormat(activity->description, settings.getDValue(Setting::TyrantFirstHour),
+                                  settings.getDValue(Setting::TyrantFirstMinute),
+                                  settings.getDValue(Setting::TyrantSecondHour),
+                                  settings.getDValue(Setting::TyrantSecondMinute));
+    m_pContent->setString(text.value_or(std::string()));
     if (!speculation) showDrops(area->dropRule);
 }
 

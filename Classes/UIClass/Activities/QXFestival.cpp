@@ -85,7 +85,10 @@ void QXFestival::DelayRequest() {
 
 void QXFestival::_initUI() {
     const uint32_t propId = Logic().activity().festival.propId;
-    if (const CardRecord* prop = QXCardTable::getInstance()->getData(propId)) {
+    const CardRecord* prop = QXCardTable::getInstance()->getData(propId);
+    // The total stands under a heading that names the prop; until the prop is known a bare number would name nothing.
+    m_pTotalGoodNum->setVisible(prop != nullptr);
+    if (prop) {
         m_countdown = 0;
         m_pTimeCounter->setText(DaysAndTime(0));
         m_pGoodTip->setString(Text2(kTextHistory, prop->name));

@@ -1,5 +1,6 @@
 #include "ShopRow.h"
 
+#include "DialogCover.h"
 #include "NetShop.h"
 #include "Role.h"
 
@@ -56,5 +57,6 @@ void ShopRow::onBought() {
     if (goods->available) SetInfo(m_goodsId);
     if (!m_shop) return;
     m_shop->ShowValueChange();
-    if (!goods->available) m_shop->ResetGoods();
+    // The reward of the purchase may be in front: rows made under it would take its taps.
+    if (!goods->available) WhenUncovered(*m_shop, "reset-goods", [shop = m_shop] { shop->ResetGoods(); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogCover.h"
 #include "EmailData.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
@@ -136,7 +137,9 @@ void QXEmailUI::_updateTip() {
 }
 
 void QXEmailUI::_onCheckUpdate() {
-    if (!m_waiting && !m_clearing && Mail().changes().value() != m_shownChanges) _updateSelectType();
+    // Mail that comes while a dialog is in front waits for it: rows built under it would take its taps.
+    if (m_waiting || m_clearing || IsUnderDialog(*m_pCardTable)) return;
+    if (Mail().changes().value() != m_shownChanges) _updateSelectType();
 }
 
 const mail_info* QXEmailUI::selected() {

@@ -1,6 +1,7 @@
 #include "QXRechargeRank.h"
 
 #include "ActivityData.h"
+#include "DialogCover.h"
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
 #include "OwnRole.h"
@@ -79,8 +80,12 @@ void QXRechargeRank::OnWaitingEnd(int waitId) {
     if (waitId == kWaitRanking) {
         AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::RechargeRewardList), this, kWaitRewards);
     } else if (waitId == kWaitRewards) {
-        _reloadData();
-        _initUI();
+        // The timer asks again while the shop that the ranking opens is in front: rows built under it would take its
+        // taps, so they are built once it has gone.
+        WhenUncovered(*m_pRewardList, "rebuild", [this] {
+            _reloadData();
+            _initUI();
+        });
         m_pending = false;
     }
 }

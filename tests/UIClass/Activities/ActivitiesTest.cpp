@@ -5,6 +5,7 @@
 #include "QXActivityCell.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityGuidMission.h"
+#include "QXActivityInfoDialog.h"
 #include "QXActivityTurnTable.h"
 #include "QXFirstRechargeLayer.h"
 #include "QXGameGuider.h"
@@ -82,6 +83,22 @@ TEST_F(Activities, TheFirstRechargeListIsFilledAnewWithTheHalfPrices) {
     Logic().activity().UpdateActvityState({{{{QXGame::kHalfRechargeActivity, 60}}}});
     panel->showUI();
     EXPECT_EQ(textOf("m_pLabelPrice"), "34");
+}
+
+TEST_F(Activities, TheHouseEventsInfoPagesFillTheirDescriptions) {
+    // The speculation shares the tyrant's row, which is written for the two tyrant windows, not the area's values.
+    Logic().activity().speculate.Start({2, 600, 1, 8});
+    Logic().activity().circusee.Start({3, 1200, 1, 12});
+    for (const uint32_t type : {QXGame::kTyrantActivity, QXGame::kGuildWarActivity}) {
+        SCOPED_TRACE(type);
+        QXActivityInfoDialog::ShowDialog(static_cast<int>(type));
+        wait(0.5);
+        const std::string text = textOf("m_pContent");
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find('%'), std::string::npos) << text;
+        tap("onClose");
+        wait(0.5);
+    }
 }
 
 }  // namespace

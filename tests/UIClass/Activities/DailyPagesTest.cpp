@@ -11,6 +11,7 @@
 #include "QXActivitySaveGirl.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityVIP.h"
+#include "QXFestival.h"
 #include "QXGuidTaskRewardDialog.h"
 #include "QXSaveGirlData.h"
 #include "QXShopData.h"
@@ -239,6 +240,24 @@ TEST_F(DailyPages, FourLossesBringTheWolfAllTheWayAndAWinWithoutAPushShowsNoPriz
     EXPECT_TRUE(find("m_pDeadFlag"));
     EXPECT_FALSE(find("m_pWolf"));
     EXPECT_FALSE(find<QXGuidTaskRewardDialog>());
+}
+
+TEST_F(DailyPages, TheFestivalTotalShowsUnderItsHeadingOnlyOnceThePropIsKnown) {
+    connect();
+    QXFestival::ShowDialog();
+    wait(0.5);
+    EXPECT_EQ(find("m_pTotalGoodNum"), nullptr) << "a bare number under no heading";
+    engine::director().popScene();
+    wait(0.5);
+
+    Logic().activity().festival.UpdateInfo({1, 5 * kSecondsPerDay, 148103, 0});
+    sent();
+    QXFestival::ShowDialog();
+    wait(0.5);
+    deliver(Cmd::FestivalState, 0, test::u8(2) + test::u32(3600) + test::u32(12) + test::u32(0) + test::u32(0));
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pGoodTip"), "历史烟花");
+    EXPECT_EQ(textOf("m_pTotalGoodNum"), "12");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(Bar, TheSameBarKeepsItsStrangersAndAnotherDropsThem) {
     QXBarScene::CleanSceneRef();
     QXBarScene::ShowScene();
     wait(0.5);
-    const auto enter = [this](int bar) {
+    const auto enter = [](int bar) {
         tap("bar" + std::to_string(bar));
         wait(0.5);
         EXPECT_EQ(Logic().barLevel, static_cast<uint32_t>(bar));

@@ -6,6 +6,7 @@
 #include "QXPlantModelUI.h"
 #include "SMakeMoneyData.h"
 #include "ScreenTest.h"
+#include "SociatyData.h"
 
 using namespace test;
 
@@ -57,6 +58,25 @@ TEST_F(Garden, ARefusedVisitLeavesTheOwnGardenPickable) {
 
     screen()->onMoneyClick({100, 150});
     EXPECT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerPick));
+}
+
+TEST_F(Garden, TheTitleNamesWhoseGardenIsShown) {
+    opponent_brief_info neighbour = player(3);
+    neighbour.role_id = kNeighbour;
+    neighbour.name.assign("南巷清风");
+    QXGame::Logic().sociaty().UpdateRole({&neighbour, 1});
+    open();
+    EXPECT_EQ(textOf("m_pTitle"), "我的花园");
+    screen()->onSelectRole(kNeighbour);
+    sent();
+    deliver(Cmd::FlowerVisit, 0, u32(kNeighbour) + u8(1) + flower(0, 2, 3600, 60));
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pTitle"), "南巷清风");
+    tap("onGoHome");
+    sent();
+    deliver(Cmd::FlowerList, 0, ownGarden(2));
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pTitle"), "我的花园");
 }
 
 TEST_F(Garden, AVisitInRemoveModeShowsNoRemoversAndTheOwnFlowerStays) {

@@ -39,7 +39,6 @@ constexpr int kTextNotPlaced = 489;
 constexpr int kTextPlaceOf = 490;
 constexpr int kTextPointsOfVictory = 491;
 constexpr int kTextShortOfDiamonds = 55;
-constexpr int kTagBuyContests = 204;
 
 constexpr int kWaitEnter = 202, kWaitOpponents = 203, kWaitFight = 204, kWaitPurchase = 205;
 constexpr uint32_t kPlazaScene = 1002;

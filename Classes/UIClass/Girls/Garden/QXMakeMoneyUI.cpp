@@ -44,6 +44,10 @@ constexpr float kPlotsAcross = 4;
 /// Where the plots stand on the meadow, above the controls.
 constexpr float kPlotsGround = 84;
 
+/// From the title's start to the visit button, and the smallest type a long name shrinks to before it is cut.
+constexpr float kTitleWidth = 96;
+constexpr float kTitleLeastFontSize = 11;
+
 constexpr uint32_t kGardenScript = 57;
 constexpr engine::Point kFirstFlowerPoint{49, 40};
 constexpr engine::Point kCloseButtonPoint{458, 298};
@@ -90,6 +94,7 @@ void QXMakeMoneyUI::bind(engine::Binder& layout) {
     layout.member("m_pSwingCost", m_pSwingCost);
     layout.member("m_pGenerateSpeed", m_pGenerateSpeed);
     layout.member("m_pPickMoney", m_pPickMoney);
+    layout.member("m_pTitle", m_pTitle);
     layout.handler("onClose", &QXMakeMoneyUI::onClose);
     layout.handler("onGoHome", &QXMakeMoneyUI::onGoHome);
     layout.handler("onVisit", &QXMakeMoneyUI::onVisit);
@@ -191,6 +196,7 @@ void QXMakeMoneyUI::_initUIs(bool home) {
     m_pVisitorLayer->setVisible(!home);
     m_pHomeLayer->setVisible(home);
     _SetRemoveLock(true, true);
+    showOwner(home);
     if (home) {
         showShakes();
         showSpeed();
@@ -204,6 +210,15 @@ void QXMakeMoneyUI::_initUIs(bool home) {
     }
     m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
     m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
+}
+
+void QXMakeMoneyUI::showOwner(bool home) {
+    // The layout's title names the own garden; another's is named after its owner, in the room left of the button.
+    if (m_ownTitle.empty()) m_ownTitle = m_pTitle->text();
+    const QXGame::SRoleBriefInfo* visited = home ? nullptr : Logic().sociaty().GetRoleInfoByID(Garden().visitedRoleId);
+    m_pTitle->setMaxWidth(kTitleWidth);
+    m_pTitle->setLeastFontSize(kTitleLeastFontSize);
+    m_pTitle->setText(visited ? visited->brief.name.str() : m_ownTitle);
 }
 
 void QXMakeMoneyUI::showSpeed() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "QXConnectionUI.h"
@@ -61,6 +62,8 @@ private:
     void _onSeconds();
     void _checkGuid();
     void showSpeed();
+    /// The title: the own garden's, or the name of the player whose garden is shown.
+    void showOwner(bool home);
     void showShakes();
     /// A request of the garden; the refusals share their handling.
     void send(RequestResult request, std::function<void()> onSuccess);
@@ -90,6 +93,8 @@ private:
     QXCostLabel* m_pSwingCost = nullptr;
     engine::Label* m_pGenerateSpeed = nullptr;
     engine::Label* m_pPickMoney = nullptr;
+    engine::Label* m_pTitle = nullptr;
+    std::string m_ownTitle;
 
     std::array<QXPlantCardUI*, 4> m_pCards{};
     QXTileScene* m_pTileScene = nullptr;
