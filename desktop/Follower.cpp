@@ -18,6 +18,8 @@ constexpr double kGlanceSeconds = 0.3;
 /// A screen is left only when it has asked for nothing for this long: its hint may still be on the way.
 constexpr double kHesitationSeconds = 2.5;
 constexpr double kLongestSeconds = 1800;
+/// Names are drawn from a table that other players' names also come from.
+constexpr unsigned kMostNameDraws = 20;
 
 /// What to tap while a screen of that class shows. Without a control, the screen itself.
 struct Cue {
@@ -63,11 +65,12 @@ public:
     }
     bool isAtHome() const { return isOnMainScreen() || find("QXKelmoraUI"); }
 
-    std::optional<Point> firstOf(std::span<const Cue> cues) const {
+    /// The first cue that can be followed, and where.
+    std::optional<std::pair<const Cue*, Point>> firstOf(std::span<const Cue> cues) const {
         for (const Cue& cue : cues) {
             const Node* target = find(cue.screen);
             if (target && !cue.control.empty()) target = controlOf(*target, cue.control);
-            if (target) return middleOf(*target);
+            if (target) return std::pair{&cue, middleOf(*target)};
         }
         return std::nullopt;
     }
@@ -115,14 +118,38 @@ void follow(Player& player, const std::function<bool()>& hasArrived) {
         const Glance screen;
         const bool busy = screen.isBusy();
         const bool hesitated = Clock::steady() - lastAsked > kHesitationSeconds;
-        std::optional<Point> target = screen.firstOf(kDialogs);
+        const auto dialog = screen.firstOf(kDialogs);
+        if (dialog && dialog->first->control == "onCreate") {
+            createRole(player);
+            lastAsked = Clock::steady();
+            continue;
+        }
+        std::optional<Point> target;
+        if (dialog) target = dialog->second;
         if (!target && !busy) target = screen.pointedAt();
-        if (!target && !busy && hesitated) target = screen.firstOf(kWaysOn);
+        if (!target && !busy && hesitated)
+            if (const auto wayOn = screen.firstOf(kWaysOn)) target = wayOn->second;
         if (!target && !busy && hesitated && !hasArrived && screen.isAtHome()) return;
 
         if (target) player.tap(*target);
         if (target || busy) lastAsked = Clock::steady();
     }
+}
+
+void createRole(Player& player) {
+    constexpr std::string_view kTaken = "已使用";
+    const auto shows = [](const Player::Match& match) { return !Player::find(match).empty(); };
+    const Player::Match naming = [](const Node& node) { return node.className() == "QXGameCreateRole"; };
+    const Player::Match refusal = [&](const Node& node) { return textOf(node).find(kTaken) != std::string::npos; };
+    for (unsigned draw = 0; draw < kMostNameDraws; ++draw) {
+        player.tapNode([](const Node& node) { return isCalled(node, "onCreate"); }, 0, "there is no create button");
+        player.waitUntil([&] { return !shows(naming) || shows(refusal); }, "the new role is neither made nor refused");
+        if (!shows(naming)) return;
+        // The refusal lies over the dice.
+        player.waitUntil([&] { return !shows(refusal); }, "the refusal stays");
+        player.tapNode([](const Node& node) { return isCalled(node, "onRandom"); }, 0, "there are no dice");
+    }
+    throw std::runtime_error("every name drawn is taken");
 }
 
 }  // namespace desktop

@@ -9,4 +9,8 @@ namespace desktop {
 /// `hasArrived`; without it, until the main screen or the rescue map asks for nothing more. Throws when it is stuck.
 void follow(Player& player, const std::function<bool()>& hasArrived = {});
 
+/// Taps create on the naming panel and, while the name is refused as taken, throws the dice for another one, as a
+/// player would. Throws when the role is neither made nor refused, or when every name drawn is taken.
+void createRole(Player& player);
+
 }  // namespace desktop

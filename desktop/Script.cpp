@@ -120,6 +120,8 @@ std::span<const Script::Command> Script::commands() {
          [](Script& s, A& a) { s.tapThrough(a.word()); }},
         {"follow [NAME]", "do what dialogues, hands and markers ask, until that is visible or nothing more is asked",
          [](Script& s, A& a) { follow(s.m_player, a.empty() ? nullptr : seen(called(a.word()))); }},
+        {"create-role", "tap create on the naming panel, and throw the dice again while the name is taken",
+         [](Script& s, A&) { createRole(s.m_player); }},
         {"drag X1 Y1 X2 Y2", "as a finger would",
          [](Script& s, A& a) {
              const engine::Point from = a.point();

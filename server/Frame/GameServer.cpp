@@ -92,10 +92,13 @@ void GameServer::runTimedWork() {
         if (result == ResultCode::Success) continue;
         engine::logWarning("server: timed work %s refused with code %d", due->work ? due->work->name.c_str() : "errand",
                            result);
-        attempt([&](World& world) {
+        const int marked = attempt([&](World& world) {
             markDone(world, *due, now());
             world.commit();
         });
+        // A save that cannot be written, as on a full disk, leaves the work due: it is tried again at the next look
+        // rather than over and over while clients and the launcher wait.
+        if (marked != ResultCode::Success) return;
     }
 }
 

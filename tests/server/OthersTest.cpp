@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "BattleSystem.h"
 #include "Boards.h"
@@ -328,6 +331,27 @@ TEST_F(OthersTest, TimedWorkRunsAsTheClockMovesAndOnlyThen) {
     server->runTimedWork();
     EXPECT_GE(ticks - 62, int(kMostRunsBehind));
     EXPECT_LE(ticks - 62, int(kMostRunsBehind) + 1);
+}
+
+TEST_F(OthersTest, TimedWorkThatCannotBeSavedWaitsForRoomWithoutHoldingTheServer) {
+    std::unique_ptr<GameServer> server = start();
+    ticks = 0;
+    ASSERT_EQ(server->obey("clock +3600"), "ok");
+
+    // No file of this process can grow while the limit stands, so every commit fails.
+    const auto formerSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit former{};
+    getrlimit(RLIMIT_FSIZE, &former);
+    const rlimit full{0, former.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    server->runTimedWork();
+    const int triedOnAFullDisk = ticks;
+    setrlimit(RLIMIT_FSIZE, &former);
+    std::signal(SIGXFSZ, formerSignal);
+    EXPECT_LE(triedOnAFullDisk, 1) << "the look goes on trying what it cannot save";
+
+    server->runTimedWork();
+    EXPECT_EQ(ticks - triedOnAFullDisk, 60) << "what was due is done once there is room";
 }
 
 // What a role is told while away comes after the reply of its next entry, once.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 
 #include "Format.h"
 #include "GameLogicInfo.h"
@@ -83,45 +82,7 @@ void Game::play(const std::string& lines) {
 }
 
 void Game::playTutorial() {
-    const std::filesystem::path journeys = sourceDir() / "tests/journeys";
-    const auto createRoleInTutorial = [&] {
-        playFile(journeys / "parts/new-role-in-tutorial.txt", {{"tap onCreate", [&] { createRole(); }}});
-    };
-    playFile(journeys / "tutorial.txt", {{"include parts/new-role-in-tutorial.txt", createRoleInTutorial}});
-}
-
-void Game::playFile(const std::filesystem::path& file, const std::map<std::string, std::function<void()>>& instead) {
-    constexpr std::string_view kInclude = "include ";
-    std::ifstream input(file);
-    if (!input) throw std::runtime_error("cannot read " + file.string());
-    for (std::string line; std::getline(input >> std::ws, line);) {
-        if (const auto other = instead.find(line); other != instead.end()) {
-            other->second();
-            continue;
-        }
-        if (line.starts_with(kInclude)) line.insert(kInclude.size(), file.parent_path().string() + '/');
-        m_script.playLine(line);
-    }
-}
-
-void Game::createRole() {
-    // The computer-run players hold some of the names that the table makes.
-    constexpr unsigned kMostDraws = 20;
-    constexpr std::string_view kTaken = "已使用";
-    const auto refused = [&] {
-        return !desktop::Player::find([&](const engine::Node& node) {
-                    return desktop::textOf(node).find(kTaken) != std::string::npos;
-                }).empty();
-    };
-    for (unsigned draw = 0; draw < kMostDraws; ++draw) {
-        play("tap onCreate");
-        player.waitUntil([&] { return !shows("QXGameCreateRole") || refused(); },
-                         "the new role is neither made nor refused");
-        if (!shows("QXGameCreateRole")) return;
-        player.waitUntil([&] { return !refused(); }, "the refusal stays");
-        play("tap onRandom");
-    }
-    throw std::runtime_error("every name drawn is taken");
+    play("include tutorial.txt");
 }
 
 void Game::enterNewRole(const std::string& name) {

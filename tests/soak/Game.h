@@ -55,11 +55,6 @@ public:
     desktop::Monkey monkey;
 
 private:
-    /// A script file, whose includes are found beside it, with some lines played otherwise.
-    void playFile(const std::filesystem::path& file, const std::map<std::string, std::function<void()>>& instead);
-    /// Taps create, and draws another name as often as the server says that the name is someone else's.
-    void createRole();
-
     explicit Game(const desktop::Options& options) : launcher(options), monkey(player, *options.seed) {}
 
     desktop::Script m_script{launcher};
