@@ -221,8 +221,8 @@ void QXReincarnateScene::_onMoveEnd() {
 }
 
 void QXReincarnateScene::OnModelClicked(QXReincarnateGirl* page) {
-    if (page == m_pages[kLeft]) turnPages(kBack);
-    if (page == m_pages[kRight]) turnPages(kOn);
+    if (page == m_pages[kLeft]) _MoveToLeft();
+    if (page == m_pages[kRight]) _MoveToRight();
 }
 
 bool QXReincarnateScene::onTouchBegan(const engine::Touch& touch) {
@@ -243,8 +243,8 @@ void QXReincarnateScene::swipe(const engine::Touch& touch) {
     if (!isHit(touch.location)) return;
     const float travel = touch.location.x - m_lastTouch.x;
     if (std::abs(travel) <= kSwipeStep) return;
-    if (travel > 0) turnPages(kBack);
-    if (travel < 0) turnPages(kOn);
+    if (travel > 0) _MoveToLeft();
+    if (travel < 0) _MoveToRight();
     m_lastTouch = touch.location;
 }
 

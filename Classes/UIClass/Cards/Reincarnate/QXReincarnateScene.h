@@ -47,6 +47,8 @@ private:
     void _UpdateCardInfo();
     /// To the girl before (`kBack`) or after (`kOn`) the one in the middle, if there is one and nothing moves.
     void turnPages(int step);
+    void _MoveToLeft() { turnPages(kBack); }
+    void _MoveToRight() { turnPages(kOn); }
     void _onMoveEnd();
     void swipe(const engine::Touch& touch);
     /// Opens the grab-gift screen on that gift.

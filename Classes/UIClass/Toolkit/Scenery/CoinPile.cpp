@@ -33,36 +33,36 @@ void CoinPile::Create(engine::Node& layer, int count, QXTouchSpriteDelegate* del
         coin->setAnchor({0.5f, 0});
         coin->setTag(at);  // its own place, where a screen gives each coin one
         coin->setVisible(false);
-        m_free.push_back(layer.add(coin));
+        m_freeCoins.push_back(layer.add(coin));
     }
 }
 
 bool CoinPile::Show(int count, engine::Point target, bool animate, const Arrival& arrive) {
     count = std::max(count, 0);
-    const int shown = static_cast<int>(m_shown.size());
+    const int shown = static_cast<int>(m_shownCoins.size());
     if (count < shown) {
-        for (int left = shown - count; left > 0 && !m_shown.empty(); --left) {
-            QXTouchSprite* coin = m_shown.front();
-            m_shown.pop_front();
+        for (int left = shown - count; left > 0 && !m_shownCoins.empty(); --left) {
+            QXTouchSprite* coin = m_shownCoins.front();
+            m_shownCoins.pop_front();
             if (animate)
                 FlyAway(*coin, target);
             else
                 coin->setVisible(false);
-            m_free.push_back(coin);
+            m_freeCoins.push_back(coin);
         }
         return false;
     }
     if (count == shown) return false;
     if (animate) PlaySound(kSoundCoin);
-    if (m_free.empty() && !m_shown.empty()) {
-        m_free.push_back(m_shown.front());
-        m_shown.pop_front();
+    if (m_freeCoins.empty() && !m_shownCoins.empty()) {
+        m_freeCoins.push_back(m_shownCoins.front());
+        m_shownCoins.pop_front();
     }
-    for (int added = 0; added < count - shown && !m_free.empty(); ++added) {
-        QXTouchSprite* coin = m_free.front();
-        m_free.pop_front();
+    for (int added = 0; added < count - shown && !m_freeCoins.empty(); ++added) {
+        QXTouchSprite* coin = m_freeCoins.front();
+        m_freeCoins.pop_front();
         arrive(*coin, animate);
-        m_shown.push_back(coin);
+        m_shownCoins.push_back(coin);
     }
     return true;
 }

@@ -20,6 +20,6 @@ public:
     bool Show(int count, engine::Point target, bool animate, const Arrival& arrive);
 
 private:
-    std::deque<QXTouchSprite*> m_free;
-    std::deque<QXTouchSprite*> m_shown;
+    std::deque<QXTouchSprite*> m_freeCoins;
+    std::deque<QXTouchSprite*> m_shownCoins;
 };
