@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "QXCommonConfigTable.h"
+#include "QXLabelTTF.h"
 #include "Role.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
@@ -13,7 +14,18 @@ constexpr int kTextDiamondsAfterFreeDraws = 309;
 
 }  // namespace
 
-void DrawGate::ShowFace(engine::Button* go, bool free) {
+void DrawGate::bind(engine::Binder& layout) {
+    layout.member("m_pGoButton", m_pGoButton);
+    layout.member("m_pLeftCount", m_pLeftCount);
+    layout.member("m_pFreeCostTip", m_pFreeCostTip);
+    layout.member("m_pDiamondCostTip", m_pDiamondCostTip);
+}
+
+void DrawGate::Show(bool free, const std::string& count) {
+    m_pFreeCostTip->setVisible(free);
+    m_pDiamondCostTip->setVisible(!free);
+    m_pLeftCount->setString(count);
+    engine::Button* go = m_pGoButton;
     go->setStateFrame(engine::Button::State::Normal,
                       Utility::CreateSpriteFrameFromName(free ? "Activity.plist:acLiJiChouJiang.png"
                                                               : "Activity.plist:acZuanShiChouJiang.png"));

@@ -1,19 +1,31 @@
 // The go button of the draws that take a free turn or diamonds: its face, and whether a press may start a draw.
 #pragma once
 
+#include <string>
+
 namespace engine {
+class Binder;
 class Button;
-}
+}  // namespace engine
+class QXLabelTTF;
 
 class DrawGate {
 public:
-    /// The face of a free draw or of a paid one.
-    static void ShowFace(engine::Button* go, bool free);
+    /// Binds the go button, "m_pGoButton", and the count and price tips under it: "m_pLeftCount",
+    /// "m_pFreeCostTip" and "m_pDiamondCostTip".
+    void bind(engine::Binder& layout);
+
+    /// The face and tips of a free draw or of a paid one, with the free draws left or the price.
+    void Show(bool free, const std::string& count);
 
     /// A free draw may start. The first press after the free ones have run out only says that draws now cost
     /// diamonds, and a paid draw that the role cannot afford offers a recharge instead.
     bool MayStart(bool free);
 
 private:
+    engine::Button* m_pGoButton = nullptr;
+    QXLabelTTF* m_pLeftCount = nullptr;
+    QXLabelTTF* m_pFreeCostTip = nullptr;
+    QXLabelTTF* m_pDiamondCostTip = nullptr;
     bool m_lastPressFree = false;
 };

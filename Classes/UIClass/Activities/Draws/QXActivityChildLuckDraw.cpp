@@ -42,10 +42,7 @@ void QXActivityChildLuckDraw::ShowDialog() {
 }
 
 void QXActivityChildLuckDraw::bind(engine::Binder& layout) {
-    layout.member("m_pLeftCount", m_pLeftCount);
-    layout.member("m_pDiamondCostTip", m_pDiamondCostTip);
-    layout.member("m_pFreeCostTip", m_pFreeCostTip);
-    layout.member("m_pGoButton", m_pGoButton);
+    m_gate.bind(layout);
     layout.member("m_pLightIndex", m_run.light);
     layout.member("m_pLuckList", m_pLuckList);
     layout.member("m_pLastTime", m_pLastTime);
@@ -153,10 +150,7 @@ void QXActivityChildLuckDraw::_loadDatas() {
 
 void QXActivityChildLuckDraw::_updateInfos() {
     const bool free = Draw().freeDraws > 0;
-    m_pFreeCostTip->setVisible(free);
-    m_pDiamondCostTip->setVisible(!free);
-    m_pLeftCount->setString(free ? std::to_string(Draw().freeDraws) : std::to_string(Draw().price) + "钻");
-    DrawGate::ShowFace(m_pGoButton, free);
+    m_gate.Show(free, free ? std::to_string(Draw().freeDraws) : std::to_string(Draw().price) + "钻");
     m_run.ShowCards(Draw().prizes);
     m_run.Park();
 }

@@ -42,10 +42,6 @@ private:
     void _followState();
     void _afterDraw(int result);
 
-    QXLabelTTF* m_pLeftCount = nullptr;
-    QXLabelTTF* m_pDiamondCostTip = nullptr;
-    QXLabelTTF* m_pFreeCostTip = nullptr;
-    engine::Button* m_pGoButton = nullptr;
     QXTableView* m_pLuckList = nullptr;
     QXLabelTTF* m_pLastTime = nullptr;
     QXTableView* m_ChildList = nullptr;

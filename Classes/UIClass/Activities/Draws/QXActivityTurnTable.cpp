@@ -39,10 +39,7 @@ uint32_t DrawPrice() {
 }  // namespace
 
 void QXActivityTurnTable::bind(engine::Binder& layout) {
-    layout.member("m_pLeftCount", m_pLeftCount);
-    layout.member("m_pDiamondCostTip", m_pDiamondCostTip);
-    layout.member("m_pFreeCostTip", m_pFreeCostTip);
-    layout.member("m_pGoButton", m_pGoButton);
+    m_gate.bind(layout);
     layout.member("m_pLightIndex", m_run.light);
     layout.member("m_pDayList", m_pDayList);
     layout.member("m_pLuckList", m_pLuckList);
@@ -94,10 +91,7 @@ void QXActivityTurnTable::_loadDatas() {
 
 void QXActivityTurnTable::_updateInfos() {
     const bool free = FreeDrawsLeft() > 0;
-    m_pFreeCostTip->setVisible(free);
-    m_pDiamondCostTip->setVisible(!free);
-    m_pLeftCount->setString(std::to_string(free ? FreeDrawsLeft() : DrawPrice()));
-    DrawGate::ShowFace(m_pGoButton, free);
+    m_gate.Show(free, std::to_string(free ? FreeDrawsLeft() : DrawPrice()));
     m_run.ShowCards(Wheel().prizes);
     m_run.Park();
 }

@@ -31,10 +31,6 @@ private:
     void _followState();
     void _afterReply(int result);
 
-    QXLabelTTF* m_pLeftCount = nullptr;
-    QXLabelTTF* m_pDiamondCostTip = nullptr;
-    QXLabelTTF* m_pFreeCostTip = nullptr;
-    engine::Button* m_pGoButton = nullptr;
     QXTableView* m_pDayList = nullptr;
     QXTableView* m_pLuckList = nullptr;
     QXLabelTTF* m_pRuleTip = nullptr;
