@@ -309,11 +309,19 @@ TEST(RandomTaps, ChatLinksUnderTheGirlsOfferTakeNoTaps) {
                      server others name 800003 柳岸听风
                      server chat 25 800003 <label>有人一起去渔港吗？</label>
                      tap onInvest
-                     wait-for QXInvest
+                     wait-for QXInvest)");
+        // The finger is on the chat's tipper when the offer comes, and is lifted under it: the chat stays shut.
+        const engine::Point tipper = middleOfTopmost("onChat");
+        game.player.press(tipper);
+        game.play("server circusee 13002 0 47\nwait-for QXActivityGirlChooseDialog");
+        game.player.release(tipper, tipper);
+        game.play(R"(wait 1
+                     expect-none QXChatUI
+                     wait-gone QXActivityGirlChooseDialog
                      tap onChat
                      wait-for QXChatUI
                      expect 有人一起去渔港吗)");
-        // The finger is on a player's name when the offer comes, and is lifted under it.
+        // The same with a player's name in the chat.
         ASSERT_FALSE(chatLinks().empty());
         const engine::Point name = desktop::middleOf(*chatLinks().front());
         game.player.press(name);
