@@ -120,6 +120,9 @@ public:
         HideWaiting(m_result);
     }
 
+    /// The body of a successful answer, for what must be applied whether or not a screen is open.
+    const Record* record() const { return m_result == kSuccess ? &m_record : nullptr; }
+
     template <class Screen>
     void tell(Screen* screen, void (Screen::*run)(const Record&)) const {
         if (!screen) return;

@@ -1,6 +1,10 @@
 // The rescue campaign as the server keeps it: where the role stands, and what each step costs and pays.
+#include <set>
+
 #include "CampaignTables.h"
+#include "Format.h"
 #include "MissionState.h"
+#include "OwnedCards.h"
 #include "QXSaveGirlData.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
@@ -12,6 +16,9 @@ namespace {
 /// Every task has its first fight here, and task 1 a box and its last fight as far on again.
 constexpr uint16_t kStride = 3;
 constexpr uint32_t kStarReward = 141201;
+/// The lighthouse walk: fights at steps 3, 9 and 18 (the girl, whose pass pays her card at three stars), boxes between.
+constexpr uint32_t kLighthouseTask = 4, kLighthouseGirl = 11004;
+constexpr int kLighthouseEvents = 6;
 
 class Campaign : public ServerTest {
 protected:
@@ -35,6 +42,43 @@ protected:
     void passFirstTask() {
         ASSERT_EQ(start(1), 0);
         for (int event = 0; event < 3; ++event) ASSERT_EQ(walk(), 0);
+    }
+
+    /// Strong enough to win the lighthouse walk with three stars, at its start.
+    void startLighthouse() {
+        stage("level 45");
+        stage("star 8");
+        stage("equip 11503 201");
+        stage("equip 1701 1");
+        stage("progress 4");
+        enter();
+        ASSERT_EQ(start(kLighthouseTask), 0);
+    }
+    /// The cards and money that the client believes the role to have, one line each as the server writes them.
+    std::set<std::string> clientBooks() {
+        std::set<std::string> lines{Utility::Format("%u coins, %u diamonds", role.getCoin(), role.getDiamond())};
+        for (const Equipment* card : role.data().inventory().getAllDCards()) {
+            const dynamic_card_info info = card->getInfo();
+            lines.insert(Utility::Format("card %u: template %u, place %u, level %u, star %u", card->getId(),
+                                         card->getTemplateId(), card->getLocation(), int{info.level}, int{info.star}));
+        }
+        for (const Item* stack : role.data().inventory().getAllSCards())
+            if (stack->getNum() != 0)
+                lines.insert(Utility::Format("%u of template %u", stack->getNum(), stack->getId()));
+        return lines;
+    }
+    /// The same lines of the server's books.
+    std::set<std::string> serverBooks() {
+        std::set<std::string> lines;
+        std::string all = stage("books");
+        for (size_t start = 0, end = 0; start < all.size(); start = end + 2) {
+            end = std::min(all.find("; ", start), all.size());
+            const std::string line = all.substr(start, end - start);
+            if (line.starts_with("card ") || line.find(" of template ") != std::string::npos ||
+                line.find(" coins, ") != std::string::npos)
+                lines.insert(line);
+        }
+        return lines;
     }
 
 private:
@@ -111,6 +155,27 @@ TEST_F(Campaign, ASweepNeedsStarsAnItemAndStrengthAndPaysAWholeWalk) {
     EXPECT_EQ(role.getStrength(), 0u);
     enter();
     EXPECT_EQ(owned(kSweepItemId), 1u);
+}
+
+TEST_F(Campaign, EveryGrantOfAWalkIsInTheClientsBooksOnceItsAnswerIsRead) {
+    startLighthouse();
+    for (int event = 0; event < kLighthouseEvents; ++event) {
+        ASSERT_EQ(walk(), 0) << "event " << event;
+        EXPECT_EQ(clientBooks(), serverBooks()) << "event " << event;
+    }
+    EXPECT_EQ(role.data().propelProgress, 5u);
+    EXPECT_TRUE(OwnsCard(role.inventory(), kLighthouseGirl));
+}
+
+/// The game is left with the last fight's answer on its way: the next entry finds whatever that fight paid.
+TEST_F(Campaign, AWalkLeftBeforeItsLastAnswerIsPaidInFullAtTheNextEntry) {
+    startLighthouse();
+    for (int event = 0; event + 1 < kLighthouseEvents; ++event) ASSERT_EQ(walk(), 0) << "event " << event;
+    EXPECT_EQ(NetWorker::RequestPropelEvent(kLighthouseTask, kStride), kRequestSent);
+    logOut();
+    enter();
+    EXPECT_EQ(clientBooks(), serverBooks());
+    EXPECT_TRUE(OwnsCard(role.inventory(), kLighthouseGirl));
 }
 
 }  // namespace

@@ -171,4 +171,22 @@ TEST_F(MetGirls, ALetGoGirlLeavesHerSlot) {
     EXPECT_TRUE(logic.metGirls().metGirls.empty());
 }
 
+/// The card is the role's once the answer is read, though the screen that asked was closed before it came.
+TEST_F(MetGirls, AGirlMetIsInTheClientsCardsWhenHerScreenIsGone) {
+    const mgirl_info second = told.offer.girls.at(1);
+    stage("coins 100000");
+    QXGame::UI().connectGirl = nullptr;
+    ASSERT_EQ(ask(NetWorker::RequestMeetGirl({second.girl_id})), 0);
+    const Equipment* card = role.inventory().getDCard(second.girl_id);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getTemplateId(), second.template_id);
+    const uint32_t coins = role.getCoin();
+
+    reenter();
+    ASSERT_NE(role.inventory().getDCard(second.girl_id), nullptr);
+    EXPECT_EQ(role.inventory().getDCard(second.girl_id)->getInfo().reincarnation_max,
+              card->getInfo().reincarnation_max);
+    EXPECT_EQ(role.getCoin(), coins);
+}
+
 }  // namespace

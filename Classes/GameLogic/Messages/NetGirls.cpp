@@ -4,6 +4,7 @@
 #include "MeetGirlData.h"
 #include "Replies.h"
 #include "Requests.h"
+#include "Role.h"
 #include "engine/Log.h"
 
 using namespace QXGame;
@@ -83,6 +84,17 @@ void NetGirls::_RefrushGirlCallBack(int result, char* body, unsigned length) {
 
 void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {
     const net::ScreenAnswer<res_meet_pgirl> answer(result, {body, length, Surplus::Ignored});
+    // Her card is the role's from this answer on, though the screen that asked may be closed by now. The list of met
+    // girls that came just before it holds her as she was offered.
+    if (const res_meet_pgirl* met = answer.record()) {
+        Role& role = *Role::getInstance();
+        role.setCoin(met->coins);
+        if (const mgirl_info* girl = Logic().metGirls().getMGirlInfoPtr(met->girl_id); ENGINE_CHECK(girl)) {
+            rep_glm_info attributes = girl->attributes;
+            attributes.b_max = met->b_max;
+            role.addCard(girl->template_id, met->card_id, attributes);
+        }
+    }
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runMeetGirlCB);
 }
 

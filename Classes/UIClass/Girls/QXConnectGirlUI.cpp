@@ -270,11 +270,8 @@ void QXConnectGirlUI::runMeetGirlCB(const res_meet_pgirl& met) {
     const auto found = std::ranges::find_if(m_girls, [&](QXGirlShow* girl) { return girl->match(met.girl_id); });
     m_bBusy = found != m_girls.end();
     if (m_bBusy) {
+        // The answer's handler has already filed her card and the coins.
         QXGirlShow& girl = **found;
-        rep_glm_info attributes = girl.girlInfo().attributes;
-        attributes.b_max = met.b_max;
-        Player().addCard(girl.templateId(), met.card_id, attributes);
-        Player().setCoin(met.coins);
         m_twoValuePannel->ShowValueSub(ETowValueType::Coins, met.coins);
         playMeeting(girl);
     }

@@ -23,6 +23,11 @@ std::string offer(uint32_t balance, std::vector<uint8_t> slots = {0, 1, 2, 3}, u
     return body;
 }
 
+/// The list of met girls that comes before the answer: girl n as she was offered.
+std::string metList(uint32_t n) {
+    return u8(1) + record(42, {{0, u32(70 + n) + u32(11001 + n)}, {16, u32(11) + u32(22)}});
+}
+
 std::string met(uint32_t girlId) {
     return u32(girlId) + u32(kNewCard) + u32(1234) + u32(3);
 }
@@ -62,6 +67,7 @@ TEST_F(Meeting, GivesHerCardAndAllowsNothingElseUntilHerSceneEnds) {
     open();
     tap("priceTag");  // the last girl's
     EXPECT_EQ(sent().at(0).body, u32(73));
+    deliver(Cmd::MeetGirlList, 0, metList(3));
     deliver(Cmd::MeetGirl, 0, met(73));
 
     const Equipment* girl = role.inventory().getDCard(kNewCard);
@@ -139,6 +145,7 @@ TEST_F(Meeting, TheTutorialLeadsToTheFirstGirlAndOut) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].body, u32(70));
 
+    deliver(Cmd::MeetGirlList, 0, metList(0));
     deliver(Cmd::MeetGirl, 0, met(70));
     tap({458, 297});
     wait(0.1);
