@@ -39,7 +39,7 @@ constexpr uint8_t kRewardContest = 4;
 constexpr uint32_t kVictoryPrize = 141201;
 /// How soon after its end a round is seen to be over when nobody looks at the contest.
 constexpr uint32_t kRoundCheckSeconds = 300;
-constexpr auto kPlaceMail = "争霸赛本轮已结束，你名列第%u名，%s随信附上，请查收。";
+constexpr auto kPlaceMail = "争霸赛本轮已结束，你名列第%u名，奖励随信附上，请查收。";
 
 struct Round {
     static constexpr auto kName = "contest";
@@ -113,8 +113,7 @@ void payPlaces(World& world, uint32_t roundNumber) {
             const GiftPackageRecord* package =
                 QXGiftPackageTable::getInstance()->getData(static_cast<uint16_t>(band->reward));
             if (!package) continue;
-            sendSystemMail(world.player(holder), Utility::Format(kPlaceMail, place, package->name.c_str()),
-                           package->contents);
+            sendSystemMail(world.player(holder), Utility::Format(kPlaceMail, place), package->contents);
         }
     }
 }

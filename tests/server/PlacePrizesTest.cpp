@@ -55,7 +55,7 @@ TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
     passTime(3 * kSecondsADay + kPayingDelay);
     std::vector<mail_info> mails = mailsAfterRestart();
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails[0].text.view(), "争霸赛本轮已结束，你名列第1名，争霸赛第1名奖励随信附上，请查收。");
+    EXPECT_EQ(mails[0].text.view(), "争霸赛本轮已结束，你名列第1名，奖励随信附上，请查收。");
     EXPECT_TRUE(mails[0].awaitsTaking());
     const auto gained = take(mails[0], {143102, 141202});
     EXPECT_EQ(gained, (std::map<uint32_t, uint32_t>{{143102, 8}, {141202, 5}}));
