@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "RepGlmInfo.h"
 #include "ServerTest.h"
 #include "ShopRecords.h"
@@ -54,6 +56,24 @@ TEST_F(GirlExchange, AGirlIsPaidForWithPointsAndArrivesAsShown) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->getTemplateId(), kCheapest);
     EXPECT_EQ(valueOf(card->getRepGlm().a_max), valueOf(RepGlmInfo(girl.attributes).a_max));
+}
+
+/// The card is the role's once the answer is read, though the screen that asked was closed before it came.
+TEST_F(GirlExchange, AGirlPaidForIsInTheClientsCardsWhenTheScreenIsGone) {
+    const auto copies = [this] {
+        return std::ranges::count(role.inventory().getAllDCards(), kCheapest, &Equipment::getTemplateId);
+    };
+    ASSERT_EQ(ask(NetWorker::RequestGirlGoodsList()), 0);
+    const one_prop_reward girl = told.goods.goods.at(0);
+    const auto before = copies();
+    stage("girl-points 250");
+    QXGame::UI().exchange = nullptr;
+    ASSERT_EQ(exchange(girl.card_id), 0);
+    EXPECT_EQ(copies(), before + 1);
+    EXPECT_EQ(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), 250 - kCheapestPrice);
+
+    reenter();
+    EXPECT_EQ(copies(), before + 1);
 }
 
 }  // namespace

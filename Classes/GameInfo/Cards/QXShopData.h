@@ -94,6 +94,8 @@ public:
 
     std::array<SDrawPool, 2 * kPoolsPerKind> pools;
     std::vector<uint32_t> drawnCards;  ///< Template ids of the last pick.
+    /// The girls on offer for girl points, as last listed; `card_id` holds the goods id.
+    std::vector<one_prop_reward> girlGoods;
 
     SPeriodCard weekCard;
     SPeriodCard monthCard;

@@ -71,6 +71,16 @@ void TakeExchangedCard(const exchange_goods_res& exchanged) {
     Role::getInstance()->setExchangePoint(ExchangePointTypeEnum::CardPoints, exchanged.points);
 }
 
+/// The girl is the role's from the answer on, though the screen that asked for her may be closed by now.
+void TakeExchangedGirl(const exchange_goods_res& exchanged) {
+    const std::vector<one_prop_reward>& offered = Logic().shop().girlGoods;
+    const auto goods =
+        std::ranges::find(offered, uint32_t{exchanged.goods_id}, [](const one_prop_reward& g) { return +g.card_id; });
+    if (!ENGINE_CHECK(goods != offered.end())) return;
+    Role::getInstance()->addCard(goods->template_id, exchanged.card_id, goods->attributes);
+    Role::getInstance()->setExchangePoint(ExchangePointTypeEnum::GirlPoints, exchanged.points);
+}
+
 }  // namespace
 
 bool QXShopData::CheckUpdate() {
@@ -229,6 +239,7 @@ void NetShop::_FlashCardCallBack(int result, char* body, unsigned length) {
 void NetShop::_GetGirlGoodsListCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](const card_goods_list& list) {
         if (list.kind == kCardGoods) Logic().cardShop().InitExchangeGoods(list.goods);
+        if (list.kind == kGirlGoods) Logic().shop().girlGoods.assign(list.goods.begin(), list.goods.end());
         if (list.kind == kGirlGoods && UI().exchange) UI().exchange->run(list);
         return list.kind == kCardGoods || list.kind == kGirlGoods;
     });
@@ -237,6 +248,7 @@ void NetShop::_GetGirlGoodsListCallBack(int result, char* body, unsigned length)
 void NetShop::_ExchangeGirlGoodsBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](const exchange_goods_res& exchanged) {
         if (exchanged.kind == kCardGoods) TakeExchangedCard(exchanged);
+        if (exchanged.kind == kGirlGoods) TakeExchangedGirl(exchanged);
         if (exchanged.kind == kGirlGoods && UI().exchange) UI().exchange->runExchange(exchanged);
         return exchanged.kind == kCardGoods || exchanged.kind == kGirlGoods;
     });

@@ -112,8 +112,7 @@ void QXExchangeGirlUI::runExchange(const exchange_goods_res& answer) {
     const auto goods =
         std::ranges::find(m_goods, uint32_t{answer.goods_id}, [](const one_prop_reward& g) { return +g.card_id; });
     if (goods == m_goods.end()) return;
+    // The answer's handler has already filed her card and the points.
     QXDialogManager::GetSingletion().ShowCardReward(goods->template_id);
-    Player().addCard(goods->template_id, answer.card_id, goods->attributes);
-    Player().setExchangePoint(ExchangePointTypeEnum::GirlPoints, answer.points);
     loadUIData();
 }
