@@ -235,6 +235,17 @@ void stageHydrangea(Staging& staging, Words& words) {
         staging.answer = std::to_string(ballsOf(world, kFirstServerId).lastId);
     } else if (what == "take") {
         othersTake(world, kFirstServerId, words.number());
+    } else if (what == "hold") {  // a fresh ball of that grade, in the staged player's hands
+        Player& player = staging;
+        Balls& balls = ballsOf(player);
+        require(heldBy(balls, player.id()) == nullptr, ResultCode::AlreadyHoldingBall);
+        const uint32_t before = balls.lastId;
+        throwBall(world, serverOf(player), static_cast<uint8_t>(words.numberOr(0)));
+        require(balls.lastId != before, ResultCode::NoSuchBall);  // the list is full
+        db_hydrangea_struct& ball = *findBall(balls, balls.lastId);
+        takeBall(player, ball, true);
+        tellEveryone(world, serverOf(player), ball);
+        staging.answer = std::to_string(balls.lastId);
     } else if (what == "ready") {
         Player& player = staging;
         if (db_hydrangea_struct* ball = heldBy(ballsOf(player), player.id())) {
@@ -259,7 +270,7 @@ const Feature hydrangea([](Routes& routes) {
     routes.request(Cmd::HealHydrangea, heal);
     routes.request(Cmd::LeaveHydrangea, [](Player& player) { ballsOf(player).watching.erase(player.id()); });
     routes.othersEvery("hydrangea", kOthersEvery, playOthers);
-    routes.word("hydrangea", "throw [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
+    routes.word("hydrangea", "throw [GRADE]|hold [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
 });
 
 }  // namespace

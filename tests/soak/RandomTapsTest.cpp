@@ -29,9 +29,11 @@ void leadWithACleansingGirl(Game& game) {
         game.launcher.server().tell(Utility::Format("equip %u %u", card, unsigned{kFirstGirlSlot}));
 }
 
-/// Everything is open to it, and it owns some of every kind of card.
+/// Everything is open to it, and it owns some of every kind of card. The arena's strongest have just beaten it, which
+/// its records tell, and it holds a hydrangea ball.
 void enterRichRole(Game& game) {
     constexpr unsigned kEveryNthCard = 4, kCopies = 2, kStack = 30;
+    constexpr int kFreeBalls = 7;
     game.enterNewRole();
     game.play(R"(server level 90
                  server star 7
@@ -40,7 +42,12 @@ void enterRichRole(Game& game) {
                  server coins 50000000
                  server diamonds 200000
                  server mail copies 3 with 11001 1 岛上的礼物
-                 server tyrant open)");
+                 server tyrant open
+                 server rank place 1
+                 server rank challenged 4
+                 server hydrangea hold 1)");
+    // A full list of balls, so that the others seldom come for its own, and it may take another when they have.
+    for (int ball = 0; ball < kFreeBalls; ++ball) game.play("server hydrangea throw 1");
     leadWithACleansingGirl(game);
     // The activities that come and go: the rebates, the half prices, the second recharge and the recharge ranking.
     for (const unsigned activity : {17, 18, 19, 27, 29})
@@ -92,6 +99,9 @@ TEST_P(RandomTaps, BreakNothing) {
             game.playTutorial();
             // Alone on its page of the package, where the monkey may come upon it.
             game.play("server card 142101 1");
+            // A fight that it loses may not be skipped, so it watches her cleanse.
+            leadWithACleansingGirl(game);
+            game.play("include parts/logout.txt\ninclude parts/login-again.txt");
         }
         if (outing.account == Account::Rich) enterRichRole(game);
         if (outing.account == Account::AtLogin) stageLoginScreen(game);
