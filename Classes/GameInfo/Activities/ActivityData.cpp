@@ -80,7 +80,7 @@ uint32_t ReminderTime(uint32_t reminder, uint32_t timeOfDay) {
     }
 }
 
-bool IsUnlocked(ActivityId id) {
+bool IsUnlocked(ActivityTypeEnum id) {
     const ActivityRecord* row = QXActivityTable::getInstance()->getData(id);
     return row && row->checkLevel(Role::getInstance()->getLevel());
 }
@@ -237,7 +237,9 @@ bool ActivityData::IsDayRewardCanAdopt() {
 
 uint32_t ActivityData::GetNeedTipActivityID() {
     const Role& role = *Role::getInstance();
-    const auto isCalling = [](ActivityId id, bool popUp) { return IsUnlocked(id) && (popUp || IsActivityOpening(id)); };
+    const auto isCalling = [](ActivityTypeEnum id, bool popUp) {
+        return IsUnlocked(id) && (popUp || IsActivityOpening(id));
+    };
 
     if (!Logic().guideMissions().IsFinsihFirst4()) return kGuidMissionActivity;
     if (isCalling(kTyrantActivity, Logic().tyrant().popUp)) return kTyrantActivity;

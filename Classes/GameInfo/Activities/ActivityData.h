@@ -14,7 +14,7 @@ struct notice_info;
 namespace QXGame {
 
 /// Rows of the activity table, and pages of the activity centre.
-enum ActivityId : uint32_t {
+enum ActivityTypeEnum : uint32_t {
     kNoActivity = 0,
     kTyrantActivity = 1,
     kGuildWarActivity = 2,

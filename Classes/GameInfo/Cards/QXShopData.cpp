@@ -11,7 +11,7 @@
 namespace QXGame {
 namespace {
 
-bool IsRunningNow(ActivityId id) {
+bool IsRunningNow(ActivityTypeEnum id) {
     Logic().activity().UpdateActvityStateTime();
     return !Logic().activity().IsActivityOver(id);
 }

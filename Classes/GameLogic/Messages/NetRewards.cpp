@@ -45,16 +45,16 @@ void NetRewards::_DoRewardEvent(std::span<const one_prop_reward> rewards, QXGame
         if (const Card* card = Acquire(reward)) granted.add(*card);
 }
 
-void NetRewards::_UpdateAttribute(vital_attr totals, Show show) {
+void NetRewards::_UpdateAttribute(vital_attr attr, Show show) {
     Role& role = *Role::getInstance();
     // The totals hold the last fight's experience, which its own reply must not add again.
     role.fightRecord().experienceApplied = true;
-    if (show) ShowGains(role, totals);
-    role.setCoin(totals.coins);
-    role.setExpr(totals.experience);
-    role.setEnergy(totals.energy);
-    role.setStrength(totals.strength);
-    role.setStar(totals.star);
+    if (show) ShowGains(role, attr);
+    role.setCoin(attr.coins);
+    role.setExpr(attr.experience);
+    role.setEnergy(attr.energy);
+    role.setStrength(attr.strength);
+    role.setStar(attr.star);
 }
 
 void NetRewards::_GainDiamonds(uint32_t total) {

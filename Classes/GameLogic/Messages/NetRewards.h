@@ -14,7 +14,7 @@ public:
     static void _DoReward(std::span<const one_prop_reward> rewards, Show show);
     /// Grants the rewards and appends their cards to `granted`.
     static void _DoRewardEvent(std::span<const one_prop_reward> rewards, QXGame::SRewardTemplateData& granted);
-    static void _UpdateAttribute(vital_attr totals, Show show);
+    static void _UpdateAttribute(vital_attr attr, Show show);
     /// Takes the new total, and shows the gain if there is one.
     static void _GainDiamonds(uint32_t total);
 

@@ -48,7 +48,7 @@ constexpr std::array<FreeUseMark, 4> kFreeUseMarks = {{
     {"m_pRankFlag", FreeNumTypeEnum::ArenaChallenge, OpenLevel::Rank},
 }};
 
-bool IsRunning(QXGame::ActivityId activity) {
+bool IsRunning(QXGame::ActivityTypeEnum activity) {
     return !Logic().activity().IsActivityOver(activity);
 }
 

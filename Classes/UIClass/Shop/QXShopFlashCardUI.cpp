@@ -42,7 +42,7 @@ constexpr int kStarOfFirstPool = 5;
 constexpr float kBannerSeconds = 0.5f;
 constexpr engine::Point kBannerDrop{0, 100};
 
-uint32_t SecondsLeft(QXGame::ActivityId activity) {
+uint32_t SecondsLeft(QXGame::ActivityTypeEnum activity) {
     Logic().activity().UpdateActvityStateTime();
     return Logic().activity().GetActvityStateTime(activity);
 }

@@ -63,7 +63,7 @@ uint32_t VipThreshold(int level) {
     return row && level != 0 ? row->threshold : 0;
 }
 
-std::string TimeLeft(QXGame::ActivityId activity) {
+std::string TimeLeft(QXGame::ActivityTypeEnum activity) {
     return Role::getTimeStr(Logic().activity().GetActvityStateTime(activity), true);
 }
 

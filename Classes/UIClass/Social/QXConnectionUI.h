@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/TextField.h"
 
+struct BlocRecord;
 class QXRelationFlag;
 class QXTableView;
 class QXTextInputUI;
@@ -54,7 +55,21 @@ protected:
 
 private:
     enum Operation { kNone = 0, kAddEnemy = 1, kAddFriend = 2, kDelete = 3, kUpgrade = 4, kInvite = 5, kKick = 6 };
+    enum WaitId {
+        kWaitRelations = 507,
+        kWaitBriefs = 508,
+        kWaitRelationChange = 509,
+        kWaitMembers = 510,
+        kWaitUpgrade = 511,
+        kWaitDissolve = 512,
+        kWaitQuit = 513,
+        kWaitKick = 514,
+    };
     static constexpr int kNoSub = -1;
+
+    static QXGame::SociatyData& Sociaty();
+    static uint32_t OwnGuild();
+    static const BlocRecord* LevelRow(uint32_t level);
 
     Utility::EConnectionSubType sub() const { return static_cast<Utility::EConnectionSubType>(m_current); }
     void onClose();

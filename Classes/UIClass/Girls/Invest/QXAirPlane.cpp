@@ -130,5 +130,10 @@ void QXAirPlane::_onThrowEnd(int at) {
     flash->setVisible(true);
     blast->PlayUvAnimation(0, true);
     // Stays where it struck while the plane flies on.
-    flash->run(act::sequence({act::moveBy(kBlastSeconds, {-kBlastSeconds * m_speed, 0}), act::hide()}));
+    flash->run(act::sequence(
+        {act::moveBy(kBlastSeconds, {-kBlastSeconds * m_speed, 0}), act::call([this, at] { _onBumbEffectEnd(at); })}));
+}
+
+void QXAirPlane::_onBumbEffectEnd(int at) {
+    if (engine::Sprite* flash = m_blasts[at] ? m_blasts[at]->sprite() : nullptr) flash->setVisible(false);
 }

@@ -25,6 +25,7 @@ private:
     void start(float y);
     void _onThrowBumb(int bomb);
     void _onThrowEnd(int bomb);
+    void _onBumbEffectEnd(int bomb);
 
     std::array<engine::Sprite*, kBombs> m_bombs{};
     std::array<std::unique_ptr<Utility::QXActor>, kBombs> m_blasts;
