@@ -162,10 +162,10 @@ heal_hydrangea_res heal(Player& player, const heal_hydrangea_req& request) {
 
 // ---- The computer-run players ----
 
-/// A grade of 0 is any.
-void throwBall(World& world, uint32_t serverId, uint8_t wantedGrade = 0) {
+/// A grade of 0 is any. Staging may go beyond the list's limit.
+void throwBall(World& world, uint32_t serverId, uint8_t wantedGrade = 0, size_t most = kMostBalls) {
     Balls& balls = ballsOf(world, serverId);
-    if (balls.list.size() >= kMostBalls) return;
+    if (balls.list.size() >= most) return;
     db_hydrangea_struct ball{};
     ball.ball_id = ++balls.lastId;
     ball.grade = wantedGrade != 0 ? wantedGrade : static_cast<uint8_t>(world.dice().between(1, kGrades));
@@ -235,17 +235,18 @@ void stageHydrangea(Staging& staging, Words& words) {
         staging.answer = std::to_string(ballsOf(world, kFirstServerId).lastId);
     } else if (what == "take") {
         othersTake(world, kFirstServerId, words.number());
-    } else if (what == "hold") {  // a fresh ball of that grade, in the staged player's hands
+    } else if (what == "hold") {  // the staged player keeps the ball that he holds, or a fresh one of that grade
         Player& player = staging;
+        const auto grade = static_cast<uint8_t>(words.numberOr(0));
         Balls& balls = ballsOf(player);
-        require(heldBy(balls, player.id()) == nullptr, ResultCode::AlreadyHoldingBall);
-        const uint32_t before = balls.lastId;
-        throwBall(world, serverOf(player), static_cast<uint8_t>(words.numberOr(0)));
-        require(balls.lastId != before, ResultCode::NoSuchBall);  // the list is full
-        db_hydrangea_struct& ball = *findBall(balls, balls.lastId);
-        takeBall(player, ball, true);
-        tellEveryone(world, serverOf(player), ball);
-        staging.answer = std::to_string(balls.lastId);
+        db_hydrangea_struct* ball = heldBy(balls, player.id());
+        if (!ball) {
+            throwBall(world, serverOf(player), grade, SIZE_MAX);
+            ball = findBall(balls, balls.lastId);
+            takeBall(player, *ball, true);
+            tellEveryone(world, serverOf(player), *ball);
+        }
+        staging.answer = std::to_string(ball->ball_id);
     } else if (what == "ready") {
         Player& player = staging;
         if (db_hydrangea_struct* ball = heldBy(ballsOf(player), player.id())) {

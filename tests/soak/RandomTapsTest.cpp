@@ -33,7 +33,6 @@ void leadWithACleansingGirl(Game& game) {
 /// its records tell, and it holds a hydrangea ball.
 void enterRichRole(Game& game) {
     constexpr unsigned kEveryNthCard = 4, kCopies = 2, kStack = 30;
-    constexpr int kFreeBalls = 7;
     game.enterNewRole();
     game.play(R"(server level 90
                  server star 7
@@ -46,8 +45,6 @@ void enterRichRole(Game& game) {
                  server rank place 1
                  server rank challenged 4
                  server hydrangea hold 1)");
-    // A full list of balls, so that the others seldom come for its own, and it may take another when they have.
-    for (int ball = 0; ball < kFreeBalls; ++ball) game.play("server hydrangea throw 1");
     leadWithACleansingGirl(game);
     // The activities that come and go: the rebates, the half prices, the second recharge and the recharge ranking.
     for (const unsigned activity : {17, 18, 19, 27, 29})
@@ -121,6 +118,8 @@ TEST_P(RandomTaps, BreakNothing) {
             // The main screen's own buttons are tried from there alone, and a walk seldom leads back to it.
             game.findWayHome();
             if (walks % kWalksBetweenAudits != 0 && done + kStepsFromHome < outing.steps) continue;
+            // The others soon fight the rich role for its ball, and win; at each new login it holds one again.
+            if (outing.account == Account::Rich) game.play("server hydrangea hold 1");
             game.expectSameBooksOnBothSides();
             // After every audit, so that a run that is stopped still tells what it saw.
             for (const std::string& name : game.monkey.classesSeen()) std::printf("seen: %s\n", name.c_str());
