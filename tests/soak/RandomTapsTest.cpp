@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "Game.h"
 #include "QXCardType.h"
+#include "QXLinkLayer.h"
 #include "QXNodeLoaderLibrary.h"
 #include "Sight.h"
 #include "engine/Director.h"
@@ -290,6 +291,63 @@ TEST(RandomTaps, MailThatComesUnderADialogWaitsForIt) {
         const auto rows = desktop::Player::find(
             [](const engine::Node& node) { return node.className() == "QXEmailCell" && node.isVisible(); });
         EXPECT_EQ(rows.size(), 2u);
+    });
+}
+
+/// The players' and cards' links in the lines of the chat window.
+std::vector<engine::Node*> chatLinks() {
+    return desktop::Player::find([](const engine::Node& node) {
+        if (!dynamic_cast<const QXLinkLayer*>(&node)) return false;
+        for (const engine::Node* outer = &node; outer; outer = outer->parent())
+            if (outer->className() == "QXChatUI") return true;
+        return false;
+    });
+}
+
+TEST(RandomTaps, ChatLinksUnderTheGirlsOfferTakeNoTaps) {
+    Game::launch([](Game& game) {
+        game.play(R"(server role 阿凯
+                     include parts/login-again.txt
+                     server level 60
+                     include parts/logout.txt
+                     include parts/login-again.txt
+                     wait-for QXActivityFrameUI
+                     tap onClose
+                     wait-gone QXActivityFrameUI
+                     server others quiet
+                     server others name 800003 柳岸听风
+                     server chat 25 800003 <label>有人一起去渔港吗？</label>
+                     tap onInvest
+                     wait-for QXInvest)");
+        // The finger is on the chat's tipper when the offer comes, and is lifted under it: the chat stays shut.
+        const engine::Point tipper = middleOfTopmost("onChat");
+        game.player.press(tipper);
+        game.play("server circusee 13002 0 47\nwait-for QXActivityGirlChooseDialog");
+        game.player.release(tipper, tipper);
+        game.play(R"(wait 1
+                     expect-none QXChatUI
+                     wait-gone QXActivityGirlChooseDialog
+                     tap onChat
+                     wait-for QXChatUI
+                     expect 有人一起去渔港吗)");
+        // The same with a player's name in the chat.
+        ASSERT_FALSE(chatLinks().empty());
+        const engine::Point name = desktop::middleOf(*chatLinks().front());
+        game.player.press(name);
+        game.play("server circusee 13002\nwait-for QXActivityGirlChooseDialog\nwait 1");
+        game.player.release(name, name);
+        game.play("wait 1\nexpect-none QXChatChooseDialog");
+        // A line that comes meanwhile rebuilds the rows under the offer, after its blocker.
+        game.play("server chat 25 800003 <label>我在灯塔下等你。</label>\nwait 2");
+        const auto links = chatLinks();
+        ASSERT_GT(links.size(), 1u);
+        for (engine::Node* link : links) {
+            const engine::Point middle = desktop::middleOf(*link);
+            game.player.press(middle);
+            game.player.release(middle, middle);
+            game.play("wait 0.5\nexpect-none QXChatChooseDialog");
+        }
+        game.play("tap onYes\nexpect 等待结果揭晓");
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogCover.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetSocial.h"
@@ -91,7 +92,7 @@ uint8_t KindOf(EMsgType channel) {
 
 QXChatUI* QXChatUI::showDialog(EMsgType channel) {
     auto window = LoadLayout<QXChatUI>();
-    if (!window) return nullptr;
+    if (!window || WouldBeUnderDialog(window->zOrder())) return nullptr;
     window->m_initial = channel;
     engine::Scene* scene = engine::director().runningScene();
     return scene ? scene->add(window) : nullptr;

@@ -28,6 +28,15 @@ bool IsUnderDialog(const engine::Node& node) {
     return scene && BlockerAfter(*scene, node, passed);
 }
 
+bool WouldBeUnderDialog(int z) {
+    engine::Scene* scene = engine::director().runningScene();
+    if (!scene) return false;
+    engine::Node* probe = scene->add(engine::make<engine::Node>(), z);
+    const bool covered = IsUnderDialog(*probe);
+    probe->removeFromParent();
+    return covered;
+}
+
 void WhenUncovered(engine::Node& node, std::string_view key, std::function<void()> callback) {
     node.cancel(key);
     if (!IsUnderDialog(node)) return callback();
