@@ -70,15 +70,14 @@ size_t bytesOf(const Texture& texture) {
 }
 
 /// Leaves it bound.
-GLuint createTexture(const Image& image) {
+GLuint createTexture(const PixelsView& image) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     applyFilter(GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels);
     return handle;
 }
 
@@ -133,14 +132,18 @@ void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundA
         glClearColor(0, 0, 0, groundAlpha / 255.f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    // What the batches set is set again only where it changes from one batch to the next.
+    m_boundTexture = 0;
+    m_blend.reset();
     for (const DrawList::Batch& batch : m_list.batches()) draw(batch);
 }
 
 void Canvas::draw(const DrawList::Batch& batch) {
-    glBindTexture(GL_TEXTURE_2D, batch.texture->handle);
+    if (std::exchange(m_boundTexture, batch.texture->handle) != batch.texture->handle)
+        glBindTexture(GL_TEXTURE_2D, batch.texture->handle);
     if (std::exchange(batch.texture->isFiltered, batch.isFiltered) != batch.isFiltered)
         applyFilter(batch.isFiltered ? GL_LINEAR : GL_NEAREST);
-    applyBlend(batch.blend);
+    if (std::exchange(m_blend, batch.blend) != batch.blend) applyBlend(batch.blend);
     const Edges& scissor = batch.scissor;
     if (!scissor.empty()) {
         glEnable(GL_SCISSOR_TEST);
@@ -168,7 +171,7 @@ Image Canvas::drawToImage(Size points, Size pixels, uint8_t groundAlpha, const s
     image.pixels.resize(size_t(image.width) * image.height * 4);
     if (!prepare()) return image;
 
-    const GLuint target = createTexture(image);
+    const GLuint target = createTexture(PixelsView::of(image));
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -184,7 +187,7 @@ Image Canvas::drawToImage(Size points, Size pixels, uint8_t groundAlpha, const s
 Ref<Texture> Canvas::drawToTexture(Size points, Size pixels, uint8_t groundAlpha, const std::function<void()>& paint) {
     auto texture = make<Texture>(Image{int(pixels.width), int(pixels.height), {}});
     if (texture->width() <= 0 || texture->height() <= 0 || !prepare()) return nullptr;
-    const GLuint target = createTexture(texture->m_image);  // no pixels: its storage only
+    const GLuint target = createTexture(PixelsView::of(texture->m_image));  // no pixels: its storage only
     m_textures[target] = {target, {1.f / texture->width(), 1.f / texture->height()}, std::nullopt};
     texture->m_handle = target;
     texture->m_context = m_context;
@@ -267,10 +270,15 @@ void Canvas::fill(const Rect& box, Color color) {
     quad(*m_white, {0, 0, 1, 1}, box, color);
 }
 
-unsigned Canvas::upload(const Image& image) {
+unsigned Canvas::upload(const PixelsView& image) {
     const GLuint handle = createTexture(image);
     m_textures[handle] = {handle, {1.f / image.width, 1.f / image.height}, Coverage(image)};
     return handle;
+}
+
+bool Canvas::isOpaque(unsigned handle) const {
+    const std::optional<Coverage>& coverage = m_textures.at(handle).coverage;
+    return coverage && coverage->isOpaque();
 }
 
 void Canvas::uploadPart(unsigned handle, int x, int y, const Image& part) {

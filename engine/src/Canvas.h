@@ -1,6 +1,7 @@
 // The one place that speaks OpenGL ES: it gathers a picture's textured quads, then draws them in batches.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "DrawList.h"
@@ -35,7 +36,10 @@ public:
     unsigned context() const { return m_context; }
     void contextWasLost();
 
-    unsigned upload(const Image& image);
+    unsigned upload(const Image& image) { return upload(PixelsView::of(image)); }
+    unsigned upload(const PixelsView& image);
+    /// Of an uploaded picture whose pixels have not changed since.
+    bool isOpaque(unsigned handle) const;
     void uploadPart(unsigned handle, int x, int y, const Image& part);
     /// Safe at any time, even with no context.
     void release(unsigned handle);
@@ -68,6 +72,9 @@ private:
     Rect m_clip;
     Edges m_clipPixels;
     bool m_upsideDown = false;
+    /// Within the drawing of a pass's batches.
+    unsigned m_boundTexture = 0;
+    std::optional<Blend> m_blend;
 };
 
 Canvas& canvas();

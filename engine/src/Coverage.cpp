@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Coverage::Coverage(const Image& image)
+Coverage::Coverage(const PixelsView& image)
     : m_columns((image.width + kTileSide - 1) / kTileSide),
       m_rows((image.height + kTileSide - 1) / kTileSide),
       m_sums(size_t(m_columns + 1) * (m_rows + 1)) {
@@ -35,6 +35,7 @@ Coverage::Coverage(const Image& image)
             }
             inRow.inked += inTileAny != 0;
             inRow.gappy += inTileAll != kAlphaBits;
+            m_opaque = m_opaque && inTileAll == kAlphaBits;
             sums[column] = {uint16_t(above[column].inked + inRow.inked), uint16_t(above[column].gappy + inRow.gappy)};
         }
     }

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+/// Pixels laid out as an `Image` holds them, wherever they are kept.
+struct PixelsView {
+    int width = 0, height = 0;
+    const uint8_t* pixels = nullptr;
+
+    static PixelsView of(const Image& image) { return {image.width, image.height, image.pixels.data()}; }
+};
+
 class Coverage {
 public:
     /// Tiles from `first` up to `end`, along one axis.
@@ -18,11 +26,14 @@ public:
     /// In pixels. The counts of a larger area could overflow.
     static constexpr float kLargestSide = 1000;
 
-    explicit Coverage(const Image& image);
+    explicit Coverage(const PixelsView& image);
 
     /// The tiles between those pixel edges, given in either order. Never none.
     Span columns(float from, float to) const { return span(from, to, m_columns); }
     Span rows(float from, float to) const { return span(from, to, m_rows); }
+
+    /// Whether every pixel is opaque.
+    bool isOpaque() const { return m_opaque; }
 
     Count count(Span columns, Span rows) const {
         const Count *above = &m_sums[rows.first * (m_columns + 1)], *below = &m_sums[rows.end * (m_columns + 1)];
@@ -42,6 +53,7 @@ private:
     }
 
     int m_columns, m_rows;
+    bool m_opaque = true;
     /// For each corner of a tile, the count of all tiles above and to the left of it.
     std::vector<Count> m_sums;
 };

@@ -48,6 +48,7 @@ bool DrawList::Quad::isLarge() const {
 }
 
 void DrawList::begin(Size pixels) {
+    ++m_pass;
     m_whole = {0, 0, pixels.width, pixels.height};
     m_cell = {std::ceil(pixels.width / (kColumns * kBlockSide)) * kBlockSide,
               std::ceil(pixels.height / (kRows * kBlockSide)) * kBlockSide};
@@ -142,29 +143,50 @@ void DrawList::keepInk(const Quad& quad, const Cells& cells) {
         filledColumns |= Row{box.left < left + kSlack && box.right > right - kSlack} << column;
     }
 
+    // What replaces what lies under it has ink, and hides it, wherever it is drawn.
     const bool replaces = quad.paint.blend == Blend::Replace;
     const bool mayHide = quad.paint.blend == Blend::Normal && quad.paint.color[3] == kOpaque;
+    InkCells* const ink =
+        replaces ? nullptr : &inkAt(*quad.paint.texture, {m_whole, box, quad.source, quad.isFiltered});
+
     std::array<Row, kRows> wanted{};
     for (int row = cells.bottom; row < cells.endRow; ++row) {
         const float bottom = row * m_cell.height, top = std::min(bottom + m_cell.height, m_whole.top);
         const Row open = bits(cells.left, cells.endColumn) & ~m_hidden[row];
         Row inked = open, solid = open;
-        if (!replaces) {
-            const auto sourceAt = [&](float y) { return quad.source.bottom + (y - box.bottom) * rate.y; };
-            const Coverage::Span rows = coverage.rows(sourceAt(std::max(bottom, box.bottom)) - margin.y,
-                                                      sourceAt(std::min(top, box.top)) + margin.y);
-            inked = solid = 0;
-            for (Row rest = open; rest; rest &= rest - 1) {
-                const int column = std::countr_zero(rest);
-                const Coverage::Count count = coverage.count(tiles[column], rows);
-                inked |= Row{count.inked > 0} << column;
-                solid |= Row{mayHide && count.gappy == 0} << column;
+        if (ink) {
+            if (const Row unknown = open & ~ink->known[row]) {
+                const auto sourceAt = [&](float y) { return quad.source.bottom + (y - box.bottom) * rate.y; };
+                const Coverage::Span rows = coverage.rows(sourceAt(std::max(bottom, box.bottom)) - margin.y,
+                                                          sourceAt(std::min(top, box.top)) + margin.y);
+                for (Row rest = unknown; rest; rest &= rest - 1) {
+                    const int column = std::countr_zero(rest);
+                    const Coverage::Count count = coverage.count(tiles[column], rows);
+                    ink->inked[row] |= Row{count.inked > 0} << column;
+                    ink->opaque[row] |= Row{count.gappy == 0} << column;
+                }
+                ink->known[row] |= unknown;
             }
+            inked = ink->inked[row] & open;
+            solid = mayHide ? ink->opaque[row] & open : 0;
         }
         wanted[row] = inked;
         if (box.bottom < bottom + kSlack && box.top > top - kSlack) m_hidden[row] |= solid & filledColumns;
     }
     keepCells(quad, cells, wanted);
+}
+
+/// The slot of that place, or the one used longest ago, emptied for it.
+InkCells& DrawList::inkAt(GpuTexture& texture, const InkCells::Place& place) const {
+    if (!texture.inkAt) texture.inkAt = std::make_unique<InkPlaces>();
+    InkPlaces& slots = *texture.inkAt;
+    auto slot = std::ranges::find_if(slots, [&](const InkCells& ink) { return ink.lastUse && ink.place == place; });
+    if (slot == slots.end()) {
+        slot = std::ranges::min_element(slots, {}, &InkCells::lastUse);
+        *slot = {place};
+    }
+    slot->lastUse = m_pass;
+    return *slot;
 }
 
 /// As few boxes as it easily can: each run of cells grows upward while the next row has all of it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 
 #include "Coverage.h"
@@ -30,6 +31,31 @@ struct Edges {
     }
 };
 
+/// What the cells of the drawing grid hold of a large quad of a texture, found cell by cell as they come to show. A
+/// quad that stays where it is, as most do from one frame to the next, asks its texture's coverage only once.
+struct InkCells {
+    /// One bit for each cell in a row of the grid.
+    using Row = uint32_t;
+    static constexpr int kColumns = 32, kRows = 40;
+
+    /// What fixes the cells and what they hold: the pass's size in pixels, the quad's box in it and its source.
+    struct Place {
+        Edges whole, box, source;
+        bool isFiltered = false;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    Place place;
+    /// The last pass that asked for it; none for a slot that holds nothing yet.
+    uint64_t lastUse = 0;
+    /// Cells whose ink has been found; of those, where the quad has ink, and where it hides what lies under it.
+    std::array<Row, kRows> known{}, inked{}, opaque{};
+};
+/// The places where a texture was drawn last, kept in slots that are reused, so that a quad that moves in every frame
+/// costs no allocation.
+using InkPlaces = std::array<InkCells, 16>;
+
 /// A texture that has been uploaded.
 struct GpuTexture {
     unsigned handle = 0;
@@ -43,6 +69,8 @@ struct GpuTexture {
     Texture* reloadable = nullptr;
     /// The last pass that drew it.
     uint64_t lastUse = 0;
+    /// For a texture with coverage, once it is drawn large.
+    std::unique_ptr<InkPlaces> inkAt = nullptr;
 };
 
 class DrawList {
@@ -84,8 +112,8 @@ public:
 
 private:
     /// One bit for each cell in a row of the grid that is laid over the picture.
-    using Row = uint32_t;
-    static constexpr int kColumns = 32, kRows = 40;
+    using Row = InkCells::Row;
+    static constexpr int kColumns = InkCells::kColumns, kRows = InkCells::kRows;
     static constexpr int kUpright = -1;
 
     struct Cells {
@@ -114,9 +142,11 @@ private:
     void keepCells(const Quad& quad, const Cells& cells, std::array<Row, kRows>& wanted);
     void chooseBatch(Quad& quad);
     void writeVertices(const Quad& quad, Vertex* vertices) const;
+    InkCells& inkAt(GpuTexture& texture, const InkCells::Place& place) const;
 
     Edges m_whole;
     Size m_cell;
+    uint64_t m_pass = 0;
     std::vector<Quad> m_added;
     std::vector<Turned> m_turned;
     /// Front to back.

@@ -110,6 +110,7 @@ void GlyphAtlas::trim() {
 }
 
 void GlyphAtlas::purge() {
+    ++m_age;
     m_glyphs.clear();
     m_pages.clear();
 }

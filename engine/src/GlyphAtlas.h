@@ -31,6 +31,8 @@ public:
     /// Between frames: starts afresh if it has grown large.
     void trim();
     void purge();
+    /// Counts the times it started afresh: a glyph that was found before is gone once this has changed.
+    unsigned age() const { return m_age; }
 
 private:
     Glyph render(char32_t code, int pixelSize, float spread);
@@ -42,6 +44,7 @@ private:
     std::unordered_map<uint64_t, Glyph> m_glyphs;
     std::vector<std::unique_ptr<Texture>> m_pages;
     int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
+    unsigned m_age = 1;
 };
 
 GlyphAtlas& glyphAtlas();

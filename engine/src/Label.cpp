@@ -161,6 +161,7 @@ void Label::elide(std::u32string& codes) const {
 }
 
 void Label::layOut() {
+    for (GlyphRun& run : m_glyphRuns) run.atlasAge = 0;
     struct Line {
         size_t end;
         float width;
@@ -230,10 +231,11 @@ void Label::drawLetters(Canvas& canvas, Point offset, float stroke, Color color,
     const float spread = (stroke + (m_bold ? size * kBoldSpread : 0)) / pixel;
     const bool upright = std::abs(world.a - 1) + std::abs(world.d - 1) + std::abs(world.b) < 0.001f;
 
-    for (const Letter& letter : m_letters) {
-        if (m_bitmapFont && m_bitmapFont->find(letter.code)) continue;
-        const Glyph& glyph = glyphAtlas().glyph(letter.code, pixelSize, spread);
-        if (!glyph.texture) continue;
+    const std::vector<const Glyph*>& glyphs = glyphsAt(pixelSize, spread);
+    for (size_t i = 0; i < m_letters.size(); ++i) {
+        const Letter& letter = m_letters[i];
+        if (!glyphs[i] || !glyphs[i]->texture) continue;
+        const Glyph& glyph = *glyphs[i];
         Point corner = letter.origin + offset + Point{0, size * kBaseline} + glyph.bearing * pixel;
         if (upright) {  // on whole pixels text stays sharp
             corner = {std::round((corner.x + world.tx) * density.x) / density.x - world.tx,
@@ -243,6 +245,28 @@ void Label::drawLetters(Canvas& canvas, Point offset, float stroke, Color color,
                     Rect{corner.x, corner.y, glyph.source.width * pixel, glyph.source.height * pixel}, color,
                     opacity / 255.f);
     }
+}
+
+const std::vector<const Glyph*>& Label::glyphsAt(int pixelSize, float spread) const {
+    const unsigned age = glyphAtlas().age();
+    for (size_t i = 0; i < m_glyphRuns.size(); ++i) {
+        const GlyphRun& run = m_glyphRuns[i];
+        if (run.atlasAge == age && run.pixelSize == pixelSize && run.spread == spread) {
+            m_lastRun = i;
+            return run.glyphs;
+        }
+    }
+    m_lastRun = (m_lastRun + 1) % m_glyphRuns.size();
+    GlyphRun& run = m_glyphRuns[m_lastRun];
+    run.pixelSize = pixelSize;
+    run.spread = spread;
+    run.atlasAge = age;
+    run.glyphs.clear();
+    for (const Letter& letter : m_letters) {
+        const bool isBitmap = m_bitmapFont && m_bitmapFont->find(letter.code);
+        run.glyphs.push_back(isBitmap ? nullptr : &glyphAtlas().glyph(letter.code, pixelSize, spread));
+    }
+    return run.glyphs;
 }
 
 void Label::drawBitmapLetters(Canvas& canvas) const {

@@ -1,5 +1,6 @@
 #include "engine/Particles.h"
 
+#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -31,10 +32,19 @@ Point toward(float degrees) {
     return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
 }
 
+/// A screen starts many emitters of the same few files at once, one for each figure in a fight, so each file is read
+/// once. The files are small and few.
+const Element* settingsOf(std::string_view file) {
+    static auto& read = *new std::map<std::string, Element, std::less<>>;
+    if (const auto found = read.find(file); found != read.end()) return &found->second;
+    std::optional<Element> root = Element::decode(files().read(file).value_or(""));
+    return root ? &read.emplace(std::string(file), std::move(*root)).first->second : nullptr;
+}
+
 }  // namespace
 
 void Particles::load(std::string_view file) {
-    const std::optional<Element> root = Element::decode(files().read(file).value_or(""));
+    const Element* root = settingsOf(file);
     if (!root) return logError("missing or damaged particle file: %s", std::string(file).c_str());
     Properties settings(*root, file);
     readSettings(settings);

@@ -28,15 +28,16 @@ SDL_Surface* loadPngOrJpeg(const std::string& path) {
     return surface;
 }
 
-std::optional<Image> decode(const std::string& path) {
-    if (std::optional<Image> plain = readPlainPng(files().read(path).value_or(""))) return plain;
+std::optional<DecodedPicture> decode(const std::string& path) {
+    if (std::optional<DecodedPicture> plain = readPlainPng(files().read(path).value_or(""))) return plain;
     Surface surface(loadPngOrJpeg(path), SDL_FreeSurface);
     if (surface && std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
-    Image image{surface->w, surface->h, std::vector<uint8_t>(size_t(surface->w) * surface->h * 4)};
+    DecodedPicture image{surface->w, surface->h,
+                         std::make_unique_for_overwrite<uint8_t[]>(size_t(surface->w) * surface->h * 4)};
     for (int y = 0; y < image.height; ++y)
         premultiply(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch,
                     &image.pixels[size_t(y) * image.width * 4], image.width);
@@ -59,8 +60,8 @@ Ref<Texture> open(const std::string& path) {
     if (size && !size->isSane()) return nullptr;
     if (size && std::string_view(tail, 4) == "IEND") return make<Texture>(path, size->width, size->height);
 
-    std::optional<Image> image = decode(path);
-    return image ? make<Texture>(std::move(*image)) : nullptr;
+    const std::optional<DecodedPicture> image = decode(path);
+    return image ? make<Texture>(image->copy()) : nullptr;
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ Texture::~Texture() {
 }
 
 Color Texture::firstColor() {
-    if (m_image.pixels.empty()) m_image = decode(m_path).value_or(m_image);
+    if (const std::optional<DecodedPicture> image = m_image.pixels.empty() ? decode(m_path) : std::nullopt)
+        m_image = image->copy();
     return m_image.pixels.empty() ? kWhite : m_image.colorAt(0, 0);
 }
 
@@ -100,10 +102,11 @@ unsigned Texture::handle() {
     if (m_path.empty() && m_image.pixels.empty()) return m_handle = canvas().upload({1, 1, {0, 0, 0, 0}});
     if (m_path.empty()) return m_handle = canvas().upload(m_image);
 
-    const std::optional<Image> image = decode(m_path);
+    const std::optional<DecodedPicture> image = decode(m_path);
     if (!image) logError("damaged picture: %s", m_path.c_str());
-    m_opaque = image && isOpaque(*image);
-    return m_handle = image ? canvas().upload(*image) : canvas().upload({1, 1, {0, 0, 0, 0}});
+    m_handle = image ? canvas().upload(image->view()) : canvas().upload({1, 1, {0, 0, 0, 0}});
+    m_opaque = canvas().isOpaque(m_handle);  // found as it was uploaded, with no pass of its own
+    return m_handle;
 }
 
 Frame::Frame(Ref<Texture> whole) : texture(std::move(whole)) {

@@ -20,11 +20,11 @@ uint32_t bigEndianAt(std::string_view bytes, size_t at) {
     return value;
 }
 
-bool inflate(std::string_view packed, std::vector<uint8_t>& exactly) {
+bool inflate(std::string_view packed, uint8_t* into, size_t exactly) {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), exactly.data(),
-                                                  exactly.size(), nullptr) == LIBDEFLATE_SUCCESS;
+    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), into, exactly,
+                                                  nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 }  // namespace
@@ -34,16 +34,18 @@ std::optional<PngSize> readPngSize(std::string_view head) {
     return PngSize{int(bigEndianAt(head, kWidthAt)), int(bigEndianAt(head, kHeightAt))};
 }
 
-std::optional<Image> readPlainPng(std::string_view file) {
+std::optional<DecodedPicture> readPlainPng(std::string_view file) {
     const std::optional<PngSize> size = readPngSize(file);
     if (!size || !size->isSane() || file.size() < kDataAt || !file.substr(kPngHeadBytes).starts_with(kPlainKind) ||
         file.substr(kDataNameAt, 4) != "IDAT")
         return std::nullopt;
 
-    // Each row has its filter in front. The rows then close up, within the same buffer.
-    const size_t rowBytes = size_t(size->width) * 4;
-    Image image{size->width, size->height, std::vector<uint8_t>((rowBytes + 1) * size->height)};
-    if (!inflate(file.substr(kDataAt, bigEndianAt(file, kDataLengthAt)), image.pixels)) return std::nullopt;
+    // Each row has its filter in front. The rows then close up, within the same buffer. Inflating writes all of it, so
+    // it is not cleared first: that would be one more pass over a picture's worth of fresh memory.
+    const size_t rowBytes = size_t(size->width) * 4, storedBytes = (rowBytes + 1) * size->height;
+    DecodedPicture image{size->width, size->height, std::make_unique_for_overwrite<uint8_t[]>(storedBytes)};
+    if (!inflate(file.substr(kDataAt, bigEndianAt(file, kDataLengthAt)), image.pixels.get(), storedBytes))
+        return std::nullopt;
     std::vector<uint8_t> straight(rowBytes);
     uint8_t* const row = straight.data();
     for (int y = 0; y < image.height; ++y) {
@@ -52,7 +54,6 @@ std::optional<Image> readPlainPng(std::string_view file) {
         for (size_t i = 0; i < rowBytes; ++i) row[i] += stored[i];
         premultiply(row, &image.pixels[y * rowBytes], image.width);
     }
-    image.pixels.resize(rowBytes * image.height);
     return image;
 }
 

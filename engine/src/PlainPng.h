@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Coverage.h"
 #include "engine/Picture.h"
 
 namespace engine {
@@ -20,8 +21,17 @@ struct PngSize {
 /// What a PNG of any kind declares in its head; none if it is no PNG.
 std::optional<PngSize> readPngSize(std::string_view head);
 
+/// A decoded picture, laid out as an `Image` holds it, in memory that was not cleared before it was written in full.
+struct DecodedPicture {
+    int width = 0, height = 0;
+    std::unique_ptr<uint8_t[]> pixels;
+
+    PixelsView view() const { return {width, height, pixels.get()}; }
+    Image copy() const { return {width, height, {pixels.get(), pixels.get() + size_t(width) * height * 4}}; }
+};
+
 /// Nothing for any other kind, or if it is damaged.
-std::optional<Image> readPlainPng(std::string_view file);
+std::optional<DecodedPicture> readPlainPng(std::string_view file);
 
 /// Copies `count` RGBA pixels, multiplying their colours by their alpha.
 void premultiply(const uint8_t* from, uint8_t* to, size_t count);

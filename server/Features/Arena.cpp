@@ -4,6 +4,7 @@
 
 #include "ArenaRecords.h"
 #include "Boards.h"
+#include "ChatNotices.h"
 #include "Duels.h"
 #include "Feature.h"
 #include "Population.h"
@@ -160,12 +161,34 @@ void settle(World& world) {
     }
 }
 
+/// The computer-run player just below him challenges him, `count` times over, by the arena's own rules: a win takes
+/// his place, and he hears of the loss as a record of the arena.
+void challengeFromBelow(Player& player, uint32_t count, uint8_t board) {
+    World& world = player.world();
+    Ladder& ladder = ladderOf(player, board);
+    for (; count > 0; --count) {
+        const uint32_t own = ladder.join(player.id());
+        const uint32_t challengerId = ladder.holderOf(own + 1);
+        require(challengerId != 0 && world.isComputerRun(challengerId), ResultCode::RankMismatch);
+        Player& challenger = world.player(challengerId);
+        if (!fightPlayer(challenger, player, fightTypeOf(board)).won) continue;
+        ladder.swap(challengerId, player.id());
+        tellEvent(player, kArenaLost, challengerId, challenger.record().name.view(), ladder.placeOf(player.id()));
+    }
+}
+
 /// `place N [BOARD]` moves the player to that place, trading with its holder; `settle` settles the boards now;
-/// `challenges N` leaves him that many for today.
+/// `challenges N` leaves him that many for today; `challenged N [BOARD]` has the one below him challenge him N times.
 void stageRank(Staging& staging, Words& words) {
     if (words.take("settle")) {
         words.finish();
         return settle(staging.world);
+    }
+    if (words.take("challenged")) {
+        const auto count = static_cast<uint32_t>(words.number(UINT8_MAX));
+        const auto board = checkedBoard(static_cast<uint8_t>(words.empty() ? 0 : words.number(kBoards - 1)));
+        words.finish();
+        return challengeFromBelow(staging, count, board);
     }
     if (words.take("challenges")) {
         Player& player = staging;
@@ -197,7 +220,7 @@ const Feature arena([](Routes& routes) {
     routes.request(Cmd::RankReward, claimReward);
     routes.request(Cmd::RankBuyCount, buyChallenges);
     routes.daily("arena settlement", settlementSecond(), settle);
-    routes.word("rank", "place N [BOARD] | settle | challenges N", stageRank);
+    routes.word("rank", "place N [BOARD] | settle | challenges N | challenged N [BOARD]", stageRank);
 });
 
 }  // namespace

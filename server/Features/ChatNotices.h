@@ -19,6 +19,7 @@ enum NoticeKind : uint8_t {
 
 /// Kinds of system events; the kind travels with its top bit set.
 enum EventKind : uint8_t {
+    kArenaLost = 144,
     kBallGrabbed = 150,
 };
 

@@ -1,14 +1,18 @@
 // The contest: for three days at a time the players of a game server win points by beating one another, then it
 // rests for a day before a new round begins from nothing. Each player is offered three opponents at a time, each
-// with the points that beating him brings.
+// with the points that beating him brings. When a round ends, every player of flesh and blood on a band of the
+// contest's rank rewards gets its gift package by mail, once, whether he is there or not.
 
 #include "ArenaRecords.h"
 #include "Boards.h"
 #include "Duels.h"
 #include "Feature.h"
+#include "Format.h"
 #include "GirlRecords.h"
+#include "Mailbox.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
+#include "RewardTables.h"
 #include "Shop.h"
 #include "ShopTables.h"
 
@@ -33,6 +37,9 @@ constexpr uint32_t kStrongerPercent = 150;
 constexpr uint8_t kRewardContest = 4;
 /// A purse of coins for every victory.
 constexpr uint32_t kVictoryPrize = 141201;
+/// How soon after its end a round is seen to be over when nobody looks at the contest.
+constexpr uint32_t kRoundCheckSeconds = 300;
+constexpr auto kPlaceMail = "争霸赛本轮已结束，你名列第%u名，奖励随信附上，请查收。";
 
 struct Round {
     static constexpr auto kName = "contest";
@@ -40,6 +47,14 @@ struct Round {
     uint32_t endTime = 0;
     uint32_t number = 0;
     WIRE_FIELDS(state, endTime, number)
+};
+
+/// Apart from the round, so that a save made before the places were paid reads as it did.
+struct PlacesPaid {
+    static constexpr auto kName = "contest places paid";
+    /// The last round whose places went out.
+    uint32_t round = 0;
+    WIRE_FIELDS(round)
 };
 
 struct Offered {
@@ -75,13 +90,46 @@ void beginRound(World& world, Round& round, uint32_t start) {
     }
 }
 
+const ContestRankRewardRecord* bandOf(uint32_t place) {
+    return QXContestRankRewardTable::getInstance()->firstWhere(
+        [place](const ContestRankRewardRecord& band) { return place <= band.lowestRank; });
+}
+
+/// Before the board of the round is cleared: the computer-run players hold their places and get nothing.
+void payPlaces(World& world, uint32_t roundNumber) {
+    PlacesPaid& paid = world.state<PlacesPaid>();
+    if (paid.round >= roundNumber) return;
+    paid.round = roundNumber;
+    std::vector<uint32_t> servers;
+    for (const RoleEntry& role : world.roles())
+        if (std::ranges::find(servers, role.serverId) == servers.end()) servers.push_back(role.serverId);
+    for (const uint32_t serverId : servers) {
+        const Board& board = pointsOf(world, serverId);
+        for (uint32_t place = 1; place <= board.size(); ++place) {
+            const ContestRankRewardRecord* band = bandOf(place);
+            if (!band) break;
+            const uint32_t holder = board.at(place).roleId;
+            if (world.isComputerRun(holder)) continue;
+            const GiftPackageRecord* package =
+                QXGiftPackageTable::getInstance()->getData(static_cast<uint16_t>(band->reward));
+            if (!package) continue;
+            sendSystemMail(world.player(holder), Utility::Format(kPlaceMail, place), package->contents);
+        }
+    }
+}
+
+void endRound(World& world, Round& round, uint32_t end) {
+    payPlaces(world, round.number);
+    round = {kResting, end + kRestingSeconds, round.number};
+}
+
 /// Brought up to now: a round that has ended rests, and one that has rested starts anew.
 Round& roundOf(World& world) {
     Round& round = world.state<Round>();
     if (round.state == 0) beginRound(world, round, now());
     while (round.endTime <= now()) {
         if (round.state == kRunning)
-            round = {kResting, round.endTime + kRestingSeconds, round.number};
+            endRound(world, round, round.endTime);
         else
             beginRound(world, round, round.endTime);
     }
@@ -209,11 +257,12 @@ void stageContest(Staging& staging, Words& words) {
     Round& round = roundOf(world);
     if (words.take("over")) {
         words.finish();
-        round = {kResting, now() + kRestingSeconds, round.number};
+        endRound(world, round, now());
         return;
     }
     if (words.take("running")) {
         words.finish();
+        if (round.state == kRunning) payPlaces(world, round.number);
         beginRound(world, round, now());
         return;
     }
@@ -238,6 +287,7 @@ const Feature contestFeature([](Routes& routes) {
                    [](Player& player, const opponent_list_req& request) { return offerOpponents(player, 1, request); });
     routes.request(Cmd::StartContest, contest);
     routes.request(Cmd::ContestBuyCount, buyContests);
+    routes.every("contest round", kRoundCheckSeconds, [](World& world) { roundOf(world); });
     routes.word("contest", "over | running | points N | tries N", stageContest);
 });
 

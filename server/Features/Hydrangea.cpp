@@ -162,10 +162,10 @@ heal_hydrangea_res heal(Player& player, const heal_hydrangea_req& request) {
 
 // ---- The computer-run players ----
 
-/// A grade of 0 is any.
-void throwBall(World& world, uint32_t serverId, uint8_t wantedGrade = 0) {
+/// A grade of 0 is any. Staging may go beyond the list's limit.
+void throwBall(World& world, uint32_t serverId, uint8_t wantedGrade = 0, size_t most = kMostBalls) {
     Balls& balls = ballsOf(world, serverId);
-    if (balls.list.size() >= kMostBalls) return;
+    if (balls.list.size() >= most) return;
     db_hydrangea_struct ball{};
     ball.ball_id = ++balls.lastId;
     ball.grade = wantedGrade != 0 ? wantedGrade : static_cast<uint8_t>(world.dice().between(1, kGrades));
@@ -235,6 +235,18 @@ void stageHydrangea(Staging& staging, Words& words) {
         staging.answer = std::to_string(ballsOf(world, kFirstServerId).lastId);
     } else if (what == "take") {
         othersTake(world, kFirstServerId, words.number());
+    } else if (what == "hold") {  // the staged player keeps the ball that he holds, or a fresh one of that grade
+        Player& player = staging;
+        const auto grade = static_cast<uint8_t>(words.numberOr(0));
+        Balls& balls = ballsOf(player);
+        db_hydrangea_struct* ball = heldBy(balls, player.id());
+        if (!ball) {
+            throwBall(world, serverOf(player), grade, SIZE_MAX);
+            ball = findBall(balls, balls.lastId);
+            takeBall(player, *ball, true);
+            tellEveryone(world, serverOf(player), *ball);
+        }
+        staging.answer = std::to_string(ball->ball_id);
     } else if (what == "ready") {
         Player& player = staging;
         if (db_hydrangea_struct* ball = heldBy(ballsOf(player), player.id())) {
@@ -259,7 +271,7 @@ const Feature hydrangea([](Routes& routes) {
     routes.request(Cmd::HealHydrangea, heal);
     routes.request(Cmd::LeaveHydrangea, [](Player& player) { ballsOf(player).watching.erase(player.id()); });
     routes.othersEvery("hydrangea", kOthersEvery, playOthers);
-    routes.word("hydrangea", "throw [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
+    routes.word("hydrangea", "throw [GRADE]|hold [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
 });
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The recharge tiers and ranking: while their activity runs, the yuan paid add up on a board of all who paid, each
 // amount tier crossed sends its package, and the best places win prizes of their own. Computer-run players pay too.
+// When a run is over, each player of flesh and blood on a prize's place gets it by mail, once.
 #include <array>
 
 #include "Activities.h"
 #include "Boards.h"
 #include "Feature.h"
+#include "Format.h"
+#include "Mailbox.h"
 #include "Population.h"
 #include "Recharges.h"
 #include "TierRewards.h"
@@ -18,6 +21,9 @@ constexpr size_t kRankingSize = 20;
 constexpr uint32_t kRankBase = 1000000;
 constexpr uint32_t kOthersPaySeconds = 90;
 constexpr std::array kOthersPay{6u, 12u, 30u, 68u};
+/// How soon after its end a run's places are paid.
+constexpr uint32_t kRunCheckSeconds = 300;
+constexpr auto kPlaceMail = "充值排行已结束，你名列第%u名，奖励随信附上，请查收。";
 
 struct Prize {
     uint32_t templateId;
@@ -47,9 +53,41 @@ struct RechargeBoard {
     WIRE_FIELDS(runEnd, board)
 };
 
+/// Apart from the board, so that a save made before the places were paid reads as it did.
+struct RankPrizesPaid {
+    static constexpr auto kName = "recharge ranking paid";
+    /// The end of the last run whose places went out.
+    uint32_t runEnd = 0;
+    WIRE_FIELDS(runEnd)
+};
+
+/// The board's run is over once the activity has stopped or been given another end.
+void payPlaces(World& world) {
+    const RechargeBoard& kept = world.state<RechargeBoard>();
+    const uint32_t left = secondsLeft(world, kRechargeActivity);
+    if (kept.runEnd == 0 || (left != 0 && now() + left == kept.runEnd)) return;
+    RankPrizesPaid& paid = world.state<RankPrizesPaid>();
+    if (paid.runEnd == kept.runEnd) return;
+    paid.runEnd = kept.runEnd;
+    const uint32_t paidPlaces = kRankTiers.back().lastRank;
+    for (uint32_t place = 1; place <= std::min<size_t>(paidPlaces, kept.board.size()); ++place) {
+        const uint32_t holder = kept.board.at(place).roleId;
+        if (world.isComputerRun(holder)) continue;
+        const RankTier& tier =
+            *std::ranges::find_if(kRankTiers, [place](const RankTier& each) { return place <= each.lastRank; });
+        std::vector<card_num_info> prizes;
+        for (const Prize& prize : tier.prizes)
+            if (prize.templateId != 0 && prize.count != 0) prizes.push_back({prize.templateId, prize.count});
+        sendSystemMail(world.player(holder), Utility::Format(kPlaceMail, place), prizes);
+    }
+}
+
 Board& boardOf(World& world, uint32_t runEnd) {
     RechargeBoard& kept = world.state<RechargeBoard>();
-    if (kept.runEnd != runEnd) kept = {runEnd, {}};
+    if (kept.runEnd != runEnd) {
+        payPlaces(world);
+        kept = {runEnd, {}};
+    }
     return kept.board;
 }
 
@@ -102,6 +140,7 @@ const Feature rechargeTiers([](Routes& routes) {
     routes.request(Cmd::RechargeRewardList, rewards);
     routes.on(countRecharge);
     routes.othersEvery("recharge ranking payments", kOthersPaySeconds, othersPay);
+    routes.every("recharge ranking places", kRunCheckSeconds, payPlaces);
 });
 
 }  // namespace

@@ -27,6 +27,13 @@ using engine::TouchPhase;
 
 constexpr size_t kFramesBetweenSamples = 12;
 
+/// Of the screens and scenes, those to play; all if empty.
+std::string g_only;
+
+bool isWanted(std::string_view name) {
+    return name.find(g_only) != std::string_view::npos;
+}
+
 void report(const std::string& figure, double value) {
     std::cout << figure << ' ' << value << std::endl;
 }
@@ -118,30 +125,36 @@ void heavyScenes(Game& game, Floor& floor) {
     playLines(game, kMeetAGirl);
 
     // The gift board of a girl that the player has just met, with a throw on it.
-    game.play({"tap QXFlagIconCardUI 1", "wait-for QXGiftUI", "tap onBuyGift", "wait-for onRandomClick"});
-    recordInto(board);
-    game.play({"wait 10", "tap onRandomClick", "wait-for QXStarUpDialog", "tap onButtonLeftClick",
-               "tap-through QXCardRewardDialog", "wait 10"});
-    game.onFrame = nullptr;
-    game.play({"tap onClose", "wait-for QXGiftUI", "tap onQuit", "wait-for QXMainUILayer"});
+    if (isWanted("gift-board")) {
+        game.play({"tap QXFlagIconCardUI 1", "wait-for QXGiftUI", "tap onBuyGift", "wait-for onRandomClick"});
+        recordInto(board);
+        game.play({"wait 10", "tap onRandomClick", "wait-for QXStarUpDialog", "tap onButtonLeftClick",
+                   "tap-through QXCardRewardDialog", "wait 10"});
+        game.onFrame = nullptr;
+        game.play({"tap onClose", "wait-for QXGiftUI", "tap onQuit", "wait-for QXMainUILayer"});
+        board.reportAs("gift-board");
+    }
 
     // The investment map while the computer-run holders take houses from each other.
-    game.play({"tap onInvest", "wait-for QXInvest", "wait 1"});
-    recordInto(invest);
-    game.play({"server invest others 40", "wait 10", "drag 330 150 230 150", "wait 10"});
-    game.onFrame = nullptr;
-    game.play({"tap onClose", "wait-for QXMainUILayer"});
+    if (isWanted("invest")) {
+        game.play({"tap onInvest", "wait-for QXInvest", "wait 1"});
+        recordInto(invest);
+        game.play({"server invest others 40", "wait 10", "drag 330 150 230 150", "wait 10"});
+        game.onFrame = nullptr;
+        game.play({"tap onClose", "wait-for QXMainUILayer"});
+        invest.reportAs("invest");
+    }
 
     // The garden, with flowers in its plots.
-    game.play({"tap onMakeMoney", "wait-for QXMakeMoneyUI", "wait 1"});
-    for (const char* flower : {"tap 49 40", "tap 137 40", "tap 225 40", "tap 313 40"}) game.play({flower, "wait 1"});
-    recordInto(garden);
-    game.play({"wait 20"});
-    game.onFrame = nullptr;
-
-    board.reportAs("gift-board");
-    invest.reportAs("invest");
-    garden.reportAs("garden");
+    if (isWanted("garden")) {
+        game.play({"tap onMakeMoney", "wait-for QXMakeMoneyUI", "wait 1"});
+        for (const char* flower : {"tap 49 40", "tap 137 40", "tap 225 40", "tap 313 40"})
+            game.play({flower, "wait 1"});
+        recordInto(garden);
+        game.play({"wait 20"});
+        game.onFrame = nullptr;
+        garden.reportAs("garden");
+    }
 }
 
 void frames(const Path& journeys) {
@@ -150,19 +163,20 @@ void frames(const Path& journeys) {
     Recording mainScreen, walk, fight;
     enterWithRole(game);
     game.play({"server progress 2"});
-    game.onFrame = [&](const FrameCost& cost) { mainScreen.add(cost, floor); };
-    game.play({"wait 30"});
+    if (isWanted("main") || isWanted("walk") || isWanted("fight")) {
+        game.onFrame = [&](const FrameCost& cost) { mainScreen.add(cost, floor); };
+        game.play({"wait 30"});
 
-    // A task of three fights and a box.
-    game.onFrame = nullptr;
-    game.play({"include parts/open-map.txt", "tap m_girl2", "include parts/start-task.txt"});
-    game.onFrame = [&](const FrameCost& cost) { (Game::shows("QXFightScene") ? fight : walk).add(cost, floor); };
-    game.play({"include parts/walk-fight.txt", "include parts/walk-box.txt", "include parts/walk-fight.txt",
-               "include parts/walk-fight.txt"});
+        // A task of three fights and a box.
+        game.onFrame = nullptr;
+        game.play({"include parts/open-map.txt", "tap m_girl2", "include parts/start-task.txt"});
+        game.onFrame = [&](const FrameCost& cost) { (Game::shows("QXFightScene") ? fight : walk).add(cost, floor); };
+        game.play({"include parts/walk-fight.txt", "include parts/walk-box.txt", "include parts/walk-fight.txt",
+                   "include parts/walk-fight.txt"});
 
-    mainScreen.reportAs("main");
-    walk.reportAs("walk");
-    fight.reportAs("fight");
+        for (const auto& [scene, recording] : {std::pair{"main", &mainScreen}, {"walk", &walk}, {"fight", &fight}})
+            if (isWanted(scene)) recording->reportAs(scene);
+    }
     heavyScenes(game, floor);
 }
 
@@ -241,11 +255,12 @@ void opening(const Path& journeys) {
     // have made way for the later ones within the budget of pictures kept, and it is the first time once more.
     for (int round = 0; round < kRounds; ++round) {
         for (const Screen& screen : fullScreens()) {
+            if (!isWanted(screen.className)) continue;
             const double first = openAndClose(screen);
             if (round == 0) report("first:" + screen.className, first);
             report("again:" + screen.className, openAndClose(screen));
         }
-        if (round == 0) report("peak-after-screens", peakBytes(getpid()) / floor.peakBytes());
+        if (round == 0 && g_only.empty()) report("peak-after-screens", peakBytes(getpid()) / floor.peakBytes());
     }
 }
 
@@ -373,7 +388,8 @@ void headless(const Path& journeys) {
 
 }  // namespace
 
-void runTrial(std::string_view name, const Path& journeys) {
+void runTrial(std::string_view name, const Path& journeys, std::string_view only) {
+    g_only = only;
     static const std::map<std::string_view, void (*)(const Path&)> kTrials{
         {"frames", frames}, {"opening", opening}, {"scrolling", scrolling}, {"start", start},
         {"tables", tables}, {"memory", memory},   {"heap", heap},           {"headless", headless},

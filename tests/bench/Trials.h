@@ -6,7 +6,8 @@
 
 namespace bench {
 
-/// Prints a line "FIGURE VALUE" for each figure that it measures, and throws if it cannot be played.
-void runTrial(std::string_view name, const std::filesystem::path& journeys);
+/// Prints a line "FIGURE VALUE" for each figure that it measures, and throws if it cannot be played. A trial of several
+/// screens or scenes plays only those whose names contain `only`, if it is given.
+void runTrial(std::string_view name, const std::filesystem::path& journeys, std::string_view only = {});
 
 }  // namespace bench

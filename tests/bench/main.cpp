@@ -1,5 +1,6 @@
-// kelmora-bench JOURNEYS [TRIAL...] measures speed and memory against the floors of kelmora-bare, prints the table,
-// and fails if a limit is missed. With trials named, it runs only those.
+// kelmora-bench JOURNEYS [TRIAL[:PART]...] measures speed and memory against the floors of kelmora-bare, prints the
+// table, and fails if a limit is missed. With trials named, it runs only those; with a part, such as
+// "opening:QXFightScene" or "frames:gift-board", only the screens or scenes whose names contain it.
 
 #include <algorithm>
 #include <csignal>
@@ -59,7 +60,7 @@ constexpr Row kRows[] = {
 
 using Figures = std::map<std::string, std::vector<double>, std::less<>>;
 
-void run(std::string_view trial, const std::string& journeys, Figures& figures) {
+void run(std::string_view trial, std::string_view only, const std::string& journeys, Figures& figures) {
     double bareStart = 0;
     if (trial == "start") {
         const double start = now();
@@ -67,7 +68,8 @@ void run(std::string_view trial, const std::string& journeys, Figures& figures) 
         figures["bare-start"].push_back(bareStart = now() - start);
     }
     const double start = now();
-    desktop::ChildProcess child({desktop::installDir() / "bin/kelmora-bench", kAsTrial, journeys, std::string(trial)});
+    desktop::ChildProcess child(
+        {desktop::installDir() / "bin/kelmora-bench", kAsTrial, journeys, std::string(trial), std::string(only)});
     while (const std::optional<std::string> line = child.readLine()) {
         if (line == kDone) return;
         std::istringstream words(*line);
@@ -85,6 +87,7 @@ bool print(const Row& row, const Figures& figures, std::ostringstream& list) {
     std::vector<std::pair<double, std::string>> parts;
     for (const auto& [figure, samples] : figures)
         if (figure.starts_with(row.figure)) parts.emplace_back(median(samples), figure.substr(row.figure.size()));
+    if (parts.empty()) return true;  // left out by a chosen part
     std::vector<double> values;
     for (const auto& [value, name] : parts) values.push_back(value);
     const double worst = percentile(values, 1);
@@ -119,16 +122,27 @@ void printFloors(const Figures& figures) {
     printFloor("bare-memory", "A bare window's memory", kMega, "MB");
 }
 
+/// The trial, and the part of it, that a word on the command line names.
+std::pair<std::string_view, std::string_view> trialAndPart(std::string_view word) {
+    const size_t colon = word.find(':');
+    return {word.substr(0, colon), colon == word.npos ? std::string_view() : word.substr(colon + 1)};
+}
+
 bool measure(const std::string& journeys, std::span<const std::string> chosen) {
-    const auto isChosen = [&](std::string_view trial) { return chosen.empty() || std::ranges::count(chosen, trial); };
-    for (const std::string& name : chosen)
-        if (!std::ranges::count(kTrials, name, &Trial::name)) throw std::runtime_error("there is no trial " + name);
+    std::map<std::string_view, std::string_view> parts;
+    for (const std::string& word : chosen) {
+        const auto [name, part] = trialAndPart(word);
+        if (!std::ranges::count(kTrials, name, &Trial::name)) throw std::runtime_error("there is no trial " + word);
+        parts[name] = part;
+    }
+    const auto isChosen = [&](std::string_view trial) { return chosen.empty() || parts.contains(trial); };
 
     Figures figures;
     for (const Trial& trial : kTrials) {
         if (!isChosen(trial.name)) continue;
         std::cout << "Measuring: " << trial.name << std::endl;
-        for (int i = 0; i < trial.runs; ++i) run(trial.name, journeys, figures);
+        const std::string_view part = chosen.empty() ? std::string_view() : parts.at(trial.name);
+        for (int i = 0; i < trial.runs; ++i) run(trial.name, part, journeys, figures);
     }
     printFloors(figures);
     std::printf("\n| %-55s | %-17s | measured | |\n|---|---|---|---|\n", "measure", "at most");
@@ -148,7 +162,7 @@ int main(int argc, char** argv) {
     try {
         if (words.empty()) throw std::runtime_error("usage: kelmora-bench JOURNEYS [TRIAL...]");
         if (words[0] != kAsTrial) return measure(words[0], std::span(words).subspan(1)) ? 0 : 1;
-        runTrial(words.at(2), words.at(1));
+        runTrial(words.at(2), words.at(1), words.size() > 3 ? words[3] : std::string());
         std::cout << kDone << std::endl;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -177,6 +177,23 @@ TEST_F(Drawing, SkippingWhatIsClearOrHiddenChangesNoPixel) {
                 << scale.x << " " << offset.x;
 }
 
+TEST_F(Drawing, APictureThatStaysWhereItIsShowsAllThatACoverMovingOffItLeavesOpen) {
+    const auto art = make<Node>();
+    patch(*art, {0, 0, 60, 120}, kRed);
+    patch(*art, {60, 60, 60, 60}, kGreen, 128);
+    patch(*art, {90, 0, 20, 30}, kWhite);
+    const auto drawn = [&](const Frame& picture, float coverAt) {
+        scene->removeChildren();
+        sprite(picture, {240, 160});
+        patch(*scene, {coverAt, 90, 130, 140}, kBlue);
+        return director().screenshot().pixels;
+    };
+    // What was found of it under the cover, frame after frame, against a picture that has never been drawn.
+    const Frame stays = renderToFrame({120, 120}, {art.get()});
+    for (const float coverAt : {170.f, 190.f, 250.f, 120.f, 400.f})
+        EXPECT_EQ(drawn(stays, coverAt), drawn(renderToFrame({120, 120}, {art.get()}), coverAt)) << coverAt;
+}
+
 TEST_F(Drawing, SharingBatchesKeepsTheOrderOfWhatOverlaps) {
     const Frame red = flag().part({0, 20, 20, 20});
     for (const float x : {50.f, 200.f}) {
@@ -243,6 +260,31 @@ TEST_F(Drawing, ChineseWrapsBetweenCharactersAndLettersCanMove) {
     label->letter(4)->setX(50);
     EXPECT_FALSE(inked(30, 0));
     EXPECT_TRUE(inked(50, 0));
+}
+
+TEST_F(Drawing, TextLooksTheSameOnceTheGlyphsAreDrawnAfreshOrItChanges) {
+    const auto shown = [&](Label& label) {
+        label.setPosition({240, 160});
+        label.setOutline(2, kBlue);
+        label.setShadow({1, -1}, kGreen);
+        return director().screenshot().pixels;
+    };
+    const auto asNew = [&](const char* text) {
+        scene->removeChildren();
+        return shown(*scene->add(make<Label>(text, 20)));
+    };
+    const std::vector<uint8_t> garden = asNew("花园里的玫瑰"), harbour = asNew("码头");
+    ASSERT_NE(garden, harbour);
+
+    scene->removeChildren();
+    auto* label = scene->add(make<Label>("花园里的玫瑰", 20));
+    EXPECT_EQ(shown(*label), garden);
+    director().purgeCaches();
+    EXPECT_EQ(shown(*label), garden);
+    label->setText("码头");
+    EXPECT_EQ(shown(*label), harbour);
+    label->setText("花园里的玫瑰");
+    EXPECT_EQ(shown(*label), garden);
 }
 
 TEST_F(Drawing, TextThatOutgrowsItsBoxIsFoundWhereItIsDrawn) {

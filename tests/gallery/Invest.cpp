@@ -16,12 +16,13 @@ constexpr uint16_t kArea = 4;
 constexpr uint8_t kOwnHouse = 7;
 constexpr uint32_t kGuild = 7001;
 
-/// Houses 1 to 9 are held, by the player in his own, and a guild holds the top house and two more.
+/// Houses 1 to 10 are held, by the player in his own, and a guild holds the top house and two more; houses 11 and 12,
+/// at the foot, are free.
 iarea_info sampleArea() {
     iarea_info area{.area_id = kArea, .area_count = 8, .own_rent = 1049};
     for (uint8_t index = 1; index <= 12; ++index) {
         ihouse_brief_info house{.index = index};
-        if (index <= 9) {
+        if (index <= 10) {
             const opponent_brief_info other = test::SampleGame::player(index);
             house.owner_id = other.role_id;
             house.owner_name = other.name;

@@ -1,5 +1,7 @@
 // The arena's ladders as the server keeps them: who may be challenged, what a win changes, and the daily rewards.
 #include "ArenaRecords.h"
+#include "ChatData.h"
+#include "Format.h"
 #include "NetArena.h"
 #include "QXRankData.h"
 #include "ServerTest.h"
@@ -61,6 +63,22 @@ TEST_F(Arena, TheFourAboveAreOfferedAndAWinSwapsThePlacesForGood) {
     // The one beaten stands where the winner stood, and no longer above him.
     ASSERT_EQ(opponents(), 0);
     for (const opponent_brief_info& opponent : rank().opponents) EXPECT_NE(valueOf(opponent.role_id), beaten);
+}
+
+TEST_F(Arena, TheOneBelowMayChallengeAndEachOfHisWinsIsARecordOfTheLoser) {
+    EXPECT_THROW(stage("rank challenged 1"), std::exception) << "nobody stands below the last";
+    stage("rank place 1");
+    stage("rank challenged 4");
+    enter();
+    settle();
+    ASSERT_EQ(opponents(), 0);
+    const std::deque<QXGame::SMsgInfo>& records = center.chat().lines(QXGame::EMsgType::ArenaRecords);
+    ASSERT_FALSE(records.empty()) << "the strongest of them win";
+    EXPECT_EQ(size_t{rank().place}, 1 + records.size()) << "a place lost for each record";
+    EXPECT_NE(records.back().text.find(Utility::Format("你降到第%u名", unsigned{rank().place})), std::string::npos)
+        << records.back().text;
+    // Each winner took the place that he challenged, and the last one stands just above.
+    EXPECT_NE(records.back().text.find(std::string(rank().opponents.back().name.view())), std::string::npos);
 }
 
 TEST_F(Arena, AStaleOrSpentChallengeIsRefusedAndCostsNothing) {

@@ -30,7 +30,8 @@ void leadWithACleansingGirl(Game& game) {
         game.launcher.server().tell(Utility::Format("equip %u %u", card, unsigned{kFirstGirlSlot}));
 }
 
-/// Everything is open to it, and it owns some of every kind of card.
+/// Everything is open to it, and it owns some of every kind of card. The arena's strongest have just beaten it, which
+/// its records tell, and it holds a hydrangea ball.
 void enterRichRole(Game& game) {
     constexpr unsigned kEveryNthCard = 4, kCopies = 2, kStack = 30;
     game.enterNewRole();
@@ -41,7 +42,10 @@ void enterRichRole(Game& game) {
                  server coins 50000000
                  server diamonds 200000
                  server mail copies 3 with 11001 1 岛上的礼物
-                 server tyrant open)");
+                 server tyrant open
+                 server rank place 1
+                 server rank challenged 4
+                 server hydrangea hold 1)");
     leadWithACleansingGirl(game);
     // The activities that come and go: the rebates, the half prices, the second recharge and the recharge ranking.
     for (const unsigned activity : {17, 18, 19, 27, 29})
@@ -93,6 +97,9 @@ TEST_P(RandomTaps, BreakNothing) {
             game.playTutorial();
             // Alone on its page of the package, where the monkey may come upon it.
             game.play("server card 142101 1");
+            // A fight that it loses may not be skipped, so it watches her cleanse.
+            leadWithACleansingGirl(game);
+            game.play("include parts/logout.txt\ninclude parts/login-again.txt");
         }
         if (outing.account == Account::Rich) enterRichRole(game);
         if (outing.account == Account::AtLogin) stageLoginScreen(game);
@@ -112,6 +119,8 @@ TEST_P(RandomTaps, BreakNothing) {
             // The main screen's own buttons are tried from there alone, and a walk seldom leads back to it.
             game.findWayHome();
             if (walks % kWalksBetweenAudits != 0 && done + kStepsFromHome < outing.steps) continue;
+            // The others soon fight the rich role for its ball, and win; at each new login it holds one again.
+            if (outing.account == Account::Rich) game.play("server hydrangea hold 1");
             game.expectSameBooksOnBothSides();
             // After every audit, so that a run that is stopped still tells what it saw.
             for (const std::string& name : game.monkey.classesSeen()) std::printf("seen: %s\n", name.c_str());

@@ -82,7 +82,7 @@ bool QXFlirtGirlUI::_requestFightWithIndex(int index) {
         Guider().m_iCheckMissionId = 0;
         return false;
     }
-    m_iPressIndex = index;
+    m_fightIndex = index;
     const opponent_brief_info* opponent = opponentAt(index);
     if (!opponent) return false;
 
@@ -156,7 +156,7 @@ void QXFlirtGirlUI::_showReward() {
 
     QXGame::FlirtPlayerData& flirt = Logic().flirt();
     if (fight.won) {
-        flirt.ReplacePlayer(m_iPressIndex, onStrangers());
+        flirt.ReplacePlayer(m_fightIndex, onStrangers());
         if (flirt.glamourGain != 0) {
             QXFlyTextUI::ShowValueFly(static_cast<int>(flirt.glamourGain), EFlyTextType::Glamour, 0, 0, 1);
             if (autoFight) flirt.PushAutoFightInfo(Text2(kText2GlamourGained, flirt.glamourGain));

@@ -98,6 +98,8 @@ private:
     float m_fSpeed = 0;
     bool m_bMoved = false;
     int m_iPressIndex = -1;
+    /// The place of the opponent fought, which a touch of the room meanwhile leaves alone.
+    int m_fightIndex = -1;
     int m_iSelect = -1;
     bool m_bFightShown = false;
     int m_iGuideStep = 0;

@@ -265,7 +265,7 @@ void QXGrabGiftUI::releasePressed() {
 bool QXGrabGiftUI::_requestFightWithIndex(int index) {
     QXGame::SGiftPlayerInfo* set = opponentsOf(m_selectedGift);
     if (index < 0 || index >= kPlaces || !set || index >= std::ssize(set->players) || m_bBackFromFight) return false;
-    m_iPressIndex = index;
+    m_fightIndex = index;
     const QXGame::SPlayerInfo* player = set->players[index];
     if (!player) return false;
     if (set->GetPlayerState(index) == QXGame::kGiftPlayerBeaten) {
@@ -329,9 +329,9 @@ void QXGrabGiftUI::_showFightReward() {
         Player().addCard(m_selectedGift, 1, 0);
         if (!autoFight) QXDialogManager::GetSingletion().ShowCardReward(m_selectedGift, this);
     }
-    set->SetPlayerState(m_iPressIndex, won ? QXGame::kGiftPlayerBeaten : QXGame::kGiftPlayerFought);
+    set->SetPlayerState(m_fightIndex, won ? QXGame::kGiftPlayerBeaten : QXGame::kGiftPlayerFought);
     if (autoFight) m_pAutoDialog->onFightEnd(won, ResultCode::Success);
-    if (m_iPressIndex >= 0 && m_iPressIndex < kPlaces) _showFightTag(m_iPressIndex, set->GetPlayerState(m_iPressIndex));
+    if (m_fightIndex >= 0 && m_fightIndex < kPlaces) _showFightTag(m_fightIndex, set->GetPlayerState(m_fightIndex));
     _updateMicroCardState(m_selectedGift);
     if (set->IsAllFight() && !autoFight) requestOpponents(false);
 }

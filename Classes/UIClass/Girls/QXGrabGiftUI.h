@@ -79,6 +79,8 @@ private:
     uint32_t m_selectedGift = 0;
     engine::Point m_touchStart;
     int m_iPressIndex = -1;
+    /// The place of the holder fought, which a touch of the room meanwhile leaves alone.
+    int m_fightIndex = -1;
     uint32_t m_energyCost = 1;
     bool m_bBackFromFight = false;
 };

@@ -1,12 +1,16 @@
 // Text: UTF-8 in the one text font, wrapped between characters.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/Node.h"
 #include "engine/Picture.h"
 
 namespace engine {
 
 struct BitmapFont;
+struct Glyph;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
@@ -71,11 +75,21 @@ private:
         Color color = kBlack;
         uint8_t opacity = 0;
     };
+    /// The glyphs of the letters at one size and spread, as found in the atlas of that age; null for those that the
+    /// bitmap font draws.
+    struct GlyphRun {
+        int pixelSize = 0;
+        float spread = 0;
+        unsigned atlasAge = 0;
+        std::vector<const Glyph*> glyphs;
+    };
 
     float advanceOf(char32_t code) const;
     void elide(std::u32string& codes) const;
     void drawLetters(Canvas& canvas, Point offset, float stroke, Color color, uint8_t opacity) const;
     void drawBitmapLetters(Canvas& canvas) const;
+    /// Text is drawn in the same few ways frame after frame: with its fill and shadow, and with its outline.
+    const std::vector<const Glyph*>& glyphsAt(int pixelSize, float spread) const;
 
     std::string m_text;
     std::vector<Letter> m_letters;
@@ -91,6 +105,8 @@ private:
     Align m_align = Align::Left;
     VerticalAlign m_verticalAlign = VerticalAlign::Centre;
     bool m_bold = false;
+    mutable std::array<GlyphRun, 2> m_glyphRuns;
+    mutable size_t m_lastRun = 0;
 };
 
 /// A label whose letters can be animated one by one.

@@ -174,6 +174,23 @@ TEST_F(Bar, OnlyAPlaceOfTheRoomCanBeFoughtAndNotWhileRewardsAreDue) {
     EXPECT_FALSE(screen->_requestFightWithIndex(1)) << "the fight is playing";
 }
 
+TEST_F(Bar, ATouchOfTheRoomAsTheBarComesBackLeavesTheBeatenOneToBeReplaced) {
+    QXFlirtGirlUI* screen = openBar();
+    const QXGame::HeldPlayers& shown = Logic().flirt().strangers.fighting;
+    const QXGame::SPlayerInfo* beaten = shown.at(3);
+    const QXGame::SPlayerInfo* other = shown.at(0);
+    ASSERT_TRUE(screen->_requestFightWithIndex(3));
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(1);
+    ASSERT_TRUE(Logic().fight().won);
+    engine::director().popScene();  // the fight, played to its end
+    frame();
+    drag({240, 280}, {250, 280});  // the room, in the frame that the bar comes back
+    wait(1);
+    EXPECT_NE(shown.at(3), beaten);
+    EXPECT_EQ(shown.at(0), other);
+}
+
 TEST_F(Bar, TheOpponentDialogTakesEveryTapAndFightsThePlayerThatItShows) {
     QXFlirtGirlUI* screen = openBar();
     const opponent_brief_info shown = *screen->opponentAt(3);
@@ -279,6 +296,21 @@ TEST_F(Grab, ABeatenHolderIsFoughtOnceAndTheLastBringsTheExtraGiftAndNewHolders)
     EXPECT_FALSE(Logic().grabGift().GetOpponentInfoForGift(gift)->IsAllFight());
     for (int taps = 0; taps < 10 && find<QXCardRewardDialog>(); ++taps) tap({240, 160}), wait(0.5);
     EXPECT_TRUE(shows("你获得了一个额外礼物奖励"));
+    takeErrors();
+}
+
+TEST_F(Grab, ATouchOfTheRoomAsTheBoardComesBackStillMarksTheHolderBeaten) {
+    QXGrabGiftUI* screen = openGrab();
+    ASSERT_TRUE(screen->_requestFightWithIndex(2));
+    deliver(Cmd::GrabGift, 0, fightBytes());
+    wait(1);
+    engine::director().popScene();  // the fight, played to its end
+    frame();
+    drag({240, 280}, {250, 280});
+    wait(1);
+    const QXGame::SGiftPlayerInfo* set = Logic().grabGift().GetOpponentInfoForGift(gift);
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(set->GetPlayerState(place) == QXGame::kGiftPlayerBeaten, place == 2) << place;
     takeErrors();
 }
 

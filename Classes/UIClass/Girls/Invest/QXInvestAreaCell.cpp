@@ -8,7 +8,8 @@ REGISTER_CLASS(QXInvestAreaCell, "QXInvestAreaCell.ccbi");
 namespace {
 
 constexpr float kSelectedScale = 1.2f;
-constexpr engine::Color kSelectedColour{50, 50, 255};
+/// The house style's gold, which stands out on the dark list.
+constexpr engine::Color kSelectedColour{245, 200, 105};
 constexpr uint8_t kHottest = 3;
 
 }  // namespace

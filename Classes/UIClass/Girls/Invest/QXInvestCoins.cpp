@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kCoinCount = 20;
 
-// Where a coin falls: from the top to a place of its own in a row across the map's middle, under the lowest houses
-// and clear of the screen's edge, each half over the one before it.
+// Where a coin falls: from the top to a place of its own in a row across the map's middle, on the screen's foot so
+// that it stays under the names of the lowest houses, each half over the one before it.
 constexpr float kCoinLeft = 130, kCoinStep = 12.5f;
-constexpr float kCoinTop = 290, kCoinGround = 4;
+constexpr float kCoinTop = 290, kCoinGround = 0;
 constexpr float kCoinFadeSeconds = 0.8f;
 constexpr float kCoinFallSeconds = 1;
 
