@@ -146,7 +146,8 @@ TEST_F(Touches, AFieldTakesWholeCharactersUnlessItsDelegateRefuses) {
 
 TEST_F(Touches, ADialogThatComesUpTakesTheFingerFromWhatItCovers) {
     enum class Opens { Between, InBegan, InEnded, ShownLater, InsideTheScreen };
-    for (const Opens opens : {Opens::Between, Opens::InBegan, Opens::InEnded, Opens::ShownLater, Opens::InsideTheScreen}) {
+    for (const Opens opens :
+         {Opens::Between, Opens::InBegan, Opens::InEnded, Opens::ShownLater, Opens::InsideTheScreen}) {
         scene->removeChildren();
         Layer* screen = scene->add(make<Layer>());
         Button* under = button(*screen, "under", {100, 100});
