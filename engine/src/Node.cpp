@@ -127,6 +127,11 @@ Transform Node::worldTransform() const {
     return m_parent ? m_parent->worldTransform() * toParent() : toParent();
 }
 
+void Node::setVisible(bool visible) {
+    if (std::exchange(m_visible, visible) || !visible) return;
+    if (m_modal && m_onStage && m_touchEnabled) touchDispatcher().raise(*this);
+}
+
 bool Node::isShown() const {
     return m_visible && (!m_parent || m_parent->isShown());
 }
@@ -239,6 +244,37 @@ void Node::setTouchEnabled(bool enabled) {
     enabled ? touchDispatcher().add(*this) : touchDispatcher().remove(*this);
 }
 
+namespace {
+
+/// Where the node itself is drawn: at each level, its ancestor's place among its parent's children, the parent's own
+/// drawing standing between the children below zero and the rest. Earlier keys are drawn first.
+std::vector<size_t> DrawingKey(const Node& node) {
+    std::vector<size_t> key;
+    const auto ownPlace = [](const Node& at) {
+        return size_t(std::ranges::count_if(at.children(), [](const Ref<Node>& child) { return child->zOrder() < 0; }));
+    };
+    key.push_back(ownPlace(node));
+    for (const Node* at = &node; at->parent(); at = at->parent()) {
+        const auto& siblings = at->parent()->children();
+        const auto place = std::ranges::find(siblings, at, &Ref<Node>::get) - siblings.begin();
+        key.push_back(size_t(place) + (at->zOrder() >= 0 ? 1 : 0));
+    }
+    std::ranges::reverse(key);
+    return key;
+}
+
+const Node& Root(const Node& node) {
+    const Node* at = &node;
+    while (at->parent()) at = at->parent();
+    return *at;
+}
+
+}  // namespace
+
+bool Node::drawsOver(const Node& other) const {
+    return &other != this && &Root(other) == &Root(*this) && DrawingKey(other) < DrawingKey(*this);
+}
+
 bool Node::isHit(Point world) const {
     if (!isShown()) return false;
     for (const Node* node = this; node; node = node->m_parent)
@@ -264,6 +300,7 @@ void Node::configure(Properties& properties) {
     properties.read("fade-children", m_fadesChildren);
     properties.read("touch", m_touchEnabled);
     properties.read("priority", m_touchPriority);
+    properties.read("modal", m_modal);
 }
 
 // Plain kinds of node

@@ -6,11 +6,14 @@ void TouchDispatcher::add(Node& node) {
     const auto firstNotBefore =
         std::ranges::find_if(m_listeners, [&](Node* other) { return other->touchPriority() >= node.touchPriority(); });
     m_listeners.insert(firstNotBefore, &node);
+    if (node.isModal()) raise(node);
 }
 
 void TouchDispatcher::remove(Node& node) {
     std::erase(m_listeners, &node);
     std::erase(m_claimants, &node);
+    std::erase(m_raised, &node);
+    if (m_notified == &node) m_notified = nullptr;
 }
 
 template <class Call>
@@ -19,12 +22,50 @@ void TouchDispatcher::visit(const std::vector<Node*>& list, Call call) {
         if (std::ranges::count(list, node) && call(*node)) return;
 }
 
+bool TouchDispatcher::covers(const Node& modal, const Node& node) const {
+    const auto modalAt = std::ranges::find(m_listeners, &modal);
+    return modalAt < std::ranges::find(m_listeners, &node) && modal.drawsOver(node);
+}
+
+void TouchDispatcher::raise(Node& modal) {
+    if (!modal.isShown() || !std::ranges::count(m_listeners, &modal)) return;
+    if (m_beginning) m_raised.push_back(&modal);
+    if (m_notified && covers(modal, *m_notified)) m_notifiedCovered = true;  // its handler is still running
+    visit(m_claimants, [&](Node& node) {
+        if (&node == m_notified || !covers(modal, node)) return false;
+        std::erase(m_claimants, &node);
+        node.onTouchCancelled(m_touch);
+        return false;
+    });
+}
+
+template <class Notice>
+bool TouchDispatcher::notify(Node& node, Notice notice) {
+    Node* const outer = std::exchange(m_notified, &node);
+    const bool outerCovered = std::exchange(m_notifiedCovered, false);
+    notice();
+    const bool covered = m_notified == &node && m_notifiedCovered;
+    m_notified = outer;
+    m_notifiedCovered = outerCovered;
+    return covered;
+}
+
 void TouchDispatcher::begin() {
+    m_beginning = true;
+    m_raised.clear();
     visit(m_listeners, [this](Node& node) {
-        if (!node.onTouchBegan(m_touch)) return false;
-        if (std::ranges::count(m_listeners, &node)) m_claimants.push_back(&node);
+        if (std::ranges::any_of(m_raised, [&](const Node* modal) { return covers(*modal, node); })) return false;
+        bool claims = false;
+        const bool covered = notify(node, [&] { claims = node.onTouchBegan(m_touch); });
+        if (!claims || !std::ranges::count(m_listeners, &node)) return claims && node.swallowsTouches();
+        if (covered)
+            node.onTouchCancelled(m_touch);  // it opened a dialog over itself
+        else
+            m_claimants.push_back(&node);
         return node.swallowsTouches();
     });
+    m_raised.clear();
+    m_beginning = false;
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, Point location) {
@@ -38,7 +79,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point location) {
                         : phase == TouchPhase::Ended ? &Node::onTouchEnded
                                                      : &Node::onTouchCancelled;
     visit(m_claimants, [&](Node& node) {
-        (node.*notice)(m_touch);
+        const bool covered = notify(node, [&] { (node.*notice)(m_touch); });
+        if (covered && phase == TouchPhase::Moved && std::ranges::count(m_claimants, &node)) {
+            std::erase(m_claimants, &node);
+            node.onTouchCancelled(m_touch);
+        }
         return false;
     });
     if (phase != TouchPhase::Moved) m_claimants.clear();

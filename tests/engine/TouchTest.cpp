@@ -10,10 +10,16 @@ struct Listener : Node {
         enableTouch(priority, swallows);
     }
     bool onTouchBegan(const Touch&) override { return began(), true; }
-    void onTouchEnded(const Touch&) override { ++ends; }
+    void onTouchEnded(const Touch&) override {
+        ++ends;
+        if (ended) ended();
+    }
+    void onTouchCancelled(const Touch&) override { ++cancels; }
 
     std::function<void()> began;
+    std::function<void()> ended;
     int ends = 0;
+    int cancels = 0;
 };
 
 class Touches : public EngineTest {
@@ -136,6 +142,44 @@ TEST_F(Touches, AFieldTakesWholeCharactersUnlessItsDelegateRefuses) {
     field->setMasked(true);
     EXPECT_EQ(field->shownText(), "***");
     EXPECT_EQ(keyboard().field(), nullptr);
+}
+
+TEST_F(Touches, ADialogThatComesUpTakesTheFingerFromWhatItCovers) {
+    enum class Opens { Between, InBegan, InEnded, ShownLater, InsideTheScreen };
+    for (const Opens opens :
+         {Opens::Between, Opens::InBegan, Opens::InEnded, Opens::ShownLater, Opens::InsideTheScreen}) {
+        scene->removeChildren();
+        Layer* screen = scene->add(make<Layer>());
+        Button* under = button(*screen, "under", {100, 100});
+        // Drawn under the dialog but asked before it, so it keeps its touch; it may open the dialog.
+        Listener* opener = listen(*screen, "opener", kControlPriority - 1);
+        // Asked first and drawn over the dialog, like the tutorial's hand.
+        Listener* hand = listen(*scene, "hand", kControlPriority - 2, false, 100);
+        struct Blocker : Layer {
+            bool onTouchBegan(const Touch&) override { return isVisible(); }
+        };
+        const auto dialog = make<Blocker>();
+        dialog->enableTouch(kControlPriority);
+        dialog->setModal(true);
+        const auto open = [&] { opens == Opens::InsideTheScreen ? screen->add(dialog, 10) : scene->add(dialog, 10); };
+        if (opens == Opens::InBegan) opener->began = [&] { note("opener")(), open(); };
+        if (opens == Opens::InEnded) opener->ended = open;
+        if (opens == Opens::ShownLater) dialog->setVisible(false), open();
+
+        director().touch(TouchPhase::Began, {100, 100});
+        EXPECT_EQ(under->isPressed(), opens != Opens::InBegan);
+        if (opens == Opens::Between || opens == Opens::InsideTheScreen) open();
+        if (opens == Opens::ShownLater) dialog->setVisible(true);
+        EXPECT_EQ(under->isPressed(), opens == Opens::InEnded) << int(opens);
+        director().touch(TouchPhase::Moved, {101, 100});
+        director().touch(TouchPhase::Ended, {101, 100});
+        EXPECT_EQ(happened(), (Events{"hand", "opener"})) << int(opens);
+        EXPECT_EQ((std::pair{opener->ends, opener->cancels}), (std::pair{1, 0})) << int(opens);
+        EXPECT_EQ((std::pair{hand->ends, hand->cancels}), (std::pair{1, 0})) << int(opens);
+    }
+    // With the dialog up, a new press goes to it and not to the button.
+    tap({100, 100});
+    EXPECT_EQ(happened(), (Events{"hand", "opener"}));
 }
 
 }  // namespace

@@ -351,6 +351,42 @@ TEST(RandomTaps, ChatLinksUnderTheGirlsOfferTakeNoTaps) {
     });
 }
 
+TEST(RandomTaps, AFingerDownWhenTheGirlsOfferComesTapsNothingUnderIt) {
+    Game::launch([](Game& game) {
+        game.play(R"(server role 阿凯
+                     include parts/login-again.txt
+                     server level 60
+                     include parts/logout.txt
+                     include parts/login-again.txt
+                     wait-for QXActivityFrameUI
+                     tap onClose
+                     wait-gone QXActivityFrameUI
+                     tap onInvest
+                     wait-for QXInvest)");
+        // A house of the map, then the map's own close: pressed before the offer comes and lifted under it.
+        for (const std::string_view name : {"onHouseClick", "onClose"}) {
+            const auto buttons = desktop::Player::find([&](const engine::Node& node) {
+                return desktop::isCalled(node, name) && dynamic_cast<const engine::Button*>(&node);
+            });
+            ASSERT_FALSE(buttons.empty()) << name;
+            auto& button = dynamic_cast<engine::Button&>(*buttons.back());
+            const engine::Point middle = desktop::middleOf(button);
+            game.player.press(middle);
+            EXPECT_TRUE(button.isPressed()) << name;
+            game.play("server circusee 13002 0 47\nwait-for QXActivityGirlChooseDialog");
+            EXPECT_FALSE(button.isPressed()) << name;
+            game.player.release(middle, middle);
+            game.play(R"(wait 1
+                         expect-none QXHouseInfoDialog
+                         wait-gone QXActivityGirlChooseDialog
+                         expect-none QXHouseInfoDialog
+                         wait-for QXInvest)");
+        }
+        // With the offer gone, the same press is a tap again.
+        game.play("tap onHouseClick\nwait-for QXHouseInfoDialog");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Short, RandomTaps, testing::ValuesIn(outings(0, 3, 500)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Long, RandomTaps, testing::ValuesIn(outings(3, 27, 4000)), nameOf);
 constexpr std::array kAtLogin{Account::AtLogin};

@@ -64,6 +64,7 @@ void QXGuidDialog::bind(engine::Binder& layout) {
 void QXGuidDialog::onLoaded() {
     m_pRightModelLayer->setRotationY(kMirrored);
     enableTouch(engine::kControlPriority);
+    setModal(true);
 }
 
 void QXGuidDialog::onEnter() {

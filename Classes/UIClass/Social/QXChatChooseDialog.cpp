@@ -33,6 +33,7 @@ void QXChatChooseDialog::bind(engine::Binder& layout) {
 // Registered before its buttons, which therefore take the touches on them.
 QXChatChooseDialog::QXChatChooseDialog() {
     enableTouch(engine::kControlPriority);
+    setModal(true);
 }
 
 void QXChatChooseDialog::_setInfo(uint32_t roleId) {

@@ -123,7 +123,7 @@ public:
     // Appearance.
 
     bool isVisible() const { return m_visible; }
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible);
     /// Whether it and all its ancestors are visible.
     bool isShown() const;
 
@@ -164,6 +164,13 @@ public:
     bool swallowsTouches() const { return m_swallowsTouches; }
     /// Whether that world point is inside its box, with the node shown and not clipped away there.
     bool isHit(Point world) const;
+    /// A modal node takes the finger from what it covers. As it comes up (on stage, shown and enabled, or shown again),
+    /// the claimants of the touch under way that are drawn under it and would now ask it second hear `onTouchCancelled`
+    /// and nothing more of that touch. Those drawn over it keep their touch.
+    bool isModal() const { return m_modal; }
+    void setModal(bool modal) { m_modal = modal; }
+    /// Whether this node is drawn after `other`, in the same tree. A node is drawn before its children from z 0 up.
+    bool drawsOver(const Node& other) const;
 
     /// True claims the touch: the node then hears the rest of it.
     virtual bool onTouchBegan(const Touch&) { return false; }
@@ -231,6 +238,7 @@ private:
     bool m_onStage = false;
     bool m_touchEnabled = false;
     bool m_swallowsTouches = true;
+    bool m_modal = false;
 };
 
 /// Shares the ownership of a node that is known by a plain pointer.

@@ -19,7 +19,10 @@ public:
     void OnSayDialogEnd() override;
 
     void bind(engine::Binder& layout) override;
-    void onLoaded() override { enableTouch(engine::kControlPriority); }
+    void onLoaded() override {
+        enableTouch(engine::kControlPriority);
+        setModal(true);
+    }
     bool onTouchBegan(const engine::Touch&) override { return isVisible(); }
     void onTouchEnded(const engine::Touch&) override;
 

@@ -7,4 +7,5 @@ REGISTER_CLASS(QXNoTouchLayer);
 
 QXNoTouchLayer::QXNoTouchLayer() : ColorLayer(engine::kBlack, kDimmed) {
     enableTouch(engine::kControlPriority);
+    setModal(true);
 }
