@@ -180,12 +180,11 @@ TEST_F(MetGirls, AGirlMetIsInTheClientsCardsWhenHerScreenIsGone) {
     const Equipment* card = role.inventory().getDCard(second.girl_id);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getTemplateId(), second.template_id);
-    const uint32_t coins = role.getCoin();
+    const uint32_t coins = role.getCoin(), reincarnations = uint32_t{card->getInfo().reincarnation_max};
 
-    reenter();
+    reenter();  // the cards are loaded anew, so the one above is gone
     ASSERT_NE(role.inventory().getDCard(second.girl_id), nullptr);
-    EXPECT_EQ(role.inventory().getDCard(second.girl_id)->getInfo().reincarnation_max,
-              card->getInfo().reincarnation_max);
+    EXPECT_EQ(role.inventory().getDCard(second.girl_id)->getInfo().reincarnation_max, reincarnations);
     EXPECT_EQ(role.getCoin(), coins);
 }
 
