@@ -2,6 +2,7 @@
 #include <set>
 
 #include "CampaignTables.h"
+#include "ClientBooks.h"
 #include "Format.h"
 #include "MissionState.h"
 #include "OwnedCards.h"
@@ -54,20 +55,7 @@ protected:
         enter();
         ASSERT_EQ(start(kLighthouseTask), 0);
     }
-    /// The cards and money that the client believes the role to have, one line each as the server writes them.
-    std::set<std::string> clientBooks() {
-        std::set<std::string> lines{Utility::Format("%u coins, %u diamonds", role.getCoin(), role.getDiamond())};
-        for (const Equipment* card : role.data().inventory().getAllDCards()) {
-            const dynamic_card_info info = card->getInfo();
-            lines.insert(Utility::Format("card %u: template %u, place %u, level %u, star %u", card->getId(),
-                                         card->getTemplateId(), card->getLocation(), int{info.level}, int{info.star}));
-        }
-        for (const Item* stack : role.data().inventory().getAllSCards())
-            if (stack->getNum() != 0)
-                lines.insert(Utility::Format("%u of template %u", stack->getNum(), stack->getId()));
-        return lines;
-    }
-    /// The same lines of the server's books.
+    /// The server's books, in the lines that `clientBooks` writes for the client's.
     std::set<std::string> serverBooks() {
         std::set<std::string> lines;
         std::string all = stage("books");

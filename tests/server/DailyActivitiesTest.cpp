@@ -4,8 +4,6 @@
 #include "ActivityTables.h"
 #include "CampaignTables.h"
 #include "Countdown.h"
-#include "Encoding.h"
-#include "Format.h"
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
 #include "MissionState.h"
@@ -175,11 +173,7 @@ TEST_F(DailyActivities, TheVipWageIsPaidToAVipOnceADay) {
 TEST_F(DailyActivities, AWeekCardPaysADayAtATimeAndIsThenForSaleAgain) {
     const int claim = [this] { return ask(NetWorker::SendSingleRequestCMD(Cmd::WeekAdopt)); }();
     EXPECT_EQ(claim, ResultCode::WeekCardMismatch);
-    logic.shop().pendingBill = {kWeekCard, 0, 0};
-    ASSERT_EQ(ask(NetWorker::RequestBillRechange(kWeekCard)), 0);
-    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
-                                               logic.shop().pendingBill.order_number);
-    ASSERT_EQ(post("/pay", Utility::Base64Encode(report)), "credited");
+    ASSERT_EQ(recharge(kWeekCard), "credited");
     settle();
     stage("diamonds 0");
 
@@ -310,12 +304,8 @@ TEST_F(DailyActivities, SpendingAndPayingCountOnlyWhileTheirActivityRuns) {
     EXPECT_EQ(RebateManager::getInstance()->tiers[0].rewards.size(), 2u);
 
     stage("activity 29 600");
-    logic.shop().pendingBill = {kSixYuan, 0, 0};
-    ASSERT_EQ(ask(NetWorker::RequestBillRechange(kSixYuan)), 0);
-    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
-                                               logic.shop().pendingBill.order_number);
     heard.clear();
-    ASSERT_EQ(post("/pay", Utility::Base64Encode(report)), "credited");
+    ASSERT_EQ(recharge(kSixYuan), "credited");
     settle();
     EXPECT_EQ(std::ranges::count(heard, static_cast<int>(Cmd::RechargeReward)), 1);
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRechargeReward)), 0);

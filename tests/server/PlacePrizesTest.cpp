@@ -4,11 +4,8 @@
 #include "ActivityTables.h"
 #include "ContestData.h"
 #include "EmailData.h"
-#include "Encoding.h"
-#include "Format.h"
 #include "MailRecords.h"
 #include "NetWorker.h"
-#include "QXShopData.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
 
@@ -70,11 +67,7 @@ TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
 TEST_F(PlacePrizes, TheRechargeRankingPaysItsPrizesWhenItsRunIsOver) {
     constexpr uint32_t kSixYuan = 146001;
     stage("activity 29 600");
-    logic.shop().pendingBill = {kSixYuan, 0, 0};
-    ASSERT_EQ(ask(NetWorker::RequestBillRechange(kSixYuan)), 0);
-    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
-                                               logic.shop().pendingBill.order_number);
-    ASSERT_EQ(post("/pay", Utility::Base64Encode(report)), "credited");
+    ASSERT_EQ(recharge(kSixYuan), "credited");
     settle();
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRechargeReward)), 0);
     ASSERT_EQ(valueOf(logic.activity().rechargeRanking.own_rank), 1u);

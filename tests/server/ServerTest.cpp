@@ -3,8 +3,11 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include "Encoding.h"
+#include "Format.h"
 #include "KeyValueText.h"
 #include "NetBase.h"
+#include "QXShopData.h"
 #include "QXUserAccountCenter.h"
 #include "TestPaths.h"
 
@@ -140,6 +143,14 @@ std::string ServerTest::get(const std::string& path) {
 
 std::string ServerTest::post(const std::string& path, const std::string& body) {
     return outcomeOf(httplib::Client(server->endpoint()).Post(path, body, "application/x-www-form-urlencoded"));
+}
+
+std::string ServerTest::recharge(uint32_t goods) {
+    logic.shop().pendingBill = {goods, 0, 0};
+    if (ask(NetWorker::RequestBillRechange(goods)) != 0) return "no order";
+    const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
+                                               logic.shop().pendingBill.order_number);
+    return post("/pay", Utility::Base64Encode(report));
 }
 
 std::string ServerTest::announced(const std::string& key) {

@@ -44,6 +44,8 @@ protected:
     // The response's body, or the status as a number.
     std::string get(const std::string& path);
     std::string post(const std::string& path, const std::string& body);
+    /// Orders the goods as the shop does, then has the payment site report them paid. Returns the site's answer.
+    std::string recharge(uint32_t goods);
     /// A value of the update check's answer.
     std::string announced(const std::string& key);
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "ClientBooks.h"
 #include "Format.h"
 #include "GameLogicInfo.h"
 #include "Role.h"
@@ -154,15 +155,7 @@ void Game::expectSameBooksOnBothSides() {
 }
 
 Books Game::books() {
-    Role& role = *Role::getInstance();
-    std::set<std::string> lines{Utility::Format("%u coins, %u diamonds", role.getCoin(), role.getDiamond())};
-    for (const Equipment* card : role.data().inventory().getAllDCards()) {
-        const dynamic_card_info info = card->getInfo();
-        lines.insert(Utility::Format("card %u: template %u, place %u, level %u, star %u", card->getId(),
-                                     card->getTemplateId(), card->getLocation(), int{info.level}, int{info.star}));
-    }
-    for (const Item* stack : role.data().inventory().getAllSCards())
-        if (stack->getNum() != 0) lines.insert(Utility::Format("%u of template %u", stack->getNum(), stack->getId()));
+    const std::set<std::string> lines = clientBooks();
     return std::accumulate(lines.begin(), lines.end(), Books(),
                            [](Books all, const std::string& line) { return std::move(all) + line + '\n'; });
 }

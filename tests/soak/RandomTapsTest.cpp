@@ -304,17 +304,22 @@ std::vector<engine::Node*> chatLinks() {
     });
 }
 
+/// A new role at level 60, on the main screen after the activity centre that greets it has been closed.
+void enterAtLevel60(Game& game) {
+    game.play(R"(server role 阿凯
+                 include parts/login-again.txt
+                 server level 60
+                 include parts/logout.txt
+                 include parts/login-again.txt
+                 wait-for QXActivityFrameUI
+                 tap onClose
+                 wait-gone QXActivityFrameUI)");
+}
+
 TEST(RandomTaps, ChatLinksUnderTheGirlsOfferTakeNoTaps) {
     Game::launch([](Game& game) {
-        game.play(R"(server role 阿凯
-                     include parts/login-again.txt
-                     server level 60
-                     include parts/logout.txt
-                     include parts/login-again.txt
-                     wait-for QXActivityFrameUI
-                     tap onClose
-                     wait-gone QXActivityFrameUI
-                     server others quiet
+        enterAtLevel60(game);
+        game.play(R"(server others quiet
                      server others name 800003 柳岸听风
                      server chat 25 800003 <label>有人一起去渔港吗？</label>
                      tap onInvest
@@ -353,16 +358,8 @@ TEST(RandomTaps, ChatLinksUnderTheGirlsOfferTakeNoTaps) {
 
 TEST(RandomTaps, AFingerDownWhenTheGirlsOfferComesTapsNothingUnderIt) {
     Game::launch([](Game& game) {
-        game.play(R"(server role 阿凯
-                     include parts/login-again.txt
-                     server level 60
-                     include parts/logout.txt
-                     include parts/login-again.txt
-                     wait-for QXActivityFrameUI
-                     tap onClose
-                     wait-gone QXActivityFrameUI
-                     tap onInvest
-                     wait-for QXInvest)");
+        enterAtLevel60(game);
+        game.play("tap onInvest\nwait-for QXInvest");
         // A house of the map, then the map's own close: pressed before the offer comes and lifted under it.
         for (const std::string_view name : {"onHouseClick", "onClose"}) {
             const auto buttons = desktop::Player::find([&](const engine::Node& node) {
