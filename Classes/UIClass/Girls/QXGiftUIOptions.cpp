@@ -29,8 +29,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr uint32_t kAdoptNowSale = 10005;
-
 constexpr int kText2OpenSlotCaption = 243;
 constexpr int kText2OpenSlot = 244;
 constexpr int kOpenSlotTag = 0;
@@ -162,27 +160,24 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
             }
             break;
         case kAdoptGirlForDiamonds:
-            showDiamonds(answer.diamonds);
-            if (girl && adoptNowPrice(*girl) != 0) Logic().shop().SetBuyCount(kAdoptNowSale, answer.buy_count);
+            m_MoneyPannel->ShowValueSub(ETowValueType::Diamonds, answer.diamonds);
             [[fallthrough]];
         case kAdoptGirl:
-            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            adopGirl(girlId, answer.value);
+            // The answer's handler has already filed her card, the gifts and the diamonds, and let her go.
+            if (girlId == m_cells[kCentre]->girlId()) m_selectGirlId = m_cells[kLeft]->girlId();
+            showAdopted(answer.value);
             break;
         default: return;
     }
     if (!m_sliding) loadGirl();
 }
 
-void QXGiftUI::adopGirl(uint32_t girlId, uint32_t cardId) {
-    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
-    if (!girl) return;
-    if (const auto dialog = QXPropelFinishDialog::CreateDialog(); dialog && dialog->Show(girl->template_id, true, true))
+void QXGiftUI::showAdopted(uint32_t cardId) {
+    const Equipment* card = Inventory().getDCard(cardId);
+    if (!card) return;
+    if (const auto dialog = QXPropelFinishDialog::CreateDialog();
+        dialog && dialog->Show(card->getTemplateId(), true, true))
         add(dialog, ZOrder::Dialog);
-    std::vector<card_num_info> wanted = wantedBy(girl->template_id);
-    Inventory().checkItems(wanted, true);
-    Player().addCard(girl->template_id, cardId, girl->attributes);
-    girls().deleteGirl(girlId);
 }
 
 void QXGiftUI::runGirlReback(uint32_t girlId) {
