@@ -45,23 +45,49 @@ class ScreenlessAnswers : public test::ServerTest, public testing::WithParamInte
 public:
     ScreenlessAnswers() { enterNewRole(); }
 
-    /// A met girl, given her gifts half an hour ago.
-    void adopt(MetGirlOperation option) {
+    /// The first girl of the first offer; returns her id.
+    uint32_t meet() {
         Offer offer;
         QXGame::UI().connectGirl = &offer;
-        ASSERT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
+        EXPECT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
         settle();
         const uint32_t girlId = offer.offered.girls.at(0).girl_id;
-        ASSERT_EQ(ask(NetWorker::RequestMeetGirl({girlId})), 0);
+        EXPECT_EQ(ask(NetWorker::RequestMeetGirl({girlId})), 0);
         QXGame::UI().connectGirl = nullptr;
-        for (const char* gift : kFirstGirlsGifts) stage(gift);
         stage("diamonds 500");
+        return girlId;
+    }
+
+    /// A met girl, given her gifts half an hour ago.
+    void adopt(MetGirlOperation option) {
+        const uint32_t girlId = meet();
+        for (const char* gift : kFirstGirlsGifts) stage(gift);
         ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({kGiveGirlGifts, girlId})), 0);
         if (option == kAdoptGirl) passTime(kHalfAnHour);
 
         ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({option, girlId})), 0);
         EXPECT_FALSE(logic.metGirls().getMGirlInfoPtr(girlId)) << "she is a card now";
         EXPECT_EQ(owned(kGift), 0u);
+    }
+
+    /// An option that is paid in diamonds.
+    void buy(MetGirlOperation option) {
+        const uint32_t girlId = meet();
+        ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({option, option == kOpenGirlSlot ? 0 : girlId})), 0);
+        EXPECT_LT(role.getDiamond(), 500u);
+    }
+
+    /// With gifts that she does not want, worth an hour each.
+    void pacify() {
+        const uint32_t girlId = meet();
+        stage("card 200101 2");
+        stage("card 200201");
+        pacify_mgirl request{.girl_id = girlId};
+        request.gifts.push_back({200101, 2});
+        request.gifts.push_back({200201, 1});
+        ASSERT_EQ(ask(NetWorker::RequestPacifyGift(request)), 0);
+        EXPECT_EQ(owned(200101), 0u);
+        EXPECT_GT(logic.metGirls().getMGirlInfoPtr(girlId)->stay_seconds + 0, 3 * 3600u);
     }
 
     /// Fights the gift's holders in turn, as one strong enough to beat some of them.
@@ -133,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(, ScreenlessAnswers,
                          testing::Values(Case{"AdoptionInTime", [](ScreenlessAnswers& t) { t.adopt(kAdoptGirl); }},
                                          Case{"AdoptionForDiamonds",
                                               [](ScreenlessAnswers& t) { t.adopt(kAdoptGirlForDiamonds); }},
+                                         Case{"KeepingHerLonger", [](ScreenlessAnswers& t) { t.buy(kKeepGirlLonger); }},
+                                         Case{"AnOpenedSlot", [](ScreenlessAnswers& t) { t.buy(kOpenGirlSlot); }},
+                                         Case{"Pacifying", [](ScreenlessAnswers& t) { t.pacify(); }},
                                          Case{"GrabbedGifts", [](ScreenlessAnswers& t) { t.grab(); }},
                                          Case{"BirthThenFailure", [](ScreenlessAnswers& t) { t.bear(true); }},
                                          Case{"FailureThenBirth", [](ScreenlessAnswers& t) { t.bear(false); }},

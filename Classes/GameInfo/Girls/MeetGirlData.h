@@ -35,6 +35,7 @@ public:
 
     // The last requests of their kind, whose answers do not repeat what was asked.
     opt_mgirl askedOption{};
+    pacify_mgirl askedPacify{};
     req_birth_child askedBirth{};
 };
 

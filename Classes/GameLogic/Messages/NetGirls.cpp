@@ -14,8 +14,8 @@ using net::Surplus;
 
 namespace {
 
-/// The sale that adopting a girl before her time is paid from.
-constexpr uint32_t kAdoptNowSale = 10005;
+/// The sales that keeping a girl longer and adopting her before her time are paid from.
+constexpr uint32_t kKeepSale = 10004, kAdoptNowSale = 10005;
 
 /// Her gifts are used up and she joins the cards with the attributes that she was met with, though the screen that
 /// asked may be closed by now.
@@ -33,6 +33,35 @@ void TakeAdopted(const opt_mgirl_res& adopted, uint32_t girlId) {
                 role.inventory().consumeItemCard(gift.template_id, gift.count);
     role.addCard(girl->template_id, adopted.value, girl->attributes);
     girls.deleteGirl(girlId);
+}
+
+/// What an option that the server granted changes, though the screen that asked may be closed by now.
+void TakeOption(const opt_mgirl_res& done, const opt_mgirl& asked) {
+    MeetGirlData& girls = Logic().metGirls();
+    Role& role = *Role::getInstance();
+    mgirl_info* girl = girls.getMGirlInfoPtr(asked.girl_id);
+    switch (done.operation) {
+        case kLetGirlGo: girls.deleteGirl(asked.girl_id); break;
+        case kKeepGirlLonger:
+            role.setDiamond(done.diamonds);
+            Logic().shop().SetBuyCount(kKeepSale, done.buy_count);
+            if (girl) girl->stay_seconds = done.value;
+            break;
+        case kOpenGirlSlot:
+            role.setDiamond(done.diamonds);
+            role.record().met_girl_slots = static_cast<uint8_t>(done.value);
+            break;
+        case kGiveGirlGifts:
+            if (girl && girl->state == mgirl_info::kStaying) {
+                girl->state = mgirl_info::kBeingAdopted;
+                girl->adoption_seconds = done.value;
+                girls.addGiveGift(girl->template_id);
+            }
+            break;
+        case kAdoptGirlForDiamonds:
+        case kAdoptGirl: TakeAdopted(done, asked.girl_id); break;
+        default: break;
+    }
 }
 
 /// What an attempt costs, failed or not, and the child that a success brings.
@@ -68,7 +97,9 @@ RequestResult NetGirls::RequestGetMeetGirlList() {
 }
 
 RequestResult NetGirls::RequestPacifyGift(const pacify_mgirl& request) {
-    return net::Send(Cmd::PacifyGirl, request);
+    const RequestResult result = net::Send(Cmd::PacifyGirl, request);
+    if (result == kRequestSent) Logic().metGirls().askedPacify = request;
+    return result;
 }
 
 RequestResult NetGirls::RequestMeetGirlOpt(const opt_mgirl& request) {
@@ -151,16 +182,21 @@ void NetGirls::_MeetGirlListCallBack(int result, char* body, unsigned length) {
 
 void NetGirls::_PacifyGirlCallBack(int result, char* body, unsigned length) {
     const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
+    // The gifts are used up and her stay grows, though the screen that asked may be closed by now.
+    const pacify_mgirl asked = std::exchange(Logic().metGirls().askedPacify, {});
+    if (const opt_mgirl_res* done = answer.record(); done && done->operation == kPacifyGirl && asked.girl_id != 0) {
+        for (const card_num_info& gift : asked.gifts)
+            Role::getInstance()->inventory().consumeItemCard(gift.template_id, gift.count);
+        if (mgirl_info* girl = Logic().metGirls().getMGirlInfoPtr(asked.girl_id)) girl->stay_seconds = done->value;
+    }
     answer.tell(UI().pacify, &PacifyScreen::runPacify);
 }
 
 void NetGirls::_MeetGirlOptCallBack(int result, char* body, unsigned length) {
     const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
     const opt_mgirl asked = std::exchange(Logic().metGirls().askedOption, {});
-    if (const opt_mgirl_res* done = answer.record();
-        done && done->operation == asked.operation &&
-        (asked.operation == kAdoptGirl || asked.operation == kAdoptGirlForDiamonds))
-        TakeAdopted(*done, asked.girl_id);
+    if (const opt_mgirl_res* done = answer.record(); done && done->operation == asked.operation)
+        TakeOption(*done, asked);
     if (UI().pacify) return answer.tell(UI().pacify, &PacifyScreen::runMGirlOpt);
     answer.tell(UI().gift, &GiftScreen::runMGirlOpt);
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runOpenSlot);

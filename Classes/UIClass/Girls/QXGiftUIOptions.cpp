@@ -128,43 +128,26 @@ void QXGiftUI::onYesNoChoose(bool yes, int tag) {
 // ---- Answers ----
 
 void QXGiftUI::showDiamonds(uint32_t diamonds) {
-    Player().setDiamond(diamonds);
     m_MoneyPannel->ShowValueSub(ETowValueType::Diamonds, diamonds);
 }
 
+/// The answer's handler has filed what the option changed by now: this only shows it.
 void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
     const Asked asked = std::exchange(m_asked, {});
     if (asked.option != answer.operation) return;
-    const uint32_t girlId = asked.girlId;
-    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
-    const bool wasCentre = girl && girlId == m_cells[kCentre]->girlId();
+    // One who leaves or is adopted is gone from the list already.
+    const bool wasCentre = asked.girlId != 0 && asked.girlId == m_cells[kCentre]->girlId();
 
     switch (answer.operation) {
         case kLetGirlGo:
             if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            girls().deleteGirl(girlId);
             break;
         case kKeepGirlLonger:
-            showDiamonds(answer.diamonds);
-            TakeKeptLonger(answer, girlId);
-            break;
-        case kOpenGirlSlot:
-            showDiamonds(answer.diamonds);
-            Player().record().met_girl_slots = static_cast<uint8_t>(answer.value);
-            break;
-        case kGiveGirlGifts:
-            if (mgirl_info* given = girls().getMGirlInfoPtr(girlId); given && given->state == mgirl_info::kStaying) {
-                given->state = mgirl_info::kBeingAdopted;
-                given->adoption_seconds = answer.value;
-                girls().addGiveGift(given->template_id);
-            }
-            break;
-        case kAdoptGirlForDiamonds:
-            m_MoneyPannel->ShowValueSub(ETowValueType::Diamonds, answer.diamonds);
-            [[fallthrough]];
+        case kOpenGirlSlot: showDiamonds(answer.diamonds); break;
+        case kGiveGirlGifts: break;
+        case kAdoptGirlForDiamonds: showDiamonds(answer.diamonds); [[fallthrough]];
         case kAdoptGirl:
-            // The answer's handler has already filed her card, the gifts and the diamonds, and let her go.
-            if (girlId == m_cells[kCentre]->girlId()) m_selectGirlId = m_cells[kLeft]->girlId();
+            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
             showAdopted(answer.value);
             break;
         default: return;
