@@ -3,6 +3,7 @@
 #include "ActivityData.h"
 #include "ChatData.h"
 #include "Destinations.h"
+#include "DialogCover.h"
 #include "GameInfoCenter.h"
 #include "OpenLevels.h"
 #include "OwnRole.h"
@@ -17,6 +18,7 @@
 #include "QXStarCertifyUI.h"
 #include "QXSystemSettingDialog.h"
 #include "QXTitleShowUI.h"
+#include "QXWaitingDialog.h"
 #include "RoleTables.h"
 #include "SociatyData.h"
 #include "SpriteHelpers.h"
@@ -143,7 +145,10 @@ void QXMainPannel::onCheckChange() {
     else if (m_pFreeVIPTip->isVisible() || TrialSecondsLeft() > 0)
         showVip();
 
-    if (!popGuildEvent() && Guider().GetCurrentGuidStep() == kGuidStepNone && !popActivity()) popNotice();
+    // What the main screen has to tell waits while a reply is awaited or a dialog lies over it, so that nothing it
+    // opens cuts into what the player is doing there; it shows once nothing covers the main screen.
+    const bool covered = QXWaitingDialog::IsWaiting() || IsUnderDialog(*this);
+    if (!covered && !popGuildEvent() && Guider().GetCurrentGuidStep() == kGuidStepNone && !popActivity()) popNotice();
 
     if (role.getEnergy() == 0) m_pEnergy->setText(Role::getTimeStr(role.getEnergyLeftTime(), false));
     if (role.getStrength() == 0) m_pStrength->setText(Role::getTimeStr(role.getStrengthLeftTime(), false));
