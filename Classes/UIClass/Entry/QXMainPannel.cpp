@@ -145,10 +145,7 @@ void QXMainPannel::onCheckChange() {
     else if (m_pFreeVIPTip->isVisible() || TrialSecondsLeft() > 0)
         showVip();
 
-    // What the main screen has to tell waits while a reply is awaited or a dialog lies over it, so that nothing it
-    // opens cuts into what the player is doing there; it shows once nothing covers the main screen.
-    const bool covered = QXWaitingDialog::IsWaiting() || IsUnderDialog(*this);
-    if (!covered && !popGuildEvent() && Guider().GetCurrentGuidStep() == kGuidStepNone && !popActivity()) popNotice();
+    if (!popGuildEvent() && Guider().GetCurrentGuidStep() == kGuidStepNone && !popActivity()) popNotice();
 
     if (role.getEnergy() == 0) m_pEnergy->setText(Role::getTimeStr(role.getEnergyLeftTime(), false));
     if (role.getStrength() == 0) m_pStrength->setText(Role::getTimeStr(role.getStrengthLeftTime(), false));
@@ -166,6 +163,9 @@ bool QXMainPannel::popGuildEvent() {
 }
 
 bool QXMainPannel::popActivity() {
+    // These open screens of their own: they wait while a reply is awaited or a dialog lies over the main screen, so
+    // that none cuts into what the player is doing there, and show once nothing covers it.
+    if (QXWaitingDialog::IsWaiting() || IsUnderDialog(*this)) return false;
     QXGame::ActivityData& activity = Logic().activity();
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
