@@ -152,6 +152,19 @@ TEST_F(Garden, NoFlowerIsAskedForWhileTheOwnPlotsAreUnknown) {
     tap(kFirstCard);
     EXPECT_EQ(asked(), 0u);
 
+    // A tap that began on a card in the first frame of a visit, and ends under the visit's wait.
+    engine::director().popScene();
+    wait(0.5);
+    QXMakeMoneyUI::ShowScene();
+    frame();
+    engine::director().touch(engine::TouchPhase::Began, kFirstCard);
+    wait(0.1);
+    engine::director().touch(engine::TouchPhase::Ended, kFirstCard);
+    frame();
+    EXPECT_EQ(asked(), 0u);
+    deliver(Cmd::FlowerVisit, 0, u32(kNeighbour) + u8(1) + flower(0, 2, 3600, 60));
+    wait(0.5);
+
     // The first frame of the own garden, before its list is asked.
     engine::director().popScene();
     wait(0.5);
