@@ -208,6 +208,11 @@ Ref<Texture> Canvas::drawToTexture(Size points, Size pixels, uint8_t groundAlpha
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
     drawPass(points, pixels, true, groundAlpha, paint);  // top row first, as an uploaded picture has it
+    // Such as a picture of the screen: then it hides whatever it is drawn over.
+    if (groundAlpha == kOpaque && m_list.keepsAlpha()) {
+        m_textures[target].coverage = Coverage::opaque(texture->width(), texture->height());
+        texture->m_opaque = true;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     return texture;

@@ -113,6 +113,9 @@ public:
     const Vertex* vertices() const { return m_vertices.data(); }
     /// Whether nothing shows of what was there before.
     bool coversAll() const;
+    /// Whether what was there before keeps its alpha where it is drawn over, or has it raised: nothing takes alpha
+    /// away or puts in its own, but for opaque pictures drawn in full.
+    bool keepsAlpha() const;
 
 private:
     /// One bit for each cell in a row of the grid that is laid over the picture.

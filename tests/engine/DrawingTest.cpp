@@ -85,6 +85,8 @@ TEST_F(Drawing, ARenderTargetIsUprightWithAlphaAndMirrorsCompose) {
 TEST_F(Drawing, ATransitionStartsFromAnUprightPictureOfTheSceneThatItCovers) {
     patch(*scene, {0, 160, 480, 160}, kRed);
     patch(*scene, {0, 0, 480, 160}, kBlue);
+    // It cuts a hole into the picture of the old scene, through which the new one shows from the start.
+    sprite(flag(), {100, 100})->setBlend(Blend::Replace);
     frames(1);
     const auto next = make<Scene>();
     patch(*next, {0, 0, 480, 320}, kGreen);
@@ -93,6 +95,8 @@ TEST_F(Drawing, ATransitionStartsFromAnUprightPictureOfTheSceneThatItCovers) {
     shoot();
     EXPECT_EQ(at(240, 300), 0xff0000u);
     EXPECT_EQ(at(240, 20), 0x0000ffu);
+    EXPECT_EQ(at(105, 95), 0x00ff00u);
+    EXPECT_EQ(at(95, 95), 0xff0000u);
     frames(400);
     shoot();
     EXPECT_EQ(at(240, 300), 0x00ff00u);
