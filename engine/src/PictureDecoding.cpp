@@ -1,5 +1,6 @@
 #include "PictureDecoding.h"
 
+#include <algorithm>
 #include <deque>
 #include <thread>
 #include <vector>
