@@ -25,8 +25,8 @@ void Button::setStateFrame(State state, Frame frame) {
     m_frames[size_t(state)] = {};
     if (state == State::Normal)
         setFrame(std::move(frame));
-    else if (frame && frame.size() == Size{1, 1})
-        setShade(state, frame.texture->firstColor());
+    else if (frame && frame.size() == Size{1, 1})  // its own pixel, not the corner of a sheet that it is cut from
+        setShade(state, frame.texture->colorAt(int(frame.pixels.x), int(frame.pixels.y)));
     else
         m_frames[size_t(state)] = std::move(frame);
 }

@@ -92,10 +92,11 @@ Texture::~Texture() {
     if (m_context == canvas().context()) canvas().release(m_handle);
 }
 
-Color Texture::firstColor() {
+Color Texture::colorAt(int x, int y) {
     if (const std::optional<DecodedPicture> image = m_image.pixels.empty() ? decode(m_path) : std::nullopt)
         m_image = image->copy();
-    return m_image.pixels.empty() ? kWhite : m_image.colorAt(0, 0);
+    const bool inside = x >= 0 && y >= 0 && x < m_image.width && y < m_image.height;
+    return m_image.pixels.empty() || !inside ? kWhite : m_image.colorAt(x, y);
 }
 
 unsigned Texture::handle() {

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "Bitmap.h"
@@ -132,6 +134,22 @@ TEST_F(Drawing, NineSlicesKeepTheirBorderAndBarsShowTheirShare) {
     EXPECT_EQ(at(130, 100), 0xff0000u);
     EXPECT_EQ(at(228, 100), 0xff0000u);
     EXPECT_EQ(at(232, 100), 0u);
+}
+
+// A pressed picture of one point is the shade of the normal one: the frame's own pixel, not the sheet's corner.
+TEST_F(Drawing, AOnePointPressedPictureCutFromASheetShadesWithItsOwnPixel) {
+    // Two pixels a point: a white point, then a green one.
+    Image sheet{4, 2, std::vector<uint8_t>(4 * 2 * 4, kOpaque)};
+    for (const int x : {2, 3})
+        for (const int y : {0, 1}) std::ranges::copy(std::array<uint8_t, 3>{0, 255, 0}, &sheet.pixels[(y * 4 + x) * 4]);
+    const auto texture = make<Texture>(sheet);
+    auto* button = scene->add(make<Button>(Frame(texture, {0, 0, 2, 2})));
+    button->setSize({20, 20});
+    button->setPosition({100, 100});
+    button->setStateFrame(Button::State::Pressed, Frame(texture, {2, 0, 2, 2}));
+    button->setPressed(true);
+    shoot();
+    EXPECT_EQ(at(105, 105), 0x00ff00u);
 }
 
 TEST_F(Drawing, CentredTextWrapsEvenlyOrAfterAPhrase) {

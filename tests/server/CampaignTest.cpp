@@ -55,19 +55,6 @@ protected:
         enter();
         ASSERT_EQ(start(kLighthouseTask), 0);
     }
-    /// The server's books, in the lines that `clientBooks` writes for the client's.
-    std::set<std::string> serverBooks() {
-        std::set<std::string> lines;
-        std::string all = stage("books");
-        for (size_t start = 0, end = 0; start < all.size(); start = end + 2) {
-            end = std::min(all.find("; ", start), all.size());
-            const std::string line = all.substr(start, end - start);
-            if (line.starts_with("card ") || line.find(" of template ") != std::string::npos ||
-                line.find(" coins, ") != std::string::npos)
-                lines.insert(line);
-        }
-        return lines;
-    }
 
 private:
     uint32_t m_task = 0;

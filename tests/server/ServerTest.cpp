@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <algorithm>
 
 #include "Encoding.h"
 #include "Format.h"
@@ -151,6 +152,19 @@ std::string ServerTest::recharge(uint32_t goods) {
     const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
                                                logic.shop().pendingBill.order_number);
     return post("/pay", Utility::Base64Encode(report));
+}
+
+std::set<std::string> ServerTest::serverBooks() {
+    std::set<std::string> lines;
+    const std::string all = stage("books");
+    for (size_t start = 0, end = 0; start < all.size(); start = end + 2) {
+        end = std::min(all.find("; ", start), all.size());
+        const std::string line = all.substr(start, end - start);
+        if (line.starts_with("card ") || line.find(" of template ") != std::string::npos ||
+            line.find(" coins, ") != std::string::npos)
+            lines.insert(line);
+    }
+    return lines;
 }
 
 std::string ServerTest::announced(const std::string& key) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ protected:
     std::string announced(const std::string& key);
 
     uint32_t owned(uint32_t templateId) const;
+    /// The server's books, in the lines that `clientBooks` writes for the client's: money, cards and stacks.
+    std::set<std::string> serverBooks();
 
     std::optional<desktop::LocalServer> server;
     KXNetWork::CNetEngine& connection = KXNetWork::CNetEngine::GetSigleton();

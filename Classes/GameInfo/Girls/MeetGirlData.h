@@ -32,6 +32,11 @@ public:
     std::vector<mgirl_info> metGirls;    ///< By state, then by the time left.
     std::vector<mgirl_info> goneGirls;   ///< To be announced once.
     std::vector<uint32_t> expiredGirls;  ///< Ids whose stay ran out since the screens last looked.
+
+    // The last requests of their kind, whose answers do not repeat what was asked.
+    opt_mgirl askedOption{};
+    pacify_mgirl askedPacify{};
+    req_birth_child askedBirth{};
 };
 
 }  // namespace QXGame

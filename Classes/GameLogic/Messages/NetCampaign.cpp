@@ -143,6 +143,13 @@ void NetCampaign::_BuyGiftCallBack(int result, char* body, unsigned length) {
     const int outcome = net::SilentReply(result, {body, length}, [](const buy_gift_res& thrown) {
         if (thrown.next_square >= kGiftSquares) return false;  // the walk would never arrive
         Logic().giftBoard().lastThrow = thrown;
+        // The balances and a gift picked up are the role's from here on, though the board may be left before its
+        // player has walked there.
+        Role& role = *Role::getInstance();
+        role.setDiamond(thrown.diamonds);
+        if (thrown.cost_type == uint8_t(CostTypeEnum::Coins)) role.setCoin(thrown.balance);
+        if (thrown.cost_type == uint8_t(CostTypeEnum::Energy)) role.setEnergy(thrown.balance);
+        if (thrown.option == GiftOptType::PickUp) role.addCard(thrown.old_card, 1u, 0u);
         return true;
     });
     EndGiftWait(result, outcome);

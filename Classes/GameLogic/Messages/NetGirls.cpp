@@ -1,7 +1,9 @@
 #include "NetGirls.h"
 
 #include "GameLogicInfo.h"
+#include "GirlTables.h"
 #include "MeetGirlData.h"
+#include "QXShopData.h"
 #include "Replies.h"
 #include "Requests.h"
 #include "Role.h"
@@ -9,6 +11,74 @@
 
 using namespace QXGame;
 using net::Surplus;
+
+namespace {
+
+/// The sales that keeping a girl longer and adopting her before her time are paid from.
+constexpr uint32_t kKeepSale = 10004, kAdoptNowSale = 10005;
+
+/// Her gifts are used up and she joins the cards with the attributes that she was met with, though the screen that
+/// asked may be closed by now.
+void TakeAdopted(const opt_mgirl_res& adopted, uint32_t girlId) {
+    MeetGirlData& girls = Logic().metGirls();
+    const mgirl_info* girl = girls.getMGirlInfoPtr(girlId);
+    if (!ENGINE_CHECK(girl)) return;
+    Role& role = *Role::getInstance();
+    role.setDiamond(adopted.diamonds);
+    if (adopted.operation == kAdoptGirlForDiamonds && adopted.buy_count != 0)
+        Logic().shop().SetBuyCount(kAdoptNowSale, adopted.buy_count);
+    if (const GiftRecord* row = QXGirlGiftTable::getInstance()->getData(girl->template_id))
+        for (const card_num_info& gift : row->gifts)
+            if (gift.template_id != 0 && gift.count != 0)
+                role.inventory().consumeItemCard(gift.template_id, gift.count);
+    role.addCard(girl->template_id, adopted.value, girl->attributes);
+    girls.deleteGirl(girlId);
+}
+
+/// What an option that the server granted changes, though the screen that asked may be closed by now.
+void TakeOption(const opt_mgirl_res& done, const opt_mgirl& asked) {
+    MeetGirlData& girls = Logic().metGirls();
+    Role& role = *Role::getInstance();
+    mgirl_info* girl = girls.getMGirlInfoPtr(asked.girl_id);
+    switch (done.operation) {
+        case kLetGirlGo: girls.deleteGirl(asked.girl_id); break;
+        case kKeepGirlLonger:
+            role.setDiamond(done.diamonds);
+            Logic().shop().SetBuyCount(kKeepSale, done.buy_count);
+            if (girl) girl->stay_seconds = done.value;
+            break;
+        case kOpenGirlSlot:
+            role.setDiamond(done.diamonds);
+            role.record().met_girl_slots = static_cast<uint8_t>(done.value);
+            break;
+        case kGiveGirlGifts:
+            if (girl && girl->state == mgirl_info::kStaying) {
+                girl->state = mgirl_info::kBeingAdopted;
+                girl->adoption_seconds = done.value;
+                girls.addGiveGift(girl->template_id);
+            }
+            break;
+        case kAdoptGirlForDiamonds:
+        case kAdoptGirl: TakeAdopted(done, asked.girl_id); break;
+        default: break;
+    }
+}
+
+/// What an attempt costs, failed or not, and the child that a success brings.
+void TakeBirth(const req_birth_child& asked, const res_birth_child* born) {
+    Role& role = *Role::getInstance();
+    for (const uint32_t prop : {uint32_t{asked.protection_prop_id}, uint32_t{asked.eugenics_prop_id}})
+        if (prop != 0) role.inventory().consumeItemCard(prop, 1);
+    if (asked.owns_girl == 0) role.SetFortuneGirl(0);
+    if (!born) {
+        role.costStrength(QXBirthChildTable::getInstance()->strengthCostOf(asked.girl_template_id));
+        return;
+    }
+    role.setStrength(born->strength);
+    if (born->card_id != 0) role.addCard(born->child.template_id, born->card_id, rep_glm_info{born->child.attributes});
+}
+
+}  // namespace
 
 RequestResult NetGirls::RequestEnterConnectGirl() {
     return net::Send(Cmd::EnterConnectGirl);
@@ -27,15 +97,21 @@ RequestResult NetGirls::RequestGetMeetGirlList() {
 }
 
 RequestResult NetGirls::RequestPacifyGift(const pacify_mgirl& request) {
-    return net::Send(Cmd::PacifyGirl, request);
+    const RequestResult result = net::Send(Cmd::PacifyGirl, request);
+    if (result == kRequestSent) Logic().metGirls().askedPacify = request;
+    return result;
 }
 
 RequestResult NetGirls::RequestMeetGirlOpt(const opt_mgirl& request) {
-    return net::Send(Cmd::MeetGirlOpt, request);
+    const RequestResult result = net::Send(Cmd::MeetGirlOpt, request);
+    if (result == kRequestSent) Logic().metGirls().askedOption = request;
+    return result;
 }
 
 RequestResult NetGirls::RequestBirthChild(const req_birth_child& request) {
-    return net::Send(Cmd::BirthChild, request);
+    const RequestResult result = net::Send(Cmd::BirthChild, request);
+    if (result == kRequestSent) Logic().metGirls().askedBirth = request;
+    return result;
 }
 
 RequestResult NetGirls::RequestFeedMilk(req_feed_child request) {
@@ -106,11 +182,21 @@ void NetGirls::_MeetGirlListCallBack(int result, char* body, unsigned length) {
 
 void NetGirls::_PacifyGirlCallBack(int result, char* body, unsigned length) {
     const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
+    // The gifts are used up and her stay grows, though the screen that asked may be closed by now.
+    const pacify_mgirl asked = std::exchange(Logic().metGirls().askedPacify, {});
+    if (const opt_mgirl_res* done = answer.record(); done && done->operation == kPacifyGirl && asked.girl_id != 0) {
+        for (const card_num_info& gift : asked.gifts)
+            Role::getInstance()->inventory().consumeItemCard(gift.template_id, gift.count);
+        if (mgirl_info* girl = Logic().metGirls().getMGirlInfoPtr(asked.girl_id)) girl->stay_seconds = done->value;
+    }
     answer.tell(UI().pacify, &PacifyScreen::runPacify);
 }
 
 void NetGirls::_MeetGirlOptCallBack(int result, char* body, unsigned length) {
     const net::ScreenAnswer<opt_mgirl_res> answer(result, {body, length, Surplus::Ignored});
+    const opt_mgirl asked = std::exchange(Logic().metGirls().askedOption, {});
+    if (const opt_mgirl_res* done = answer.record(); done && done->operation == asked.operation)
+        TakeOption(*done, asked);
     if (UI().pacify) return answer.tell(UI().pacify, &PacifyScreen::runMGirlOpt);
     answer.tell(UI().gift, &GiftScreen::runMGirlOpt);
     answer.tell(UI().connectGirl, &ConnectGirlScreen::runOpenSlot);
@@ -126,8 +212,19 @@ void NetGirls::_GrabGiftGirlRebackCallBack(int result, char* body, unsigned leng
 // ---- Children ----
 
 void NetGirls::_BirthChildCallBack(int result, char* body, unsigned length) {
-    net::ScreenReply(UI().birthChild, result, {body, length, Surplus::Ignored},
-                     [](const res_birth_child& birth) { UI().birthChild->run(birth); });
+    res_birth_child born{};
+    result = net::SilentReply(result, {body, length, Surplus::Ignored},
+                              [&born](const res_birth_child& read) { born = read; });
+    // A failed attempt is paid as a successful one; a refused one costs nothing. The screen ends the wait itself.
+    const req_birth_child asked = std::exchange(Logic().metGirls().askedBirth, {});
+    if (result == net::kSuccess || result == ResultCode::BirthFailed)
+        TakeBirth(asked, result == net::kSuccess ? &born : nullptr);
+    if (BirthChildScreen* screen = UI().birthChild) {
+        if (result == net::kSuccess)
+            screen->run(born);
+        else
+            screen->printError(result);
+    }
 }
 
 void NetGirls::_FeedChildCallBack(int result, char*, unsigned) {

@@ -108,7 +108,11 @@ void NetRivals::_GetGrabGiftOpponentCallBack(int result, char* body, unsigned le
 void NetRivals::_GrabGiftCallBack(int result, char* body, unsigned length) {
     net::ChallengeReply(result, {body, length}, [](const OpponentFight& fight) {
         Role::getInstance()->setEnergy(fight.new_value);
-        return net::BuildChallengedFight(fight);
+        const int built = net::BuildChallengedFight(fight);
+        // The gift is the role's once the fight is won, though its screen may be closed before the fight is played.
+        if (built == net::kSuccess && Logic().fight().won)
+            Role::getInstance()->addCard(Logic().playerFight().target, 1u, 0u);
+        return built;
     });
 }
 

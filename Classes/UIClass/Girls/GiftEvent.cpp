@@ -179,17 +179,13 @@ void GiftEvent::_ProcessEventOp() {
             engine::logInfo("gift board: the counter held another card");
         state.counterCards[m_counter] = reply.new_card;
     }
-    Role& role = Player();
-    role.setDiamond(reply.diamonds);
-    if (reply.cost_type == uint8_t(CostTypeEnum::Coins)) role.setCoin(reply.balance);
-    if (reply.cost_type == uint8_t(CostTypeEnum::Energy)) role.setEnergy(reply.balance);
+    // The answer's handler has filed the balances and a gift picked up.
     stage.showBalances();
 
     int wanted = -1;
     switch (reply.option) {
         case GiftOptType::PickUp: {
             const uint32_t card = reply.old_card;
-            role.addCard(card, 1u, 0u);
             m_state = State::RewardShown;
             if (stage._isNeedProp(card, wanted)) {
                 stage.pose(GiftGameStage::Pose::Laugh);

@@ -1,7 +1,6 @@
 #include "MetGirlStay.h"
 
 #include "GameLogicInfo.h"
-#include "MeetGirlData.h"
 #include "QXShopData.h"
 #include "Toolkit.h"
 
@@ -21,9 +20,4 @@ bool StaysForGood(const mgirl_info& girl) {
 
 uint32_t KeepLongerPrice() {
     return QXGame::Logic().shop().GetSalePrice(kKeepSale);
-}
-
-void TakeKeptLonger(const opt_mgirl_res& answer, uint32_t girlId) {
-    QXGame::Logic().shop().SetBuyCount(kKeepSale, answer.buy_count);
-    if (mgirl_info* girl = QXGame::Logic().metGirls().getMGirlInfoPtr(girlId)) girl->stay_seconds = answer.value;
 }

@@ -1,5 +1,5 @@
 // Keeping a met girl longer, as both the met girls' screen and the pacifying one offer it: whether her stay can still
-// grow, what keeping her costs, and what the server's answer changes.
+// grow, and what keeping her costs.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,3 @@
 bool StaysForGood(const mgirl_info& girl);
 /// The diamonds that keeping a girl longer costs now.
 uint32_t KeepLongerPrice();
-/// Takes the server's answer to keeping that girl longer: the price's new count, and her new stay.
-void TakeKeptLonger(const opt_mgirl_res& answer, uint32_t girlId);

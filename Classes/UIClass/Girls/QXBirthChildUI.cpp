@@ -242,17 +242,11 @@ void QXBirthChildUI::onCardSelect(Card* card) {
     }
 }
 
-void QXBirthChildUI::useUpProps() {
-    for (const PropSlot* slot : propSlots())
-        if (slot->templateId != 0) Role::getInstance()->inventory().consumeItemCard(slot->templateId, 1);
-    clearPropCard();
-}
-
 // The attempt
 
-bool QXBirthChildUI::checkStrength(bool spend) {
+bool QXBirthChildUI::checkStrength() {
     const uint32_t cost = QXBirthChildTable::getInstance()->strengthCostOf(m_pChosenGirl->getTemplateId());
-    if (Role::getInstance()->checkStrength(cost, spend)) return true;
+    if (Role::getInstance()->checkStrength(cost, false)) return true;
 
     // The tutorial would send the player back here until a child is born.
     if (Guider().GetCurrentGuidStep() == kGuidStepMoreRescues) {
@@ -270,7 +264,7 @@ void QXBirthChildUI::onSaleDailogEnd(int result) {
 void QXBirthChildUI::onBirth() {
     if (m_attempting) return;
     if (!m_pChosenGirl) return ShowError(ResultCode::NoGirlYet);
-    if (!checkStrength(false)) return;
+    if (!checkStrength()) return;
     m_attempting = AwaitReply(NetGirls::RequestBirthChild(
         {m_bOwnGirls, m_pChosenGirl->getTemplateId(), m_protect.templateId, m_eugenic.templateId}));
     if (m_attempting) startBedAnimation();
@@ -290,7 +284,6 @@ void QXBirthChildUI::printError(int code) {
     if (code != ResultCode::BirthFailed || !m_pChosenGirl) return;
     if (const BirthChildRecord* row = birthRow()) m_iFailBonus += row->failureBonus;
     checkGuid();
-    checkStrength(true);
 }
 
 void QXBirthChildUI::showResultSoon() {
@@ -307,8 +300,9 @@ void QXBirthChildUI::onBedAnnimationOver() {
     // Before the newborn's dialog, which a tap anywhere must close: the last shown gets the tap.
     checkGuid();
 
+    // The answer's handler has filed what the attempt cost and brought.
     const bool wasTried = m_iError == ResultCode::Success || m_iError == ResultCode::BirthFailed;
-    if (wasTried) useUpProps();
+    if (wasTried) clearPropCard();
     if (m_iError == ResultCode::Success)
         showSuccess();
     else
@@ -324,23 +318,19 @@ void QXBirthChildUI::showFailure() {
 }
 
 void QXBirthChildUI::showSuccess() {
-    Role& role = *Role::getInstance();
     const res_birth_child birth = std::exchange(m_result, {});
     if (birth.card_id != 0) {
-        role.addCard(birth.child.template_id, birth.card_id, rep_glm_info{birth.child.attributes});
         QXDropCardDialog::showDropCard(birth.child.template_id);
         QXCheerDialog::ShowCheer(ECheerDialogType::ChildBorn);
         m_girl->saySomething(EGirlWordType::AfterBirth);
         PlaySound(kSoundBaby);
     }
     m_pOneValuePannel->ShowValueSub(birth.strength);
-    role.setStrength(birth.strength);
 }
 
 void QXBirthChildUI::dismissLuckyGirl() {
     m_pLuckyGirl.reset();
     loadGirlList();
-    Role::getInstance()->setSexLuckGirl(0);
     QXErrorPopUI::showErrorPop(Text(kTextGirlHasLeft), kFarewellSeconds);
 }
 

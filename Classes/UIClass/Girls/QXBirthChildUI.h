@@ -72,7 +72,8 @@ private:
     void clearPropCard();
     std::array<PropSlot*, 2> propSlots() { return {&m_protect, &m_eugenic}; }
 
-    bool checkStrength(bool spend);
+    /// True if an attempt can be paid; otherwise offers strength.
+    bool checkStrength();
     void onBirth();
     void initBedAnimation();
     void startBedAnimation();
@@ -82,7 +83,6 @@ private:
     void onBedAnnimationOver();
     void showFailure();
     void showSuccess();
-    void useUpProps();
     void dismissLuckyGirl();
 
     void checkGuid();

@@ -340,8 +340,7 @@ void QXConnectGirlUI::offerSlot() {
 
 void QXConnectGirlUI::runOpenSlot(const opt_mgirl_res& answer) {
     if (answer.operation != kOpenGirlSlot) return;
-    Player().record().met_girl_slots = static_cast<uint8_t>(answer.value);
-    Player().setDiamond(answer.diamonds);
+    // The answer's handler has filed the slot and the diamonds.
     m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, answer.diamonds);
 }
 

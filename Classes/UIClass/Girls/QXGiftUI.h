@@ -83,7 +83,8 @@ private:
     uint32_t adoptNowPrice(const mgirl_info& girl) const;
     void ask(uint8_t option, EGirlWordType words, uint32_t price = 0);
     void send(Asked asked);
-    void adopGirl(uint32_t girlId, uint32_t cardId);
+    /// Her card is filed by now; this only shows it.
+    void showAdopted(uint32_t cardId);
     void showDiamonds(uint32_t diamonds);
 
     void onDeleteGirl();

@@ -29,8 +29,6 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr uint32_t kAdoptNowSale = 10005;
-
 constexpr int kText2OpenSlotCaption = 243;
 constexpr int kText2OpenSlot = 244;
 constexpr int kOpenSlotTag = 0;
@@ -130,59 +128,39 @@ void QXGiftUI::onYesNoChoose(bool yes, int tag) {
 // ---- Answers ----
 
 void QXGiftUI::showDiamonds(uint32_t diamonds) {
-    Player().setDiamond(diamonds);
     m_MoneyPannel->ShowValueSub(ETowValueType::Diamonds, diamonds);
 }
 
+/// The answer's handler has filed what the option changed by now: this only shows it.
 void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
     const Asked asked = std::exchange(m_asked, {});
     if (asked.option != answer.operation) return;
-    const uint32_t girlId = asked.girlId;
-    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
-    const bool wasCentre = girl && girlId == m_cells[kCentre]->girlId();
+    // One who leaves or is adopted is gone from the list already.
+    const bool wasCentre = asked.girlId != 0 && asked.girlId == m_cells[kCentre]->girlId();
 
     switch (answer.operation) {
         case kLetGirlGo:
             if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            girls().deleteGirl(girlId);
             break;
         case kKeepGirlLonger:
-            showDiamonds(answer.diamonds);
-            TakeKeptLonger(answer, girlId);
-            break;
-        case kOpenGirlSlot:
-            showDiamonds(answer.diamonds);
-            Player().record().met_girl_slots = static_cast<uint8_t>(answer.value);
-            break;
-        case kGiveGirlGifts:
-            if (mgirl_info* given = girls().getMGirlInfoPtr(girlId); given && given->state == mgirl_info::kStaying) {
-                given->state = mgirl_info::kBeingAdopted;
-                given->adoption_seconds = answer.value;
-                girls().addGiveGift(given->template_id);
-            }
-            break;
-        case kAdoptGirlForDiamonds:
-            showDiamonds(answer.diamonds);
-            if (girl && adoptNowPrice(*girl) != 0) Logic().shop().SetBuyCount(kAdoptNowSale, answer.buy_count);
-            [[fallthrough]];
+        case kOpenGirlSlot: showDiamonds(answer.diamonds); break;
+        case kGiveGirlGifts: break;
+        case kAdoptGirlForDiamonds: showDiamonds(answer.diamonds); [[fallthrough]];
         case kAdoptGirl:
             if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            adopGirl(girlId, answer.value);
+            showAdopted(answer.value);
             break;
         default: return;
     }
     if (!m_sliding) loadGirl();
 }
 
-void QXGiftUI::adopGirl(uint32_t girlId, uint32_t cardId) {
-    const mgirl_info* girl = girls().getMGirlInfoPtr(girlId);
-    if (!girl) return;
-    if (const auto dialog = QXPropelFinishDialog::CreateDialog(); dialog && dialog->Show(girl->template_id, true, true))
+void QXGiftUI::showAdopted(uint32_t cardId) {
+    const Equipment* card = Inventory().getDCard(cardId);
+    if (!card) return;
+    if (const auto dialog = QXPropelFinishDialog::CreateDialog();
+        dialog && dialog->Show(card->getTemplateId(), true, true))
         add(dialog, ZOrder::Dialog);
-    std::vector<card_num_info> wanted = wantedBy(girl->template_id);
-    Inventory().checkItems(wanted, true);
-    Player().addCard(girl->template_id, cardId, girl->attributes);
-    girls().deleteGirl(girlId);
 }
 
 void QXGiftUI::runGirlReback(uint32_t girlId) {

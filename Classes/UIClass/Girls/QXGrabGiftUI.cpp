@@ -325,10 +325,8 @@ void QXGrabGiftUI::_showFightReward() {
     if (Logic().playerFight().word != QXGame::kWordDone || !set) return;
     const bool won = Logic().fight().won;
     const bool autoFight = isOnAutoFight();
-    if (won) {
-        Player().addCard(m_selectedGift, 1, 0);
-        if (!autoFight) QXDialogManager::GetSingletion().ShowCardReward(m_selectedGift, this);
-    }
+    // The answer's handler has filed the gift.
+    if (won && !autoFight) QXDialogManager::GetSingletion().ShowCardReward(m_selectedGift, this);
     set->SetPlayerState(m_fightIndex, won ? QXGame::kGiftPlayerBeaten : QXGame::kGiftPlayerFought);
     if (autoFight) m_pAutoDialog->onFightEnd(won, ResultCode::Success);
     if (m_fightIndex >= 0 && m_fightIndex < kPlaces) _showFightTag(m_fightIndex, set->GetPlayerState(m_fightIndex));

@@ -184,15 +184,12 @@ void QXPacifyGirlUI::onButtonPacifyClick() {
     for (const auto& [gift, count] : counts) request.gifts.push_back({gift, count});
     if (!AwaitReply(NetGirls::RequestPacifyGift(request))) return;
     m_pacifiedGirl = m_girl.girl_id;
-    m_sentGifts.assign(request.gifts.begin(), request.gifts.end());
 }
 
 void QXPacifyGirlUI::runPacify(const opt_mgirl_res& answer) {
     const uint32_t girlId = std::exchange(m_pacifiedGirl, 0);
-    const std::vector<card_num_info> gifts = std::exchange(m_sentGifts, {});
     if (answer.operation != kPacifyGirl || girlId == 0) return;
-    for (const card_num_info& gift : gifts) Inventory().consumeItemCard(gift.template_id, gift.count);
-    if (mgirl_info* girl = Logic().metGirls().getMGirlInfoPtr(girlId)) girl->stay_seconds = answer.value;
+    // The answer's handler has used up the gifts and filed her new stay.
     if (m_girl.girl_id == girlId) m_girl.stay_seconds = answer.value;
     loadMTimestamp(false);
     loadGiftList();
@@ -209,8 +206,7 @@ void QXPacifyGirlUI::onButtonKeepClick() {
 void QXPacifyGirlUI::runMGirlOpt(const opt_mgirl_res& answer) {
     const uint32_t girlId = std::exchange(m_keptGirl, 0);
     if (answer.operation != kKeepGirlLonger || girlId == 0) return;
-    Player().setDiamond(answer.diamonds);
-    TakeKeptLonger(answer, girlId);
+    // The answer's handler has filed the diamonds, the price's count and her new stay.
     if (m_girl.girl_id == girlId) m_girl.stay_seconds = answer.value;
     m_lableKeepPrice->setText(std::to_string(KeepLongerPrice()));
     loadMTimestamp(false);
@@ -218,6 +214,5 @@ void QXPacifyGirlUI::runMGirlOpt(const opt_mgirl_res& answer) {
 
 void QXPacifyGirlUI::printError(int code) {
     m_pacifiedGirl = m_keptGirl = 0;
-    m_sentGifts.clear();
     ShowError(code);
 }

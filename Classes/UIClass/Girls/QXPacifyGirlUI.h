@@ -59,6 +59,5 @@ private:
     int m_shownFlag = -1;
     /// What was sent, which the answer applies to.
     uint32_t m_pacifiedGirl = 0;
-    std::vector<card_num_info> m_sentGifts;
     uint32_t m_keptGirl = 0;
 };

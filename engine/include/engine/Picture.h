@@ -37,8 +37,8 @@ public:
     int width() const { return m_image.width; }
     int height() const { return m_image.height; }
 
-    /// That of its top left pixel.
-    Color firstColor();
+    /// That of one pixel, counted from the top left; white outside the picture.
+    Color colorAt(int x, int y);
 
 private:
     friend class Canvas;

@@ -4,11 +4,18 @@
 #include "GameLogicInfo.h"
 #include "QXEmailCell.h"
 #include "QXEmailUI.h"
+#include "QXFlyIconUI.h"
 #include "ScreenTest.h"
 
 namespace {
 
 constexpr uint16_t kDeleteMail = 0x2449;
+constexpr uint32_t kDaisy = 200101, kRose = 200201;
+
+/// An entry of a reward for one item.
+std::string item(uint32_t templateId) {
+    return test::u32(templateId) + test::zeros(20);
+}
 
 mail_info Mail(uint32_t id, uint8_t state, bool gift) {
     mail_info mail{.mail_id = id, .kind = mail_info::kFromPlayer, .sender_id = 4711, .state = state};
@@ -71,6 +78,21 @@ TEST_F(Mailbox, ClearingAllStopsAtTheFirstRefusal) {
     EXPECT_EQ(QXGame::Logic().mail().playerMails.size(), 2u);
     // Once the chain has ended the list follows the state again, and the buttons work.
     EXPECT_EQ(findAll<QXEmailCell>().size(), 2u);
+}
+
+// Each item of a stack comes as an entry of its own; the stack is shown once, with its count.
+TEST_F(Mailbox, AStackedAttachmentIsShownOnceWithItsCount) {
+    open({Mail(5, mail_info::kRead, true)});
+    const uint32_t daisies = role.inventory().getSCard(kDaisy)->getNum();
+    tap("onReward");
+    deliver(Cmd::AdoptMail, 0, test::u8(3) + item(kDaisy) + item(kRose) + item(kDaisy));
+    wait(0.8);
+    EXPECT_EQ(role.inventory().getSCard(kDaisy)->getNum(), daisies + 2);
+    EXPECT_EQ(findAll<QXFlyIconUI>().size(), 2u);
+    EXPECT_TRUE(shows("x2"));
+    EXPECT_TRUE(shows("x1"));
+    wait(2);
+    EXPECT_TRUE(findAll<QXFlyIconUI>().empty());
 }
 
 TEST_F(Mailbox, ClearingAllWithNothingToClearSendsNothing) {

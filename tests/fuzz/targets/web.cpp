@@ -31,7 +31,7 @@ void readLoginServers(const std::string& reply) {
 void showPicture(const std::string& bytes) {
     const std::string file = scratchDir() / "head.png";
     writeFile(file, bytes);
-    if (const auto texture = engine::pictures().texture(file)) texture->firstColor();
+    if (const auto texture = engine::pictures().texture(file)) texture->colorAt(0, 0);
     engine::pictures().forget(file);
 }
 

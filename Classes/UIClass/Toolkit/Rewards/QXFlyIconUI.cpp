@@ -1,5 +1,7 @@
 #include "QXFlyIconUI.h"
 
+#include <algorithm>
+
 #include "CardTables.h"
 #include "QXDialogManager.h"
 #include "QXMicroCardUI.h"
@@ -32,14 +34,15 @@ void QXFlyIconUI::ShowFly(uint32_t templateId, int count, float, float delay, fl
 }
 
 void QXFlyIconUI::ShowCardsFly(const std::vector<Card*>& cards) {
-    std::vector<uint32_t> templateIds;
-    for (const Card* card : cards) templateIds.push_back(card->getTemplateId());
-    flyInTurn(templateIds);
+    std::vector<Flight> flights;
+    for (const Card* card : cards) flights.push_back({card->getTemplateId()});
+    flyInTurn(flights);
 }
 
-void QXFlyIconUI::flyInTurn(const std::vector<uint32_t>& templateIds) {
+void QXFlyIconUI::flyInTurn(const std::vector<Flight>& flights) {
     constexpr float kSecondsApart = 0.5f, kSecondsEach = 2;
-    for (size_t i = 0; i < templateIds.size(); ++i) ShowFly(templateIds[i], 1, 0, i * kSecondsApart, kSecondsEach);
+    for (size_t i = 0; i < flights.size(); ++i)
+        ShowFly(flights[i].templateId, flights[i].count, 0, i * kSecondsApart, kSecondsEach);
 }
 
 void QXFlyIconUI::ShowCardRewards(const QXGame::SRewardTemplateData& rewards) {
@@ -50,10 +53,16 @@ void QXFlyIconUI::ShowCardRewards(const QXGame::SRewardTemplateData& rewards) {
     for (const Card* card : rewards.cards) {
         const uint32_t templateId = card->getTemplateId();
         if (!ENGINE_CHECK(QXCardTable::getInstance()->getData(templateId))) continue;
-        if (card->isDynamicCard())
+        if (card->isDynamicCard()) {
             holder->m_toPresent.push_back(templateId);
+            continue;
+        }
+        // Each item of a stack comes as an entry of its own: the stack flies once, with its count.
+        const auto same = std::ranges::find(holder->m_toFly, templateId, &Flight::templateId);
+        if (same != holder->m_toFly.end())
+            ++same->count;
         else
-            holder->m_toFly.push_back(templateId);
+            holder->m_toFly.push_back({templateId});
     }
     holder->presentNext();
 }

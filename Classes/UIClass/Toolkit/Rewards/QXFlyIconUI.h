@@ -26,7 +26,11 @@ public:
     void bind(engine::Binder& layout) override;
 
 private:
-    static void flyInTurn(const std::vector<uint32_t>& templateIds);
+    struct Flight {
+        uint32_t templateId = 0;
+        int count = 1;
+    };
+    static void flyInTurn(const std::vector<Flight>& flights);
     void presentNext();
 
     QXMicroCardUI* m_pCard = nullptr;
@@ -34,5 +38,5 @@ private:
 
     // Template ids: the cards themselves may be gone before their turn comes.
     std::deque<uint32_t> m_toPresent;
-    std::vector<uint32_t> m_toFly;
+    std::vector<Flight> m_toFly;
 };

@@ -1,0 +1,171 @@
+// Answers read after the screen that asked for them was closed, or with none ever open: whatever the server granted
+// or charged is in the client's books all the same, once and only once.
+#include <functional>
+
+#include "ClientBooks.h"
+#include "GameLogicInfo.h"
+#include "GrabGiftPlayerData.h"
+#include "MeetGirlData.h"
+#include "MissionState.h"
+#include "NetRivals.h"
+#include "PlayerInfoManager.h"
+#include "ServerTest.h"
+
+namespace {
+
+/// The first girl of a first offer, and the gifts that she wants.
+constexpr const char* kFirstGirlsGifts[] = {"card 200301", "card 200501"};
+constexpr uint32_t kHalfAnHour = 1800;
+constexpr uint32_t kGift = 200301;
+constexpr uint32_t kMother = 11301, kProtection = 144201, kEugenics = 144301;
+
+/// Only what the setting up needs: the girls on offer.
+struct Offer : QXGame::ConnectGirlScreen {
+    void run(const pgirl_list& list) override { offered = list; }
+    void runMeetGirlCB(const res_meet_pgirl&) override {}
+    void runOpenSlot(const opt_mgirl_res&) override {}
+    void printError(int) override {}
+
+    pgirl_list offered{};
+};
+
+class ScreenlessAnswers;
+
+struct Case {
+    const char* name;
+    /// Sets the role up, then sends the request and reads its answer with no screen open.
+    std::function<void(ScreenlessAnswers&)> play;
+};
+
+[[maybe_unused]] void PrintTo(const Case& answered, std::ostream* out) {
+    *out << answered.name;
+}
+
+class ScreenlessAnswers : public test::ServerTest, public testing::WithParamInterface<Case> {
+public:
+    ScreenlessAnswers() { enterNewRole(); }
+
+    /// The first girl of the first offer; returns her id.
+    uint32_t meet() {
+        Offer offer;
+        QXGame::UI().connectGirl = &offer;
+        EXPECT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
+        settle();
+        const uint32_t girlId = offer.offered.girls.at(0).girl_id;
+        EXPECT_EQ(ask(NetWorker::RequestMeetGirl({girlId})), 0);
+        QXGame::UI().connectGirl = nullptr;
+        stage("diamonds 500");
+        return girlId;
+    }
+
+    /// A met girl, given her gifts half an hour ago.
+    void adopt(MetGirlOperation option) {
+        const uint32_t girlId = meet();
+        for (const char* gift : kFirstGirlsGifts) stage(gift);
+        ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({kGiveGirlGifts, girlId})), 0);
+        if (option == kAdoptGirl) passTime(kHalfAnHour);
+
+        ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({option, girlId})), 0);
+        EXPECT_FALSE(logic.metGirls().getMGirlInfoPtr(girlId)) << "she is a card now";
+        EXPECT_EQ(owned(kGift), 0u);
+    }
+
+    /// An option that is paid in diamonds.
+    void buy(MetGirlOperation option) {
+        const uint32_t girlId = meet();
+        ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({option, option == kOpenGirlSlot ? 0 : girlId})), 0);
+        EXPECT_LT(role.getDiamond(), 500u);
+    }
+
+    /// With gifts that she does not want, worth an hour each.
+    void pacify() {
+        const uint32_t girlId = meet();
+        stage("card 200101 2");
+        stage("card 200201");
+        pacify_mgirl request{.girl_id = girlId};
+        request.gifts.push_back({200101, 2});
+        request.gifts.push_back({200201, 1});
+        ASSERT_EQ(ask(NetWorker::RequestPacifyGift(request)), 0);
+        EXPECT_EQ(owned(200101), 0u);
+        EXPECT_GT(logic.metGirls().getMGirlInfoPtr(girlId)->stay_seconds + 0, 3 * 3600u);
+    }
+
+    /// Fights the gift's holders in turn, as one strong enough to beat some of them.
+    void grab() {
+        stage("level 40");
+        stage("star 7");
+        stage("equip 11504 201");
+        stage("equip 1702 1");
+        stage("star 3");
+        stage("energy 500");
+        restart();
+        enter();
+        ASSERT_EQ(ask(NetRivals::RequestGetGrabGiftOpponent({kGift, 0, {}})), 0);
+        logic.grabGift().currentGift = kGift;
+        int wins = 0;
+        for (const QXGame::SPlayerInfo* holder : logic.grabGift().GetOpponentInfoForGift(kGift)->players) {
+            ASSERT_EQ(ask(NetRivals::RequestFightOpponent(holder->brief, player_fight_req::kGrabGiftFight, kGift,
+                                                          player_fight_req::kGrabGift)),
+                      0);
+            wins += logic.fight().won ? 1 : 0;
+            EXPECT_EQ(test::clientBooks(), serverBooks()) << "after fight " << wins;
+        }
+        EXPECT_GT(wins, 0);
+    }
+
+    /// Twice, once with props and once with the visitor, the first attempt failing or succeeding and the other not.
+    void bear(bool firstSucceeds) {
+        stage("card 11301");
+        stage("card 144201");
+        stage("card 144301");
+        stage("strength 50");
+        stage("visitor 11001");
+        const size_t cards = role.inventory().getAllDCards().size();
+        const auto attempt = [this](bool succeeds, const req_birth_child& request) {
+            stage(succeeds ? "birth succeeds" : "birth fails");
+            ASSERT_EQ(NetWorker::RequestBirthChild(request), kRequestSent);
+            settle();
+        };
+        attempt(firstSucceeds, {true, kMother, kProtection, kEugenics});
+        EXPECT_EQ(owned(kProtection), 0u);
+        EXPECT_EQ(owned(kEugenics), 0u);
+        attempt(!firstSucceeds, {false, 11001, 0, 0});
+        EXPECT_EQ(role.GetFortuneGirl(), 0u) << "the visitor gives one try";
+        EXPECT_EQ(role.inventory().getAllDCards().size(), cards + 1) << "one child";
+    }
+
+    void pickUp() {
+        ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterGift)), 0);
+        const uint32_t coins = role.getCoin();
+        ASSERT_EQ(ask(NetWorker::RequestBuyGift(GiftOptType::PickUp, CostTypeEnum::Coins)), 0);
+        EXPECT_LT(role.getCoin(), coins);
+        EXPECT_EQ(owned(logic.giftBoard().lastThrow.old_card), 1u);
+    }
+};
+
+TEST_P(ScreenlessAnswers, LeaveTheClientsBooksAsTheServersAre) {
+    GetParam().play(*this);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(test::clientBooks(), serverBooks());
+    const uint32_t strength = role.getStrength(), energy = role.getEnergy();
+
+    restart();
+    enter();
+    EXPECT_EQ(role.getStrength(), strength);
+    EXPECT_EQ(role.getEnergy(), energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenlessAnswers,
+                         testing::Values(Case{"AdoptionInTime", [](ScreenlessAnswers& t) { t.adopt(kAdoptGirl); }},
+                                         Case{"AdoptionForDiamonds",
+                                              [](ScreenlessAnswers& t) { t.adopt(kAdoptGirlForDiamonds); }},
+                                         Case{"KeepingHerLonger", [](ScreenlessAnswers& t) { t.buy(kKeepGirlLonger); }},
+                                         Case{"AnOpenedSlot", [](ScreenlessAnswers& t) { t.buy(kOpenGirlSlot); }},
+                                         Case{"Pacifying", [](ScreenlessAnswers& t) { t.pacify(); }},
+                                         Case{"GrabbedGifts", [](ScreenlessAnswers& t) { t.grab(); }},
+                                         Case{"BirthThenFailure", [](ScreenlessAnswers& t) { t.bear(true); }},
+                                         Case{"FailureThenBirth", [](ScreenlessAnswers& t) { t.bear(false); }},
+                                         Case{"GiftPickedUp", [](ScreenlessAnswers& t) { t.pickUp(); }}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
