@@ -55,6 +55,8 @@ struct SweepReward {
     int coins = 0;
     int experience = 0;
     SRewardTemplateData reward;
+    /// The sweep items that the sweep awaiting its answer spends, which the answer does not repeat.
+    uint8_t askedItems = 0;
 };
 
 class GameLogicInfo : public GameData {

@@ -145,6 +145,8 @@ void NetCards::_CardIdentifyCallBack(int result, char* body, unsigned length) {
 
 void NetCards::_ChangeNameBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](const use_change_name_prop_req& renamed) {
+        // The rename card is used up, though the package that asked may be closed by now.
+        Role::getInstance()->inventory().consumeItemCard(renamed.template_id, 1);
         QXGame::RoleData& role = Role::getInstance()->data();
         role.record.name = renamed.name;
         ++role.changeCounter;
