@@ -197,6 +197,21 @@ public:
         EXPECT_EQ(owned(143101), 0u);
     }
 
+    /// With both options, which cannot fail.
+    void raiseStar() {
+        constexpr uint32_t kPastryCook = 11101, kStardust = 143101;
+        for (const char* staged : {"card 11101", "card 143101 2", "diamonds 100"}) stage(staged);
+        enter();
+        const Equipment* cook = role.inventory().getCardsByTemplateId(kPastryCook).at(0)->asEquipment();
+        const auto grown = [cook] { return std::tuple(cook->getStar(), cook->getPotential()); };
+        const auto before = grown();
+        constexpr uint8_t kBothOptions = card_upstar_info::kRaiseChance | card_upstar_info::kKeepPotential;
+        ASSERT_EQ(ask(NetWorker::RequestUpstar({cook->getId(), kStardust, kBothOptions})), 0);
+        EXPECT_EQ(owned(kStardust), 1u);
+        EXPECT_LT(role.getDiamond(), 100u);
+        EXPECT_NE(grown(), before);
+    }
+
     void pickUp() {
         ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterGift)), 0);
         const uint32_t coins = role.getCoin();
@@ -234,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ABadManSwept", [](ScreenlessAnswers& t) { t.sweep(true); }},
                     Case{"ARenameCard", [](ScreenlessAnswers& t) { t.rename(); }},
                     Case{"CollectionsHandedIn", [](ScreenlessAnswers& t) { t.handIn(); }},
+                    Case{"AStarRaised", [](ScreenlessAnswers& t) { t.raiseStar(); }},
                     Case{"GiftPickedUp", [](ScreenlessAnswers& t) { t.pickUp(); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

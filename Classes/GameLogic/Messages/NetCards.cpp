@@ -1,5 +1,7 @@
 #include "NetCards.h"
 
+#include <utility>
+
 #include "GameLogicInfo.h"
 #include "HandBookData.h"
 #include "QXReincarnateData.h"
@@ -14,6 +16,20 @@ namespace {
 
 /// A prop of this kind was never in the package: it took effect when it was gained.
 constexpr uint8_t kUsedAtOnce = 1;
+
+/// The last request to raise a card's star, whose answer does not name the prop used up.
+card_upstar_info askedUpstar{};
+
+/// A star raised, or the attempt paid for, though the screen that asked may be closed by now.
+void TakeUpstar(const res_card_upstar_info& done, const card_upstar_info& asked) {
+    Role& role = *Role::getInstance();
+    Equipment* card = role.inventory().getDCard(done.card_id);
+    if (!card || done.card_id != asked.card_id) return;
+    card->upstarSet(done);
+    role.setDiamond(done.diamonds);
+    role.inventory().consumeItemCard(asked.prop_id, 1);
+    role.updateRoleData(card);
+}
 
 /// The enhancement screen books these answers itself, when its effect has played.
 template <class Answer>
@@ -33,7 +49,9 @@ RequestResult NetCards::RequestUpgrade(const CardFeeding& feeding) {
 }
 
 RequestResult NetCards::RequestUpstar(const card_upstar_info& request) {
-    return net::Send(Cmd::CardUpstar, request);
+    const RequestResult result = net::Send(Cmd::CardUpstar, request);
+    if (result == kRequestSent) askedUpstar = request;
+    return result;
 }
 
 RequestResult NetCards::RequestTrain(const card_train_info& request) {
@@ -106,7 +124,10 @@ void NetCards::_CardLevelupCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCards::_CardUpstarCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpstar);
+    const net::ScreenAnswer<res_card_upstar_info> answer(result, {body, length, net::Surplus::Logged});
+    const card_upstar_info asked = std::exchange(askedUpstar, {});
+    if (const res_card_upstar_info* done = answer.record()) TakeUpstar(*done, asked);
+    answer.tell(QXGame::UI().uplevelCard, &UplevelCardScreen::runUpstar);
 }
 
 void NetCards::_CardTrainCallBack(int result, char* body, unsigned length) {
