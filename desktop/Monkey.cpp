@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "GameEntry.h"
 #include "Sight.h"
@@ -56,6 +57,13 @@ bool isWayBack(const Node& node) {
                                [&](const char* word) { return handler.find(word) != std::string::npos; });
 }
 
+std::string boxOf(const Node& node) {
+    const engine::Rect box = node.boxInWorld();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f %.0f %.0fx%.0f", box.x, box.y, box.width, box.height);
+    return text;
+}
+
 bool isPressed(const Node* node) {
     const auto* button = dynamic_cast<const Button*>(node);
     return button && button->isPressed();
@@ -89,8 +97,12 @@ Monkey::View Monkey::look() {
         if (name == "QXGuidIndex") view.hand = node;
         if (name == "QXWaitingDialog") view.spinner = true;
         if (name == "QXNoTouchLayer" && node->isTouchEnabled())
-            for (Control& control : view.controls) control.covered = true;
-        if (isControl(*node)) view.controls.push_back({node, labelOf(*node), false, isWayBack(*node)});
+            for (Control& control : view.controls)
+                if (!control.covered && keepsTouchesFrom(*node, *control.node)) {
+                    control.covered = true;
+                    control.coverLabel = labelOf(*node) + " at " + boxOf(*node);
+                }
+        if (isControl(*node)) view.controls.push_back({node, labelOf(*node), false, isWayBack(*node), {}});
     }
     return view;
 }
@@ -137,15 +149,20 @@ const Monkey::Control* Monkey::choose(const View& view) {
 }
 
 void Monkey::touch(const View& view, Point point) {
-    std::vector<std::pair<engine::Weak<Node>, std::string>> outOfReach;
+    std::vector<std::pair<engine::Weak<Node>, const Control*>> outOfReach;
     for (const Control& control : view.controls)
-        if (control.covered && !isPressed(control.node)) outOfReach.emplace_back(control.node, control.label);
+        if (control.covered && !isPressed(control.node)) outOfReach.emplace_back(control.node, &control);
 
     const Point end = chance(Often::Drags) ? anywhere() : point;
     engine::logInfo("monkey: drag %.0f %.0f %.0f %.0f", point.x, point.y, end.x, end.y);
     m_player.press(point);
-    for (const auto& [node, label] : outOfReach)
-        if (isPressed(node) && node->isHit(point)) throw std::runtime_error(label + " takes taps through a dialog");
+    for (const auto& [node, control] : outOfReach)
+        if (isPressed(node) && node->isHit(point)) {
+            char at[48];
+            std::snprintf(at, sizeof at, "%.0f %.0f", point.x, point.y);
+            throw std::runtime_error(control->label + " at " + boxOf(*node) + " takes taps at " + at +
+                                     " through a dialog: " + control->coverLabel + " is drawn over it");
+        }
     m_player.release(point, end);
 }
 

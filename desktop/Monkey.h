@@ -27,10 +27,12 @@ private:
         engine::Node* node;
         /// Where it is and what it is called, which tells it from others on later visits too.
         std::string label;
-        /// A dialog's blocker is drawn over it.
+        /// A dialog's blocker is drawn over it and keeps touches from it.
         bool covered;
         /// It closes what it belongs to, or goes back.
         bool wayBack;
+        /// What tells the nearest such blocker, and where it is.
+        std::string coverLabel;
     };
     struct View {
         std::vector<Control> controls;

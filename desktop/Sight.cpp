@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/TextField.h"
+#include "engine/TouchOrder.h"
 
 namespace desktop {
 namespace {
@@ -72,6 +73,14 @@ std::string textOf(const Node& node) {
 bool isCalled(const Node& node, std::string_view name) {
     const auto* button = dynamic_cast<const engine::Button*>(&node);
     return node.name() == name || (button && button->handlerName() == name);
+}
+
+bool keepsTouchesFrom(const Node& blocker, const Node& control) {
+    if (blocker.isModal()) return true;
+    const Node* listener = &control;  // a menu's buttons and a list's cells are touched through it
+    while (listener && !listener->isTouchEnabled()) listener = listener->parent();
+    return !listener || listener->touchPriority() != blocker.touchPriority() ||
+           !engine::isAskedBefore(*listener, blocker);
 }
 
 std::string describeScene() {

@@ -17,6 +17,11 @@ std::string textOf(const engine::Node& node);
 /// The member that it is bound to, its id, or its handler.
 bool isCalled(const engine::Node& node, std::string_view name);
 
+/// Whether a dialog's blocker, drawn over the control, keeps touches from it. A modal one keeps them from all that it
+/// covers. One that is not, as the spinner's, lets through a control that came after it at the same priority, which
+/// is asked first: so the views that open over a wait take their own touches.
+bool keepsTouchesFrom(const engine::Node& blocker, const engine::Node& control);
+
 /// The visible tree as JSON: class, name, box and text.
 std::string describeScene();
 

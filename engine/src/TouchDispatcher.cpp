@@ -1,5 +1,7 @@
 #include "TouchDispatcher.h"
 
+#include "engine/TouchOrder.h"
+
 namespace engine {
 
 void TouchDispatcher::add(Node& node) {
@@ -20,6 +22,11 @@ template <class Call>
 void TouchDispatcher::visit(const std::vector<Node*>& list, Call call) {
     for (Node* node : std::vector(list))
         if (std::ranges::count(list, node) && call(*node)) return;
+}
+
+bool TouchDispatcher::asksBefore(const Node& first, const Node& second) const {
+    const auto firstAt = std::ranges::find(m_listeners, &first), secondAt = std::ranges::find(m_listeners, &second);
+    return firstAt < secondAt && secondAt != m_listeners.end();
 }
 
 bool TouchDispatcher::covers(const Node& modal, const Node& node) const {
@@ -92,6 +99,10 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point location) {
 TouchDispatcher& touchDispatcher() {
     static auto* instance = new TouchDispatcher;
     return *instance;
+}
+
+bool isAskedBefore(const Node& first, const Node& second) {
+    return touchDispatcher().asksBefore(first, second);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     /// A modal node comes up: the claimants that it covers lose the touch under way, even while their own handler
     /// runs, and what it covers is offered no more of a touch that is just beginning.
     void raise(Node& modal);
+    /// Whether a touch that begins is offered to `first` before `second`, both listening.
+    bool asksBefore(const Node& first, const Node& second) const;
 
 private:
     void begin();

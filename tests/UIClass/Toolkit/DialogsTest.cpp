@@ -120,6 +120,54 @@ TEST_F(Dialogs, ATapOutsideAConfirmDialogReachesNothing) {
     EXPECT_EQ(screen->taps, 1);
 }
 
+TEST_F(Dialogs, AnUnseenWaitKeepsTouchesFromWhatWasThereButNotFromAConfirmThatComesLater) {
+    const auto blockerOf = [](std::string_view dialog) {
+        for (QXNoTouchLayer* blocker : findAll<QXNoTouchLayer>())
+            if (blocker->parent()->className() == dialog) return blocker;
+        return static_cast<QXNoTouchLayer*>(nullptr);
+    };
+    // A draw's show keeps taps off under its unseen wait; a notice that comes meanwhile is drawn under the wait.
+    QXWaitingDialog::Show({}, false);
+    QXYesNoDialog::ShowDialog(screen, 5, "你的绣球被抢去了。");
+    wait(1);
+    const QXNoTouchLayer* unseen = blockerOf("QXWaitingDialog");
+    const QXNoTouchLayer* confirm = blockerOf("QXYesNoDialog");
+    const engine::Node* yes = find("onYes");
+    ASSERT_TRUE(unseen && confirm && yes);
+    EXPECT_TRUE(unseen->drawsOver(*yes));
+    EXPECT_FALSE(desktop::keepsTouchesFrom(*unseen, *yes));
+    EXPECT_TRUE(desktop::keepsTouchesFrom(*unseen, *screen));
+    EXPECT_TRUE(desktop::keepsTouchesFrom(*confirm, *screen));
+    tap("onYes");
+    tap(kOutside);
+    EXPECT_EQ(screen->heard, (Heard{{5, true}}));
+    EXPECT_EQ(screen->taps, 0);
+
+    // What does take taps through a dialog is still judged covered: a button that comes under the confirm dialog after
+    // its blocker, and one under the wait that is asked first for its priority alone.
+    QXYesNoDialog::ShowDialog(screen, 6, "?");
+    wait(1);
+    const auto button = [](engine::Point at) {
+        auto* added = scene().add(engine::make<engine::Button>(engine::Frame(), [](engine::Button*) {}));
+        added->setSize({40, 40});
+        added->setPosition(at);
+        return added;
+    };
+    engine::Button* late = button({60, 60});
+    engine::Button* urgent = button({420, 60});
+    urgent->enableTouch(engine::kControlPriority - 1);
+    const std::pair<const QXNoTouchLayer*, engine::Button*> covered[]{{blockerOf("QXYesNoDialog"), late},
+                                                                      {unseen, urgent}};
+    for (const auto& [blocker, under] : covered) {
+        EXPECT_TRUE(blocker->drawsOver(*under));
+        EXPECT_TRUE(desktop::keepsTouchesFrom(*blocker, *under));
+        engine::director().touch(engine::TouchPhase::Began, under->boxInWorld().centre());
+        EXPECT_TRUE(under->isPressed());
+        engine::director().touch(engine::TouchPhase::Cancelled, under->boxInWorld().centre());
+    }
+    QXWaitingDialog::Remove();
+}
+
 TEST_F(Dialogs, AConfirmDialogAnswersGuildEventsItself) {
     connect();
     QXYesNoDialog::ShowEvent(YesNoEvent::GuildJoinRequest, 77, screen, 5, "?");
