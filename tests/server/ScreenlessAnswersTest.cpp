@@ -10,6 +10,7 @@
 #include "MissionState.h"
 #include "NetCampaign.h"
 #include "NetFestival.h"
+#include "NetHydrangea.h"
 #include "NetRivals.h"
 #include "PlayerInfoManager.h"
 #include "ServerTest.h"
@@ -197,6 +198,23 @@ public:
         EXPECT_EQ(owned(143101), 0u);
     }
 
+    /// One spare barista fed to another for experience, or three for a grade.
+    void feed(bool forGrade) {
+        constexpr uint32_t kBarista = 11001;
+        stage("card 11001 4");
+        stage("coins 100000");
+        enter();
+        std::vector<uint32_t> spare;
+        for (const Card* card : role.inventory().getCardsByTemplateId(kBarista))
+            if (card->asEquipment()->getLocation() == 0) spare.push_back(card->getId());
+        ASSERT_EQ(spare.size(), 4u);
+        const size_t cards = role.inventory().getAllDCards().size();
+        const CardFeeding feeding{{.card_id = spare[0]}, {spare.begin() + 1, spare.begin() + (forGrade ? 4 : 2)}};
+        ASSERT_EQ(ask(forGrade ? NetWorker::RequestUpgrade(feeding) : NetWorker::RequestEnhance(feeding)), 0);
+        EXPECT_EQ(role.inventory().getAllDCards().size(), cards - feeding.entries.size());
+        EXPECT_LT(role.getCoin(), 100000u);
+    }
+
     /// With both options, which cannot fail.
     void raiseStar() {
         constexpr uint32_t kPastryCook = 11101, kStardust = 143101;
@@ -210,6 +228,17 @@ public:
         EXPECT_EQ(owned(kStardust), 1u);
         EXPECT_LT(role.getDiamond(), 100u);
         EXPECT_NE(grown(), before);
+    }
+
+    /// A ball of the first grade, grabbed and opened at once for its price.
+    void openBall() {
+        stage("others quiet");
+        const uint32_t ball = static_cast<uint32_t>(std::stoul(stage("hydrangea throw 1")));
+        for (const char* staged : {"level 60", "star 4", "diamonds 100"}) stage(staged);
+        enter();
+        ASSERT_EQ(ask(NetHydrangea::RequestGrabHydrangea(ball)), 0);
+        ASSERT_EQ(ask(NetHydrangea::RequestAdoptHydrangea(ball, true)), 0);
+        EXPECT_EQ(role.getDiamond(), 80u);
     }
 
     void pickUp() {
@@ -249,7 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ABadManSwept", [](ScreenlessAnswers& t) { t.sweep(true); }},
                     Case{"ARenameCard", [](ScreenlessAnswers& t) { t.rename(); }},
                     Case{"CollectionsHandedIn", [](ScreenlessAnswers& t) { t.handIn(); }},
+                    Case{"AFeeding", [](ScreenlessAnswers& t) { t.feed(false); }},
+                    Case{"AnUpgrade", [](ScreenlessAnswers& t) { t.feed(true); }},
                     Case{"AStarRaised", [](ScreenlessAnswers& t) { t.raiseStar(); }},
+                    Case{"ABallOpenedAtOnce", [](ScreenlessAnswers& t) { t.openBall(); }},
                     Case{"GiftPickedUp", [](ScreenlessAnswers& t) { t.pickUp(); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

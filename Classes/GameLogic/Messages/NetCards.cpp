@@ -1,5 +1,7 @@
 #include "NetCards.h"
 
+#include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "GameLogicInfo.h"
@@ -31,21 +33,42 @@ void TakeUpstar(const res_card_upstar_info& done, const card_upstar_info& asked)
     role.updateRoleData(card);
 }
 
-/// The enhancement screen books these answers itself, when its effect has played.
-template <class Answer>
-void PassToEnhancementScreen(int result, net::Body body, void (UplevelCardScreen::*run)(const Answer&)) {
+/// The last feeding sent, for a level or a grade, whose answer does not name the cards fed.
+CardFeeding askedFeeding{};
+
+/// The coins and the cards fed of a feeding; returns the card fed, or null if the answer is not for it.
+Equipment* TakeFeeding(uint32_t cardId, uint32_t coins, const CardFeeding& asked) {
+    Role& role = *Role::getInstance();
+    Equipment* card = role.inventory().getDCard(cardId);
+    if (!card || cardId != asked.card_id) return nullptr;
+    role.setCoin(coins);
+    role.inventory().consumeCard(asked.entries);
+    return card;
+}
+
+/// The enhancement screen books these answers itself, when its effect has played over the cards fed, which stay in
+/// the inventory until then. With the screen closed, `takeWhenClosed` books them here.
+template <class Answer, class Take = std::nullptr_t>
+void PassToEnhancementScreen(int result, net::Body body, void (UplevelCardScreen::*run)(const Answer&),
+                             const Take& takeWhenClosed = nullptr) {
     const net::ScreenAnswer<Answer> answer(result, body);
-    answer.tell(QXGame::UI().uplevelCard, run);
+    if (UplevelCardScreen* screen = QXGame::UI().uplevelCard) return answer.tell(screen, run);
+    if constexpr (!std::is_null_pointer_v<Take>)
+        if (const Answer* done = answer.record()) takeWhenClosed(*done);
 }
 
 }  // namespace
 
 RequestResult NetCards::RequestEnhance(const CardFeeding& feeding) {
-    return net::Send(Cmd::CardEnhance, feeding);
+    const RequestResult result = net::Send(Cmd::CardEnhance, feeding);
+    if (result == kRequestSent) askedFeeding = feeding;
+    return result;
 }
 
 RequestResult NetCards::RequestUpgrade(const CardFeeding& feeding) {
-    return net::Send(Cmd::CardUpgrade, feeding);
+    const RequestResult result = net::Send(Cmd::CardUpgrade, feeding);
+    if (result == kRequestSent) askedFeeding = feeding;
+    return result;
 }
 
 RequestResult NetCards::RequestUpstar(const card_upstar_info& request) {
@@ -116,11 +139,23 @@ ReplyRoutes NetCards::Routes() {
 }
 
 void NetCards::_CardEnhanceCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUplevel);
+    const CardFeeding asked = std::exchange(askedFeeding, {});
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUplevel,
+                            [&asked](const res_card_uplevel_info& done) {
+                                if (Equipment* card = TakeFeeding(done.card_id, done.coins, asked)) {
+                                    card->uplevelSet(done);
+                                    Role::getInstance()->updateRoleData(card);
+                                }
+                            });
 }
 
 void NetCards::_CardLevelupCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpgrade);
+    const CardFeeding asked = std::exchange(askedFeeding, {});
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runUpgrade,
+                            [&asked](const res_card_upgrade_info& done) {
+                                if (Equipment* card = TakeFeeding(done.card_id, done.coins, asked))
+                                    card->getInfo().grade = static_cast<uint8_t>(done.grade);
+                            });
 }
 
 void NetCards::_CardUpstarCallBack(int result, char* body, unsigned length) {
