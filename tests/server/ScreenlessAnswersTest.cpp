@@ -14,6 +14,7 @@
 #include "NetRivals.h"
 #include "PlayerInfoManager.h"
 #include "ServerTest.h"
+#include "ValueOf.h"
 
 namespace {
 
@@ -230,6 +231,24 @@ public:
         EXPECT_NE(grown(), before);
     }
 
+    /// A roll for diamonds, then its save, which the card keeps on entry.
+    void train() {
+        stage("card 11101");
+        stage("diamonds 100");
+        enter();
+        const Equipment* cook = role.inventory().getCardsByTemplateId(11101).at(0)->asEquipment();
+        const uint32_t cookId = cook->getId();
+        const RepGlmInfo before = cook->getRepGlm();
+        for (const auto action : {card_train_info::kRoll, card_train_info::kSave})
+            ASSERT_EQ(ask(NetWorker::RequestTrain({cookId, card_train_info::kDiamonds, action})), 0) << int{action};
+        EXPECT_LT(role.getDiamond(), 100u);
+        const RepGlmInfo trained = role.inventory().getDCard(cookId)->getRepGlm();
+        EXPECT_NE(valueOf(trained), valueOf(before));
+        restart();
+        enter();
+        EXPECT_EQ(valueOf(role.inventory().getDCard(cookId)->getRepGlm()), valueOf(trained));
+    }
+
     /// A ball of the first grade, grabbed and opened at once for its price.
     void openBall() {
         stage("others quiet");
@@ -281,6 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"AFeeding", [](ScreenlessAnswers& t) { t.feed(false); }},
                     Case{"AnUpgrade", [](ScreenlessAnswers& t) { t.feed(true); }},
                     Case{"AStarRaised", [](ScreenlessAnswers& t) { t.raiseStar(); }},
+                    Case{"ATrainingSaved", [](ScreenlessAnswers& t) { t.train(); }},
                     Case{"ABallOpenedAtOnce", [](ScreenlessAnswers& t) { t.openBall(); }},
                     Case{"GiftPickedUp", [](ScreenlessAnswers& t) { t.pickUp(); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "NetCards.h"
 
 #include <cstddef>
+#include <deque>
 #include <type_traits>
 #include <utility>
 
@@ -46,6 +47,21 @@ Equipment* TakeFeeding(uint32_t cardId, uint32_t coins, const CardFeeding& asked
     return card;
 }
 
+/// The balance of what a training paid with, and the attributes that a save keeps.
+void TakeTraining(const res_card_train_info& done, const card_train_info& asked) {
+    Role& role = *Role::getInstance();
+    Equipment* card = role.inventory().getDCard(done.card_id);
+    if (!card || done.card_id != asked.card_id) return;
+    if (asked.cost_type == card_train_info::kCoins)
+        role.setCoin(done.balance);
+    else
+        role.setDiamond(done.balance);
+    if (asked.action != card_train_info::kSave) return;
+    card->getInfo().trained_points = done.trained_points;
+    card->setRepGlm(done.attributes);
+    role.updateRoleData(card);
+}
+
 /// The enhancement screen books these answers itself, when its effect has played over the cards fed, which stay in
 /// the inventory until then. With the screen closed, `takeWhenClosed` books them here.
 template <class Answer, class Take = std::nullptr_t>
@@ -78,7 +94,9 @@ RequestResult NetCards::RequestUpstar(const card_upstar_info& request) {
 }
 
 RequestResult NetCards::RequestTrain(const card_train_info& request) {
-    return net::Send(Cmd::CardTrain, request);
+    const RequestResult result = net::Send(Cmd::CardTrain, request);
+    if (result == kRequestSent) Logic().askedTraining.push_back(request);
+    return result;
 }
 
 RequestResult NetCards::RequestTrainVerfiy(const card_train_info& request) {
@@ -166,7 +184,14 @@ void NetCards::_CardUpstarCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCards::_CardTrainCallBack(int result, char* body, unsigned length) {
-    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runTrain);
+    std::deque<card_train_info>& queue = Logic().askedTraining;
+    card_train_info asked{};
+    if (!queue.empty()) {
+        asked = queue.front();
+        queue.pop_front();
+    }
+    PassToEnhancementScreen(result, {body, length, net::Surplus::Logged}, &UplevelCardScreen::runTrain,
+                            [&asked](const res_card_train_info& done) { TakeTraining(done, asked); });
 }
 
 void NetCards::_EquipCMDCallBack(int result, char* body, unsigned length) {
