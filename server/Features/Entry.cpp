@@ -165,6 +165,7 @@ const Feature entry([](Routes& routes) {
     routes.request(Cmd::GetSCard, fetchStacks);
 
     routes.word("equip", "TEMPLATE SLOT", stageEquipped);
+    routes.start([](World&, uint32_t) { stagedRoleName.clear(); });  // a staged name is this server's alone
     routes.word("role", "NAME", [](World&, Words& words) { stagedRoleName = words.text(); });
 });
 

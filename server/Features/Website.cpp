@@ -58,7 +58,8 @@ std::string downloadArchive(World&, const WebRequest&) {
 }
 
 /// The operator's switches. The first week's dialog stays off unless staged: it would pop up over every new role.
-std::map<std::string, std::string> switchValues{{"7_login_show", "0"}, {"cd_key_show", "1"}};
+const std::map<std::string, std::string> kFirstSwitches{{"7_login_show", "0"}, {"cd_key_show", "1"}};
+std::map<std::string, std::string> switchValues = kFirstSwitches;
 
 std::string switches(World&, const WebRequest&) {
     std::vector<std::string> fields;
@@ -101,6 +102,12 @@ const Feature website([](Routes& routes) {
     routes.get("/config/config.php", switches);
     routes.get("/config/notice.php", noticeBoard);
 
+    // What staging offers lasts as long as the server: one started after it in the same process begins afresh.
+    routes.start([](World&, uint32_t) {
+        offer = {};
+        loginNotice.clear();
+        switchValues = kFirstSwitches;
+    });
     routes.word("update", "none|app|wipe|data ZIPFILE", stageUpdate);
     routes.word("notice", "TEXT", [](World&, Words& words) { loginNotice = words.text(); });
     routes.word("switch", "NAME VALUE", [](World&, Words& words) {

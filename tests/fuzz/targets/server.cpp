@@ -1,14 +1,18 @@
 // The local server with every feature, in this process: framing, game requests, web requests and its own save file.
 // An input that begins with a login meets a new server; any other, one on which its sender is in the game and rich.
-// Kept values in the input replace those in the save file before the server starts.
+// Kept values in the input replace those in the save file before the server starts. A save that they damage may stop
+// that start, as it would stop the real server; one that the server wrote itself never may, so after each input the
+// server starts once more from what it left.
 
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <optional>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "CardTables.h"
 #include "GameServer.h"
@@ -193,15 +197,23 @@ public:
         const auto first = std::ranges::find_if(input, [](const Piece& piece) { return piece.is(Traffic::Request); });
         const bool isNew = first != input.end() && isRequest(*first, Cmd::GameLogin);
         if (!isNew) writeFile(m_saves, m_richWorld);
-        keep(input);
+        const bool replaced = keep(input);
 
-        Visit visit(m_saves, isNew ? server::Standing{} : kFirstPlayer);
+        std::optional<Visit> visit;
+        try {
+            visit.emplace(m_saves, isNew ? server::Standing{} : kFirstPlayer);
+        } catch (const std::runtime_error&) {
+            if (replaced) return;  // the server refused a save that the input made
+            throw;
+        }
         require(server::listenersOf<server::Entered>().size() == m_entryListeners, "each server hears an event once");
         for (const Piece& piece : input) {
-            if (piece.is(Traffic::Request)) visit.send(piece.bytes);
-            if (piece.is(Traffic::WebRequest)) visit.sendWeb(piece.bytes);
-            if (piece.is(Traffic::Line)) visit.obey(piece.bytes);
+            if (piece.is(Traffic::Request)) visit->send(piece.bytes);
+            if (piece.is(Traffic::WebRequest)) visit->sendWeb(piece.bytes);
+            if (piece.is(Traffic::Line)) visit->obey(piece.bytes);
         }
+        visit.reset();
+        const GameServer again(m_saves, kJourneySeed);
     }
 
     /// The launcher's lines only set the stage, and are no outsider's.
@@ -221,14 +233,16 @@ private:
         return result == ResultCode::BodyTooShort || result == ResultCode::BodySizeMismatch;
     }
 
-    void keep(const Pieces& input) const {
-        if (std::ranges::none_of(input, [](const Piece& piece) { return piece.is(kKept); })) return;
+    /// Returns whether the input replaced any value.
+    bool keep(const Pieces& input) const {
+        if (std::ranges::none_of(input, [](const Piece& piece) { return piece.is(kKept); })) return false;
         server::Store store(m_saves);
         for (const Piece& piece : input) {
             if (!piece.is(kKept)) continue;
             const Kept kept = keptOf(piece.bytes);
             store.write(kept.owner, kept.name, kept.value);
         }
+        return true;
     }
 
     /// The values that a part of a journey changes on the rich world, as it leaves them, before that part: the part
