@@ -110,6 +110,7 @@ void GameLogicInfo::Reset() {
     guide = {};
     lastPurchase = {};
     sweep = {};
+    askedTraining.clear();
     flashGirlStamp = 0;
     barLevel = 0;
     fetchNetConfig = true;

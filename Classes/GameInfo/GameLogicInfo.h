@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CardRecords.h"
 #include "GameData.h"
 #include "GuideState.h"
 #include "SRewardTemplateData.h"
@@ -55,6 +57,8 @@ struct SweepReward {
     int coins = 0;
     int experience = 0;
     SRewardTemplateData reward;
+    /// The sweep items that the sweep awaiting its answer spends, which the answer does not repeat.
+    uint8_t askedItems = 0;
 };
 
 class GameLogicInfo : public GameData {
@@ -113,6 +117,8 @@ public:
     GuideProgress guide;
     LastPurchase lastPurchase;
     SweepReward sweep;
+    /// The training requests awaiting their answers, in the order sent, since a cancel is not waited for.
+    std::deque<card_train_info> askedTraining;
     uint32_t flashGirlStamp = 0;
     uint32_t barLevel = 0;
     /// Cleared by the main screen when it asks for the network configuration.

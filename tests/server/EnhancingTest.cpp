@@ -24,7 +24,7 @@ protected:
         for (const Card* card : role.inventory().getCardsByTemplateId(templateId)) ids.push_back(card->getId());
         return ids;
     }
-    /// With no screen open the client books nothing, so what it has after this is the server's word.
+    /// After a restart, what the client has is the server's word.
     const dynamic_card_info& stored(uint32_t cardId) {
         restart();
         enter();

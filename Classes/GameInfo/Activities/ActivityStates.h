@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,8 @@ struct SActivityCollectData {
     uint32_t presetTab = 0;  ///< Set by whoever opens the page.
     std::array<std::vector<uint32_t>, kTypeCount> collections;
     uint32_t changeCounter = 0;  ///< Raised by every list, so that the page sees its own.
+    /// The exchange awaiting its answer, which does not repeat what was handed in.
+    std::optional<collect_exchange_req> asked;
 };
 
 // ---- What others did to the player ----

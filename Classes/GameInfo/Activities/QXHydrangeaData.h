@@ -48,7 +48,7 @@ public:
     uint32_t openedCard = 0;  ///< What the last opened ball held.
     GrabNotice grabNotice;
     uint32_t ballsLeftToday = 0;
-    uint32_t diamondCost = 0;  ///< For the screen to deduct after a paid opening.
+    uint32_t diamondCost = 0;  ///< The price of a paid opening that awaits its answer.
 
 private:
     static bool _CheckSpecailBall(db_hydrangea_struct& ball);

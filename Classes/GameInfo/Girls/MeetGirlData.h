@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     opt_mgirl askedOption{};
     pacify_mgirl askedPacify{};
     req_birth_child askedBirth{};
+    /// None while the offer was only asked to be shown, whose balance counts free refreshes.
+    std::optional<req_refresh_pgirl> askedRefresh;
 };
 
 }  // namespace QXGame

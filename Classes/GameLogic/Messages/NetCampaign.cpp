@@ -1,6 +1,7 @@
 #include "NetCampaign.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "BeatBadManData.h"
 #include "GameInfoCenter.h"
@@ -53,7 +54,9 @@ RequestResult NetCampaign::RequestPropelEvent(uint32_t taskId, uint16_t stepsWal
 }
 
 RequestResult NetCampaign::RequestPropelClean(uint32_t taskId, uint8_t count) {
-    return net::Send(Cmd::PropelClean, propel_clean_req{kSweepItemId, taskId, count});
+    const RequestResult result = net::Send(Cmd::PropelClean, propel_clean_req{kSweepItemId, taskId, count});
+    if (result == kRequestSent) Logic().sweep.askedItems = count;
+    return result;
 }
 
 RequestResult NetCampaign::RequestBuyGift(GiftOptType option, CostTypeEnum cost) {
@@ -71,7 +74,9 @@ RequestResult NetCampaign::RequestPassStar(VictoryTypeEnum type) {
 }
 
 RequestResult NetCampaign::RequestBeatClean(uint16_t badManId, uint8_t count) {
-    return net::Send(Cmd::BeatClean, beat_clean_req{kSweepItemId, badManId, count});
+    const RequestResult result = net::Send(Cmd::BeatClean, beat_clean_req{kSweepItemId, badManId, count});
+    if (result == kRequestSent) Logic().sweep.askedItems = count;
+    return result;
 }
 
 ReplyRoutes NetCampaign::Routes() {
@@ -156,8 +161,11 @@ void NetCampaign::_BuyGiftCallBack(int result, char* body, unsigned length) {
 }
 
 void NetCampaign::_BeatCleanRewardCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const CommonReward& reward) {
+    const uint8_t spent = std::exchange(Logic().sweep.askedItems, 0);
+    net::StandardReply(result, {body, length}, [spent](const CommonReward& reward) {
         if (!NetRewards::_HasValidKind(reward)) return false;
+        // The items are used up, though the screen that asked may be closed by now.
+        Role::getInstance()->inventory().consumeItemCard(kSweepItemId, spent);
         SweepReward& sweep = Logic().sweep;
         sweep.coins = Gain(Role::getInstance()->getCoin(), reward.vitals.coins);
         sweep.experience = Gain(Role::getInstance()->getExpr(), reward.vitals.experience);

@@ -22,6 +22,27 @@ void HandInGifts(uint32_t exchangeId) {
         Role::getInstance()->inventory().consumeItemCard(need.template_id, need.count);
 }
 
+/// A collection of this type takes stacks by count; the others take copies, named by their card ids.
+constexpr uint8_t kStackCollection = 4;
+constexpr uint8_t kPaidInDiamonds = 2;
+
+/// What an exchange that the server granted took: the cards handed in and its price in diamonds, which the answer does
+/// not give as a total as it does the coins. Filed though the page that asked may be closed by now.
+void HandInCollection(const collect_exchange_req& sent) {
+    const ExchangeCollectRecord* row = QXExchangeCollectTable::getInstance()->getData(sent.exchange_id);
+    if (!row) return;
+    Role& role = *Role::getInstance();
+    std::vector<uint32_t> copies;
+    for (const card_num_info& card : sent.cards) {
+        if (row->type == kStackCollection)
+            role.inventory().consumeItemCard(card.template_id, card.count);
+        else
+            copies.push_back(uint32_t{card.template_id});
+    }
+    if (!copies.empty()) role.inventory().consumeCard(copies);
+    if (row->costType == kPaidInDiamonds) role.costDiamond(row->price);
+}
+
 }  // namespace
 
 RequestResult NetFestival::RequestExchangeGift(uint32_t exchangeId) {
@@ -29,7 +50,10 @@ RequestResult NetFestival::RequestExchangeGift(uint32_t exchangeId) {
 }
 
 RequestResult NetFestival::RequestCollectExchange(uint32_t exchangeId, const std::vector<card_num_info>& cards) {
-    return net::Send(Cmd::CollectExchange, collect_exchange_req{exchangeId, cards});
+    collect_exchange_req request{exchangeId, cards};
+    const RequestResult result = net::Send(Cmd::CollectExchange, request);
+    if (result == kRequestSent) Logic().activity().collect.asked = std::move(request);
+    return result;
 }
 
 ReplyRoutes NetFestival::Routes() {
@@ -75,6 +99,10 @@ void NetFestival::_CollectListCallBack(int result, char* body, unsigned length) 
 }
 
 void NetFestival::_CollectExchangeCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length},
-                       [](const CommonReward& reward) { return NetRewards::_GrantIfValid(reward); });
+    const std::optional<collect_exchange_req> asked = std::exchange(Logic().activity().collect.asked, std::nullopt);
+    net::StandardReply(result, {body, length}, [&asked](const CommonReward& reward) {
+        if (!NetRewards::_HasValidKind(reward)) return false;
+        if (asked) HandInCollection(*asked);
+        return NetRewards::_GrantIfValid(reward);
+    });
 }

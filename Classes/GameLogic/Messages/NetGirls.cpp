@@ -64,6 +64,33 @@ void TakeOption(const opt_mgirl_res& done, const opt_mgirl& asked) {
     }
 }
 
+/// The balance of an offer is what its kind of refresh was paid from: free refreshes, also for the offer shown on
+/// entry, or diamonds, which bring girl points. It is filed though the screen that asked may be closed by now.
+void TakeOffer(const pgirl_list& offered, const std::optional<req_refresh_pgirl>& asked) {
+    if (offered.girls.size() > pgirl_list::kMostGirls) return;  // the screen refuses such a list whole
+    Role& role = *Role::getInstance();
+    if (asked && asked->kind == req_refresh_pgirl::kPaid) {
+        role.setDiamond(offered.balance);
+        role.setExchangePoint(ExchangePointTypeEnum::GirlPoints, offered.girl_points);
+        return;
+    }
+    role.SetFreeNum(FreeNumTypeEnum::GirlRefresh, static_cast<uint8_t>(offered.balance));
+    if (asked) role.ResetFlashGirlLeftTime();  // a free refresh starts the cooldown; entering does not
+}
+
+/// Files an offer and shows it, or the refusal, on the screen if it is open. The screen ends the wait itself.
+void ReadOffer(int result, net::Body body, const std::optional<req_refresh_pgirl>& asked) {
+    pgirl_list offered{};
+    result = net::SilentReply(result, body, [&offered](const pgirl_list& read) { offered = read; });
+    if (result == net::kSuccess) TakeOffer(offered, asked);
+    if (ConnectGirlScreen* screen = UI().connectGirl) {
+        if (result == net::kSuccess)
+            screen->run(offered);
+        else
+            screen->printError(result);
+    }
+}
+
 /// What an attempt costs, failed or not, and the child that a success brings.
 void TakeBirth(const req_birth_child& asked, const res_birth_child* born) {
     Role& role = *Role::getInstance();
@@ -85,7 +112,9 @@ RequestResult NetGirls::RequestEnterConnectGirl() {
 }
 
 RequestResult NetGirls::RequestRefreshGirl(const req_refresh_pgirl& request) {
-    return net::Send(Cmd::RefreshGirl, request);
+    const RequestResult result = net::Send(Cmd::RefreshGirl, request);
+    if (result == kRequestSent) Logic().metGirls().askedRefresh = request;
+    return result;
 }
 
 RequestResult NetGirls::RequestMeetGirl(const req_meet_pgirl& request) {
@@ -150,12 +179,11 @@ ReplyRoutes NetGirls::Routes() {
 // ---- Girls ----
 
 void NetGirls::_EnterConnectGirlCallBack(int result, char* body, unsigned length) {
-    net::ScreenReply(UI().connectGirl, result, {body, length, Surplus::Ignored},
-                     [](const pgirl_list& offered) { UI().connectGirl->run(offered); });
+    ReadOffer(result, {body, length, Surplus::Ignored}, std::nullopt);
 }
 
 void NetGirls::_RefrushGirlCallBack(int result, char* body, unsigned length) {
-    _EnterConnectGirlCallBack(result, body, length);
+    ReadOffer(result, {body, length, Surplus::Ignored}, std::exchange(Logic().metGirls().askedRefresh, std::nullopt));
 }
 
 void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {

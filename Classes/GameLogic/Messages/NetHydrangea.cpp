@@ -1,5 +1,8 @@
 #include "NetHydrangea.h"
 
+#include <utility>
+
+#include "ActivityTables.h"
 #include "GameLogicInfo.h"
 #include "NetRewards.h"
 #include "PlayerFights.h"
@@ -26,7 +29,12 @@ RequestResult NetHydrangea::RequestGrabHydrangea(uint32_t ballId) {
 }
 
 RequestResult NetHydrangea::RequestAdoptHydrangea(uint32_t ballId, bool paid) {
-    return net::Send(Cmd::AdoptHydrangea, adopt_hydrangea_req{paid, ballId});
+    const RequestResult result = net::Send(Cmd::AdoptHydrangea, adopt_hydrangea_req{paid, ballId});
+    if (result != kRequestSent) return result;
+    QXHydrangeaData& event = Logic().hydrangea();
+    const HydrangeaRecord* grade = QXHydrangeaTable::getInstance()->getData(event.ownBall.grade);
+    event.diamondCost = paid && grade && event.ownBall.ball_id == ballId ? grade->openPrice : 0;
+    return result;
 }
 
 RequestResult NetHydrangea::RequestHealHydrangea(uint32_t ballId, uint16_t amount) {
@@ -78,8 +86,11 @@ void NetHydrangea::_GrabHydrangeaCallBack(int result, char* body, unsigned lengt
 }
 
 void NetHydrangea::_AdoptHydrangeaCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [](const CommonReward& reward) {
+    const uint32_t price = std::exchange(Logic().hydrangea().diamondCost, 0);
+    net::StandardReply(result, {body, length}, [price](const CommonReward& reward) {
         if (!NetRewards::_GrantIfValid(reward, NetRewards::kShown, NetRewards::kQuietly)) return false;
+        // The reply carries no diamond balance, so the price is booked here, though the page may be closed by now.
+        Role::getInstance()->costDiamond(price);
         QXHydrangeaData& event = Logic().hydrangea();
         event.openedCard = FirstTemplateIdOf(reward.entries);
         event.ownBall = {};

@@ -49,9 +49,7 @@ RequestResult QXChangeNameCard::SendChangeNameRequest(uint32_t propId, std::stri
 void QXChangeNameCard::onRenamed() {
     constexpr int kTextRenamed = 47;
     QXErrorPopUI::showPop(Text(kTextRenamed), EPopMsgType::Success);
-    if (m_package) {
-        m_package->ConsumeProp(1);
-        m_package->UpdateData();
-    }
+    // The answer's handler has used up the card.
+    if (m_package) m_package->UpdateData();
     removeFromParent();
 }

@@ -247,10 +247,6 @@ void QXPackageUI::onPropUsed() {
     m_pCardTable->ScrollTo(m_selected, false);
 }
 
-void QXPackageUI::ConsumeProp(uint32_t count) {
-    Inventory().consumeItemCard(m_propInUse, count);
-}
-
 void QXPackageUI::onIdentify() {
     const Card* card = selectedCard();
     if (card && card->isDynamicCard()) QXIndentifyDialog::ShowDialog(this, card->asEquipment());

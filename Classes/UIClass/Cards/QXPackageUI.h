@@ -23,8 +23,6 @@ public:
     void SetSelectedType(CardSubTypeEnum type);
     /// Lists the shown type afresh, with its first card selected.
     void UpdateData();
-    /// Takes that many of the prop in use out of the inventory.
-    void ConsumeProp(uint32_t count);
 
     void onRadioSelected(int entry) override;
     void onIndentifyReslut(bool identified) override;

@@ -99,7 +99,6 @@ void QXConnectGirlUI::onLoaded() {
 void QXConnectGirlUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     QXGame::UI().connectGirl = this;
-    m_bFirstLoad = true;
     m_iGuideStep = GuideStep::Explain;
     loadUIData();
     m_twoValuePannel->stopActions();
@@ -153,20 +152,18 @@ void QXConnectGirlUI::run(const pgirl_list& offered) {
     checkGuid();
 }
 
+// The answer's handler has filed the free refreshes, the diamonds and the girl points: these only show them.
+
 void QXConnectGirlUI::takeFreeRefreshes(uint32_t left) {
-    Player().SetFreeNum(kFreeRefreshes, static_cast<uint8_t>(left));
-    if (!std::exchange(m_bFirstLoad, false)) Player().ResetFlashGirlLeftTime();
     updateFreeRefresh();
     if (left == 0) offerRefreshProp();
 }
 
 void QXConnectGirlUI::takePaidRefresh(const pgirl_list& offered) {
-    Player().setDiamond(offered.balance);
     m_twoValuePannel->ShowValueSub(ETowValueType::Diamonds, offered.balance);
 
-    const int gain = static_cast<int>(offered.girl_points - Player().getExchangePoint(kGirlPoints));
+    const int gain = static_cast<int>(offered.girl_points - std::exchange(m_pointsBefore, offered.girl_points));
     QXFlyTextUI::ShowValueFly(gain, Text(kTextPoints), 0, kPointsFlyDelay, kPointsFlySeconds);
-    Player().setExchangePoint(kGirlPoints, offered.girl_points);
     showPoints();
 }
 
@@ -214,8 +211,10 @@ void QXConnectGirlUI::onPointExchange() {
 }
 
 void QXConnectGirlUI::requestGirlsFromNet(req_refresh_pgirl::Kind kind) {
+    const uint32_t points = Player().getExchangePoint(kGirlPoints);
     if (!AwaitReply(NetGirls::RequestRefreshGirl({kind}))) return;
     m_iRefreshType = kind;
+    m_pointsBefore = points;
     for (QXGirlShow* girl : m_girls) girl->setVisible(false);
 }
 

@@ -91,8 +91,8 @@ private:
 
     /// Says how to read the next list's balance; the list that comes on entry reads like a free one.
     req_refresh_pgirl::Kind m_iRefreshType = req_refresh_pgirl::kFree;
-    bool m_bBusy = false;  ///< From the request for a meeting to the end of its scene.
-    bool m_bFirstLoad = false;
+    bool m_bBusy = false;         ///< From the request for a meeting to the end of its scene.
+    uint32_t m_pointsBefore = 0;  ///< The girl points before a paid refresh, whose gain it shows.
     bool m_bWaitRefreshProp = false;
     GuideStep m_iGuideStep = GuideStep::Explain;
     int m_iSayTick = 0;

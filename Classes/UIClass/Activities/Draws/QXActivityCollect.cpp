@@ -133,22 +133,12 @@ void QXActivityCollect::requestExchange(uint32_t id, const std::vector<card_num_
 }
 
 void QXActivityCollect::applyCollectExchange(const Exchange& sent) {
+    // The answer's handler has taken the cards handed in and the price.
     const ExchangeCollectRecord* row = QXExchangeCollectTable::getInstance()->getData(sent.id);
-    const bool stacks = row && row->type == kTabs;
-    std::vector<uint32_t> copies;
-    for (const card_num_info& card : sent.cards) {
-        if (stacks)
-            Inventory().consumeItemCard(card.template_id, card.count);
-        else
-            copies.push_back(uint32_t{card.template_id});
-    }
-    if (!copies.empty()) Inventory().consumeCard(copies);
-    // The reply gives the coins back as a total, but not the diamonds.
     QXUserAnalytics& analytics = QXUserAnalytics::GetSigleton();
     if (row && row->costType == kPaidInDiamonds) {
         analytics.StaticClick("costDiamond", static_cast<int>(row->price));
         analytics.StaticClick("diamondExchange", static_cast<int>(row->price));
-        Player().costDiamond(row->price);
         analytics.BuyProps(std::to_string(row->rewardCardId), 1, row->price);
     } else if (row) {
         analytics.StaticClick("moneyExchange", static_cast<int>(row->price));

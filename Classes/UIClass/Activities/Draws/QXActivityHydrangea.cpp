@@ -231,7 +231,6 @@ void QXActivityHydrangea::onRewardShowFinished() {
 }
 
 void QXActivityHydrangea::openFree() {
-    Event().diamondCost = 0;
     AwaitReply(NetHydrangea::RequestAdoptHydrangea(Event().ownBall.ball_id, false), this, [this](int result) {
         if (result == ResultCode::Success) _showBallState(kOpened);
     });
@@ -259,12 +258,9 @@ void QXActivityHydrangea::onYesNoChoose(bool yes, int tag) {
     const HydrangeaRecord* grade = GradeOfOwnBall();
     if (!grade) return;
     if (Player().getDiamond() < grade->openPrice) return OfferRecharge();
-    Event().diamondCost = grade->openPrice;
+    // The answer's handler books the price.
     AwaitReply(NetHydrangea::RequestAdoptHydrangea(Event().ownBall.ball_id, true), this, [this](int result) {
-        if (result != ResultCode::Success) return;
-        _showBallState(kOpened);
-        // The reply carries no diamond balance, so the client books the price.
-        Player().costDiamond(std::exchange(Event().diamondCost, 0));
+        if (result == ResultCode::Success) _showBallState(kOpened);
     });
 }
 

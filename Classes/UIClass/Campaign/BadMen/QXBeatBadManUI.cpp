@@ -136,10 +136,8 @@ void QXBeatBadManUI::onVisit(engine::Button* button) {
 
 void QXBeatBadManUI::sweep(uint8_t count) {
     const uint32_t badManId = Ladder().badMen[m_selectedRow];
-    if (!AwaitReply(NetCampaign::RequestBeatClean(static_cast<uint16_t>(badManId), count), this,
-                    [this](int result) { OnWaitingEnd(kTaskRewardSweep, result); }))
-        return;
-    m_sweepCount = count;
+    AwaitReply(NetCampaign::RequestBeatClean(static_cast<uint16_t>(badManId), count), this,
+               [this](int result) { OnWaitingEnd(kTaskRewardSweep, result); });
 }
 
 void QXBeatBadManUI::onHelperListSelect(int index) {
@@ -164,8 +162,8 @@ void QXBeatBadManUI::OnWaitingEnd(int waitId, int result) {
     if (result != ResultCode::Success) return;
     if (waitId == kTaskRewardSweep) {
         QXGuidTaskRewardDialog::ShowDialog(nullptr, kTaskRewardSweep);
+        // The answer's handler has used up the sweep items.
         m_pEnergyPannel->ShowValueSub(static_cast<int>(Player().getEnergy()));
-        Inventory().consumeItemCard(kSweepItemId, m_sweepCount);
     }
 }
 

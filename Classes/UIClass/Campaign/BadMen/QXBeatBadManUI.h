@@ -76,5 +76,4 @@ private:
     std::string m_friendToBeName;
     bool m_fightOverPending = false;
     bool m_busy = false;
-    uint8_t m_sweepCount = 0;
 };

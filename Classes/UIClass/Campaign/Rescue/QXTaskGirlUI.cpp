@@ -73,7 +73,7 @@ void QXTaskGirlUI::onAutoFight() {
     AwaitReply(NetCampaign::RequestPropelClean(m_taskId, kOneSweep), this, [](int result) {
         if (result == ResultCode::NotEnoughStrength) QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, nullptr);
         if (result != ResultCode::Success) return;
+        // The answer's handler has used up the sweep item.
         QXGuidTaskRewardDialog::ShowDialog(nullptr, kTaskRewardSweep);
-        Role::getInstance()->inventory().consumeItemCard(kSweepItemId, kOneSweep);
     });
 }

@@ -195,8 +195,12 @@ void QXUplevelCardUI::printError(int code) {
 }
 
 void QXUplevelCardUI::updateAttrFly(const RepGlmInfo& next) {
+    updateAttrFly(next, card().getRepGlm());
+}
+
+void QXUplevelCardUI::updateAttrFly(const RepGlmInfo& next, const RepGlmInfo& before) {
     constexpr float kRise = 5, kSeconds = 1.2f, kAfterUpperBound = 1.5f;
-    const RepGlmInfo change = next - card().getRepGlm();
+    const RepGlmInfo change = next - before;
     const int name = UpperBoundText(m_type);
     const float delay = change.a_max != 0 ? kAfterUpperBound : 0;
     QXFlyTextUI::ShowValueFly(static_cast<int>(change.a_max), Text2(name), kRise, 0, kSeconds);
@@ -239,8 +243,12 @@ void QXUplevelCardUI::onSaleDailogEnd(int result) {
 }
 
 void QXUplevelCardUI::setBalance(CostTypeEnum currency, uint32_t balance) {
+    currency == CostTypeEnum::Coins ? Player().setCoin(balance) : Player().setDiamond(balance);
+    showBalance(currency, balance);
+}
+
+void QXUplevelCardUI::showBalance(CostTypeEnum currency, uint32_t balance) {
     const bool coins = currency == CostTypeEnum::Coins;
-    coins ? Player().setCoin(balance) : Player().setDiamond(balance);
     m_twoValuePannel->ShowValueSub(coins ? ETowValueType::Coins : ETowValueType::Diamonds, balance);
 }
 

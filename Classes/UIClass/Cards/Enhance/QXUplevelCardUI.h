@@ -95,8 +95,11 @@ private:
     void offerCoins();
     void offerUpstarProps();
     void setBalance(CostTypeEnum currency, uint32_t balance);
-    /// Call it before the card changes.
+    /// Only shows a balance that is filed already.
+    void showBalance(CostTypeEnum currency, uint32_t balance);
+    /// Call it before the card changes, or say what the card had.
     void updateAttrFly(const RepGlmInfo& next);
+    void updateAttrFly(const RepGlmInfo& next, const RepGlmInfo& before);
     void askToUpgrade();
     void _checkGuid();
 

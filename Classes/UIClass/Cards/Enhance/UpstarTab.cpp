@@ -1,6 +1,7 @@
 #include "UpstarTab.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CardTables.h"
 #include "EnhanceTexts.h"
@@ -151,25 +152,25 @@ void UpstarTab::showOptions() {
 
 void UpstarTab::onButtonUpstarClick() {
     if (m_chosenId == 0) return ShowError(ResultCode::NoStarUpCard);
-    m_screen.await(NetCards::RequestUpstar({card().getId(), m_chosenId, m_options}));
+    if (m_screen.await(NetCards::RequestUpstar({card().getId(), m_chosenId, m_options})))
+        m_sent = {card().getStar(), card().getPotential(), card().getRepGlm()};
 }
 
 void UpstarTab::apply(const res_card_upstar_info& answer) {
     constexpr float kFailureSeconds = 0.05f, kFlySeconds = 2;
     if (answer.card_id != card().getId()) return;
 
-    const int gained = static_cast<int>(answer.potential - card().getPotential());
-    if (answer.star > card().getStar())
+    // The answer's handler has filed the card, the diamonds and the prop used up: this only shows what changed.
+    const Sent before = std::exchange(m_sent, {});
+    const int gained = static_cast<int>(answer.potential - before.potential);
+    if (answer.star > before.star)
         QXCheerDialog::ShowCheer(ECheerDialogType::StarUp);
     else if (gained < 1)
         QXErrorPopUI::showErrorPop(GetCardUpstarString(kUpstarTextFailed), kFailureSeconds);
     QXFlyTextUI::ShowValueFly(gained, GetCardUpstarString(kUpstarTextPotential), 0, 0, kFlySeconds);
-    m_screen.updateAttrFly(answer.attributes);
+    m_screen.updateAttrFly(answer.attributes, before.attributes);
 
-    card().upstarSet(answer);
     m_screen.showCard();
-    m_screen.setBalance(CostTypeEnum::Diamonds, answer.diamonds);
-    inventory().consumeItemCard(m_chosenId, 1);
-    role().updateRoleData(&card());
+    m_screen.showBalance(CostTypeEnum::Diamonds, answer.diamonds);
     load();
 }

@@ -51,4 +51,9 @@ private:
     std::vector<uint32_t> m_propIds;
     uint32_t m_chosenId = 0;
     uint8_t m_options = 0;
+    /// The card as it was when the attempt was sent, which its answer is shown against.
+    struct Sent {
+        uint32_t star = 0, potential = 0;
+        RepGlmInfo attributes{};
+    } m_sent;
 };
