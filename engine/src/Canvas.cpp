@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include "PictureDecoding.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Window.h"
 
@@ -13,6 +15,9 @@ enum Attribute : GLuint { kPosition, kSource, kColor };
 
 /// For the pictures from files. It holds those of the main screen and of the screens around it.
 constexpr size_t kTextureBudget = 44 << 20;
+/// Of the pictures that one pass shows for the first time, those decoded side by side hold at most this many bytes at
+/// once; the pass decodes the rest one after another as it comes to them.
+constexpr size_t kDecodingAside = 24 << 20;
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position, source;
@@ -70,14 +75,19 @@ size_t bytesOf(const Texture& texture) {
 }
 
 /// Leaves it bound.
-GLuint createTexture(const PixelsView& image) {
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
+void fillTexture(GLuint handle, const PixelsView& image) {
     glBindTexture(GL_TEXTURE_2D, handle);
     applyFilter(GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels);
+}
+
+/// Leaves it bound.
+GLuint createTexture(const PixelsView& image) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    fillTexture(handle, image);
     return handle;
 }
 
@@ -121,6 +131,7 @@ void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundA
     setClip({0, 0, points.width, points.height});
     m_list.begin(pixels);
     paint();
+    finishDecoding();
     m_list.finish();
 
     glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
@@ -197,6 +208,11 @@ Ref<Texture> Canvas::drawToTexture(Size points, Size pixels, uint8_t groundAlpha
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
     drawPass(points, pixels, true, groundAlpha, paint);  // top row first, as an uploaded picture has it
+    // Such as a picture of the screen: then it hides whatever it is drawn over.
+    if (groundAlpha == kOpaque && m_list.keepsAlpha()) {
+        m_textures[target].coverage = Coverage::opaque(texture->width(), texture->height());
+        texture->m_opaque = true;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     return texture;
@@ -215,10 +231,52 @@ GpuTexture& Canvas::resident(Texture& texture) {
     if (isUploaded && m_lastTexture && m_lastTexture->handle == texture.m_handle) return *m_lastTexture;
     const bool hasFile = !texture.m_path.empty();
     if (!isUploaded && hasFile) makeRoom(bytesOf(texture));
-    m_lastTexture = &m_textures.at(texture.handle());
+    const bool isDecoding = !isUploaded && hasFile && decodeAside(texture);
+    m_lastTexture = &m_textures.at(isDecoding ? texture.m_handle : texture.handle());
     m_lastTexture->lastUse = m_pass;
     if (hasFile) m_lastTexture->reloadable = &texture;
     return *m_lastTexture;
+}
+
+/// Sets a handle aside for the texture, to be filled once its file is decoded. Until then its quads are placed by its
+/// size, and what needs its pixels waits for the end of the pass.
+bool Canvas::decodeAside(Texture& texture) {
+    const size_t bytes = bytesOf(texture);
+    if (m_decodingBytes + bytes > kDecodingAside) return false;
+    std::optional<std::string> file = files().read(texture.m_path);
+    if (!file) return false;  // for the pass to report
+
+    texture.m_decoding = PictureDecoding::start(std::move(*file));
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    m_textures[handle] = {handle, {1.f / texture.width(), 1.f / texture.height()}, std::nullopt};
+    texture.m_handle = handle;
+    texture.m_context = m_context;
+    texture.m_opaque = false;
+    m_decoding.push_back(&texture);
+    m_decodingBytes += bytes;
+    return true;
+}
+
+void Canvas::finishDecoding() {
+    for (Texture* texture : m_decoding) texture->finishDecoding();
+    m_decoding.clear();
+    m_decodingBytes = 0;
+    for (const auto& [quad, texture] : m_blendLater)
+        if (texture->m_opaque) m_list.setBlend(quad, Blend::Replace);
+    m_blendLater.clear();
+}
+
+void Canvas::define(unsigned handle, const PixelsView& image, std::optional<Coverage> coverage) {
+    fillTexture(handle, image);
+    GpuTexture& texture = m_textures.at(handle);
+    texture.texel = {1.f / image.width, 1.f / image.height};
+    texture.coverage = coverage ? std::move(coverage) : Coverage(image);
+}
+
+void Canvas::forgetDecoding(const Texture& texture) {
+    std::erase(m_decoding, &texture);
+    std::erase_if(m_blendLater, [&](const auto& quad) { return quad.second == &texture; });
 }
 
 /// Lets go of those that have not been drawn for longest, though never of one that this pass draws.
@@ -255,10 +313,13 @@ void Canvas::quad(Texture& texture, const Rect& source, const Corners& corners, 
 
     alpha *= opacity;
     GpuTexture& uploaded = resident(texture);
-    if (blend == Blend::Normal && texture.m_opaque && alpha >= 1) blend = Blend::Replace;  // backdrops need no blending
+    const bool mayReplace = blend == Blend::Normal && alpha >= 1;  // backdrops need no blending
+    if (mayReplace && texture.m_opaque) blend = Blend::Replace;
     const auto faded = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
+    const size_t index = m_list.added();
     m_list.add(placed, {source.x, source.top(), source.right(), source.y}, m_clipPixels,
                {&uploaded, {faded(tint.r), faded(tint.g), faded(tint.b), faded(kOpaque)}, blend});
+    if (mayReplace && texture.m_decoding && m_list.added() > index) m_blendLater.emplace_back(index, &texture);
 }
 
 void Canvas::quad(Texture& texture, const Rect& source, const Rect& box, Color tint, float alpha, Blend blend) {

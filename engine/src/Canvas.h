@@ -43,6 +43,10 @@ public:
     void uploadPart(unsigned handle, int x, int y, const Image& part);
     /// Safe at any time, even with no context.
     void release(unsigned handle);
+    /// Gives pixels to a handle that was set aside for a texture being decoded. Its coverage is found if not given.
+    void define(unsigned handle, const PixelsView& image, std::optional<Coverage> coverage);
+    /// Of a texture that dies while it is being decoded.
+    void forgetDecoding(const Texture& texture);
 
     /// Those of the node being drawn.
     Transform transform;
@@ -55,6 +59,8 @@ private:
     void drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha, const std::function<void()>& paint);
     void draw(const DrawList::Batch& batch);
     GpuTexture& resident(Texture& texture);
+    bool decodeAside(Texture& texture);
+    void finishDecoding();
     void makeRoom(size_t bytes);
 
     DrawList m_list;
@@ -63,6 +69,11 @@ private:
     std::vector<uint16_t> m_indices;
     std::vector<unsigned> m_released;
     std::unique_ptr<Texture> m_white;
+    /// The pictures from files that this pass draws for the first time, decoded side by side until it is laid out.
+    std::vector<Texture*> m_decoding;
+    size_t m_decodingBytes = 0;
+    /// Quads that need no blending if their picture, still being decoded, turns out opaque.
+    std::vector<std::pair<size_t, const Texture*>> m_blendLater;
 
     uint64_t m_pass = 0;
     unsigned m_context = 1;

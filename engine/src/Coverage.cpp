@@ -4,10 +4,20 @@
 
 namespace engine {
 
-Coverage::Coverage(const PixelsView& image)
-    : m_columns((image.width + kTileSide - 1) / kTileSide),
-      m_rows((image.height + kTileSide - 1) / kTileSide),
-      m_sums(size_t(m_columns + 1) * (m_rows + 1)) {
+Coverage::Coverage(int width, int height)
+    : m_columns((width + kTileSide - 1) / kTileSide),
+      m_rows((height + kTileSide - 1) / kTileSide),
+      m_sums(size_t(m_columns + 1) * (m_rows + 1)) {}
+
+Coverage Coverage::opaque(int width, int height) {
+    Coverage coverage(width, height);
+    for (int row = 1; row <= coverage.m_rows; ++row)
+        for (int column = 1; column <= coverage.m_columns; ++column)
+            coverage.m_sums[row * (coverage.m_columns + 1) + column] = {uint16_t(row * column), 0};
+    return coverage;
+}
+
+Coverage::Coverage(const PixelsView& image) : Coverage(image.width, image.height) {
     constexpr uint32_t kAlphaBits = 0xFF000000;
     const int width = image.width;
     std::vector<uint32_t> any(m_columns * kTileSide), all(any.size());

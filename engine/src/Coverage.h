@@ -27,6 +27,8 @@ public:
     static constexpr float kLargestSide = 1000;
 
     explicit Coverage(const PixelsView& image);
+    /// Of a picture whose every pixel is known to be opaque.
+    static Coverage opaque(int width, int height);
 
     /// The tiles between those pixel edges, given in either order. Never none.
     Span columns(float from, float to) const { return span(from, to, m_columns); }
@@ -46,6 +48,8 @@ public:
 
 private:
     static constexpr int kTileSide = 4;
+
+    Coverage(int width, int height);
 
     static Span span(float from, float to, int tiles) {
         const auto tileAt = [&](float pixel) { return int(std::clamp(pixel / kTileSide, 0.f, tiles - 1.f)); };

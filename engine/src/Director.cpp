@@ -32,6 +32,8 @@ protected:
             canvas.opacity = 1 - m_progress;
             return Sprite::draw(canvas);
         }
+        // Until the wave sets out, the tiles fill the screen: as one quad, they hide all of the new scene.
+        if (m_progress <= 0) return Sprite::draw(canvas);
         // Tiles shrink away in a wave from the bottom left.
         constexpr int kColumns = 18, kRows = 12;
         constexpr float kWaveWidth = 0.3f;

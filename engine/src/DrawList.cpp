@@ -98,6 +98,15 @@ void DrawList::finish() {
     for (const Quad& quad : m_kept) writeVertices(quad, &m_vertices[--m_batches[quad.batch].firstQuad * 4]);
 }
 
+bool DrawList::keepsAlpha() const {
+    return std::ranges::none_of(m_added, [](const Quad& quad) {
+        const Paint& paint = quad.paint;
+        const std::optional<Coverage>& coverage = paint.texture->coverage;
+        return paint.blend == Blend::Masked ||
+               (paint.blend == Blend::Replace && !(paint.color[3] == kOpaque && coverage && coverage->isOpaque()));
+    });
+}
+
 bool DrawList::coversAll() const {
     return std::ranges::all_of(m_hidden, [](Row row) { return row == ~Row{}; });
 }

@@ -102,6 +102,10 @@ public:
     void begin(Size pixels);
     /// `source` holds the places in the texture that lie on the quad's edges. `clip` must be on whole pixels.
     void add(const Corners& corners, const Edges& source, const Edges& clip, const Paint& paint);
+    /// How many have been added so far: one for each call that did not find the quad clipped away.
+    size_t added() const { return m_added.size(); }
+    /// Until `finish`, for a quad whose texture was not yet known to be opaque when it was added.
+    void setBlend(size_t quad, Blend blend) { m_added[quad].paint.blend = blend; }
     void finish();
 
     std::span<const Batch> batches() const { return m_batches; }
@@ -109,6 +113,9 @@ public:
     const Vertex* vertices() const { return m_vertices.data(); }
     /// Whether nothing shows of what was there before.
     bool coversAll() const;
+    /// Whether what was there before keeps its alpha where it is drawn over, or has it raised: nothing takes alpha
+    /// away or puts in its own, but for opaque pictures drawn in full.
+    bool keepsAlpha() const;
 
 private:
     /// One bit for each cell in a row of the grid that is laid over the picture.

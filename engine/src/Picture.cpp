@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Canvas.h"
+#include "PictureDecoding.h"
 #include "PlainPng.h"
 #include "engine/Element.h"
 #include "engine/Files.h"
@@ -87,6 +88,7 @@ Texture::Texture(Image image) : m_image(std::move(image)), m_opaque(isOpaque(m_i
 Texture::Texture(std::string path, int width, int height) : m_path(std::move(path)), m_image{width, height, {}} {}
 
 Texture::~Texture() {
+    if (m_decoding) canvas().forgetDecoding(*this);
     if (m_context == canvas().context()) canvas().release(m_handle);
 }
 
@@ -108,6 +110,18 @@ unsigned Texture::handle() {
     m_handle = image ? canvas().upload(image->view()) : canvas().upload({1, 1, {0, 0, 0, 0}});
     m_opaque = canvas().isOpaque(m_handle);  // found as it was uploaded, with no pass of its own
     return m_handle;
+}
+
+void Texture::finishDecoding() {
+    PictureDecoding::Result decoded = std::exchange(m_decoding, nullptr)->take();
+    const bool isPlain = decoded.picture.has_value();
+    // What is not of the packer's kind, such as a downloaded head picture, the general reader has.
+    const std::optional<DecodedPicture> image = isPlain ? std::move(decoded.picture) : decode(m_path);
+    if (!image) logError("damaged picture: %s", m_path.c_str());
+    static constexpr uint8_t kClear[4] = {};
+    canvas().define(m_handle, image ? image->view() : PixelsView{1, 1, kClear},
+                    isPlain ? std::move(decoded.coverage) : std::nullopt);
+    m_opaque = canvas().isOpaque(m_handle);
 }
 
 Frame::Frame(Ref<Texture> whole) : texture(std::move(whole)) {

@@ -87,6 +87,8 @@ TEST_F(Drawing, ARenderTargetIsUprightWithAlphaAndMirrorsCompose) {
 TEST_F(Drawing, ATransitionStartsFromAnUprightPictureOfTheSceneThatItCovers) {
     patch(*scene, {0, 160, 480, 160}, kRed);
     patch(*scene, {0, 0, 480, 160}, kBlue);
+    // It cuts a hole into the picture of the old scene, through which the new one shows from the start.
+    sprite(flag(), {100, 100})->setBlend(Blend::Replace);
     frames(1);
     const auto next = make<Scene>();
     patch(*next, {0, 0, 480, 320}, kGreen);
@@ -95,6 +97,8 @@ TEST_F(Drawing, ATransitionStartsFromAnUprightPictureOfTheSceneThatItCovers) {
     shoot();
     EXPECT_EQ(at(240, 300), 0xff0000u);
     EXPECT_EQ(at(240, 20), 0x0000ffu);
+    EXPECT_EQ(at(105, 95), 0x00ff00u);
+    EXPECT_EQ(at(95, 95), 0xff0000u);
     frames(400);
     shoot();
     EXPECT_EQ(at(240, 300), 0x00ff00u);
@@ -258,6 +262,44 @@ TEST_F(Drawing, ThePackersPicturesKeepTheirColoursAndADamagedOneIsReported) {
     png[png.find("IDAT") + 8] ^= 0x55;
     EXPECT_EQ(read(), std::vector<uint8_t>(3 * 2 * 4));
     EXPECT_NE(log.errors().find("damaged picture"), std::string::npos);
+}
+
+TEST_F(Drawing, PicturesThatOneFrameShowsForTheFirstTimeEachKeepTheirOwnPixels) {
+    const auto packed = [](const std::string& fill, const std::string& opacity) {
+        pack::art::Bitmap bitmap(8, 8);
+        bitmap.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="8" height="8" fill=")" + fill +
+                           R"(" opacity=")" + opacity + R"("/></svg>)",
+                       1);
+        return bitmap.png();
+    };
+    std::string damaged = packed("#ffffff", "1");
+    damaged[damaged.find("IDAT") + 8] ^= 0x55;
+    // Of the packer's kind, damaged, and of another kind; a backdrop behind them all.
+    const std::vector<std::pair<std::string, uint32_t>> pictures{
+        {packed("#ff0000", "1"), 0xff0000u},
+        {packed("#00ff00", "1"), 0x00ff00u},
+        {packed("#0000ff", "0.2"), 0x666699u},
+        {damaged, 0x808080u},
+        {"", 0xffffffu},
+    };
+    std::vector<std::string> files;
+    for (const auto& [png, color] : pictures) {
+        files.push_back(file + std::to_string(files.size()));
+        if (!png.empty()) std::ofstream(files.back(), std::ios::binary) << png;
+    }
+    ASSERT_TRUE((Image{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)}.savePng(files.back())));
+    std::ofstream(file, std::ios::binary) << packed("#808080", "1");
+    sprite(Frame(make<Texture>(file, 8, 8)), {240, 160})->setScale(120, 80);
+    for (size_t i = 0; i < files.size(); ++i)
+        sprite(Frame(make<Texture>(files[i], 8, 8)), {40 + 60.f * i, 160})->setScale(4);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        shoot();
+        for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(at(40 + 60 * int(i), 160), pictures[i].second) << i;
+        EXPECT_EQ(at(70, 160), 0x808080u);
+    }
+    EXPECT_NE(log.errors().find("damaged picture"), std::string::npos);
+    for (const std::string& each : files) std::remove(each.c_str());
 }
 
 TEST_F(Drawing, ChineseWrapsBetweenCharactersAndLettersCanMove) {

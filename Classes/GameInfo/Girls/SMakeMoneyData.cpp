@@ -60,6 +60,7 @@ void SMakeMoneyData::UpdateWithData(std::span<const flower_info> flowers, bool o
     }
 
     if (!own) return;
+    ownListed = true;
     ENGINE_CHECK(plots.size() <= UnlockedPlots());
     while (plots.size() < UnlockedPlots()) plots.push_back(IdlePlot(plots.size()));
 }

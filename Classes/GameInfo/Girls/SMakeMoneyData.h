@@ -51,6 +51,8 @@ public:
     std::vector<SPlantInfo> ownPlots;
     std::vector<SPlantInfo> visitedPlots;
     bool ownGardenShown = true;
+    /// Whether the server has listed the own plots since the login: until then `ownPlots` says nothing of them.
+    bool ownListed = false;
     uint32_t visitedRoleId = 0;
     int lastPlot = 0;  ///< Last planted or cleared.
 

@@ -3,6 +3,7 @@
 #include "ActivityData.h"
 #include "ChatData.h"
 #include "Destinations.h"
+#include "DialogCover.h"
 #include "GameInfoCenter.h"
 #include "OpenLevels.h"
 #include "OwnRole.h"
@@ -17,6 +18,7 @@
 #include "QXStarCertifyUI.h"
 #include "QXSystemSettingDialog.h"
 #include "QXTitleShowUI.h"
+#include "QXWaitingDialog.h"
 #include "RoleTables.h"
 #include "SociatyData.h"
 #include "SpriteHelpers.h"
@@ -161,6 +163,9 @@ bool QXMainPannel::popGuildEvent() {
 }
 
 bool QXMainPannel::popActivity() {
+    // These open screens of their own: they wait while a reply is awaited or a dialog lies over the main screen, so
+    // that none cuts into what the player is doing there, and show once nothing covers it.
+    if (QXWaitingDialog::IsWaiting() || IsUnderDialog(*this)) return false;
     QXGame::ActivityData& activity = Logic().activity();
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };

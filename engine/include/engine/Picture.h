@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class PictureDecoding;
+
 /// Pixels, top row first, four bytes each: red, green and blue multiplied by alpha, then alpha.
 struct Image {
     int width = 0;
@@ -44,12 +46,16 @@ private:
 
     /// Uploads it if need be.
     unsigned handle();
+    /// Uploads what a worker has decoded, into the handle that was set aside for it.
+    void finishDecoding();
 
     std::string m_path;
     Image m_image;
     unsigned m_handle = 0;
     unsigned m_context = 0;
     bool m_opaque = false;
+    /// While its file is being decoded for the pass that first draws it.
+    std::shared_ptr<PictureDecoding> m_decoding;
 };
 
 /// A part of a texture. An empty frame draws nothing.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ActivityData.h"
 #include "Beginner.h"
 #include "ChatData.h"
@@ -5,7 +7,10 @@
 #include "GuidMissionData.h"
 #include "QXCommonConfigTable.h"
 #include "QXGuidDialog.h"
+#include "QXHydrangeaData.h"
 #include "QXMainUILayer.h"
+#include "QXWaitingDialog.h"
+#include "QXYesNoDialog.h"
 #include "ScriptTables.h"
 #include "SociatyData.h"
 #include "TableRows.h"
@@ -208,6 +213,31 @@ TEST_F(MainScreen, MessagesWaitForEachOtherAndNoticesForTheTutorial) {
     progress.step = kGuidStepNone;
     wait(1);
     EXPECT_TRUE(shows("今晚有烟花"));
+}
+
+TEST_F(MainScreen, ABallNoticeWaitsUntilNothingCoversTheScreen) {
+    const struct {
+        const char* cover;
+        std::function<void()> show, end;
+    } cases[] = {
+        {"an unseen wait, as a draw's show keeps", [] { QXWaitingDialog::Show({}, false); }, [] { endWait(); }},
+        {"a dialog", [] { QXYesNoDialog::ShowDialog(nullptr, 0, "另一件事"); }, [] { tap("onNo"); }},
+    };
+    becomeRole(60, 4);
+    enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        c.show();
+        Logic().hydrangea().grabNotice = {.pending = true, .ballId = 7, .grabber = "南巷清风"};
+        wait(3);
+        EXPECT_FALSE(shows("南巷清风"));
+        c.end();
+        wait(2);
+        EXPECT_TRUE(shows("南巷清风")) << "the notice is held, not lost";
+        EXPECT_EQ(findAll<QXYesNoDialog>().size(), 1u);
+        tap("onNo");
+        wait(1);
+    }
 }
 
 TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {

@@ -130,6 +130,61 @@ TEST_F(Garden, ALongListDrawsTenPlots) {
     EXPECT_EQ(locks, 0u) << "all ten plots are open";
 }
 
+TEST_F(Garden, NoFlowerIsAskedForWhileTheOwnPlotsAreUnknown) {
+    // The server plants in its first free plot and names it in the answer, which the client files in its own plots.
+    constexpr engine::Point kFirstCard{49, 40};
+    const auto asked = [this] {
+        size_t plants = 0;
+        for (const auto& message : sent()) plants += message.command == static_cast<uint16_t>(Cmd::FlowerPlant);
+        return plants;
+    };
+    role.record().garden_plots = 2;
+    connect();
+
+    // Reached from the friends list before the own garden was ever listed, and the visit refused.
+    QXGame::Logic().garden().ownGardenShown = false;
+    QXGame::Logic().garden().visitedRoleId = kNeighbour;
+    QXMakeMoneyUI::ShowScene();
+    wait(0.1);
+    ASSERT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerVisit));
+    deliver(Cmd::FlowerVisit, ResultCode::NoSuchGardenTarget);
+    wait(0.5);
+    tap(kFirstCard);
+    EXPECT_EQ(asked(), 0u);
+
+    // A tap that began on a card in the first frame of a visit, and ends under the visit's wait.
+    engine::director().popScene();
+    wait(0.5);
+    QXMakeMoneyUI::ShowScene();
+    frame();
+    engine::director().touch(engine::TouchPhase::Began, kFirstCard);
+    wait(0.1);
+    engine::director().touch(engine::TouchPhase::Ended, kFirstCard);
+    frame();
+    EXPECT_EQ(asked(), 0u);
+    deliver(Cmd::FlowerVisit, 0, u32(kNeighbour) + u8(1) + flower(0, 2, 3600, 60));
+    wait(0.5);
+
+    // The first frame of the own garden, before its list is asked.
+    engine::director().popScene();
+    wait(0.5);
+    QXGame::Logic().garden().ownGardenShown = true;
+    QXMakeMoneyUI::ShowScene();
+    frame();
+    screen()->onPlantFlower(1);
+    EXPECT_EQ(asked(), 0u);
+
+    // Once listed, a flower is planted.
+    wait(0.1);
+    deliver(Cmd::FlowerList, 0, u8(0));
+    wait(0.5);
+    tap(kFirstCard);
+    ASSERT_EQ(asked(), 1u);
+    deliver(Cmd::FlowerPlant, 0, u8(0) + u8(1) + u32(role.getCoin()) + u32(role.getEnergy() - 5));
+    wait(0.5);
+    EXPECT_TRUE(QXGame::Logic().garden().ownPlots.at(0).IsGrowing());
+}
+
 TEST_F(Garden, OpeningAPlotShortOfDiamondsOffersARecharge) {
     role.setDiamond(10);
     open(3);

@@ -45,6 +45,10 @@ QXGame::SMakeMoneyData& Garden() {
 // ---- The own garden ----
 
 void QXMakeMoneyUI::onPlantFlower(int flowerId) {
+    // The server plants in its first free plot, and the answer names it: the own plots must be shown, and known.
+    // They are not in the first frame of a screen opened before they were ever listed, nor while a visit is shown,
+    // asked or refused.
+    if (!Garden().ownGardenShown || !Garden().ownListed) return;
     const FlowerRecord* flower = QXFlowerTable::getInstance()->getData(static_cast<uint8_t>(flowerId));
     if (!flower) return;
     const uint32_t energy = Role::getInstance()->getEnergy();
