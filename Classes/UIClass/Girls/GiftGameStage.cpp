@@ -33,7 +33,6 @@ constexpr uint32_t kEnergySale = 11001, kCoinSale = 12001;
 constexpr int kText2NoEnergy = 53, kText2NoCoins = 54;
 
 constexpr float kBlinkInterval = 5;
-constexpr engine::Point kDieHome{438, 32};
 constexpr float kStepsBehindFigure = 2.5f;
 /// Beside the player's head and above the shop signs, which pass behind it at their own speed.
 constexpr float kMarkerRight = 35, kMarkerHeight = 171;

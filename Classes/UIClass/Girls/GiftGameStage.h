@@ -30,6 +30,9 @@ class GiftGameStage : public KXAppFrameWork::GameStage, public QXSaleDialogDeleg
 public:
     static constexpr int kSquares = 12;
     static constexpr int kCounters = 7;
+    /// Where the die rests between throws: at the right, above the counters and their gifts, which scroll beneath it,
+    /// so that it hides none of a counter's gift, name or stars.
+    static constexpr engine::Point kDieHome{438, 146};
     enum class Pose { Walk, Laugh, Idle, Blink };
 
     void Initialize() override;

@@ -27,7 +27,6 @@ constexpr float kPointsPerQuarter = 0.25f;
 constexpr float kStepsBehindFigure = 2.5f;
 constexpr float kFirstCounterSteps = 2;
 constexpr float kEndSigns[] = {1.5f, 9.5f};
-constexpr Point kDieHome{438, 32};
 constexpr Point kAutoButtonAt{5, 5};
 /// Under the wanted gifts, clear of the counters and of the die.
 constexpr Point kCostPanelAt{4, 258};
@@ -40,8 +39,7 @@ constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1, kShadowZ = -1;
 constexpr int kFigureZ = 1, kCounterZ = 2;
 constexpr float kLuckySignScale = 0.6f, kAutoFlagScale = 1.25f;
 constexpr Point kLuckySignAt{0.5f, 0.65f};
-constexpr Point kFeet{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0},
-    kBottomLeft{0, 0};
+constexpr Point kFeet{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0};
 constexpr engine::Color kHintColour{255, 0, 255};
 constexpr float kHintFontSize = 11;
 constexpr float kOpeningPause = 1.5f, kCrossFadeSeconds = 0.5f;
@@ -169,7 +167,7 @@ bool GiftGameStage::loadControlsAndStart() {
         engine::whileAlive(this, [this](engine::Button* sender) { onRandomClick(sender); }));
     throwButton->setName("onRandomClick");
     throwButton->setOpacity(0);
-    Place(*throwButton, kBottomRight, Corner(kBottomRight));
+    Place(*throwButton, kCentre, kDieHome);
     m_throwButton = m_scene->add(throwButton);
 
     const auto flag = engine::make<engine::Sprite>("acAutoBuyGiftFlag.png");

@@ -45,6 +45,7 @@ void QXFlirtGirlDialog::bind(engine::Binder& layout) {
     layout.member("m_pMenu", m_pMenu);
     layout.member("m_pSkillLine", m_pSkillLine);
     layout.member("m_pModelUI", m_pModelUI);
+    layout.member("m_pSayAt", m_pSayAt);
     layout.member("m_pWinReward", m_pWinReward);
     layout.member("m_pMyAtrr", m_pMyAtrr);
     layout.member("m_pOppAtrr", m_pOppAtrr);
@@ -70,10 +71,15 @@ void QXFlirtGirlDialog::SetCard(const opponent_brief_info& opponent) {
 void QXFlirtGirlDialog::onEnter() {
     ModalDialog::onEnter();
     _initUIs();
-    // Once the dialog has sprung to its size, so that the bubble starts at his face.
+    // Once the dialog has sprung to its size, so that the bubble starts where the layout has it, clear of his plate.
     Later(m_pModelUI, kPopInSeconds, [this] {
-        if (m_pModelUI->isVisible() && !m_answered)
-            m_pSay = m_pModelUI->SayWord(Utility::QXTextData::GetFlirtGirlTip(), this).get();
+        if (!m_pModelUI->isVisible() || m_answered) return;
+        m_pSay = QXSayDialog::SayWord({.text = Utility::QXTextData::GetFlirtGirlTip(),
+                                       .point = m_pSayAt->positionInWorld(),
+                                       .size = kWideBubble,
+                                       .direction = ESayDialogDirectionType::LeftBottom,
+                                       .delegate = this})
+                     .get();
     });
     m_pGou->setVisible(Guider().m_bFlirtTipOn);
     m_pSkillLine->setVisible(Player().getLevel() > kLowestSkillLineLevel);

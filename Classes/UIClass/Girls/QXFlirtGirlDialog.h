@@ -33,6 +33,7 @@ private:
     engine::Menu* m_pMenu = nullptr;
     engine::Button* m_pSkillLine = nullptr;
     QXMainModelUI* m_pModelUI = nullptr;
+    engine::Node* m_pSayAt = nullptr;
     engine::Label* m_pWinReward = nullptr;
     engine::Label* m_pMyAtrr = nullptr;
     engine::Label* m_pOppAtrr = nullptr;
