@@ -58,7 +58,8 @@ uint8_t throwFrom(Player& player, uint8_t square) {
 
 Board& boardOf(Player& player) {
     Board& board = player.state<Board>();
-    if (board.counters[0] == 0) {
+    // A new board, or one that a damaged save puts off the ring: it is laid anew.
+    if (board.counters[0] == 0 || board.current >= kSquares || board.target >= kSquares) {
         for (size_t counter = 0; counter < kCounters; ++counter) board.counters[counter] = stock(player, counter);
         board.current = 0;
         board.target = throwFrom(player, 0);
