@@ -60,8 +60,20 @@ bool TouchDispatcher::notify(Node& node, Notice notice) {
 void TouchDispatcher::begin() {
     m_beginning = true;
     m_raised.clear();
-    visit(m_listeners, [this](Node& node) {
+    // At one priority the latest registered is asked first, so a list rebuilt under a dialog would be asked before the
+    // dialog's blocker: a blocker drawn over a listener of its own priority is asked first, whenever either came.
+    std::vector<const Node*> modals;
+    for (const Node* node : m_listeners)
+        if (node->isModal() && node->isShown()) modals.push_back(node);
+    const auto isUnderAModal = [&](const Node& node) {
+        return std::ranges::any_of(modals, [&](const Node* modal) {
+            return std::ranges::count(m_listeners, modal) && modal->touchPriority() == node.touchPriority() &&
+                   modal->drawsOver(node);
+        });
+    };
+    visit(m_listeners, [&](Node& node) {
         if (std::ranges::any_of(m_raised, [&](const Node* modal) { return covers(*modal, node); })) return false;
+        if (isUnderAModal(node)) return false;
         bool claims = false;
         const bool covered = notify(node, [&] { claims = node.onTouchBegan(m_touch); });
         if (!claims || !std::ranges::count(m_listeners, &node)) return claims && node.swallowsTouches();

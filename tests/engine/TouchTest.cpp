@@ -182,5 +182,24 @@ TEST_F(Touches, ADialogThatComesUpTakesTheFingerFromWhatItCovers) {
     EXPECT_EQ(happened(), (Events{"hand", "opener"}));
 }
 
+TEST_F(Touches, AButtonMadeUnderADialogAfterItCameUpTakesNoTap) {
+    Layer* screen = scene->add(make<Layer>());
+    struct Blocker : Layer {
+        bool onTouchBegan(const Touch&) override { return true; }
+    };
+    const auto dialog = make<Blocker>();
+    dialog->enableTouch(kControlPriority);
+    dialog->setModal(true);
+    scene->add(dialog, 10);
+    // As a list under the dialog makes its cells anew: registered later, at the blocker's priority.
+    Button* under = button(*screen, "under", {100, 100});
+    Button* onTop = button(*dialog, "on top", {200, 100});
+
+    tap({100, 100});
+    EXPECT_FALSE(under->isPressed());
+    tap({200, 100});
+    EXPECT_EQ(happened(), (Events{"on top"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -143,8 +143,9 @@ TEST_F(Dialogs, AnUnseenWaitKeepsTouchesFromWhatWasThereButNotFromAConfirmThatCo
     EXPECT_EQ(screen->heard, (Heard{{5, true}}));
     EXPECT_EQ(screen->taps, 0);
 
-    // What does take taps through a dialog is still judged covered: a button that comes under the confirm dialog after
-    // its blocker, and one under the wait that is asked first for its priority alone.
+    // What would take taps through a dialog is still judged covered: a button that comes under the confirm dialog after
+    // its blocker, which the blocker now keeps from the tap, and one under the wait that is asked first for its
+    // priority alone, which takes it.
     QXYesNoDialog::ShowDialog(screen, 6, "?");
     wait(1);
     const auto button = [](engine::Point at) {
@@ -162,7 +163,7 @@ TEST_F(Dialogs, AnUnseenWaitKeepsTouchesFromWhatWasThereButNotFromAConfirmThatCo
         EXPECT_TRUE(blocker->drawsOver(*under));
         EXPECT_TRUE(desktop::keepsTouchesFrom(*blocker, *under));
         engine::director().touch(engine::TouchPhase::Began, under->boxInWorld().centre());
-        EXPECT_TRUE(under->isPressed());
+        EXPECT_EQ(under->isPressed(), blocker == unseen);
         engine::director().touch(engine::TouchPhase::Cancelled, under->boxInWorld().centre());
     }
     QXWaitingDialog::Remove();
