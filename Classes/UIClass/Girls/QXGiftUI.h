@@ -84,7 +84,7 @@ private:
     void ask(uint8_t option, EGirlWordType words, uint32_t price = 0);
     void send(Asked asked);
     /// Her card is filed by now; this only shows it.
-    void showAdopted(uint32_t cardId);
+    void adopGirl(uint32_t cardId);
     void showDiamonds(uint32_t diamonds);
 
     void onDeleteGirl();

@@ -148,14 +148,14 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
         case kAdoptGirlForDiamonds: showDiamonds(answer.diamonds); [[fallthrough]];
         case kAdoptGirl:
             if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
-            showAdopted(answer.value);
+            adopGirl(answer.value);
             break;
         default: return;
     }
     if (!m_sliding) loadGirl();
 }
 
-void QXGiftUI::showAdopted(uint32_t cardId) {
+void QXGiftUI::adopGirl(uint32_t cardId) {
     const Equipment* card = Inventory().getDCard(cardId);
     if (!card) return;
     if (const auto dialog = QXPropelFinishDialog::CreateDialog();
