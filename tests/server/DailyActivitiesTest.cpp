@@ -7,6 +7,7 @@
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
 #include "MissionState.h"
+#include "OfferScreen.h"
 #include "QXSaveGirlData.h"
 #include "QXShopData.h"
 #include "RewardTiers.h"
@@ -22,14 +23,6 @@ constexpr uint8_t kRescueTask = 1, kBuyCardTask = 6;
 constexpr uint32_t kLunchBox = 109, kWeekCard = 146201;
 constexpr uint32_t kLunch = 4;
 constexpr uint32_t kSevenDayGirl = 13001;
-
-struct Offer : QXGame::ConnectGirlScreen {
-    void run(const pgirl_list& list) override { offer = list; }
-    void runMeetGirlCB(const res_meet_pgirl&) override {}
-    void runOpenSlot(const opt_mgirl_res&) override {}
-    void printError(int) override {}
-    pgirl_list offer{};
-};
 
 class DailyActivities : public test::ServerTest {
 protected:
@@ -59,11 +52,11 @@ protected:
         ASSERT_EQ(ask(NetWorker::RequestPropelEvent(1, 3)), 0);
     }
     void meetFirstGirl() {
-        Offer answers;
+        test::OfferScreen answers;
         QXGame::UI().connectGirl = &answers;
         ASSERT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
         settle();
-        ASSERT_EQ(NetWorker::RequestMeetGirl({answers.offer.girls.at(0).girl_id}), kRequestSent);
+        ASSERT_EQ(NetWorker::RequestMeetGirl({answers.offered.girls.at(0).girl_id}), kRequestSent);
         settle();
         QXGame::UI().connectGirl = nullptr;
     }

@@ -12,6 +12,7 @@
 #include "NetFestival.h"
 #include "NetHydrangea.h"
 #include "NetRivals.h"
+#include "OfferScreen.h"
 #include "PlayerInfoManager.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
@@ -23,16 +24,6 @@ constexpr const char* kFirstGirlsGifts[] = {"card 200301", "card 200501"};
 constexpr uint32_t kHalfAnHour = 1800;
 constexpr uint32_t kGift = 200301;
 constexpr uint32_t kMother = 11301, kProtection = 144201, kEugenics = 144301;
-
-/// Only what the setting up needs: the girls on offer.
-struct Offer : QXGame::ConnectGirlScreen {
-    void run(const pgirl_list& list) override { offered = list; }
-    void runMeetGirlCB(const res_meet_pgirl&) override {}
-    void runOpenSlot(const opt_mgirl_res&) override {}
-    void printError(int) override {}
-
-    pgirl_list offered{};
-};
 
 class ScreenlessAnswers;
 
@@ -52,7 +43,7 @@ public:
 
     /// The first girl of the first offer; returns her id.
     uint32_t meet() {
-        Offer offer;
+        test::OfferScreen offer;
         QXGame::UI().connectGirl = &offer;
         EXPECT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
         settle();
