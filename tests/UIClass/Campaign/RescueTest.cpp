@@ -4,6 +4,7 @@
 #include "PropelGameStage.h"
 #include "QXCheerDialog.h"
 #include "QXGameGuider.h"
+#include "QXGirlCardDialog.h"
 #include "QXGirlShowRescue.h"
 #include "QXGuidDialog.h"
 #include "QXGuidIndex.h"
@@ -128,6 +129,21 @@ TEST_F(Rescue, AWalkThatCannotLoadGivesTheMapBack) {
     EXPECT_FALSE(isWalking());
     EXPECT_TRUE(find("m_menuStage"));
     EXPECT_EQ(findAll<QXGirlShowRescue>().size(), 4u);
+}
+
+// Else the girl's card would still lie over the map when the walk came back, and in the tutorial over the hand's target.
+TEST_F(Rescue, ATaskDialogOnItsWayOutTakesNoTap) {
+    connect();
+    openMap(1);
+    endWait();
+    tap("m_girl1");
+    wait(1);
+    const engine::Point lookAtHer = desktop::middleOf(*find("onLookInfo"));
+    tap("onGoToFight");
+    tap(lookAtHer);
+    wait(0.5);
+    EXPECT_FALSE(find<QXGirlCardDialog>());
+    EXPECT_FALSE(find<QXTaskGirlUI>());
 }
 
 TEST_F(Rescue, AStepThatCannotBeSentDidNotHappenAndALongFrameSkipsNone) {

@@ -4,6 +4,13 @@ namespace {
 
 constexpr float kFoldedScale = 0.5f;
 
+/// A dialog on its way out: a tap on one of its buttons now would open something over the screen that it leaves, and
+/// its blocker keeps the tap from what lies under it until it is gone.
+void TakeNoMoreTaps(engine::Node& node, const engine::Node* blocker) {
+    if (&node != blocker) node.setTouchEnabled(false);
+    for (const engine::Ref<engine::Node>& child : node.children()) TakeNoMoreTaps(*child, blocker);
+}
+
 }  // namespace
 
 bool PushScene(engine::Ref<engine::Scene> scene, engine::Transition transition) {
@@ -33,6 +40,7 @@ void SpringUp(engine::Node* dialog, engine::Node* blocker, float period) {
 
 void PopOut(engine::Node* dialog, engine::Node* body, engine::Node* blocker) {
     constexpr float kClearSeconds = 0.3f, kShrinkSeconds = 0.1f;
+    TakeNoMoreTaps(*dialog, blocker);
     blocker->stopActions();
     blocker->run(act::fadeTo(kClearSeconds, 0));
     body->stopActions();

@@ -32,7 +32,8 @@ void Dim(engine::Node* blocker, float seconds = 1);
 /// The card dialogs' brisker entrance: the whole dialog springs from four fifths, its blocker still covering the
 /// screen.
 void SpringUp(engine::Node* dialog, engine::Node* blocker, float period);
-/// The way back: the blocker clears, the body shrinks in a tenth of a second, and then the dialog is removed.
+/// The way back: from then on only the blocker takes taps. It clears, the body shrinks in a tenth of a second, and then
+/// the dialog is removed.
 void PopOut(engine::Node* dialog, engine::Node* body, engine::Node* blocker);
 
 /// Keeps a screen from being opened twice. The screen calls `Leave` when it leaves the stage.
