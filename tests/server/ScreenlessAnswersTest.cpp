@@ -10,6 +10,7 @@
 #include "MissionState.h"
 #include "NetCampaign.h"
 #include "NetFestival.h"
+#include "NetGuild.h"
 #include "NetHydrangea.h"
 #include "NetRivals.h"
 #include "OfferScreen.h"
@@ -251,6 +252,18 @@ public:
         EXPECT_EQ(role.getDiamond(), 80u);
     }
 
+    /// Founded with diamonds to spare, and raised a level.
+    void foundGuild() {
+        stage("diamonds 1000");
+        enter();
+        create_bloc_req request{};
+        request.name.assign("海风集团");
+        request.description.assign("一起守护暮歌岛。");
+        ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(request)), 0);
+        ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::SociatyUplevel)), 0);
+        EXPECT_EQ(role.getDiamond(), 500u);
+    }
+
     void pickUp() {
         ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterGift)), 0);
         const uint32_t coins = role.getCoin();
@@ -293,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"AStarRaised", [](ScreenlessAnswers& t) { t.raiseStar(); }},
                     Case{"ATrainingSaved", [](ScreenlessAnswers& t) { t.train(); }},
                     Case{"ABallOpenedAtOnce", [](ScreenlessAnswers& t) { t.openBall(); }},
-                    Case{"GiftPickedUp", [](ScreenlessAnswers& t) { t.pickUp(); }}),
+                    Case{"GiftPickedUp", [](ScreenlessAnswers& t) { t.pickUp(); }},
+                    Case{"AGuildFoundedAndRaised", [](ScreenlessAnswers& t) { t.foundGuild(); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
