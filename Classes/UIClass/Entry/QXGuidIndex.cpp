@@ -43,6 +43,15 @@ float HandAngle(Point target, engine::Size hand) {
     return target.x + hand.width > engine::director().designSize().width ? kFromBelowLeft : 0;
 }
 
+/// What takes touches at that point: listeners, and the buttons that a menu is touched through.
+void CollectTouchedAt(const engine::Node& node, Point point, const engine::Node* except,
+                      std::vector<const engine::Node*>& touched) {
+    if (&node == except) return;
+    if ((node.isTouchEnabled() || dynamic_cast<const engine::Button*>(&node)) && node.isHit(point))
+        touched.push_back(&node);
+    for (const engine::Ref<engine::Node>& child : node.children()) CollectTouchedAt(*child, point, except, touched);
+}
+
 }  // namespace
 
 QXGuidIndex* QXGuidIndex::GetSigletion() {
@@ -164,9 +173,21 @@ void QXGuidIndex::bobArrow() {
         act::sequence({act::sineOut(act::moveTo(kBeat, m_bobPoint)), act::sineIn(act::moveTo(kBeat, m_restPoint))})));
 }
 
+bool QXGuidIndex::isTargetCovered() const {
+    const engine::Scene* scene = engine::director().runningScene();
+    if (!scene) return false;
+    std::vector<const engine::Node*> touched;
+    CollectTouchedAt(*scene, m_target, this, touched);
+    return std::ranges::any_of(touched, [&](const engine::Node* blocker) {
+        return blocker->isModal() && std::ranges::none_of(touched, [&](const engine::Node* control) {
+                   return !control->isModal() && control->drawsOver(*blocker);
+               });
+    });
+}
+
 bool QXGuidIndex::onTouchBegan(const engine::Touch& touch) {
     const bool onTarget = (touch.location - m_target).lengthSquared() < kTargetRadius * kTargetRadius;
-    if (m_hidden || m_hidden2 || m_passThrough || onTarget) return false;
+    if (m_hidden || m_hidden2 || m_passThrough || onTarget || isTargetCovered()) return false;
     QXErrorPopUI::showErrorPop(Text2(kTextFollowTheHand));
     return true;
 }

@@ -29,6 +29,9 @@ public:
 
 private:
     static void setHideFlag(bool QXGuidIndex::*flag, bool hide);
+    /// A dialog that came up over the target, with nothing of its own to tap there, would keep the player from the
+    /// target and, with the hand refusing every other tap, from closing it: while one does, the hand lets taps by.
+    bool isTargetCovered() const;
     void onEnter() override;
     void onExit() override;
     void pointAt(engine::Point target, EGuidIndexDirectionType direction, const char* tip);

@@ -85,6 +85,29 @@ TEST_F(GuideOverlays, TheHandLetsThroughOnlyWhatItShould) {
     EXPECT_TRUE(passes({300, 20}));
 }
 
+// A dialog that the player opened before the hand came gives him no way on: he can close it. One that the hand points
+// into is guided like the screen.
+TEST_F(GuideOverlays, TheHandLetsADialogOverItsTargetBeClosedButGuidesIntoOne) {
+    bool yes = false;
+    QXYesNoDialog::Ask("要出售吗？", &scene(), [&] { yes = true; });
+    wait(1);
+    QXGuidIndex::ShowGuid(true, {20, 300});
+    tap("onNo");
+    wait(0.5);
+    EXPECT_FALSE(find<QXYesNoDialog>());
+    tap({300, 20});
+    EXPECT_EQ(tapsBelow, 0);
+    EXPECT_TRUE(shows("请按照指示操作！"));
+
+    QXYesNoDialog::Ask("要出售吗？", &scene(), [&] { yes = true; });
+    wait(1);
+    QXGuidIndex::ShowGuid(true, desktop::middleOf(*find("onYes")));
+    tap("onNo");
+    EXPECT_TRUE(find<QXYesNoDialog>());
+    tap("onYes");
+    EXPECT_TRUE(yes);
+}
+
 TEST_F(GuideOverlays, TheArrowPointsToTheNearestEdge) {
     for (const auto& [target, arrow] : {std::pair{engine::Point{50, 300}, "m_pLeftIndex"},
                                         {{381, 300}, "m_pRightIndex"},
