@@ -131,7 +131,7 @@ TEST_F(Rescue, AWalkThatCannotLoadGivesTheMapBack) {
     EXPECT_EQ(findAll<QXGirlShowRescue>().size(), 4u);
 }
 
-// Else the girl's card would still lie over the map when the walk came back, and in the tutorial over the hand's target.
+// Else the girl's card would stay over the map through the walk, and in the tutorial over the hand's target.
 TEST_F(Rescue, ATaskDialogOnItsWayOutTakesNoTap) {
     connect();
     openMap(1);
