@@ -95,6 +95,7 @@ Monkey::View Monkey::look() {
     for (Node* node : visibleNodes()) {
         const std::string& name = *m_classesSeen.insert(node->className()).first;
         if (name == "QXGuidIndex") view.hand = node;
+        if (node->name() == "indexEffect") view.hint = node;
         if (name == "QXWaitingDialog") view.spinner = true;
         if (name == "QXNoTouchLayer" && node->isTouchEnabled())
             for (Control& control : view.controls)
@@ -121,6 +122,7 @@ void Monkey::checkProgress(const View& view) {
 
 Point Monkey::aim(const View& view) {
     if (view.hand && chance(Often::FollowsHand)) return view.hand->positionInWorld();
+    if (view.hint && chance(Often::FollowsHand)) return view.hint->positionInWorld();
     const Control* control = chance(Often::TapsControl) ? choose(view) : nullptr;
     if (!control) return anywhere();
     ++m_taps[control->label];

@@ -37,6 +37,8 @@ private:
     struct View {
         std::vector<Control> controls;
         engine::Node* hand = nullptr;
+        /// The ring of sparks with which a card screen suggests the next tap, as the tutorial there does.
+        engine::Node* hint = nullptr;
         bool spinner = false;
     };
 
