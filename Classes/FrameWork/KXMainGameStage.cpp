@@ -153,6 +153,11 @@ void MainGameStage::_RunCurrentStage(double delta) {
         stage->Update(static_cast<float>(m_totalTime), static_cast<float>(delta));
 }
 
+bool MainGameStage::ReturnToWalkUnderWay() const {
+    GameStage* wanted = GetStage(m_next);
+    return wanted && wanted->ComeBack();
+}
+
 void MainGameStage::ProcessError(ELoginErrorType type) {
     if (type == ELoginErrorType::ConnectionLost && Logic().enter().inGame) Hints().reconnecting = true;
     CloseToRelogin();

@@ -31,6 +31,9 @@ public:
     void SetCurrentStage(StageId id) { m_current = id; }
     /// Null before the stages exist.
     GameStage* GetStage(StageId id) const;
+    /// Only one walk is ever under way, the rescue's or the gift board's. Asked for another, this brings the player
+    /// back to that one and returns true.
+    bool ReturnToWalkUnderWay() const;
 
     void ProcessError(Utility::ELoginErrorType type) override;
     /// Closes the connection, saves the account and forgets it.

@@ -25,6 +25,10 @@ public:
     /// Called in place of `Update` while `IsLoading`.
     virtual bool OnLoadRes() { return true; }
     virtual bool IsLoading() { return false; }
+
+    /// A walk lies somewhere down the stack of scenes while it is under way. Asked for again, it brings the player
+    /// back to itself and says so; a stage that is not a walk says no.
+    virtual bool ComeBack() { return false; }
 };
 
 }  // namespace KXAppFrameWork

@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <algorithm>
+
 #include "Canvas.h"
 #include "GlyphAtlas.h"
 #include "Scheduler.h"
@@ -122,6 +124,11 @@ void Director::replaceScene(Ref<Scene> scene, Transition transition) {
 void Director::popScene(Transition transition) {
     if (m_stack.size() > 1) retireTop();
     m_transition = transition;
+}
+
+size_t Director::depthOf(const Scene& scene) const {
+    const auto found = std::ranges::find_if(m_stack, [&](const Ref<Scene>& each) { return each.get() == &scene; });
+    return found == m_stack.end() ? 0 : size_t(found - m_stack.begin()) + 1;
 }
 
 void Director::popToRootScene() {

@@ -3,6 +3,7 @@
 #include "ActivityTables.h"
 #include "Destinations.h"
 #include "GameLogicInfo.h"
+#include "KXMainGameStage.h"
 #include "NetWorker.h"
 #include "OpenLevels.h"
 #include "QXActivityChildLuckDraw.h"
@@ -128,7 +129,9 @@ bool QXMainUILayer::GoMission(SkipFunctionTypeEnum type) {
     if (!RequireLevel(OpenLevelOf(type)) || !RequireTermsOf(type)) return false;
 
     switch (type) {
-        case kSkipRescue: QXKelmoraUI::ShowScene(); break;
+        case kSkipRescue:
+            if (!KXAppFrameWork::MainGameStage::GetSigleton().ReturnToWalkUnderWay()) QXKelmoraUI::ShowScene();
+            break;
         case kSkipConnectGirl: QXConnectGirlUI::ShowScene(); break;
         case kSkipBar: QXBarScene::ShowScene(); break;
         case kSkipBadMan: QXBeatBadManUI::showDialog(); break;

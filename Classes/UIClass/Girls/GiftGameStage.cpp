@@ -127,6 +127,11 @@ void GiftGameStage::OnLeave() {
     if (returnScene) engine::director().replaceScene(returnScene, engine::Transition::crossFade(0.5f));
 }
 
+bool GiftGameStage::ComeBack() {
+    PopDownTo(m_scene.get());
+    return true;
+}
+
 StageId GiftGameStage::GetSwitchState() {
     return m_state == State::Leave ? StageId::Empty : StageId::Gift;
 }

@@ -42,6 +42,7 @@ public:
     KXAppFrameWork::StageId GetSwitchState() override;
     bool IsLoading() override { return m_loadStep < kLoaded; }
     bool OnLoadRes() override;
+    bool ComeBack() override;
     void Update(float total, float delta) override;
 
     void onSaleDailogEnd(int result) override;

@@ -85,8 +85,10 @@ void QXGiftUI::onAdoptNow() {
 void QXGiftUI::onBuyGift() {
     const mgirl_info* girl = centreGirl();
     if (!girl) return;
+    KXAppFrameWork::MainGameStage& stages = KXAppFrameWork::MainGameStage::GetSigleton();
+    if (stages.ReturnToWalkUnderWay()) return;
     Logic().giftBoard().SetNeedsByMainCard(girl->template_id);
-    KXAppFrameWork::MainGameStage::GetSigleton().SetNextStage(KXAppFrameWork::StageId::Gift);
+    stages.SetNextStage(KXAppFrameWork::StageId::Gift);
 }
 
 void QXGiftUI::onGrabGift() {

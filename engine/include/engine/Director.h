@@ -35,6 +35,8 @@ public:
 
     Scene* runningScene() const { return m_running.get(); }
     size_t sceneCount() const { return m_stack.size(); }
+    /// Where the scene lies in the stack, the root being 1; 0 when it is not there.
+    size_t depthOf(const Scene& scene) const;
     void pushScene(Ref<Scene> scene, Transition transition = {});
     void replaceScene(Ref<Scene> scene, Transition transition = {});
     /// The root scene is never popped.

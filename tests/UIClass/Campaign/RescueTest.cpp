@@ -3,6 +3,7 @@
 #include "FightEventRecords.h"
 #include "PropelGameStage.h"
 #include "QXCheerDialog.h"
+#include "QXFightScene.h"
 #include "QXGameGuider.h"
 #include "QXGirlCardDialog.h"
 #include "QXGirlShowRescue.h"
@@ -10,6 +11,7 @@
 #include "QXGuidIndex.h"
 #include "QXKelmoraUI.h"
 #include "QXMainModelUI.h"
+#include "QXMainUILayer.h"
 #include "QXPropelFinishDialog.h"
 #include "QXSaveGirlData.h"
 #include "QXSorceStar.h"
@@ -144,6 +146,39 @@ TEST_F(Rescue, ATaskDialogOnItsWayOutTakesNoTap) {
     wait(0.5);
     EXPECT_FALSE(find<QXGirlCardDialog>());
     EXPECT_FALSE(find<QXTaskGirlUI>());
+}
+
+// A lost fight's advice leads through other screens to the rescue map. A second walk would leave the first one
+// waiting for good under the stack, so the way to the map leads back into the walk, and into its fight.
+TEST_F(Rescue, TheWayToTheMapDuringAWalkLeadsBackIntoIt) {
+    connect();
+    test::startWalk(1, 8);
+    const engine::Scene* ownScene = engine::director().runningScene();
+    tap("onGoClick");
+    wait(1);
+    ASSERT_TRUE(role.BuildMonsterFight(Logic().propel().fightType, 109, nullptr, nullptr));
+    Logic().propel().eventWord = kWordDone;
+    wait(6);
+    ASSERT_TRUE(find<QXFightScene>());
+    const engine::Scene* fight = engine::director().runningScene();
+    for (int screens = 0; screens < 3; ++screens) PushScene(engine::make<engine::Scene>());
+    wait(0.5);
+
+    EXPECT_TRUE(QXMainUILayer::GoMission(kSkipRescue));
+    wait(0.5);
+    EXPECT_EQ(engine::director().runningScene(), fight);
+    EXPECT_FALSE(find<QXKelmoraUI>());
+
+    engine::director().popScene();
+    Logic().fight().sceneShown = false;
+    wait(1);
+    ASSERT_TRUE(find<QXPropelFinishDialog>());
+    PushScene(engine::make<engine::Scene>());
+    wait(0.5);
+    EXPECT_TRUE(MainGameStage::GetSigleton().ReturnToWalkUnderWay());
+    wait(0.5);
+    EXPECT_EQ(engine::director().runningScene(), ownScene);
+    EXPECT_TRUE(isWalking());
 }
 
 TEST_F(Rescue, AStepThatCannotBeSentDidNotHappenAndALongFrameSkipsNone) {

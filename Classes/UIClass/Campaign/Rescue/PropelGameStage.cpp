@@ -104,6 +104,13 @@ void PropelGameStage::OnLeave() {
     }
 }
 
+bool PropelGameStage::ComeBack() {
+    // A fight that the walk shows, and the screens over it, are still the walk's.
+    const bool fighting = m_currentEvent == ESceneEventType::Fight && Logic().fight().sceneShown;
+    PopDownTo(m_scene.get(), fighting ? 1 : 0);
+    return true;
+}
+
 StageId PropelGameStage::GetSwitchState() {
     return m_state == State::Done ? StageId::Empty : StageId::Propel;
 }

@@ -254,9 +254,11 @@ void QXFeedChildUI::OnEffectEnd() {
 
 void QXFeedChildUI::onButtonGetMilkClick() {
     if (Guider().IsCardOverNum()) return QXErrorPopUI::showErrorPop(Text2(kTextPackageFull));
+    KXAppFrameWork::MainGameStage& stages = KXAppFrameWork::MainGameStage::GetSigleton();
+    if (stages.ReturnToWalkUnderWay()) return;
     const Equipment* card = chosenCard();
     Logic().giftBoard().SetNeedsByMainCard(card ? card->getTemplateId() : 0);
-    KXAppFrameWork::MainGameStage::GetSigleton().SetNextStage(KXAppFrameWork::StageId::Gift);
+    stages.SetNextStage(KXAppFrameWork::StageId::Gift);
 }
 
 void QXFeedChildUI::onButtonCloseClick() {

@@ -19,6 +19,12 @@ bool PushScene(engine::Ref<engine::Scene> scene, engine::Transition transition) 
     return true;
 }
 
+void PopDownTo(const engine::Scene* scene, size_t kept) {
+    const size_t depth = scene ? engine::director().depthOf(*scene) : 0;
+    if (depth == 0) return;
+    while (engine::director().sceneCount() > depth + kept) engine::director().popScene();
+}
+
 void PopIn(engine::Node* body, engine::Node* blocker) {
     constexpr float kSeconds = 1, kPeriod = 0.8f;
     body->setScale(kFoldedScale);

@@ -21,6 +21,8 @@ T* AddToScene(const engine::Ref<T>& node, int z = ZOrder::Dialog) {
 
 /// Pushes the scene if there is one, and tells whether there was.
 bool PushScene(engine::Ref<engine::Scene> scene, engine::Transition transition = {});
+/// Pops every scene over that one but the `kept` nearest it. A scene that is not in the stack yet pops nothing.
+void PopDownTo(const engine::Scene* scene, size_t kept = 0);
 
 /// How dark the screen is behind a dialog.
 inline constexpr uint8_t kDimmed = 150;
