@@ -108,6 +108,16 @@ Monkey::View Monkey::look() {
     return view;
 }
 
+std::string Monkey::describeControls() {
+    std::string lines;
+    for (const Control& control : look().controls) {
+        lines += "\n    " + control.label + (control.wayBack ? ", a way back" : "");
+        if (control.covered) lines += ", kept from touches by " + control.coverLabel;
+        lines += ", tapped " + std::to_string(m_taps[control.label]) + " times";
+    }
+    return lines;
+}
+
 void Monkey::checkProgress(const View& view) {
     std::set<std::string> offered;
     for (const Control& control : view.controls) offered.insert(control.label);

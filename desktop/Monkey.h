@@ -21,6 +21,8 @@ public:
 
     /// The classes of all the nodes that it has had before its eyes.
     const std::set<std::string>& classesSeen() const { return m_classesSeen; }
+    /// The controls that it has before its eyes now, a line each: for a failure's message.
+    std::string describeControls();
 
 private:
     struct Control {

@@ -141,8 +141,9 @@ void Game::findWayHome() {
         else
             monkey.play(1);
     }
-    throw std::runtime_error(Utility::Format("no way to the main screen, at tutorial step %u, %zu scenes deep",
-                                             QXGame::Logic().guide.step, engine::director().sceneCount()));
+    throw std::runtime_error(Utility::Format("no way to the main screen, at tutorial step %u, %zu scenes deep, with:",
+                                             QXGame::Logic().guide.step, engine::director().sceneCount()) +
+                             monkey.describeControls());
 }
 
 void Game::expectSameBooksOnBothSides() {
