@@ -216,6 +216,35 @@ TEST_F(Rescue, ARefusedPassStillEndsTheWalk) {
     EXPECT_FALSE(isWalking());
 }
 
+TEST_F(Rescue, ARewardPushedOverThePassRewardLetsTheWalkEnd) {
+    connect();
+    test::startWalk(1, 8);
+    tap("onGoClick");
+    wait(1);
+    ASSERT_TRUE(role.BuildMonsterFight(Logic().propel().fightType, 109, nullptr, nullptr));
+    Logic().propel().eventWord = kWordDone;
+    wait(6);
+    engine::director().popScene();
+    Logic().fight().sceneShown = false;
+    wait(1);
+    tap({240, 160});
+    RewardSlot(kRewardTaskPass).add(*card(11002));
+    RewardSlot(kRewardTaskPass).value = 1;
+    wait(2);
+    ASSERT_EQ(textOf("m_pCardName"), "江小鱼");
+
+    // As a gift that another player's push brings.
+    Screens().showCardRewards({0, {card(11003)}});
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pCardName"), "江小鱼");
+    tap({240, 160});
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pCardName"), "夏栀");
+    tap({240, 160});
+    wait(1.5);
+    EXPECT_FALSE(isWalking());
+}
+
 TEST_F(Rescue, AStarRewardThatOpensAsAGirlIsTappedIsAloneInFront) {
     // It is handed over by the tap itself, or by the map's own check while the finger is down.
     for (const bool whileDown : {false, true}) {

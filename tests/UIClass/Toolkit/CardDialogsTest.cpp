@@ -40,6 +40,34 @@ TEST_F(Rewards, CardsArePresentedOneByOneAndThenItemsRise) {
     EXPECT_TRUE(scene().children().empty());
 }
 
+TEST_F(Rewards, AnotherCallersCardWaitsItsTurnInItsOwnScene) {
+    struct Other : QXCardRewardDialogDelegate {
+        void onRewardShowFinished() override { ++finished; }
+        int finished = 0;
+    } other;
+    QXDialogManager& dialogs = QXDialogManager::GetSingletion();
+    dialogs.ShowCardReward(kBarista, this);
+    dialogs.ShowCardReward(kCaptain, &other);
+    dialogs.ShowCardReward(kFlorist, this);  // in place of the first
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pCardName"), "夏栀");
+    tap({10, 10});
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(textOf("m_pCardName"), "江小鱼");
+    tap({10, 10});
+    EXPECT_EQ(std::pair(finished, other.finished), std::pair(1, 1));
+
+    // One that waited in a scene that has gone since is not shown.
+    dialogs.ShowCardReward(kBarista, this);
+    dialogs.ShowCardReward(kCaptain, &other);
+    engine::director().replaceScene(engine::make<engine::Scene>());
+    wait(0.1);
+    dialogs.ShowCardReward(kFlorist, this);
+    tap({10, 10});
+    EXPECT_FALSE(find<QXCardRewardDialog>());
+    EXPECT_EQ(std::pair(finished, other.finished), std::pair(2, 1));
+}
+
 TEST_F(Rewards, AFlashSaleRevealsItsCardAndReportsOnce) {
     QXFlashGirlCard* sale = place(QXFlashGirlCard::CreateCard(kDaisy));
     EXPECT_FALSE(sale->isVisible());

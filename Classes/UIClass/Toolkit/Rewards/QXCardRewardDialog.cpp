@@ -26,6 +26,13 @@ void QXCardRewardDialog::onLoaded() {
 }
 
 void QXCardRewardDialog::Show(uint32_t templateId, QXCardRewardDialogDelegate* delegate) {
+    // A walk that waits for its card would wait for good if another's card took its place.
+    if (isOnStage() && delegate != m_delegate.get())
+        return m_waiting.push_back({templateId, delegate, engine::director().runningScene()});
+    present(templateId, delegate);
+}
+
+void QXCardRewardDialog::present(uint32_t templateId, QXCardRewardDialogDelegate* delegate) {
     constexpr float kFirstScale = 0.1f, kGrowSeconds = 0.3f, kFadeSeconds = 0.5f, kSecondsPerTurn = 10;
     constexpr uint8_t kHalf = 128;
     const CardRecord* record = QXCardTable::getInstance()->getData(templateId);
@@ -55,4 +62,14 @@ void QXCardRewardDialog::onTouchEnded(const engine::Touch&) {
     removeFromParent();
     // Forgotten first, since it may show the next card.
     if (const auto delegate = std::exchange(m_delegate, nullptr)) delegate->onRewardShowFinished();
+    presentWaiting();
+}
+
+void QXCardRewardDialog::presentWaiting() {
+    while (!isOnStage() && !m_waiting.empty()) {
+        const Waiting next = m_waiting.front();
+        m_waiting.pop_front();
+        if (next.scene && next.scene.get() == engine::director().runningScene())
+            present(next.templateId, next.delegate.get());
+    }
 }

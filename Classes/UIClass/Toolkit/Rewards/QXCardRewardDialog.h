@@ -1,6 +1,8 @@
 // Presents a card that was just won, over a turning light. Any touch closes it.
 #pragma once
 
+#include <deque>
+
 #include "engine/Sprite.h"
 
 class QXDynamicCardUI;
@@ -16,7 +18,9 @@ class QXCardRewardDialog : public engine::Layer {
 public:
     static engine::Ref<QXCardRewardDialog> CreateDialog();
 
-    /// Shown again while open, it forgets the earlier delegate.
+    /// Shown again while open for the same delegate, it shows the new card in place of the old. Another delegate's
+    /// card waits until the one in front is touched away, so that each hears of its own; a card that waits is dropped
+    /// if its scene is no longer running by then.
     void Show(uint32_t templateId, QXCardRewardDialogDelegate* delegate);
 
     void bind(engine::Binder& layout) override;
@@ -25,10 +29,20 @@ public:
     void onTouchEnded(const engine::Touch&) override;
 
 private:
+    struct Waiting {
+        uint32_t templateId;
+        engine::Weak<QXCardRewardDialogDelegate> delegate;
+        engine::Weak<engine::Scene> scene;
+    };
+
+    void present(uint32_t templateId, QXCardRewardDialogDelegate* delegate);
+    void presentWaiting();
+
     engine::ColorLayer* m_pBackColor = nullptr;
     engine::Sprite* m_pBackLight = nullptr;
     QXDynamicCardUI* m_pGirlCard = nullptr;
     QXPropCardUI* m_pPropCard = nullptr;
 
     engine::Weak<QXCardRewardDialogDelegate> m_delegate;
+    std::deque<Waiting> m_waiting;
 };
