@@ -8,6 +8,7 @@
 #include "ClientBooks.h"
 #include "Format.h"
 #include "GameLogicInfo.h"
+#include "KXMainGameStage.h"
 #include "Role.h"
 #include "Sight.h"
 #include "TestPaths.h"
@@ -26,6 +27,16 @@ std::filesystem::path testsScratchDir;
 
 bool shows(const std::string& className) {
     return !desktop::Player::find([&](const engine::Node& node) { return node.className() == className; }).empty();
+}
+
+/// Each scene of the stack, from the root, by its layers.
+std::string sceneStack() {
+    std::string names;
+    for (size_t depth = 1; depth <= engine::director().sceneCount(); ++depth) {
+        names += depth == 1 ? " " : " / ";
+        for (const auto& layer : engine::director().sceneAt(depth).children()) names += layer->className() + " ";
+    }
+    return names;
 }
 
 bool isHome() {
@@ -141,9 +152,11 @@ void Game::findWayHome() {
         else
             monkey.play(1);
     }
-    throw std::runtime_error(Utility::Format("no way to the main screen, at tutorial step %u, %zu scenes deep, with:",
-                                             QXGame::Logic().guide.step, engine::director().sceneCount()) +
-                             monkey.describeControls());
+    throw std::runtime_error(
+        Utility::Format("no way to the main screen, at tutorial step %u, in stage %d, with the scenes",
+                        QXGame::Logic().guide.step,
+                        int(KXAppFrameWork::MainGameStage::GetSigleton().GetCurrentStage())) +
+        sceneStack() + ", and the controls:" + monkey.describeControls());
 }
 
 void Game::expectSameBooksOnBothSides() {

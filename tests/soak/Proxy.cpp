@@ -17,6 +17,7 @@ namespace {
 using Way = Passing::Way;
 
 constexpr auto kLoopback = "127.0.0.1";
+constexpr int kBadGateway = 502;
 constexpr size_t kLargestDrop = 7;
 constexpr std::chrono::microseconds kBetweenDrops{300};
 
@@ -63,7 +64,7 @@ Proxy::~Proxy() {
     close(m_listener);
 }
 
-/// Passes the web's answers on, with this proxy in the login server's place.
+/// Passes the web's answers on, with this proxy in the login server's place, and payments to it.
 void Proxy::serveWeb(const std::string& endpoint) {
     m_web->Get(".*", [this, endpoint](const httplib::Request& request, httplib::Response& response) {
         const httplib::Result answer = httplib::Client(endpoint).Get(request.path);
@@ -73,6 +74,12 @@ void Proxy::serveWeb(const std::string& endpoint) {
             text.replace(text.find(login), login.size(), kLoopback + (':' + std::to_string(m_port)));
         }
         response.set_content(text, "text/plain");
+    });
+    m_web->Post(".*", [endpoint](const httplib::Request& request, httplib::Response& response) {
+        const httplib::Result answer =
+            httplib::Client(endpoint).Post(request.path, request.body, request.get_header_value("Content-Type"));
+        response.status = answer ? answer->status : kBadGateway;
+        if (answer) response.set_content(answer->body, answer->get_header_value("Content-Type"));
     });
     engine::http().mapHost(desktop::kGameHost, kLoopback + (':' + std::to_string(m_web->bind_to_any_port(kLoopback))));
     m_webThread = std::thread([this] { m_web->listen_after_bind(); });

@@ -1,10 +1,15 @@
 // The monkey, let loose on five kinds of account.
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <random>
 #include <span>
 
 #include "CardTables.h"
 #include "Format.h"
 #include "Game.h"
+#include "Proxy.h"
 #include "QXCardType.h"
 #include "QXLinkLayer.h"
 #include "QXNodeLoaderLibrary.h"
@@ -20,7 +25,14 @@ struct Outing {
     Account account;
     unsigned seed;
     unsigned steps;
+    /// While the monkey plays, now and then an answer is held back a little longer than the game waits for it, as on
+    /// a slow line or a busy server, and the game plays on under its spinner. (A push is never held: nothing waits
+    /// for it, so the game's time would run on meanwhile far faster than a player's.)
+    bool slowLine = false;
 };
+
+constexpr unsigned kOneAnswerHeldIn = 10;
+constexpr auto kAnswerHeldFor = std::chrono::milliseconds(2050);
 
 constexpr unsigned kSecondsADay = 86400;
 
@@ -93,6 +105,26 @@ TEST_P(RandomTaps, BreakNothing) {
     constexpr unsigned kFramesBetweenPictures = 400;  // headless frames are not drawn otherwise
     const Outing outing = GetParam();
     const auto play = [&](Game& game) {
+        // The line holds nothing back while the script audits: it would let the game's time run on meanwhile.
+        bool monkeyPlays = false;
+        std::mutex holding;
+        const auto letMonkeyPlay = [&](bool plays) {
+            const std::lock_guard lock(holding);
+            monkeyPlays = plays;
+        };
+        std::optional<Proxy> line;
+        if (outing.slowLine)
+            line.emplace(game.launcher, [&, random = std::minstd_rand(outing.seed),
+                                         asked = std::deque<uint16_t>()](Passing& message) mutable {
+                const uint16_t command = message.header.command;
+                if (message.way == Passing::Way::ToServer) return asked.push_back(command);
+                // Answers come in the order of their requests.
+                const auto request = std::ranges::find(asked, command);
+                if (request == asked.end()) return;
+                asked.erase(asked.begin(), request + 1);
+                const std::lock_guard lock(holding);
+                if (monkeyPlays && random() % kOneAnswerHeldIn == 0) std::this_thread::sleep_for(kAnswerHeldFor);
+            });
         if (outing.account == Account::AtTutorialsEnd) {
             game.playTutorial();
             // Alone on its page of the package, where the monkey may come upon it.
@@ -115,9 +147,12 @@ TEST_P(RandomTaps, BreakNothing) {
         for (const auto& entry : QXNodeLoaderLibrary::getSigleton().entries())
             std::printf("registered: %s\n", entry.name.c_str());
         for (unsigned done = 0, walks = 1; done < outing.steps; done += kStepsFromHome, ++walks) {
+            letMonkeyPlay(true);
             game.monkey.play(std::min(kStepsFromHome, outing.steps - done));
             // The main screen's own buttons are tried from there alone, and a walk seldom leads back to it.
             game.findWayHome();
+            letMonkeyPlay(false);
+            if (outing.slowLine) game.player.wait(1);  // for what the line held back last to arrive
             if (walks % kWalksBetweenAudits != 0 && done + kStepsFromHome < outing.steps) continue;
             // The others soon fight the rich role for its ball, and win; at each new login it holds one again.
             if (outing.account == Account::Rich) game.play("server hydrangea hold 1");
@@ -134,10 +169,10 @@ TEST_P(RandomTaps, BreakNothing) {
 constexpr std::array kFirstAccounts{Account::Fresh, Account::AtTutorialsEnd, Account::Rich};
 
 std::vector<Outing> outings(unsigned firstSeed, unsigned count, unsigned steps,
-                            std::span<const Account> accounts = kFirstAccounts) {
+                            std::span<const Account> accounts = kFirstAccounts, bool slowLine = false) {
     std::vector<Outing> all;
     for (unsigned seed = firstSeed; seed < firstSeed + count; ++seed)
-        all.push_back({accounts[seed % accounts.size()], seed, steps});
+        all.push_back({accounts[seed % accounts.size()], seed, steps, slowLine});
     return all;
 }
 
@@ -390,6 +425,8 @@ constexpr std::array kAtLogin{Account::AtLogin};
 INSTANTIATE_TEST_SUITE_P(LongFromLogin, RandomTaps, testing::ValuesIn(outings(30, 3, 4000, kAtLogin)), nameOf);
 constexpr std::array kInFirstWeek{Account::InFirstWeek};
 INSTANTIATE_TEST_SUITE_P(LongInFirstWeek, RandomTaps, testing::ValuesIn(outings(33, 1, 4000, kInFirstWeek)), nameOf);
+INSTANTIATE_TEST_SUITE_P(LongOnASlowLine, RandomTaps, testing::ValuesIn(outings(34, 6, 4000, kFirstAccounts, true)),
+                         nameOf);
 
 }  // namespace
 }  // namespace test

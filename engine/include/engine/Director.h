@@ -37,6 +37,8 @@ public:
     size_t sceneCount() const { return m_stack.size(); }
     /// Where the scene lies in the stack, the root being 1; 0 when it is not there.
     size_t depthOf(const Scene& scene) const;
+    /// The scene at that depth, the root being 1.
+    const Scene& sceneAt(size_t depth) const { return *m_stack.at(depth - 1); }
     void pushScene(Ref<Scene> scene, Transition transition = {});
     void replaceScene(Ref<Scene> scene, Transition transition = {});
     /// The root scene is never popped.
