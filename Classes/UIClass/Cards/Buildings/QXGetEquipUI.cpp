@@ -107,6 +107,7 @@ void QXGetEquipUI::bind(engine::Binder& layout) {
 }
 
 void QXGetEquipUI::onLoaded() {
+    m_building = Shop().building;
     for (int k = 1; k <= kPrices; ++k) {
         engine::Node* row = m_pListLayer->childByTag(k);
         if (!ENGINE_CHECK(row)) continue;
@@ -150,7 +151,10 @@ void QXGetEquipUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     m_pMoneyPannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
     m_pMoneyPannel->SetValue(ETowValueType::Coins, Player().getCoin());
-    NextFrame(m_pMoneyPannel, [this] { send(NetCardShop::RequestEnterBuyEquip(Shop().building), kWaitEnter); });
+    // Another building's school, or the list of buildings, may have been over this one meanwhile: the building and its
+    // tray are the server's again once it has been entered anew.
+    Shop().building = m_building;
+    NextFrame(m_pMoneyPannel, [this] { send(NetCardShop::RequestEnterBuyEquip(m_building), kWaitEnter); });
     const bool extras = Player().getLevel() >= kExtrasLevel;
     m_pExchangeButton->setVisible(extras);
     m_pRebateButton->setVisible(extras);
@@ -159,7 +163,7 @@ void QXGetEquipUI::onEnter() {
 
 void QXGetEquipUI::onExit() {
     QXUserAnalytics::GetSigleton().EndPage(kPage);
-    NetCardShop::RequestExitBuyEquip(Shop().building);
+    NetCardShop::RequestExitBuyEquip(m_building);
 }
 
 bool QXGetEquipUI::send(int request, int waitId) {

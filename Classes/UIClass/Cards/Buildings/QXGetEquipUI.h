@@ -103,6 +103,8 @@ private:
     std::array<engine::Sprite*, kTraySize> m_coins{};
     std::array<QXMicroCardUI*, 2> m_flights{};
 
+    /// Its own, which the shared card-shop state forgets when another school opens over this one.
+    uint32_t m_building = 0;
     bool m_busy = false;
     bool m_animating = false;
     int m_shown = 0;
