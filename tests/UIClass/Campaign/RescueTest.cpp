@@ -51,6 +51,21 @@ protected:
         wait(0.1);
     }
 
+    /// The walk of a task whose last step is the only fight left, up to the end of that fight, won.
+    void winTheLastFight() {
+        connect();
+        test::startWalk(1, 8);
+        EXPECT_EQ(findAll<QXMainModelUI>().size(), 1u);
+        tap("onGoClick");
+        wait(1);
+        ASSERT_TRUE(role.BuildMonsterFight(Logic().propel().fightType, 109, nullptr, nullptr));
+        Logic().propel().eventWord = kWordDone;
+        wait(6);
+        engine::director().popScene();
+        Logic().fight().sceneShown = false;
+        wait(1);
+    }
+
     static PropelGameStage& walk() {
         return static_cast<PropelGameStage&>(*MainGameStage::GetSigleton().GetStage(StageId::Propel));
     }
@@ -195,17 +210,7 @@ TEST_F(Rescue, AStepThatCannotBeSentDidNotHappenAndALongFrameSkipsNone) {
 }
 
 TEST_F(Rescue, ARefusedPassStillEndsTheWalk) {
-    connect();
-    test::startWalk(1, 8);
-    EXPECT_EQ(findAll<QXMainModelUI>().size(), 1u);
-    tap("onGoClick");
-    wait(1);
-    ASSERT_TRUE(role.BuildMonsterFight(Logic().propel().fightType, 109, nullptr, nullptr));
-    Logic().propel().eventWord = kWordDone;
-    wait(6);
-    engine::director().popScene();
-    Logic().fight().sceneShown = false;
-    wait(1);
+    winTheLastFight();
     ASSERT_TRUE(find<QXPropelFinishDialog>());
     tap({240, 160});
     wait(5);
@@ -217,16 +222,7 @@ TEST_F(Rescue, ARefusedPassStillEndsTheWalk) {
 }
 
 TEST_F(Rescue, ARewardPushedOverThePassRewardLetsTheWalkEnd) {
-    connect();
-    test::startWalk(1, 8);
-    tap("onGoClick");
-    wait(1);
-    ASSERT_TRUE(role.BuildMonsterFight(Logic().propel().fightType, 109, nullptr, nullptr));
-    Logic().propel().eventWord = kWordDone;
-    wait(6);
-    engine::director().popScene();
-    Logic().fight().sceneShown = false;
-    wait(1);
+    winTheLastFight();
     tap({240, 160});
     RewardSlot(kRewardTaskPass).add(*card(11002));
     RewardSlot(kRewardTaskPass).value = 1;
