@@ -18,7 +18,6 @@ using QXGame::Logic;
 namespace {
 
 constexpr int kTabPitch = 48;
-constexpr int kTabsAbovePreselected = 4;
 
 /// These come last, and are listed whatever the server says of them.
 bool IsStanding(uint32_t id) {
@@ -76,14 +75,15 @@ void QXActivityFrameUI::showTabs() {
         if (cell) cell->SetSelected(tab == m_selected);
         return cell;
     };
-    m_activityList->Show(m_activities.size(), {.pitch = kTabPitch}, makeTab, [this](int tab) { select(tab); });
+    // The first tab on the bottom line; the strip is not scrolled, not even to the tab chosen for it.
+    m_activityList->Show(m_activities.size(), {.pitch = kTabPitch, .topDown = false}, makeTab,
+                         [this](int tab) { select(tab); });
 
     const auto wanted = std::ranges::find(m_activities, m_preselected);
     if (wanted == m_activities.end()) return m_pNoPage->setVisible(m_pLayer->children().empty());
     m_preselected = QXGame::kNoActivity;
     const int tab = static_cast<int>(wanted - m_activities.begin());
     select(tab);
-    m_activityList->ScrollToEntry(std::max(tab - kTabsAbovePreselected, 0), false);
 }
 
 void QXActivityFrameUI::select(int tab) {

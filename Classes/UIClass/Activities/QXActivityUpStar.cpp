@@ -36,7 +36,7 @@ void QXActivityUpStar::onExit() {
 
 void QXActivityUpStar::showStars() {
     const size_t count = std::min(QXGame::Logic().activity().impactStar.milestones.size(), kMostStars);
-    m_cardTable->Show(count, {.pitch = kStarPitch}, [](int entry) {
+    m_cardTable->Show(count, {.pitch = kStarPitch, .topDown = false}, [](int entry) {
         auto row = QXImpactRewardCell::CreateCard(entry + 1);
         if (row) row->SetClickable(false);
         return row;

@@ -36,11 +36,19 @@ TEST_F(Activities, AChosenTabIsMarkedThoughOutOfViewAtFirstAndItsPageIsBuiltOnce
     ASSERT_EQ(openCentre(QXGame::kGuidMissionActivity).size(), 1u);
     const auto page = engine::share(find<QXActivityGuidMission>());
     ASSERT_TRUE(page);
+    EXPECT_FALSE(find("m_pSelect")) << "the strip opens with its first tab on the bottom line, and is not scrolled";
+    auto* strip = find<QXTableView>("m_activityList");
+    const engine::Rect box = strip->boxInWorld();
+    drag({box.x + 28, box.y + box.height - 20}, {box.x + 28, box.y + 20});
+    wait(1);
     ASSERT_TRUE(find("m_pSelect"));
     tap("m_pSelect");
     EXPECT_EQ(find<QXActivityGuidMission>(), page.get());
 
-    tap({32, 250});
+    strip->SetOffset({}, false);
+    const Ids tabs = QXActivityFrameUI::ListActivities();
+    const auto turnTable = std::ranges::find(tabs, uint32_t{QXGame::kTurnTableActivity}) - tabs.begin();
+    tap({box.x + 28, box.y + 48 * static_cast<float>(turnTable) + 24});
     EXPECT_FALSE(find<QXActivityGuidMission>());
     EXPECT_TRUE(find<QXActivityTurnTable>());
 }

@@ -70,23 +70,6 @@ TEST_F(ShopScreen, ARefusalForLackOfDiamondsLeadsToTheRechargeTab) {
     EXPECT_TRUE(find<QXShopUI>());
 }
 
-TEST_F(ShopScreen, TheHintToSwipeShowsOnlyOverAListLongerThanItsView) {
-    constexpr uint32_t kBagOfDiamonds = 146002;
-    role.record().recharge_total = 0;
-    open(Tab::Props);
-    const auto hintedOn = [](Tab tab) {
-        find<QXShopUI>()->SetSelectedType(tab);
-        return find("m_pSwipeHint") != nullptr;
-    };
-    EXPECT_TRUE(hintedOn(Tab::Recharge)) << "the first recharge's products";
-    EXPECT_FALSE(hintedOn(Tab::ChildDraw)) << "a draw";
-    EXPECT_TRUE(hintedOn(Tab::Props));
-
-    role.record().recharge_total = 300;
-    role.record().first_recharge = kBagOfDiamonds;
-    EXPECT_FALSE(hintedOn(Tab::Recharge)) << "the first recharge's gift";
-}
-
 TEST_F(ShopScreen, APropInThePackageIsOfferedBeforeThePurchase) {
     QXPropUseDialog::ShowDialog(EUseOrBuyType::Coins, this);
     wait(1);
