@@ -11,7 +11,7 @@ REGISTER_CLASS(QXActivityUpStar, "QXActivityUpStar.ccbi");
 
 namespace {
 
-constexpr int kStarPitch = 64;
+constexpr int kStarPitch = 135;
 constexpr size_t kMostStars = 7;
 
 }  // namespace
