@@ -75,7 +75,7 @@ void QXActivityFrameUI::showTabs() {
         if (cell) cell->SetSelected(tab == m_selected);
         return cell;
     };
-    // The first tab on the bottom line; the strip is not scrolled, not even to the tab chosen for it.
+    // The first tab on the bottom line.
     m_activityList->Show(m_activities.size(), {.pitch = kTabPitch, .topDown = false}, makeTab,
                          [this](int tab) { select(tab); });
 
@@ -84,6 +84,8 @@ void QXActivityFrameUI::showTabs() {
     m_preselected = QXGame::kNoActivity;
     const int tab = static_cast<int>(wanted - m_activities.begin());
     select(tab);
+    // Beyond what the strip shows when it opens, the chosen tab is brought to its bottom edge, so as to be seen.
+    m_activityList->ScrollToEntry(tab, false);
 }
 
 void QXActivityFrameUI::select(int tab) {
