@@ -1,3 +1,4 @@
+#include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "QXCardCarousel.h"
 #include "QXCardRewardDialog.h"
@@ -68,6 +69,16 @@ TEST_F(ShopScreen, ARefusalForLackOfDiamondsLeadsToTheRechargeTab) {
     EXPECT_EQ(heard, (std::vector<int>{kSaleFailed, kSaleCancelled}));
     EXPECT_FALSE(find<QXSaleDialog>());
     EXPECT_TRUE(find<QXShopUI>());
+}
+
+TEST_F(ShopScreen, TheDrawTipSaysWhatRanWhenItsPoolWasShown) {
+    QXGame::Logic().activity().UpdateActvityState({{{{QXGame::kGirlDrawActivity, 2}}}});
+    open(Tab::GoddessDraw);
+    EXPECT_TRUE(shows("限时特惠：十连抽必出靓卡！"));
+    wait(3);
+    EXPECT_TRUE(shows("限时特惠：十连抽必出靓卡！")) << "the event's end leaves the tip as it is";
+    tap("m_pSelectButton2");
+    EXPECT_TRUE(shows("十连抽额外送一次，共抽11次！"));
 }
 
 TEST_F(ShopScreen, APropInThePackageIsOfferedBeforeThePurchase) {

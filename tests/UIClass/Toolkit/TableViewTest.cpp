@@ -133,6 +133,15 @@ TEST_F(TableView, StandsAShortListOnTheBottomEdgeUntilItIsScrolled) {
     EXPECT_EQ(table->GetOffset(), (Point{0, 150}));
     tap({50, 200});
     EXPECT_EQ(clicked, (Numbers{0, 0}));
+
+    table->Show(1, {.pitch = 100}, [this](int entry) { return makeCell(entry); });
+    table->ScrollToEntry(0, false);
+    EXPECT_EQ(table->GetOffset(), Point{}) << "left where the reload put it";
+    table->Show(11, {.pitch = 100, .topDown = false}, [this](int entry) { return makeCell(entry); });
+    table->ScrollToEntry(3, false);
+    EXPECT_EQ(table->GetOffset(), (Point{0, -300}));
+    table->ScrollToEntry(0, false);
+    EXPECT_EQ(table->GetOffset(), Point{});
 }
 
 TEST_F(TableView, StaysAliveAfterADeclinedOrInterruptedPress) {

@@ -173,7 +173,11 @@ void QXTableView::ScrollTo(int line, bool animated) {
 }
 
 void QXTableView::ScrollToEntry(int entry, bool animated) {
-    if (entry >= 0 && entry < std::ssize(m_cells)) ScrollTo(indexOfEntry(entry) / m_perLine, animated);
+    if (entry < 0 || entry >= std::ssize(m_cells)) return;
+    const int line = indexOfEntry(entry) / m_perLine;
+    if (line > 0) return ScrollTo(line, animated);
+    // Line 0 goes back to where a reload leaves it, and a list that is there stays, however short.
+    if (GetOffset() != engine::Point{}) SetOffset({}, animated);
 }
 
 // Touch

@@ -61,7 +61,7 @@ public:
     Cell* CellOfEntry(int entry) const {
         return dynamic_cast<Cell*>(GetCellByIndex(indexOfEntry(entry)));
     }
-    /// Brings the entry's line to the bottom or left edge, as `ScrollTo` does.
+    /// Brings the entry's line to the bottom or left edge, as `ScrollTo` does; line 0 back to offset 0.
     void ScrollToEntry(int entry, bool animated);
 
     // The long way: a delegate feeds it.
