@@ -58,6 +58,15 @@ uint32_t FightValue() {
     return (uint64_t{Player().FixHP(sum.a_min)} + Player().FixHP(sum.a_max)) / 2;
 }
 
+/// Whether `popActivity` has a page to open, as it asks, without taking its flag.
+bool ActivityPageDue() {
+    const QXGame::ActivityData& activity = Logic().activity();
+    return Logic().tyrant().popUp || activity.circusee.popUp ||
+           (HasLevel(kBallNoticeLevel) && Logic().hydrangea().grabNotice.pending) ||
+           (HasFirstWeekRewards() && activity.signIn.info.available != 0 && activity.signIn.popUp) ||
+           (HasLevel(kNoticePageLevel) && activity.notices.hasNewNotice);
+}
+
 }  // namespace
 
 void QXMainPannel::bind(engine::Binder& layout) {
@@ -164,8 +173,8 @@ bool QXMainPannel::popGuildEvent() {
 
 bool QXMainPannel::popActivity() {
     // These open screens of their own: they wait while a reply is awaited or a dialog lies over the main screen, so
-    // that none cuts into what the player is doing there, and show once nothing covers it.
-    if (QXWaitingDialog::IsWaiting() || IsUnderDialog(*this)) return false;
+    // that none cuts into what the player is doing there, and show once nothing covers it. A notice waits behind them.
+    if (QXWaitingDialog::IsWaiting() || IsUnderDialog(*this)) return ActivityPageDue();
     QXGame::ActivityData& activity = Logic().activity();
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };

@@ -5,6 +5,7 @@
 #include "ChatData.h"
 #include "GameInfoCenter.h"
 #include "GuidMissionData.h"
+#include "QXActivityFrameUI.h"
 #include "QXCommonConfigTable.h"
 #include "QXGuidDialog.h"
 #include "QXHydrangeaData.h"
@@ -238,6 +239,25 @@ TEST_F(MainScreen, ABallNoticeWaitsUntilNothingCoversTheScreen) {
         tap("onNo");
         wait(1);
     }
+}
+
+TEST_F(MainScreen, APageHeldBackStillComesBeforeANotice) {
+    becomeRole(60, 4);
+    enter();
+    QXYesNoDialog::ShowDialog(nullptr, 0, "另一件事");
+    Logic().activity().notices.hasNewNotice = true;
+    QXGame::Center().chat().PushMsg(QXGame::EMsgType::Banners, "今晚有烟花");
+    wait(3);
+    EXPECT_FALSE(shows("今晚有烟花"));
+    tap("onNo");
+    for (int waited = 0; waited < 30 && !find<QXActivityFrameUI>(); ++waited) {
+        EXPECT_FALSE(shows("今晚有烟花"));
+        wait(0.1);
+    }
+    ASSERT_TRUE(find<QXActivityFrameUI>());
+    tap("onClose");
+    wait(2);
+    EXPECT_TRUE(shows("今晚有烟花")) << "the notice comes next";
 }
 
 TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {
