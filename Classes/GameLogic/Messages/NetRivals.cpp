@@ -36,7 +36,7 @@ void TakeGirlHome(uint32_t templateId) {
 
 bool GrabGiftPlayerData::RequestOpponentForGift(int index, bool refresh) {
     if (index < 0 || index >= std::ssize(wantedGifts)) return false;
-    currentGift = wantedGifts[index].template_id;
+    SetCurrentGift(wantedGifts[index].template_id);
     return NetRivals::RequestGetGrabGiftOpponent({currentGift, refresh, {}}) == kRequestSent;
 }
 
