@@ -191,12 +191,13 @@ TEST_F(Lottery, APickUpTouchedInFlightLeavesTheNextWinAlone) {
     ASSERT_TRUE(second);
     tap("Action");
     ASSERT_EQ(sent().size(), 1u);
-    const auto flying = findAll<QXTouchSprite>();
-    ASSERT_FALSE(flying.empty());
-    tap(flying.back()->boxInWorld().centre());
     const uint32_t smallWin = 3 * QXActivityLottery::kCoinsPerPickUp;
     deliver(Cmd::DoLottery, 0,
             test::u8(3) + test::u8(2) + test::u8(kLotteryCoins) + test::u32(10400 - second->cost + smallWin));
+    wait(0.1);  // the wheel turns, and the pick-ups still fly
+    const auto flying = findAll<QXTouchSprite>();
+    ASSERT_FALSE(flying.empty());
+    tap(flying.back()->boxInWorld().centre());
     wait(4.5);
     EXPECT_EQ(findAll<QXTouchSprite>().size(), 3u);
 }
