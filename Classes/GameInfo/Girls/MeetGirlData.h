@@ -15,7 +15,7 @@ class MeetGirlData {
 public:
     static constexpr size_t kMostGirls = 26;
 
-    /// An empty list changes nothing.
+    /// Replaces the girls by those of the server's list, which leaves out none who is still met.
     void loadMeetGirls(std::span<const mgirl_info> received);
     /// One second passes.
     void updateTimeStamp();

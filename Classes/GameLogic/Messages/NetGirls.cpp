@@ -209,8 +209,12 @@ void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {
 
 void NetGirls::_MeetGirlListCallBack(int result, char* body, unsigned length) {
     ENGINE_CHECK(result == net::kSuccess);
-    net::SilentReply(result, {body, length},
-                     [](const Counted<uint8_t, mgirl_info>& girls) { Logic().metGirls().loadMeetGirls(girls); });
+    result = net::SilentReply(result, {body, length}, [](const Counted<uint8_t, mgirl_info>& girls) {
+        Logic().metGirls().loadMeetGirls(girls);
+        // The met girls' screen asks for the list as it opens, so that every countdown is the server's.
+        if (UI().gift) UI().gift->runEnterUI(girls.size());
+    });
+    if (result != net::kSuccess && UI().gift) UI().gift->printError(result);
 }
 
 void NetGirls::_PacifyGirlCallBack(int result, char* body, unsigned length) {

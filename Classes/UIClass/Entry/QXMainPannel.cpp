@@ -178,18 +178,25 @@ bool QXMainPannel::popActivity() {
     QXGame::ActivityData& activity = Logic().activity();
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
+    // One centre serves every page that asks for it at once: its tabs hold them all, and a second one, opening
+    // behind the first, would make its close seem to do nothing.
+    const auto openCentre = [&](uint32_t page) {
+        Logic().tyrant().popUp = activity.circusee.popUp = false;
+        if (HasLevel(kNoticePageLevel)) activity.notices.hasNewNotice = false;
+        OpenActivityCentre(page);
+    };
 
     if (take(Logic().tyrant().popUp))
-        OpenActivityCentre(QXGame::kTyrantActivity);
+        openCentre(QXGame::kTyrantActivity);
     else if (take(activity.circusee.popUp))
-        OpenActivityCentre(QXGame::kGuildWarActivity);
+        openCentre(QXGame::kGuildWarActivity);
     else if (HasLevel(kBallNoticeLevel) && take(grab.pending))
         QXYesNoDialog::ShowEvent(YesNoEvent::HydrangeaBall, 0, nullptr, 0,
                                  Text2(kTextBallTaken, grab.ballId, grab.grabber));
     else if (HasFirstWeekRewards() && activity.signIn.info.available != 0 && take(activity.signIn.popUp))
         OpenFirstWeekRewards();
     else if (HasLevel(kNoticePageLevel) && take(activity.notices.hasNewNotice))
-        OpenActivityCentre(QXGame::kNoticeActivity);
+        openCentre(QXGame::kNoticeActivity);
     else
         return false;
     return true;

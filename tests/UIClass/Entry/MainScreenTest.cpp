@@ -260,6 +260,23 @@ TEST_F(MainScreen, APageHeldBackStillComesBeforeANotice) {
     EXPECT_TRUE(shows("今晚有烟花")) << "the notice comes next";
 }
 
+/// At a login while the spectating event runs, its page and the new notices both ask for the activity centre: it opens
+/// once, on the event's page, and closing it goes back to the main screen.
+TEST_F(MainScreen, TheActivityCentreOpensOnceForAllThatAskForIt) {
+    becomeRole(60, 4);
+    Logic().activity().notices.hasNewNotice = true;
+    Logic().activity().circusee.popUp = true;
+    enter();
+    const size_t below = engine::director().sceneCount();
+    wait(3);
+    ASSERT_EQ(engine::director().sceneCount(), below + 1);
+    ASSERT_TRUE(find<QXActivityFrameUI>());
+    tap("onClose");
+    wait(3);
+    EXPECT_EQ(engine::director().sceneCount(), below);
+    EXPECT_TRUE(find<QXMainUILayer>());
+}
+
 TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {
     test::WebEnd web;
     const auto fetch = [&](const char* body) {
