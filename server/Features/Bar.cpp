@@ -225,7 +225,7 @@ seduce_girl_res seduce(Player& player, uint32_t luckPropId) {
         bonus = prop->value;
     }
     const bool won = seduceSucceeds(player, static_cast<uint32_t>(player.role().GetFortune()) + bonus);
-    if (won) player.role().SetFortuneGirl(girl);
+    player.role().SetFortuneGirl(won ? girl : 0);
     return {luckPropId, won ? girl : 0};
 }
 

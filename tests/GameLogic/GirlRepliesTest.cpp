@@ -180,14 +180,14 @@ TEST_F(GirlRepliesTest, AFightThatFailsLeavesItsReasonAndNeverPlaysTheLastOne) {
     }
 }
 
-TEST_F(GirlRepliesTest, AFailedSeductionSpendsThePropButKeepsTheGirlWonEarlier) {
+TEST_F(GirlRepliesTest, AFailedSeductionSpendsThePropAndLeavesNoFortuneGirl) {
     role.addCard(900, 2, 0);
     role.SetFortuneGirl(5001);
     role.setPendingWonGirl(5002);
     answer(0x2a0f, 0, u32(900) + u32(0));
     EXPECT_EQ(role.inventory().getSCard(900)->getNum(), 1);
     EXPECT_EQ(role.getPendingWonGirl(), 0u);
-    EXPECT_EQ(role.GetFortuneGirl(), 5001u);
+    EXPECT_EQ(role.GetFortuneGirl(), 0u);
 }
 
 TEST_F(GirlRepliesTest, GirlsAndGardensStayWithTheirAccount) {

@@ -159,6 +159,9 @@ void NetRivals::_SeduceGirlCallBack(int result, char* body, unsigned length) {
         Role& role = *Role::getInstance();
         if (answer.used_prop_id != 0) role.inventory().consumeItemCard(answer.used_prop_id, 1);
         role.setPendingWonGirl(answer.girl_template_id);
-        if (answer.girl_template_id != 0) TakeGirlHome(answer.girl_template_id);
+        if (answer.girl_template_id != 0)
+            TakeGirlHome(answer.girl_template_id);
+        else
+            role.SetFortuneGirl(0);  // she would not come: the role has no fortune girl now
     });
 }

@@ -81,8 +81,9 @@ void NetRole::_RoleLevelUpCallBack(int result, char* body, unsigned length) {
 }
 
 void NetRole::_SwitchMsgCallBack(int result, char* body, unsigned length) {
-    net::SilentReply(result, {body, length},
-                     [](uint8_t closed) { Role::getInstance()->SetCloseWorldMsg(closed != 0); });
+    // No error toast; the result is kept for whoever waits, and the waiting dialog goes.
+    net::HideWaiting(net::SilentReply(result, {body, length},
+                                      [](uint8_t closed) { Role::getInstance()->SetCloseWorldMsg(closed != 0); }));
 }
 
 void NetRole::_UpdateRoleDataCallBack(int result, char* body, unsigned length) {
