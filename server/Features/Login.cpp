@@ -1,13 +1,18 @@
 // The login server's part: accounts, their sessions, and the list of game servers, all of which are this process.
 
+#include "Login.h"
+
 #include <openssl/sha.h>
 
 #include <array>
 #include <random>
 
+#include "Encoding.h"
 #include "Feature.h"
 #include "Format.h"
 #include "LoginRecords.h"
+#include "Mailbox.h"
+#include "QXDirtyWordTable.h"
 
 namespace server {
 namespace {
@@ -16,14 +21,39 @@ constexpr uint64_t kFirstAccountId = 10000001;
 constexpr uint8_t kAccepted = 2;
 constexpr uint32_t kStateNew = 4;
 constexpr std::array kServerNames{"暮歌岛", "晚风渔港", "樱花老街", "银杏学府", "霓虹都会", "初雪山庄", "星辉古堡"};
+constexpr size_t kLongestNameBytes = 15;
+constexpr size_t kSaltBytes = 16;
 
 using TokenDigest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
+/// The account kit's token is the account's secret. What is kept of it is a digest with a salt of its own, which
+/// neither gives the token back nor matches the same token elsewhere.
+struct SaltedToken {
+    std::string salt;
+    std::string digest;
+    uint64_t accountId = 0;
+    WIRE_FIELDS(salt, digest, accountId)
+};
+
 struct Accounts {
     static constexpr auto kName = "accounts";
+    /// Of tokens that anyone could work out from the account's name: these accounts can no longer be logged into,
+    /// and are kept so that their ids are not given again.
     std::map<TokenDigest, uint64_t> idByToken;
-    WIRE_FIELDS(idByToken)
+    std::vector<SaltedToken> tokens;
+    WIRE_FIELDS(idByToken, tokens)
 };
+
+uint64_t accountOf(Accounts& accounts, std::string_view token) {
+    for (const SaltedToken& known : accounts.tokens)
+        if (Utility::SameSecret(known.digest, Utility::Sha256Hex(known.salt + std::string(token))))
+            return known.accountId;
+    SaltedToken added{.salt = Utility::RandomHex(kSaltBytes)};
+    added.digest = Utility::Sha256Hex(added.salt + std::string(token));
+    added.accountId = kFirstAccountId + accounts.idByToken.size() + accounts.tokens.size();
+    accounts.tokens.push_back(added);
+    return added.accountId;
+}
 
 /// What the account kit adds to the login request.
 struct Credential {
@@ -32,7 +62,8 @@ struct Credential {
     WIRE_FIELDS(reserved, token)
 };
 
-/// Each account's latest login. Sessions are secrets, and end with the process.
+/// Each account's latest login. Sessions are secrets: they end with the process, at the account's next login, and when
+/// the line that entered with one closes.
 std::map<uint64_t, session_info> sessions;
 
 std::vector<uint32_t> serverStates{kStateNew};
@@ -40,10 +71,8 @@ uint32_t neededCodeVersion = 0;
 
 session_info logIn(Caller& caller, const game_login_req&, const Credential& credential) {
     require(!credential.token.empty(), ResultCode::UserNotFound);
-    TokenDigest digest;
-    SHA256(credential.token.data(), credential.token.size(), digest.data());
-    auto& accounts = caller.world.state<Accounts>().idByToken;
-    const uint64_t accountId = accounts.emplace(digest, kFirstAccountId + accounts.size()).first->second;
+    const std::string_view token(reinterpret_cast<const char*>(credential.token.data()), credential.token.size());
+    const uint64_t accountId = accountOf(caller.world.state<Accounts>(), token);
 
     caller.connection.standing = {.loggedIn = true};
     std::random_device secret;
@@ -66,6 +95,10 @@ ServerList listServers(Caller& caller) {
     return servers;
 }
 
+uint64_t wordsOf(const session_info& session) {
+    return uint64_t{session.first_word} << 32 | session.second_word;
+}
+
 void displace(Connection& connection) {
     connection.send(framed(Cmd::RoleRelogin));
     connection.standing = {};
@@ -81,7 +114,14 @@ session_info checkSession(Caller& caller, const session_info& shown) {
     for (Connection& other : caller.world.listener().connections)
         if (other.standing.accountId == shown.account_id) displace(other);
     caller.connection.standing.accountId = shown.account_id;
+    caller.connection.standing.session = wordsOf(issued->second);
     return issued->second;
+}
+
+/// Logging out closes the line; a client that comes back logs in anew.
+void endSession(World&, const Standing& standing) {
+    const auto session = sessions.find(standing.accountId);
+    if (session != sessions.end() && wordsOf(session->second) == standing.session) sessions.erase(session);
 }
 
 // ---- Staging ----
@@ -109,6 +149,7 @@ const Feature login([](Routes& routes) {
     routes.request(Cmd::GameLogin, logIn);
     routes.request(Cmd::GameServerList, listServers);
     routes.request(Cmd::SessionCheck, checkSession);
+    routes.closed(endSession);
 
     routes.word("servers", "none|[newer] [STATE...]", stageServers);
     routes.word("expire", "", [](World&, Words&) { sessions.clear(); });
@@ -117,4 +158,16 @@ const Feature login([](Routes& routes) {
 });
 
 }  // namespace
+
+bool isListedServer(uint32_t serverId) {
+    return serverId >= 1 && serverId <= serverStates.size();
+}
+
+void requireFairName(std::string_view name) {
+    std::string masked(name);  // the check masks what it finds
+    require(name.size() <= kLongestNameBytes && QXDirtyWordTable::getInstance()->CheckWorld(masked) == 0 &&
+                name != kSystemSenderName,
+            ResultCode::UserNameTaken);
+}
+
 }  // namespace server
