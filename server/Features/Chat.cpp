@@ -4,6 +4,7 @@
 
 #include "Feature.h"
 #include "Guilds.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr uint32_t kMostTextBytes = 165;
 constexpr uint32_t kWorldLinePriceKey = 15;
-constexpr uint32_t kWorldLineSeconds = 40;
 constexpr uint32_t kAnswerSeconds = 4;
 constexpr auto kAnswerErrand = "chat answer";
 
@@ -150,7 +150,7 @@ void stageFreeLines(Player& player, Words& words) {
 const Feature chatting([](Routes& routes) {
     routes.request(Cmd::Chat, chat);
     routes.errand(kAnswerErrand, answerPrivately);
-    routes.othersEvery("chat world line", kWorldLineSeconds, speakUp);
+    routes.othersEvery("chat world line", others::kSpeakEvery, speakUp);
     routes.word("chat", "KIND FROM TEXT", stageLine);
     routes.word("event", "KIND ACTOR [VALUE]", stageEvent);
     routes.word("chat-free", "N", stageFreeLines);

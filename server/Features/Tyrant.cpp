@@ -7,6 +7,7 @@
 #include "Feature.h"
 #include "FightEventRecords.h"
 #include "FightTables.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 
@@ -20,7 +21,6 @@ constexpr uint8_t kNoneLeft = kTyrantCount;
 constexpr float kPercent = 100;
 /// What a computer-run player's hit takes, in thousandths of the tyrant's whole life.
 constexpr uint32_t kOthersLeastHit = 4, kOthersMostHit = 12;
-constexpr uint32_t kOthersHitSeconds = 20;
 /// The winning camp's members share this many times a hit's coins; the last hit earns a card.
 constexpr uint32_t kCampRewardHits = 10;
 constexpr uint32_t kLastHitPrize = 141201;
@@ -305,7 +305,7 @@ const Feature tyrant([](Routes& routes) {
     routes.closed(leaveWithTheLine);
     routes.request(Cmd::TyrantBriefs, tyrantBriefs);
     routes.request(Cmd::TyrantFight, hitTyrant);
-    routes.othersEvery("tyrant hits", kOthersHitSeconds, [](World& world) {
+    routes.othersEvery("tyrant hits", others::kHitTyrantEvery, [](World& world) {
         for (const uint32_t serverId : serversWithPlayers(world)) othersHit(world, serverId);
     });
     routes.word("tyrant", "open | close | life N | hit | kill", stageTyrant);
