@@ -45,6 +45,7 @@ std::string App::tokenOf(const std::string& account) const {
             throw std::runtime_error("cannot keep a secret in " + written.string());
     }
     std::filesystem::rename(written, file);
+    if (onNewSecret) onNewSecret(Utility::Md5Hex(account), secret);
     return secret;
 }
 

@@ -29,6 +29,8 @@ public:
     /// The account's secret, which the kit's login hands over as the token: random, made at the account's first login
     /// and kept for later ones. Throws if it can be neither read nor made.
     std::string tokenOf(const std::string& account) const;
+    /// Told when a secret is first made, with the token that the kit gave that account before it kept secrets.
+    std::function<void(const std::string& formerToken, const std::string& secret)> onNewSecret;
 
     void LoginWJ(bool interactive) override;
     void UserCenterWJ() override;

@@ -45,7 +45,13 @@ Launcher::Launcher(const Options& options)
     });
     if (!options.headless) m_display.emplace();
     serverStart.get();
-    if (m_server) m_app.setPaymentSecret(m_server->paymentSecret());
+    if (m_server) {
+        m_app.setPaymentSecret(m_server->paymentSecret());
+        // Saves from before the kit kept secrets: their accounts go on with the new secret.
+        m_app.onNewSecret = [this](const std::string& formerToken, const std::string& secret) {
+            m_server->tell("account-move " + formerToken + " " + secret);
+        };
+    }
     engine::http().mapHost(kGameHost, m_server ? m_server->endpoint() : options.server);
     startClock();
 

@@ -37,22 +37,40 @@ struct SaltedToken {
 
 struct Accounts {
     static constexpr auto kName = "accounts";
-    /// Of tokens that anyone could work out from the account's name: these accounts can no longer be logged into,
-    /// and are kept so that their ids are not given again.
+    /// Of tokens that anyone could work out from the account's name, as the account kit once made them: nobody logs in
+    /// with one any more, but the launcher may move such an account to its new secret. Kept so that no id is given
+    /// twice; a moved one reads 0.
     std::map<TokenDigest, uint64_t> idByToken;
     std::vector<SaltedToken> tokens;
     WIRE_FIELDS(idByToken, tokens)
 };
 
+SaltedToken salted(std::string_view token, uint64_t accountId) {
+    SaltedToken kept{.salt = Utility::RandomHex(kSaltBytes), .accountId = accountId};
+    kept.digest = Utility::Sha256Hex(kept.salt + std::string(token));
+    return kept;
+}
+
 uint64_t accountOf(Accounts& accounts, std::string_view token) {
     for (const SaltedToken& known : accounts.tokens)
         if (Utility::SameSecret(known.digest, Utility::Sha256Hex(known.salt + std::string(token))))
             return known.accountId;
-    SaltedToken added{.salt = Utility::RandomHex(kSaltBytes)};
-    added.digest = Utility::Sha256Hex(added.salt + std::string(token));
-    added.accountId = kFirstAccountId + accounts.idByToken.size() + accounts.tokens.size();
-    accounts.tokens.push_back(added);
-    return added.accountId;
+    accounts.tokens.push_back(salted(token, kFirstAccountId + accounts.idByToken.size() + accounts.tokens.size()));
+    return accounts.tokens.back().accountId;
+}
+
+/// `account-move OLDTOKEN SECRET`, from the launcher when its account kit makes an account's first secret: an account
+/// that the kit's former token named is logged into with the secret from now on. No account, no change.
+void moveAccount(World& world, Words& words) {
+    const std::string former = words.word();
+    const std::string secret = words.word();
+    words.finish();
+    Accounts& accounts = world.state<Accounts>();
+    TokenDigest digest;
+    SHA256(reinterpret_cast<const unsigned char*>(former.data()), former.size(), digest.data());
+    const auto known = accounts.idByToken.find(digest);
+    if (known == accounts.idByToken.end() || known->second == 0) return;
+    accounts.tokens.push_back(salted(secret, std::exchange(known->second, 0)));
 }
 
 /// What the account kit adds to the login request.
@@ -153,6 +171,7 @@ const Feature login([](Routes& routes) {
 
     routes.word("servers", "none|[newer] [STATE...]", stageServers);
     routes.word("expire", "", [](World&, Words&) { sessions.clear(); });
+    routes.word("account-move", "OLDTOKEN SECRET", moveAccount);
     routes.word("kick", "", kick);
     routes.word("drop", "", dropConnections);
 });

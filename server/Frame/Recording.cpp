@@ -53,8 +53,10 @@ void startRecording(const std::filesystem::path& file) {
 void record(Traffic kind, std::string_view bytes) {
     const std::lock_guard lock(writing);
     if (!recording.is_open() || bytes.empty()) return;
-    const std::string kept =
+    constexpr std::string_view kAccountMove = "account-move";  // the launcher's line names a new secret
+    std::string kept =
         kind == Traffic::Request || kind == Traffic::Replies ? withoutSecrets(kind, bytes) : std::string(bytes);
+    if (kind == Traffic::Line && kept.starts_with(kAccountMove)) kept = kAccountMove;
     recording << BodyWriter().put(kind, static_cast<uint32_t>(kept.size())).bytes() << kept << std::flush;
 }
 

@@ -10,10 +10,14 @@ namespace {
 // Anyone who knows a name could work out a token made from it; the kit's are random, kept, and its owner's alone.
 TEST(AccountKit, ATokenIsARandomSecretThatOnlyItsOwnFolderKeeps) {
     const auto folder = test::scratchDir() / "accounts";
-    const std::string token = desktop::App("player", folder).tokenOf("player");
+    desktop::App kit("player", folder);
+    std::vector<std::pair<std::string, std::string>> made;
+    kit.onNewSecret = [&](const std::string& former, const std::string& secret) { made.emplace_back(former, secret); };
+    const std::string token = kit.tokenOf("player");
     EXPECT_EQ(token.size(), 64u);
     EXPECT_NE(token, Utility::Md5Hex("player"));
-    EXPECT_EQ(desktop::App("player", folder).tokenOf("player"), token) << "kept for the next login";
+    EXPECT_EQ(kit.tokenOf("player"), token) << "kept for the next login";
+    EXPECT_EQ(made, (decltype(made){{Utility::Md5Hex("player"), token}})) << "the former token's account moves, once";
     EXPECT_NE(desktop::App("player", folder).tokenOf("another"), token);
     EXPECT_NE(desktop::App("player", test::scratchDir() / "elsewhere").tokenOf("player"), token);
 
