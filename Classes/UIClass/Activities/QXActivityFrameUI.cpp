@@ -50,7 +50,6 @@ std::vector<uint32_t> QXActivityFrameUI::ListActivities() {
 
 void QXActivityFrameUI::bind(engine::Binder& layout) {
     layout.member("m_pLayer", m_pLayer);
-    layout.member("m_pNoPage", m_pNoPage);
     layout.member("m_activityList", m_activityList);
     layout.handler("onClose", &QXActivityFrameUI::onClose);
 }
@@ -70,22 +69,18 @@ void QXActivityFrameUI::requestStates() {
 void QXActivityFrameUI::showTabs() {
     m_activities = ListActivities();
     m_selected.reset();
-    const auto makeTab = [this](int tab) {
-        const auto cell = QXActivityCell::CreateCell(m_activities[tab]);
-        if (cell) cell->SetSelected(tab == m_selected);
-        return cell;
-    };
-    // The first tab on the bottom line.
+    // A tab is marked as it is chosen; one that comes into view later is not. The first tab is on the bottom line.
+    const auto makeTab = [this](int tab) { return QXActivityCell::CreateCell(m_activities[tab]); };
     m_activityList->Show(m_activities.size(), {.pitch = kTabPitch, .topDown = false}, makeTab,
                          [this](int tab) { select(tab); });
 
     const auto wanted = std::ranges::find(m_activities, m_preselected);
-    if (wanted == m_activities.end()) return m_pNoPage->setVisible(m_pLayer->children().empty());
+    if (wanted == m_activities.end()) return;
     m_preselected = QXGame::kNoActivity;
     const int tab = static_cast<int>(wanted - m_activities.begin());
-    select(tab);
-    // Beyond what the strip shows when it opens, the chosen tab is brought to its bottom edge, so as to be seen.
+    // Into view first, at the bottom edge as far as the strip allows, so that its cell is there to be marked.
     m_activityList->ScrollToEntry(tab, false);
+    select(tab);
 }
 
 void QXActivityFrameUI::select(int tab) {
@@ -95,7 +90,7 @@ void QXActivityFrameUI::select(int tab) {
     markTab(tab, true);
 
     m_pLayer->removeChildren();
-    m_pNoPage->setVisible(!m_pLayer->add(CreateActivityPage(m_activities[tab])));
+    m_pLayer->add(CreateActivityPage(m_activities[tab]));
 }
 
 void QXActivityFrameUI::markTab(int tab, bool selected) {
