@@ -14,7 +14,13 @@ enum ShopActivity : uint32_t {
     kChildDrawEvent = 22,
     kGirlDrawEvent = 25,
     kSecondRecharge = 27,
-    kFeaturedGirls = 28,
+    kSuperGoddess = 28,  ///< The limited super goddess: the shop's featured girls.
+};
+
+/// Those with a page of their own in the activity centre.
+enum PagedActivity : uint32_t {
+    kRebate = 17,
+    kRechargeRanking = 29,
 };
 
 /// Those whose pages the server serves while they run.
