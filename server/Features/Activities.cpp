@@ -1,6 +1,7 @@
 #include "Activities.h"
 
 #include <set>
+#include <utility>
 
 #include "ActivityRecords.h"
 #include "Calendar.h"
@@ -39,7 +40,8 @@ std::map<uint32_t, uint32_t>& endsOf(World& world) {
 /// A new notice goes to every player in the game when one of the calendar's activities begins. Each activity keeps
 /// one notice, which its next run replaces.
 constexpr uint32_t kFirstNoticeId = 1000;
-constexpr uint32_t kNoticeKind = 1;
+/// They lead nowhere: the shop and the activity centre are a tap away.
+constexpr uint32_t kNoGoTarget = 0;
 constexpr uint32_t kNoticeCheckSeconds = 60;
 
 struct Notice {
@@ -58,26 +60,20 @@ constexpr Notice kNotices[] = {
     {kRechargeRanking, "充值排行开始了\n活动期间累计充值，就有回礼，排名靠前另有大奖。"},
 };
 
-/// The opening of each activity's last run that the players were told of.
+/// The end of each activity's last run that the players were told of.
 struct Announced {
     static constexpr auto kName = "activity notices";
-    std::map<uint32_t, uint32_t> opensById;
-    WIRE_FIELDS(opensById)
+    std::map<uint32_t, uint32_t> endsById;
+    WIRE_FIELDS(endsById)
 };
 
 void announceBegun(World& world) {
-    auto& told = world.state<Announced>().opensById;
-    for (const Notice& notice : kNotices) {
-        const uint32_t left = secondsLeft(world, notice.activityId);
-        if (left == 0) continue;
+    auto& told = world.state<Announced>().endsById;
+    for (const inform_notify& notice : activityNotices(world)) {
+        const uint32_t activityId = notice.notice_id - kFirstNoticeId;
         // The run's end names it: a staged run and the calendar's are told once each.
-        const uint32_t ends = now() + left;
-        if (told[notice.activityId] == ends) continue;
-        told[notice.activityId] = ends;
-        const std::string_view text = notice.text;
-        inform_notify pushed{kFirstNoticeId + notice.activityId, ends, kNoticeKind, {}};
-        pushed.text.assign(text.begin(), text.end());
-        for (const uint32_t roleId : world.rolesInGame()) world.player(roleId).push(Cmd::NewInform, pushed);
+        if (std::exchange(told[activityId], notice.end_time) == notice.end_time) continue;
+        for (const uint32_t roleId : world.rolesInGame()) world.player(roleId).push(Cmd::NewInform, notice);
     }
 }
 
@@ -114,6 +110,19 @@ const Feature activities([](Routes& routes) {
 });
 
 }  // namespace
+
+std::vector<inform_notify> activityNotices(World& world) {
+    std::vector<inform_notify> notices;
+    for (const Notice& notice : kNotices) {
+        const uint32_t left = secondsLeft(world, notice.activityId);
+        if (left == 0) continue;
+        const std::string_view text = notice.text;
+        inform_notify& running =
+            notices.emplace_back(inform_notify{kFirstNoticeId + notice.activityId, now() + left, kNoGoTarget, {}});
+        running.text.assign(text.begin(), text.end());
+    }
+    return notices;
+}
 
 uint32_t secondsLeft(World& world, uint32_t activityId) {
     const uint32_t time = now();
