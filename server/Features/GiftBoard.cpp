@@ -128,8 +128,11 @@ uint32_t raiseStar(Player& player, uint32_t card, bool withDiamonds) {
     const BuyGiftRecord& row =
         found(QXBuyGiftTable::getInstance()->getData(static_cast<uint8_t>(record.star + 1)), ResultCode::BadDropStar);
     if (withDiamonds) player.spend(CostTypeEnum::Diamonds, row.diamondPrice);
+    // The next star of its kind that there is: the milk powders skip a star.
     uint32_t better = 0;
-    if (!QXCardTable::getInstance()->getCardIdByTypeStar(record.type, record.star + 1, better)) return card;
+    for (uint16_t star = record.star + 1; star <= QXCardType::getMaxCardStar() && better == 0; ++star)
+        QXCardTable::getInstance()->getCardIdByTypeStar(record.type, star, better);
+    if (better == 0) return card;
     const bool raised = player.dice().chance(withDiamonds ? row.diamondRate : row.plainRate, kRateScale);
     return raised ? better : card;
 }

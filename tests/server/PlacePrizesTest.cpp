@@ -2,6 +2,7 @@
 // and the festival. Each comes once by mail, to a player who is away as well, and the computer-run players get none.
 #include "ActivityData.h"
 #include "ActivityTables.h"
+#include "Calendar.h"
 #include "ContestData.h"
 #include "EmailData.h"
 #include "MailRecords.h"
@@ -13,7 +14,6 @@ using namespace test;
 
 namespace {
 
-constexpr uint32_t kSecondsADay = 24 * 3600;
 /// Longer than the server takes to see that a period is over.
 constexpr uint32_t kPayingDelay = 400;
 
@@ -45,11 +45,12 @@ protected:
 };
 
 TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
+    stage("contest running");
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
     stage("contest points 2000");
     logOut();
-    // The round of three days ends while he is away; the next one starts after a day of rest and ends too.
-    passTime(3 * kSecondsADay + kPayingDelay);
+    // The round ends while he is away; the calendar's next one starts after a rest and ends too.
+    passTime(server::calendar::kContestRoundSeconds + kPayingDelay);
     std::vector<mail_info> mails = mailsAfterRestart();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].text.view(), "争霸赛本轮已结束，你名列第1名，奖励随信附上，请查收。");
@@ -57,7 +58,7 @@ TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
     const auto gained = take(mails[0], {143102, 141202});
     EXPECT_EQ(gained, (std::map<uint32_t, uint32_t>{{143102, 8}, {141202, 5}}));
 
-    passTime(4 * kSecondsADay + kPayingDelay);
+    passTime(server::calendar::kContestCycle + kPayingDelay);
     settle();
     EXPECT_EQ(logic.mail().systemMails.size(), 1u) << "the next round has him on no place";
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
