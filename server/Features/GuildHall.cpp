@@ -64,8 +64,8 @@ void establish(Player& player, const create_bloc_req& request) {
     require(!name.empty(), ResultCode::GuildNameTaken);
     require(guildNamed(player.world(), serverOf(player), name) == nullptr, ResultCode::GuildNameTaken);
     player.spend(CostTypeEnum::Diamonds, levelRow(kFoundingLevel, ResultCode::NoGuildRecord).diamondCost);
+    // No totals go with the answer: the client takes the price itself, and would take it twice.
     foundGuild(player, name, request.description.str());
-    player.pushTotals();
 }
 
 void upgrade(Player& player) {
@@ -73,7 +73,6 @@ void upgrade(Player& player) {
     const BlocRecord& next = levelRow(guild.level + 1, ResultCode::NoGuildRecord);
     player.spend(CostTypeEnum::Diamonds, next.diamondCost);
     guild.level = next.id;
-    player.pushTotals();
 }
 
 void changeDeclaration(Player& player, const modify_bloc_desc_req& request) {

@@ -10,9 +10,6 @@
 namespace server {
 namespace {
 
-constexpr uint32_t kDailyRewardFlags = 0b111000;
-constexpr uint32_t kActivenessTierFlags = 0b1111 * kFlagFirstActivenessTier;
-constexpr uint32_t kDailyFlags = kDailyRewardFlags | kActivenessTierFlags | kFlagDailyVipReward;
 constexpr std::pair<FreeNumTypeEnum, uint8_t> kDailyFreeUses[] = {{FreeNumTypeEnum::GirlRefresh, 10},
                                                                   {FreeNumTypeEnum::GardenVisit, 10},
                                                                   {FreeNumTypeEnum::GardenShake, 3},
@@ -25,7 +22,7 @@ constexpr uint8_t kStagedRewardKind = 20;
 
 void renewAllowances(Player& player, const NewDay&) {
     Role& role = player.role();
-    role.setUserFlag(kDailyFlags, false);
+    role.TurnDay();
     for (const auto& [kind, uses] : kDailyFreeUses) role.setFreeNum(kind, std::max(role.getFreeNum(kind), uses));
     role.SetContestLeftTimes(kDailyContests);
     role.record().free_lottery_allowed = festivalDay();
