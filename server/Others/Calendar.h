@@ -58,7 +58,7 @@ uint32_t festivalWeekNumber(uint32_t time, uint32_t firstWeek);
 
 /// Those that the calendar runs by itself turn in a cycle of two hours of the clock, each for its part of it, so that
 /// whoever plays an hour or two meets each of them. The standing ones (the collections, the lottery, the child lucky
-/// draw) run for good; others, such as the week festival or the hydrangea, keep their own tables.
+/// draw) run for good, as the hydrangea and the guarding of the girl do; the festival runs by its table, in weeks.
 inline constexpr uint32_t kActivityCycle = 2 * 3600;
 
 struct ActivityTurn {

@@ -8,6 +8,7 @@
 #include "MailRecords.h"
 #include "NetWorker.h"
 #include "ServerTest.h"
+#include "TurnTable.h"
 #include "ValueOf.h"
 
 using namespace test;
@@ -113,6 +114,33 @@ TEST_F(PlacePrizes, TheFestivalPaysItsBandsCardAndItsBoardStartsAnew) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
     EXPECT_EQ(valueOf(logic.activity().festival.rank.own_rank), 0u);
     EXPECT_ANY_THROW(stage("festival props 1")) << "no festival runs";
+}
+
+TEST_F(PlacePrizes, AWeekOfTheFestivalPaysAPlayerInTheGameAtOnceAndOneAwayByMail) {
+    const FestivalRecord& festival = *QXFestivalTable::getInstance()->first();
+    passTime(static_cast<uint32_t>(festival.start - engine::Clock::unixTime()) + 1);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    stage("festival props 5000");
+    const auto untilWeekEnds = [] {
+        const uint32_t time = static_cast<uint32_t>(engine::Clock::unixTime());
+        return server::calendar::festivalWeek(time, server::festivalStart()).closes - time;
+    };
+    const uint32_t before = owned(13004);
+    heard.clear();
+    passTime(untilWeekEnds() + kPayingDelay);
+    settle();
+    EXPECT_EQ(std::ranges::count(heard, int(Cmd::WeekFestivalReward)), 1);
+    EXPECT_EQ(owned(13004), before + 1);
+    EXPECT_TRUE(logic.mail().systemMails.empty());
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.own_rank), 0u) << "the next week starts anew";
+
+    stage("festival props 5000");
+    logOut();
+    passTime(untilWeekEnds() + kPayingDelay);
+    std::vector<mail_info> mails = mailsAfterRestart();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].text.view(), "节日活动本周已结束，你名列第1名，奖励随信附上，请查收。");
 }
 
 }  // namespace
