@@ -11,6 +11,7 @@
 #include "Feature.h"
 #include "Format.h"
 #include "Mailbox.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 #include "RewardTables.h"
@@ -23,7 +24,6 @@ constexpr uint8_t kFestivalRunning = 2;
 constexpr size_t kRankingSize = 20;
 constexpr uint32_t kMostFirstProps = 40;
 constexpr uint32_t kMostPropsAtOnce = 2;
-constexpr uint32_t kOthersCollectSeconds = 900;
 /// How soon after its end a festival's places are paid.
 constexpr uint32_t kEndCheckSeconds = 300;
 constexpr auto kPlaceMail = "节日活动已结束，你名列第%u名，奖励随信附上，请查收。";
@@ -170,7 +170,7 @@ void stageFestival(Staging& staging, Words& words) {
 const Feature festival([](Routes& routes) {
     routes.request(Cmd::FestivalState, showRanking);
     routes.on(countProp);
-    routes.othersEvery("festival props", kOthersCollectSeconds, othersCollect);
+    routes.othersEvery("festival props", others::kCollectFestivalPropsEvery, othersCollect);
     routes.every("festival end", kEndCheckSeconds, settleEnded);
     routes.word("festival", "ends SECONDS | props N", stageFestival);
 });

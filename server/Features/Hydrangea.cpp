@@ -10,6 +10,7 @@
 #include "Duels.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 #include "QXDropTable.h"
@@ -28,7 +29,6 @@ constexpr uint8_t kGrades = 3;
 constexpr uint32_t kPlainPrizes = 61;
 constexpr uint32_t kSpecialOneIn = 5;
 constexpr uint8_t kRewardBall = 11;
-constexpr uint32_t kOthersEvery = 30;
 
 struct Balls {
     uint32_t lastId = 0;
@@ -270,7 +270,7 @@ const Feature hydrangea([](Routes& routes) {
     routes.request(Cmd::AdoptHydrangea, open);
     routes.request(Cmd::HealHydrangea, heal);
     routes.request(Cmd::LeaveHydrangea, [](Player& player) { ballsOf(player).watching.erase(player.id()); });
-    routes.othersEvery("hydrangea", kOthersEvery, playOthers);
+    routes.othersEvery("hydrangea", others::kPlayHydrangeaEvery, playOthers);
     routes.word("hydrangea", "throw [GRADE]|hold [GRADE]|take BALL|ready|hp BALL N", stageHydrangea);
 });
 

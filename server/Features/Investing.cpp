@@ -12,6 +12,7 @@
 #include "Feature.h"
 #include "InvestMap.h"
 #include "InvestTables.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 
@@ -37,8 +38,6 @@ constexpr uint32_t kSpeculationMinuteSetting = 8;
 constexpr uint32_t kSpeculationSeconds = 3600;
 constexpr uint32_t kSecondsAnHour = 3600;
 
-/// How often the computer-run holders try to take a house.
-constexpr uint32_t kHoldersSeconds = 90;
 /// How often the events are looked at, to end them on time.
 constexpr uint32_t kEventCheckSeconds = 60;
 
@@ -307,7 +306,7 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::LeaveMap, leaveMap);
     routes.request(Cmd::HealHouse, healHouse);
     routes.on(forgetWatching);
-    routes.othersEvery("invest holders", kHoldersSeconds, holdersMove);
+    routes.othersEvery("invest holders", others::kTakeHousesEvery, holdersMove);
     routes.every("invest events", kEventCheckSeconds, endWhatIsOver);
     routes.daily(
         "invest speculation",

@@ -8,6 +8,7 @@
 #include "Feature.h"
 #include "Format.h"
 #include "Mailbox.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "Recharges.h"
 #include "TierRewards.h"
@@ -19,7 +20,6 @@ constexpr uint32_t kRechargeActivity = 29;
 constexpr uint8_t kRewardRechargeTier = 10;
 constexpr size_t kRankingSize = 20;
 constexpr uint32_t kRankBase = 1000000;
-constexpr uint32_t kOthersPaySeconds = 90;
 constexpr std::array kOthersPay{6u, 12u, 30u, 68u};
 /// How soon after its end a run's places are paid.
 constexpr uint32_t kRunCheckSeconds = 300;
@@ -139,7 +139,7 @@ const Feature rechargeTiers([](Routes& routes) {
     routes.request(Cmd::EnterRechargeReward, showRecharges);
     routes.request(Cmd::RechargeRewardList, rewards);
     routes.on(countRecharge);
-    routes.othersEvery("recharge ranking payments", kOthersPaySeconds, othersPay);
+    routes.othersEvery("recharge ranking payments", others::kPayInEvery, othersPay);
     routes.every("recharge ranking places", kRunCheckSeconds, payPlaces);
 });
 

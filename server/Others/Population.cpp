@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "GrowthTables.h"
 #include "Guilds.h"
+#include "OthersDoings.h"
 #include "RoleTables.h"
 #include "TimeUnits.h"
 
@@ -30,7 +31,6 @@ constexpr uint32_t kLevelsAGrade = 50;
 /// Slave cards under each host: they raise the line-up as a player's own would.
 constexpr int kSlavesAHost = 2;
 /// Every so often one of them trains, and rises as a player does.
-constexpr uint32_t kTrainingSeconds = 15 * kSecondsPerMinute;
 constexpr uint32_t kExperienceATraining = 400;
 
 /// The first start's seed, and who was made of it on each game server.
@@ -259,7 +259,7 @@ void listOthers(Staging& staging, Words& words) {
 
 const Feature population([](Routes& routes) {
     routes.start(people);
-    routes.othersEvery("others train", kTrainingSeconds, train);
+    routes.othersEvery("others train", others::kTrainEvery, train);
     routes.word("others", "[quiet|active|name ID TEXT|say ID TEXT|guilds TEXT]", listOthers);
 });
 

@@ -281,6 +281,8 @@ TEST_F(DailyActivities, TheWolfIsFoughtOnceACooldownWithTheLibrarysOwnFight) {
 TEST_F(DailyActivities, SpendingAndPayingCountOnlyWhileTheirActivityRuns) {
     constexpr uint32_t kCitizenCard = 201, kSixYuan = 146001;
     stage("diamonds 1000");
+    stage("activity 17 0");  // whatever the calendar runs at this hour
+    stage("activity 29 0");
     ASSERT_EQ(ask(NetWorker::RequestShopBuy(kCitizenCard, 1)), 0);
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterRebate)), 0);
     EXPECT_EQ(valueOf(logic.activity().rebate.diamonds_spent), 0u) << "before the rebate";
