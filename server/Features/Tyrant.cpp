@@ -4,6 +4,7 @@
 // hit too, on the server's clock.
 
 #include "ActivityTables.h"
+#include "DayMissions.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
 #include "FightTables.h"
@@ -73,15 +74,19 @@ void meetTyrant(Tyrants& event, uint8_t index) {
     event.campDamage = {0, 0};
 }
 
+/// Nobody is in the scene of a new window until he enters it.
 void open(Tyrants& event, uint32_t until) {
-    const std::set<uint32_t> watching = event.inScene;
-    event = {until, 0, kNoneLeft, 0, 0, {}, {}, {0, 0}, watching, {}};
+    event = {until, 0, kNoneLeft, 0, 0, {}, {}, {0, 0}, {}, {}};
     meetTyrant(event, 0);
+}
+
+std::string keyOf(uint32_t serverId) {
+    return "tyrants " + std::to_string(serverId);
 }
 
 /// Brought up to now: a window that has passed closes, and one that has come opens.
 Tyrants& tyrantsOf(World& world, uint32_t serverId) {
-    Tyrants& event = world.state<Tyrants>("tyrants " + std::to_string(serverId));
+    Tyrants& event = world.state<Tyrants>(keyOf(serverId));
     if (event.openUntil != 0 && now() >= event.openUntil) {
         event.openUntil = 0;
         event.nextOpen = nextWindow();
@@ -134,7 +139,7 @@ uint8_t campOf(Tyrants& event, uint32_t roleId) {
     return event.camps[roleId] = first <= second ? 0 : 1;
 }
 
-/// The tyrant's life is gone: the camp that did the more pays its members, and the next tyrant comes.
+/// The tyrant's life is gone: the camp that did the more pays those of its members who hit him, and the next comes.
 void fell(World& world, Tyrants& event) {
     const uint8_t winner = event.campDamage[1] > event.campDamage[0] ? 1 : 0;
     const TyrantInfo& tyrant = tyrantRow()->tyrants[event.current];
@@ -143,7 +148,8 @@ void fell(World& world, Tyrants& event) {
     reward.coins = tyrant.hitRewards.front() * kCampRewardHits;
     reward.experience = tyrant.hitRewards.back() * kCampRewardHits;
     for (const uint32_t roleId : event.inScene) {
-        if (!world.roleExists(roleId)) continue;
+        const auto dealt = event.damage.find(roleId);  // entering the scene lists a role with nothing dealt
+        if (!world.roleExists(roleId) || dealt == event.damage.end() || dealt->second == 0) continue;
         Player& member = world.player(roleId);
         if (campOf(event, roleId) == winner) {
             member.role().addCoin(reward.coins);
@@ -200,6 +206,12 @@ void leaveScene(Player& player) {
     tyrantsOf(player).inScene.erase(player.id());
 }
 
+/// A role whose line has closed watches no more.
+void leaveWithTheLine(World& world, const Standing& standing) {
+    if (standing.roleId != 0 && world.roleExists(standing.roleId))
+        world.state<Tyrants>(keyOf(world.entry(standing.roleId).serverId)).inScene.erase(standing.roleId);
+}
+
 interchange_tyrant_briefs tyrantBriefs(Player&) {
     return {};  // the table's tycoons, every one
 }
@@ -222,6 +234,7 @@ interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
     const auto dealt =
         static_cast<uint32_t>(std::max(fight.other.totalHp - static_cast<int32_t>(fight.otherHpLeft), 0));
     if (!instant) cooledAt = now() + kCooldownSeconds;
+    player.announce(TaskDone{kTyrantTask});
 
     player.role().addCoin(tyrant.hitRewards.front());
     player.role().addExpr(tyrant.hitRewards.back());
@@ -291,6 +304,7 @@ const Feature tyrant([](Routes& routes) {
     routes.request(Cmd::TyrantActivity, activityState);
     routes.request(Cmd::TyrantEnterScene, enterScene);
     routes.request(Cmd::TyrantLeaveScene, leaveScene);
+    routes.closed(leaveWithTheLine);
     routes.request(Cmd::TyrantBriefs, tyrantBriefs);
     routes.request(Cmd::TyrantFight, hitTyrant);
     routes.othersEvery("tyrant hits", others::kHitTyrantEvery, [](World& world) {

@@ -48,7 +48,7 @@ const Reply kReplies[] = {
     {0x2a11, Wait, 18, List}, {0x2a12, Push, 17}, {0x2a18, Wait, 2, List}, {0x2a1a, Wait, 18, List},
     // Girls and player fights
     {0x2610, Wait, 10, List}, {0x2611, Wait, 10, List}, {0x2612, Wait, 16}, {0x2613, Wait, 158, List},
-    {0x2616, Silent, 1, List}, {0x2617, Wait, 10}, {0x2618, Wait, 10}, {0x2619, Wait, 9, List}, {0x2624, Silent, 4},
+    {0x2616, Wait, 1, List}, {0x2617, Wait, 10}, {0x2618, Wait, 10}, {0x2619, Wait, 9, List}, {0x2624, Silent, 4},
     {0x2627, Push, 18, List}, {0x2a03, Wait, 158, List}, {0x2a0a, Wait, 9, List}, {0x2a0b, Wait, 9, List},
     {0x2a0c, Push, 18, List}, {0x2a0e, Wait, 158, List}, {0x2a0f, Wait, 8},
     // Card buildings, chat and relations

@@ -36,7 +36,7 @@ void TakeGirlHome(uint32_t templateId) {
 
 bool GrabGiftPlayerData::RequestOpponentForGift(int index, bool refresh) {
     if (index < 0 || index >= std::ssize(wantedGifts)) return false;
-    currentGift = wantedGifts[index].template_id;
+    SetCurrentGift(wantedGifts[index].template_id);
     return NetRivals::RequestGetGrabGiftOpponent({currentGift, refresh, {}}) == kRequestSent;
 }
 
@@ -146,6 +146,7 @@ void NetRivals::_FlirtEnermyOpponentCallBack(int result, char* body, unsigned le
 void NetRivals::_FlirtFightCallBack(int result, char* body, unsigned length) {
     net::ChallengeReply(result, {body, length}, [](const OpponentFight& fight) {
         const int built = FightForStrength(fight);
+        Logic().flirt().totalsDue = built == net::kSuccess;
         // A reward pushed ahead of this answer has the experience in its totals already.
         if (!std::exchange(Logic().fight().experienceApplied, true)) Role::getInstance()->addExpr(fight.experience_won);
         return built;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ActivityData.h"
+#include "FlirtPlayerData.h"
 #include "GameLogicInfo.h"
 #include "GuidMissionData.h"
 #include "LoginRecords.h"
@@ -95,6 +96,7 @@ void NetRole::_UpdateRoleDataCallBack(int result, char* body, unsigned length) {
         role.setStrength(totals.strength);
         role.setEnergy(totals.energy);
         role.SetVIPLevel(totals.vip_level);
+        QXGame::Logic().flirt().totalsDue = false;
     });
 }
 

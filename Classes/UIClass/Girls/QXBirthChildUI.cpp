@@ -54,6 +54,9 @@ constexpr float kBooteesGravity = 700;
 constexpr float kBooteesDelay = 0.5f;
 
 constexpr uint32_t kBirthScript = 30;
+/// A step that the birth screen ends when strength runs short, though no guide of today's tutorial sets it; a
+/// player in the rescue tasks who comes here without strength keeps his tutorial.
+constexpr auto kGuidStepShortOfStrength = static_cast<EGameGuidStep>(8);
 constexpr engine::Point kBirthPoint{422, 16};
 constexpr engine::Point kQuitPoint{457, 294};
 
@@ -164,7 +167,7 @@ void QXBirthChildUI::loadGirlList() {
     std::erase_if(m_girls, [](const Card* girl) { return girl->getTemplateId() == kUnlistedGirl; });
 
     m_girlList->Show(
-        m_girls.size(), {.pitch = kGirlPitch},
+        m_girls.size(), {.pitch = kGirlPitch, .topDown = false},
         [this](int entry) { return asCell(QXIconCardUI::CreateCard(m_girls[entry])); },
         [this](int entry) { chooseGirl(entry); });
     if (m_girls.empty())
@@ -248,8 +251,7 @@ bool QXBirthChildUI::checkStrength() {
     const uint32_t cost = QXBirthChildTable::getInstance()->strengthCostOf(m_pChosenGirl->getTemplateId());
     if (Role::getInstance()->checkStrength(cost, false)) return true;
 
-    // The tutorial would send the player back here until a child is born.
-    if (Guider().GetCurrentGuidStep() == kGuidStepMoreRescues) {
+    if (Guider().GetCurrentGuidStep() == kGuidStepShortOfStrength) {
         Guider().SetGuidStep(kGuidStepNone);
         QXGuidIndex::ShowGuid(false);
     }

@@ -5,6 +5,7 @@
 #include "ChatData.h"
 #include "GameInfoCenter.h"
 #include "GuidMissionData.h"
+#include "QXActivityFrameUI.h"
 #include "QXCommonConfigTable.h"
 #include "QXGuidDialog.h"
 #include "QXHydrangeaData.h"
@@ -240,6 +241,42 @@ TEST_F(MainScreen, ABallNoticeWaitsUntilNothingCoversTheScreen) {
     }
 }
 
+TEST_F(MainScreen, APageHeldBackStillComesBeforeANotice) {
+    becomeRole(60, 4);
+    enter();
+    QXYesNoDialog::ShowDialog(nullptr, 0, "另一件事");
+    Logic().activity().notices.hasNewNotice = true;
+    QXGame::Center().chat().PushMsg(QXGame::EMsgType::Banners, "今晚有烟花");
+    wait(3);
+    EXPECT_FALSE(shows("今晚有烟花"));
+    tap("onNo");
+    for (int waited = 0; waited < 30 && !find<QXActivityFrameUI>(); ++waited) {
+        EXPECT_FALSE(shows("今晚有烟花"));
+        wait(0.1);
+    }
+    ASSERT_TRUE(find<QXActivityFrameUI>());
+    tap("onClose");
+    wait(2);
+    EXPECT_TRUE(shows("今晚有烟花")) << "the notice comes next";
+}
+
+/// At a login while the spectating event runs, its page and the new notices both ask for the activity centre: it opens
+/// once, on the event's page, and closing it goes back to the main screen.
+TEST_F(MainScreen, TheActivityCentreOpensOnceForAllThatAskForIt) {
+    becomeRole(60, 4);
+    Logic().activity().notices.hasNewNotice = true;
+    Logic().activity().circusee.popUp = true;
+    enter();
+    const size_t below = engine::director().sceneCount();
+    wait(3);
+    ASSERT_EQ(engine::director().sceneCount(), below + 1);
+    ASSERT_TRUE(find<QXActivityFrameUI>());
+    tap("onClose");
+    wait(3);
+    EXPECT_EQ(engine::director().sceneCount(), below);
+    EXPECT_TRUE(find<QXMainUILayer>());
+}
+
 TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {
     test::WebEnd web;
     const auto fetch = [&](const char* body) {
@@ -260,6 +297,19 @@ TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {
     Logic().fetchNetConfig = true;
     test::fill<QXCommonConfigTable>({test::row(81, "", 2, "http://kelmora.invalid/%s%n")});
     EXPECT_EQ(fetch("tide|low"), 0u);
+}
+
+TEST_F(MainScreen, ALinesContinueMarkComesATickAfterItsLastCharacter) {
+    std::string line;
+    for (const GuidWordRecord& record : GuidWords::getInstance()->rows())
+        if (record.id == QXGuidDialog::kWelcomeScript) line = record.pairs.front().line;
+    ASSERT_FALSE(line.empty());
+    QXGuidDialog::ShowDialog(QXGuidDialog::kWelcomeScript);
+    for (int frames = 0; frames < 6000 && textOf("m_pWord") != line; ++frames) frame();
+    ASSERT_EQ(textOf("m_pWord"), line);
+    EXPECT_FALSE(find("m_pGoTip"));
+    wait(0.06);
+    EXPECT_TRUE(find("m_pGoTip"));
 }
 
 TEST_F(MainScreen, TheVipButtonShowsTrialAndLevel) {

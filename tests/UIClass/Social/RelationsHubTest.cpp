@@ -3,6 +3,8 @@
 #include "Countdown.h"
 #include "GameLogicInfo.h"
 #include "QXConnectionUI.h"
+#include "QXSociatyCreateDialog.h"
+#include "QXTableView.h"
 #include "QXTextInputUI.h"
 #include "ScreenTest.h"
 #include "SociatyData.h"
@@ -62,6 +64,34 @@ TEST_F(RelationsHub, ADeleteFromTheEnemiesIsSentAsTheFriendListsAndAsksFirst) {
     takeErrors();
 }
 
+TEST_F(RelationsHub, AfterAChangeTheFirstRowIsChosenAndTheViewGoesBackToTheOldOne) {
+    std::vector<opponent_brief_info> friends;
+    std::vector<relation_info> relations;
+    for (int i = 1; i <= 6; ++i) {
+        friends.push_back(player(i));
+        relations.push_back({friends.back().role_id, kRelationFriend, {}});
+    }
+    sociaty().UpdateRole(friends);
+    sociaty().UpdateRelations(relations);
+    open(Utility::kConnectionFriends, friends);
+    auto* cards = find<QXTableView>("m_pCardTable");
+    ASSERT_TRUE(cards);
+    cards->ScrollTo(3, false);
+    const engine::Rect view = cards->boxInWorld();
+    tap({view.x + cards->GetOffset().x + 3.5f * 135, view.centre().y});
+    tap("m_pOptButton2");  // delete row 3
+    EXPECT_TRUE(shows(std::string(friends[3].name.view())));
+    tap("onYes");
+    ASSERT_EQ(sentOf(kOptRelation).size(), 1u);
+    deliver(Cmd::OptRelation, 0);
+    wait(2.5);
+
+    EXPECT_EQ(cards->GetOffset().x, view.width - 5 * 135.f) << "row 3 as near the left edge as the limits allow";
+    tap("m_pOptButton2");
+    EXPECT_TRUE(shows("你确定要删除(" + std::string(friends[0].name.view()) + ")")) << "row 0 is chosen";
+    takeErrors();
+}
+
 TEST_F(RelationsHub, ASearchGoesByNameOrBrowsesOnFromTheHighestIdShown) {
     QXConnectionUI* hub = open(Utility::kConnectionSearch);
     engine::TextField keyboardGone;
@@ -104,6 +134,20 @@ TEST_F(RelationsHub, ALeaderMayUpgradeWithNoMemberShown) {
     tap("onYes");
     EXPECT_EQ(sentOf(kUpgrade).size(), 1u);
     takeErrors();
+}
+
+/// An application accepted while the founding form is open leaves it a founding form.
+TEST_F(RelationsHub, TheCreateDialogFoundsOrEditsAsItOpened) {
+    role.setDiamond(1000);
+    QXSociatyCreateDialog::ShowDialog(nullptr);
+    wait(0.5);
+    find<QXTextInputUI>("m_pNameInput")->setString("星河骑士团");
+    find<QXTextInputUI>("m_pDescInput")->setString("一起守护暮歌岛的每一朵花。");
+    sociaty().SetOwnGuild(4242);
+    tap("m_pOpt");
+    wait(0.1);
+    EXPECT_TRUE(shows("是否创建"));
+    EXPECT_FALSE(shows("是否修改"));
 }
 
 }  // namespace
