@@ -63,6 +63,8 @@ public:
     void ProcessReward(const interchange_reward& reward);
     void ProcessReward(const CommonReward& reward, bool lastHit);
 
+    /// The whole life of that tyrant, as the tables give it; 0 for none.
+    static uint32_t LifeOf(uint8_t index);
     /// Role id 0 when that tyrant is the table's monster; null for kNoTyrant.
     const opponent_brief_info* GetTyrantBrief(uint32_t index) const;
 

@@ -362,7 +362,7 @@ void QXBeatRichScene::_showResultDialogs() {
             QXYesNoDialog::ShowDialog(this, kTagBattleResult, Text2(kTextDefeated), Text2(kTextCampLost),
                                       ZOrder::Dialog);
         }
-        tyrant.battleOver = false;
+        // The battle stays over, and the next tyrant's hits wait, until the scene is entered again.
         m_rewardShown = true;
     } else if (tyrant.ownDamage != 0 && tyrant.lastCoins != 0) {
         m_rewardShown = QXGuidTaskRewardDialog::ShowDialog(this, kTaskRewardTyrantChallenge, 0);
