@@ -190,6 +190,12 @@ std::string GameServer::obey(std::string_view line) {
             return "ok";
         }
 
+        if (words.take("help")) {
+            words.finish();
+            std::string list = "help";
+            for (const auto& [name, word] : m_routes.words) list += "; " + word.usage;
+            return "ok " + list;
+        }
         const auto known = m_routes.words.find(words.empty() ? "" : words.word());
         if (known == m_routes.words.end()) {
             usage = "help";

@@ -70,6 +70,7 @@ TEST_F(InGame, AFailedRequestChangesNothing) {
     EXPECT_EQ(ask(NetWorker::RequestAdoptMail(1)), ResultCode::Unknown);
     EXPECT_EQ(role.getCoin(), coins) << "no push went out";
     EXPECT_NE(answerTo("coins 7 extra").find("usage: coins"), std::string::npos);
+    EXPECT_NE(stage("help").find("; coins "), std::string::npos) << "help is an answer, not a misuse";
     enter();
     EXPECT_EQ(role.getCoin(), coins);
     EXPECT_EQ(owned(kPurse), 0u);
