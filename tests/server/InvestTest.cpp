@@ -4,6 +4,7 @@
 #include "Calendar.h"
 #include "GameLogicInfo.h"
 #include "InvestData.h"
+#include "NetGuild.h"
 #include "NetInvest.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
@@ -174,6 +175,35 @@ TEST_F(Invest, TheEventsRunAtTheirHoursInOneAreaThatThePagesAndTheMapShare) {
     EXPECT_EQ(askFor(Cmd::StartCircusee).areaId, 0u);
     settle();
     EXPECT_EQ(logic.activity().circusee.result.outcome, circusee_over_info::kNoReward);
+}
+
+TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
+    stage("diamonds 100");
+    create_bloc_req guild{};
+    guild.name.assign("海风集团");
+    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    stage("invest war 3 600");
+    stage("invest seat 3 1 me");
+    ASSERT_EQ(ask(NetInvest::RequestEnterArea(3)), 0);
+    const uint32_t coins = role.getCoin();
+    stage("invest war end");
+    settle();
+    const circusee_over_info& over = logic.activity().circusee.result;
+    EXPECT_EQ(over.outcome, circusee_over_info::kWonWithGirl);
+    EXPECT_GE(uint32_t{over.girl_template_id}, 13001u);
+    EXPECT_EQ(role.getCoin(), coins + 6000) << "area 3's prize";
+    EXPECT_EQ(uint32_t{over.coins}, 6000u);
+}
+
+TEST_F(Invest, OthersFlockToTheSpeculationAndTheirArrivalIsTold) {
+    stage("invest speculation 1 600");
+    heard.clear();
+    stage("invest others 40");
+    EXPECT_GT(heardOf(Cmd::ActivityEnter), 0u) << "to him who has area 1 open";
+    ASSERT_EQ(ask(NetInvest::RequestEnterArea(2)), 0);
+    heard.clear();
+    stage("invest others 40");
+    EXPECT_EQ(heardOf(Cmd::ActivityEnter), 0u) << "not to one who looks elsewhere";
 }
 
 TEST_F(Invest, AGuildsTerritoryIsSafeOutsideAWar) {
