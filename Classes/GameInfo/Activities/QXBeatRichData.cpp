@@ -128,6 +128,7 @@ void QXBeatRichData::ProcessReward(const interchange_reward& reward) {
     if (!personal) {
         battleOver = true;
         ownCampWon = reward.camp == camp;
+        resultRanking = ownCamp.members;
     }
 
     const uint32_t card = reward.card_template_id;

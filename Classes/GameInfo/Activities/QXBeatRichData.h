@@ -42,6 +42,8 @@ struct STyrantScene {
     uint32_t campRewardCard = 0;
     /// Whether the last camp reward went to the own camp.
     bool ownCampWon = false;
+    /// The own camp's ranking when the camps' result came: the next tyrant's report follows it at once.
+    std::vector<partner_info> resultRanking;
 };
 
 class QXBeatRichData : public STyrantScene {

@@ -86,6 +86,23 @@ TEST_F(Rivals, ACampDefeatIsShownAsOneWhateverThePersonalCoins) {
     EXPECT_FALSE(shows("阵营胜利"));
 }
 
+TEST_F(Rivals, TheCampsResultPlacesThePlayerAsTheFallenTyrantsRankingHadHim) {
+    QXGame::QXBeatRichData& tyrant = QXGame::Logic().tyrant();
+    tyrant.ResetData(true);
+    tyrant.camp = 0;
+    tyrant.tyrantIndex = 0;
+    interchange_report fallen{};
+    fallen.members[0][0] = {Role::getInstance()->GetRoleID(), 0, {}, 60.f};
+    tyrant.UpdateData(fallen);
+    tyrant.ProcessReward(interchange_reward{0, 5000, 10000, 0, 0, {}});
+    interchange_report next{};
+    next.tyrant_index = 1;
+    tyrant.UpdateData(next);  // the next tyrant's, with nobody ranked yet
+    PushScene(QXBeatRichScene::scene());
+    wait(1);
+    EXPECT_TRUE(shows("排名第1"));
+}
+
 TEST_F(Rivals, AFallenTyrantsBattleStaysOverAndTheNextOnesLifeIsHisOwn) {
     using QXGame::QXBeatRichData;
     QXBeatRichData& tyrant = QXGame::Logic().tyrant();

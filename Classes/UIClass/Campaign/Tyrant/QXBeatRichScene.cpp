@@ -349,7 +349,7 @@ void QXBeatRichScene::_showResultDialogs() {
     } else if (tyrant.battleOver) {
         // The victory is the camp reward's: a personal reward may have left coins after a defeat.
         if (tyrant.ownCampWon) {
-            const std::vector<partner_info>& ranking = tyrant.ownCamp.members;
+            const std::vector<partner_info>& ranking = tyrant.resultRanking;
             const auto own = std::ranges::find_if(
                 ranking, [id = Player().GetRoleID()](const partner_info& entry) { return entry.role_id == id; });
             const std::string text =
