@@ -195,6 +195,18 @@ TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
     EXPECT_EQ(uint32_t{over.coins}, 6000u);
 }
 
+TEST_F(Invest, CoinsFallOnTheSpeculationsHoldersEveryFiveMinutes) {
+    stage("invest seat 1 10 me");
+    stage("invest speculation 1 3600");
+    const uint32_t coins = role.getCoin();
+    heard.clear();
+    passTime(300);
+    for (int tries = 0; tries < 200 && heardOf(Cmd::SpeculateReward) == 0; ++tries) settle();
+    EXPECT_EQ(heardOf(Cmd::SpeculateReward), 1u);
+    EXPECT_EQ(role.getCoin(), coins + 200) << "a tenth of area 1's event coins";
+    EXPECT_GT(logic.activity().speculate.players, 1u) << "the area's holders, not only he";
+}
+
 TEST_F(Invest, OthersFlockToTheSpeculationAndTheirArrivalIsTold) {
     stage("invest speculation 1 600");
     heard.clear();
