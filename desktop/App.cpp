@@ -1,6 +1,9 @@
 #include "App.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "AppDialog.h"
 #include "Encoding.h"
@@ -16,11 +19,34 @@ namespace {
 constexpr int kWifi = 1;
 /// A login that is asked for again this soon was refused.
 constexpr double kRefusalSeconds = 1;
+constexpr size_t kSecretBytes = 32;
 
 }  // namespace
 
-App::App(std::string account) : m_account(std::move(account)) {
+App::App(std::string account, std::filesystem::path dataDir)
+    : m_account(std::move(account)), m_dataDir(std::move(dataDir)) {
     SetAppBridge(this);
+}
+
+// A file for each account, named by a digest of its name, so that no name can point elsewhere; only its owner reads it.
+std::string App::tokenOf(const std::string& account) const {
+    const std::filesystem::path file = m_dataDir / Utility::Sha256Hex(account);
+    std::string secret;
+    if (std::ifstream(file) >> secret; secret.size() == 2 * kSecretBytes) return secret;
+
+    std::filesystem::create_directories(m_dataDir);
+    std::filesystem::permissions(m_dataDir, std::filesystem::perms::owner_all);
+    secret = Utility::RandomHex(kSecretBytes);
+    const std::filesystem::path written = file.string() + ".new";
+    {
+        std::ofstream out(written, std::ios::trunc);
+        ::chmod(written.c_str(), S_IRUSR | S_IWUSR);
+        if (!(out << secret << '\n' && out.flush()))
+            throw std::runtime_error("cannot keep a secret in " + written.string());
+    }
+    std::filesystem::rename(written, file);
+    if (onNewSecret) onNewSecret(Utility::Md5Hex(account), secret);
+    return secret;
 }
 
 App::~App() {
@@ -32,10 +58,10 @@ void App::answer() {
 }
 
 void App::LoginWJ(bool interactive) {
-    // The server knows a player by the token alone.
+    // The server knows a player by the token alone, so it is the account's secret.
     const auto signIn = [this, interactive] {
         m_lastLogin = engine::Clock::steady();
-        entry::OnLoginEnd(m_account, Utility::Md5Hex(m_account), "", !interactive);
+        entry::OnLoginEnd(m_account, tokenOf(m_account), "", !interactive);
     };
     const bool refused = interactive && m_lastLogin && engine::Clock::steady() - *m_lastLogin < kRefusalSeconds;
     if (!refused) return m_answers.push_back(signIn);
@@ -63,7 +89,8 @@ void App::PayWJ(int billWord, const std::string& orderNumber, const std::string&
 
 void App::reportPayment() const {
     engine::HttpRequest request;
-    request.url = std::string("http://") + kGameHost + "/pay";
+    request.url =
+        std::string("http://") + kGameHost + "/pay?sign=" + Utility::HmacSha256Hex(m_paymentSecret, m_paidOrder);
     request.body = m_paidOrder;
     request.headers = {"Content-Type: text/plain"};
     request.onDone = [](const engine::HttpResponse& response) {

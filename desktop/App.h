@@ -1,7 +1,10 @@
 // What the app on a phone does for the library: account kit, payment, clipboard and picture cropper.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "AppBridge.h"
@@ -13,12 +16,21 @@ inline constexpr const char* kGameHost = "kelmora.invalid";
 
 class App final : public AppBridge {
 public:
-    explicit App(std::string account);
+    /// The account kit keeps its accounts' secrets in that folder.
+    App(std::string account, std::filesystem::path dataDir);
     ~App() override;
 
     /// Gives the answers that are due; called before each frame.
     void answer();
     void setAccount(std::string account) { m_account = std::move(account); }
+    /// What the payment side signs its reports with, as agreed with the server; without it the server takes none.
+    void setPaymentSecret(std::string secret) { m_paymentSecret = std::move(secret); }
+
+    /// The account's secret, which the kit's login hands over as the token: random, made at the account's first login
+    /// and kept for later ones. Throws if it can be neither read nor made.
+    std::string tokenOf(const std::string& account) const;
+    /// Told when a secret is first made, with the token that the kit gave that account before it kept secrets.
+    std::function<void(const std::string& formerToken, const std::string& secret)> onNewSecret;
 
     void LoginWJ(bool interactive) override;
     void UserCenterWJ() override;
@@ -36,6 +48,8 @@ public:
 
 private:
     std::string m_account;
+    std::filesystem::path m_dataDir;
+    std::string m_paymentSecret;
     std::string m_paidOrder;
     std::vector<std::function<void()>> m_answers;
     /// When the account kit last signed in, on the steady clock.

@@ -33,7 +33,10 @@ double momentOf(unsigned seed) {
 
 }  // namespace
 
-Launcher::Launcher(const Options& options) : m_options(options), m_app(options.account), m_runFrame(entry::RunFrame) {
+Launcher::Launcher(const Options& options)
+    : m_options(options),
+      m_app(options.account, std::filesystem::absolute(options.dataDir) / "accounts"),
+      m_runFrame(entry::RunFrame) {
     m_options.dataDir = std::filesystem::absolute(options.dataDir);
     std::filesystem::create_directories(m_options.dataDir / "client");
     if (!options.headless) reserveHeap();
@@ -42,6 +45,13 @@ Launcher::Launcher(const Options& options) : m_options(options), m_app(options.a
     });
     if (!options.headless) m_display.emplace();
     serverStart.get();
+    if (m_server) {
+        m_app.setPaymentSecret(m_server->paymentSecret());
+        // Saves from before the kit kept secrets: their accounts go on with the new secret.
+        m_app.onNewSecret = [this](const std::string& formerToken, const std::string& secret) {
+            m_server->tell("account-move " + formerToken + " " + secret);
+        };
+    }
     engine::http().mapHost(kGameHost, m_server ? m_server->endpoint() : options.server);
     startClock();
 

@@ -18,7 +18,10 @@ LocalServer::LocalServer(const Options& options) : m_process(commandLine(options
     constexpr std::string_view kReady = "ready ";
     const std::string greeting = m_process.readLine().value_or(kStopped);
     if (!greeting.starts_with(kReady)) throw std::runtime_error("The local server did not start: " + greeting);
-    m_endpoint = greeting.substr(kReady.size());
+    const size_t secretAt = greeting.find(' ', kReady.size());
+    if (secretAt == std::string::npos) throw std::runtime_error("The local server did not start: " + greeting);
+    m_endpoint = greeting.substr(kReady.size(), secretAt - kReady.size());
+    m_paymentSecret = greeting.substr(secretAt + 1);
 }
 
 std::string LocalServer::tell(const std::string& words) {

@@ -15,6 +15,8 @@ public:
 
     /// Where it serves HTTP: "127.0.0.1:port".
     const std::string& endpoint() const { return m_endpoint; }
+    /// What the payment side signs its reports with; made anew by each start.
+    const std::string& paymentSecret() const { return m_paymentSecret; }
     pid_t process() const { return m_process.id(); }
 
     /// Throws the answer unless it is "ok"; returns what follows "ok ", if anything.
@@ -23,6 +25,7 @@ public:
 private:
     ChildProcess m_process;
     std::string m_endpoint;
+    std::string m_paymentSecret;
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 // kelmora-server --assets DIR --data-dir DIR [--seed N] [--record]
 //
-// Prints "ready HOST:PORT" with the address of its web side, or why it cannot start. Then it answers each line of its
+// Prints "ready HOST:PORT SECRET" with the address of its web side and the key that the payment side is to sign its
+// reports with, or why it cannot start. Then it answers each line of its
 // input with one line, and ends when the input does.
 
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <csignal>
 #include <iostream>
 
+#include "Encoding.h"
 #include "GameServer.h"
+#include "Recharges.h"
 #include "Recording.h"
 #include "TableLoader.h"
 #include "WebServer.h"
@@ -35,7 +38,7 @@ int main(int argc, char** argv) {
     options.add_option("--assets", assets, "The packed content")->required();
     options.add_option("--data-dir", dataDir, "Where the saves go")->required();
     options.add_option("--seed", seed, "Makes the draws repeatable");
-    options.add_flag("--record", records, "Keeps all traffic, logins included, beside the saves")
+    options.add_flag("--record", records, "Keeps all traffic beside the saves, with the secrets of logins zeroed")
         ->envname("KELMORA_RECORD");
 
     std::signal(SIGPIPE, SIG_IGN);
@@ -46,7 +49,10 @@ int main(int argc, char** argv) {
         if (records) server::startRecording(std::filesystem::path(dataDir) / "traffic");
         server::GameServer server(std::filesystem::path(dataDir) / "world.sqlite", seed);
         const server::WebServer web(server.routes(), std::bind_front(&server::GameServer::serveWeb, &server));
-        std::cout << "ready " << server::kLoopback << ':' << web.port() << std::endl;
+        constexpr size_t kSecretBytes = 32;
+        const std::string paymentSecret = Utility::RandomHex(kSecretBytes);
+        server::setPaymentSecret(paymentSecret);
+        std::cout << "ready " << server::kLoopback << ':' << web.port() << ' ' << paymentSecret << std::endl;
         server.run(STDIN_FILENO);
     } catch (const CLI::Success& help) {
         return options.exit(help);

@@ -122,6 +122,8 @@ int HostSlots::release(Equipment& card) {
     if (!found->deleteCard(card)) return ResultCode::CardNotEquipped;
 
     m_titles.unequipCard(card.getTemplateId(), card.getType(), slot);
+    // Only a card that leaves the inventory, or that the server lists elsewhere, takes a host out of its slot.
+    if (QXCardType::isMainType(card.getType())) m_titles.forgetMainCard(slot);
     recalculate(slot);
     return ResultCode::Success;
 }

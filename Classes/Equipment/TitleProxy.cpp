@@ -61,16 +61,29 @@ IncFactor rollFactor(std::span<const uint32_t> titleIds, bool global) {
     return factor;
 }
 
-void removeOne(std::vector<uint32_t>& templates, uint32_t templateId) {
-    const auto found = std::ranges::find(templates, templateId);
-    if (found != templates.end()) templates.erase(found);
-}
-
 }  // namespace
 
 void TitleProxy::SlotInfo::calcAttribute() {
     titles = earnedTitles(0, kLastSlotTitle, templates, reincarnationCount);
     factor = rollFactor(titles, false);
+}
+
+void TitleProxy::SlotInfo::equipCard(uint32_t templateId, uint32_t displaced, bool host, uint8_t count) {
+    if (displaced == 0) {
+        templates.push_back(templateId);
+    } else if (const auto found = std::ranges::find(templates, displaced); found != templates.end()) {
+        *found = templateId;
+    }
+    if (host) reincarnationCount = count;
+    calcAttribute();
+}
+
+void TitleProxy::SlotInfo::unequipCard(uint32_t templateId, bool host) {
+    if (host) reincarnationCount = 0;
+    const auto found = std::ranges::find(templates, templateId);
+    if (found == templates.end()) return;
+    *found = 0;
+    calcAttribute();
 }
 
 void TitleProxy::GlobalInfo::calcAttribute(SlotType type) {
@@ -86,30 +99,28 @@ std::optional<size_t> TitleProxy::indexOf(int slot) const {
     return index;
 }
 
-void TitleProxy::setMainCard(size_t index, uint32_t templateId, uint8_t reincarnationCount) {
-    m_slots[index].reincarnationCount = reincarnationCount;
+void TitleProxy::setMainCard(size_t index, uint32_t templateId) {
     m_global.mainTemplates[index] = templateId;
     m_global.calcAttribute(m_type);
 }
 
+// The slot's titles draw their bonuses first, then the global ones.
 void TitleProxy::equipCard(uint32_t templateId, int32_t type, uint32_t displaced, int slot,
                            uint8_t reincarnationCount) {
     const auto index = indexOf(slot);
     if (!index) return;
 
-    removeOne(m_slots[*index].templates, displaced);
-    m_slots[*index].templates.push_back(templateId);
-    if (QXCardType::isMainType(type)) setMainCard(*index, templateId, reincarnationCount);
-    m_slots[*index].calcAttribute();
+    const bool host = QXCardType::isMainType(type);
+    m_slots[*index].equipCard(templateId, displaced, host, reincarnationCount);
+    if (host) setMainCard(*index, templateId);
 }
 
 void TitleProxy::unequipCard(uint32_t templateId, int32_t type, int slot) {
-    const auto index = indexOf(slot);
-    if (!index) return;
+    if (const auto index = indexOf(slot)) m_slots[*index].unequipCard(templateId, QXCardType::isMainType(type));
+}
 
-    removeOne(m_slots[*index].templates, templateId);
-    if (QXCardType::isMainType(type)) setMainCard(*index, 0, 0);
-    m_slots[*index].calcAttribute();
+void TitleProxy::forgetMainCard(int slot) {
+    if (const auto index = indexOf(slot); index && m_global.mainTemplates[*index] != 0) setMainCard(*index, 0);
 }
 
 const TitleProxy::Earned& TitleProxy::earnedBy(int slot) const {

@@ -36,9 +36,12 @@ public:
 
     explicit TitleProxy(SlotType type) : m_type(type) {}
 
-    /// `displaced` is the template that the card replaces, or 0.
+    /// `displaced` is the template that the card replaces, or 0. A host also takes its place among the main cards.
     void equipCard(uint32_t templateId, int32_t type, uint32_t displaced, int slot, uint8_t reincarnationCount);
+    /// Touches only the slot: a host stays among the main cards until another takes its place.
     void unequipCard(uint32_t templateId, int32_t type, int slot);
+    /// For a host that leaves the slots for good, as a consumed card does: its global titles go with it.
+    void forgetMainCard(int slot);
 
     const IncFactor& getFactor(int slot) const { return earnedBy(slot).factor; }
     const std::vector<uint32_t>& getTitles(int slot) const { return earnedBy(slot).titles; }
@@ -52,9 +55,11 @@ private:
     };
 
     struct SlotInfo : Earned {
-        std::vector<uint32_t> templates;
+        std::vector<uint32_t> templates = std::vector<uint32_t>(5);
         uint8_t reincarnationCount = 0;
 
+        void equipCard(uint32_t templateId, uint32_t displaced, bool host, uint8_t count);
+        void unequipCard(uint32_t templateId, bool host);
         void calcAttribute();
     };
 
@@ -67,7 +72,7 @@ private:
     /// Nothing for a slot that earns no titles.
     std::optional<size_t> indexOf(int slot) const;
     const Earned& earnedBy(int slot) const;
-    void setMainCard(size_t index, uint32_t templateId, uint8_t reincarnationCount);
+    void setMainCard(size_t index, uint32_t templateId);
 
     SlotType m_type;
     std::array<SlotInfo, kSlotCount> m_slots;

@@ -51,6 +51,8 @@ public:
 
 class GiftScreen : public ReplyScreen {
 public:
+    /// The server's list of the met girls, of that many, is filed: the screen is built from it.
+    virtual void runEnterUI(size_t listed) = 0;
     virtual void runMGirlOpt(const opt_mgirl_res& answer) = 0;
     virtual void runGirlReback(uint32_t girlId) = 0;
 };

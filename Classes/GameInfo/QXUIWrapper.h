@@ -33,7 +33,7 @@ public:
     virtual void showToast(const std::string& /*text*/, EPopMsgType, float /*seconds*/) {}
     virtual void showErrorDialog(Utility::ELoginErrorType) {}
     /// A yes/no dialog whose answer nobody hears.
-    virtual void showNotice(const std::string& /*text*/) {}
+    virtual void showNotice(const std::string& /*text*/, int /*tag*/) {}
     virtual void showChatTicker() {}
 
     /// A gain rises, a loss sinks, and 0 shows nothing.

@@ -2,6 +2,8 @@
 // challenge swaps the two players' places. Once a day the places are settled, and each settled place may claim
 // its band's gift package once.
 
+#include "Arena.h"
+
 #include "ArenaRecords.h"
 #include "Boards.h"
 #include "ChatNotices.h"
@@ -224,4 +226,14 @@ const Feature arena([](Routes& routes) {
 });
 
 }  // namespace
+
+uint32_t bestArenaPlace(Player& player) {
+    uint32_t best = 0;
+    for (uint8_t board = 0; board < kBoards; ++board) {
+        const uint32_t place = ladderOf(player, board).placeOf(player.id());
+        if (place != 0 && (best == 0 || place < best)) best = place;
+    }
+    return best;
+}
+
 }  // namespace server

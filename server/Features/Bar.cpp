@@ -1,6 +1,8 @@
 // The bars: strangers picked from the other players of the server, the enemies who flirted with the player's girls,
 // a fight for a point of strength that pays by the bar, and a try at taking the beaten player's girl home.
 
+#include "Bar.h"
+
 #include <set>
 
 #include "CardTables.h"
@@ -48,6 +50,13 @@ struct Flirting {
     uint32_t findChance = kUsualFindChance;
     uint8_t nextSeduce = 0;  ///< A Staged.
     WIRE_FIELDS(bar, offeredBar, refreshReadyAt, nextPage, offered, wonGirl, rivals, findChance, nextSeduce)
+};
+
+/// Kept apart from the bar's own state, so that saves made before it still read.
+struct FlirtStreak {
+    static constexpr auto kName = "flirt streak";
+    uint32_t wins = 0;
+    WIRE_FIELDS(wins)
 };
 
 Flirting& inBar(Player& player) {
@@ -182,6 +191,8 @@ OpponentFight flirtFight(Player& player, const player_fight_req& request) {
     player.role().addCoin(coins);
 
     flirting.wonGirl = fight.won ? fight.defender.wife_template_id : 0;
+    uint32_t& streak = player.state<FlirtStreak>().wins;
+    streak = fight.won ? streak + 1 : 0;
     if (fight.won) {
         takeGlamour(player);
         maybeFindCard(player, fight.defender.wife_template_id);
@@ -214,7 +225,7 @@ seduce_girl_res seduce(Player& player, uint32_t luckPropId) {
         bonus = prop->value;
     }
     const bool won = seduceSucceeds(player, static_cast<uint32_t>(player.role().GetFortune()) + bonus);
-    if (won) player.role().SetFortuneGirl(girl);
+    player.role().SetFortuneGirl(won ? girl : 0);
     return {luckPropId, won ? girl : 0};
 }
 
@@ -276,4 +287,9 @@ const Feature bar([](Routes& routes) {
 });
 
 }  // namespace
+
+uint32_t flirtWinStreak(Player& player) {
+    return player.state<FlirtStreak>().wins;
+}
+
 }  // namespace server

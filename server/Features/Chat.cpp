@@ -41,13 +41,23 @@ void relayToServer(World& world, uint32_t serverId, const notice_info& head, std
         if (id != head.sender_id) relayLine(world.player(id), head, text);
 }
 
+/// What the game's own client writes: one plain label, whose text holds no mark-up of its own. Anything else could set
+/// a size or a colour, or link to another role than the speaker whom the receivers' clients name.
+bool isPlainLine(std::string_view text) {
+    constexpr std::string_view kOpen = "<label>", kClose = "</label>";
+    if (!text.starts_with(kOpen) || !text.ends_with(kClose) || text.size() < kOpen.size() + kClose.size()) return false;
+    const std::string_view inner = text.substr(kOpen.size(), text.size() - kOpen.size() - kClose.size());
+    return inner.find_first_of("<>#") == std::string_view::npos;
+}
+
 notice_info reply(const notice_info& head) {
     notice_info answer = head;
     answer.text_length = 0;
     return answer;
 }
 
-/// The reply is the head alone: the speaker's client has shown his line already.
+/// The reply is the head alone: the speaker's client has shown his line already. The line goes on in the speaker's own
+/// name, whatever the head says.
 notice_info chat(Player& speaker, BodyReader& in) {
     World& world = speaker.world();
     const auto head = in.read<notice_info>();
@@ -55,6 +65,7 @@ notice_info chat(Player& speaker, BodyReader& in) {
     require(head.text_length > 0 && head.text_length <= kMostTextBytes, ResultCode::ChatTooLong);
     const std::string text = in.text(head.text_length);
     require(in.ok() && in.finished(), ResultCode::BodySizeMismatch);
+    require(isPlainLine(text) && head.sender_id == speaker.id(), ResultCode::BodySizeMismatch);
 
     const notice_info line = lineHead(speaker, head.kind, head.target_id, text);
     switch (head.kind) {

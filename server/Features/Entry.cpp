@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Feature.h"
+#include "Login.h"
 #include "LoginRecords.h"
-#include "QXDirtyWordTable.h"
 #include "RoleTables.h"
 #include "TimeUnits.h"
 #include "Tutorial.h"
@@ -21,7 +21,6 @@ constexpr uint8_t kFirstGardenPlots = 2;
 constexpr uint16_t kAllBuildingsAtLevelOne = 0x1111;
 constexpr uint16_t kGirlsInSlotOrder = 0x4321;
 constexpr uint16_t kStagedAvatar = 13;
-constexpr size_t kLongestNameBytes = 15;
 
 using RoleList = Listed<role_list_head, select_role_info>;
 
@@ -34,6 +33,12 @@ uint64_t accountOf(const Caller& caller, uint64_t claimed) {
     require(accountId != 0, ResultCode::RoleNotAuthenticated);
     require(accountId == claimed, ResultCode::RoleNotOfAccount);
     return accountId;
+}
+
+/// Until a role is chosen, the header's id is the game server's, and only a listed one has roles.
+uint32_t gameServerOf(const Caller& caller) {
+    require(isListedServer(caller.headerId), ResultCode::RoleAuthFailed);
+    return caller.headerId;
 }
 
 /// An account has at most one role on a server; 0 for none.
@@ -101,13 +106,12 @@ enter_role_res enter(Caller& caller, Player& player) {
     return entered;
 }
 
-// Until a role is chosen, the header's id is the game server's.
-
 RoleList listRoles(Caller& caller, uint64_t accountId) {
-    uint32_t roleId = roleOn(caller.world, caller.headerId, accountOf(caller, accountId));
+    const uint32_t serverId = gameServerOf(caller);
+    uint32_t roleId = roleOn(caller.world, serverId, accountOf(caller, accountId));
     if (roleId == 0 && !stagedRoleName.empty()) {
         const std::string name = std::exchange(stagedRoleName, {});
-        Player& player = newPlayer(caller.world, caller.headerId, accountId, name, kStagedAvatar);
+        Player& player = newPlayer(caller.world, serverId, accountId, name, kStagedAvatar);
         skipTutorial(player);
         // Past its first week as well, so that no beginner's gift pops up over what a script taps.
         player.record().created_at = now() - kStagedRoleAge;
@@ -118,18 +122,12 @@ RoleList listRoles(Caller& caller, uint64_t accountId) {
     return list;
 }
 
-/// As the creation screen holds a typed name; a client that does not is told that the name cannot be had.
-void requireFairName(std::string_view name) {
-    std::string masked(name);  // the check masks what it finds
-    require(name.size() <= kLongestNameBytes && QXDirtyWordTable::getInstance()->CheckWorld(masked) == 0,
-            ResultCode::UserNameTaken);
-}
-
 enter_role_res createRole(Caller& caller, const create_role_info& wanted) {
+    const uint32_t serverId = gameServerOf(caller);
     const uint64_t accountId = accountOf(caller, wanted.account_id);
-    require(roleOn(caller.world, caller.headerId, accountId) == 0, ResultCode::RoleAuthFailed);
+    require(roleOn(caller.world, serverId, accountId) == 0, ResultCode::RoleAuthFailed);
     requireFairName(wanted.name.view());
-    return enter(caller, newPlayer(caller.world, caller.headerId, accountId, wanted.name.view(), wanted.user_type));
+    return enter(caller, newPlayer(caller.world, serverId, accountId, wanted.name.view(), wanted.user_type));
 }
 
 enter_role_res useRole(Caller& caller, uint64_t claimedAccount) {

@@ -1,4 +1,4 @@
-// Girls for girl points: up to six are offered, each already rolled, so that the card handed over is the one shown.
+// Girls for girl points: up to six are offered, each rolled once, so that every card handed over is the one shown.
 // The card-point exchange serves the two commands and hands this kind over (Exchanges.h).
 
 #include "CardTables.h"
@@ -20,7 +20,7 @@ struct GirlGoods {
     WIRE_FIELDS(offer)
 };
 
-/// The first girls of the points table, each rolled once and kept until she is taken.
+/// The first girls of the points table, each rolled once and kept on offer.
 std::vector<one_prop_reward>& offerOf(Player& player) {
     auto& offer = player.state<GirlGoods>().offer;
     if (!offer.empty()) return offer;
@@ -66,8 +66,7 @@ exchange_goods_res exchangeGirl(Player& player, const exchange_goods_req& reques
     one_prop_reward card = player.roll(girl->template_id);
     card.attributes = girl->attributes;
     player.grantRolled(card);
-    *girl = player.roll(girl->template_id);  // the next one is another girl of her kind
-    girl->card_id = 0;
+    // She stays on offer as listed: the client files the next one with the attributes of the list it holds.
     return {kGirlGoods, request.goods_id, card.card_id, role.getExchangePoint(kGirlPoints)};
 }
 

@@ -1,6 +1,7 @@
 // Founding, joining, running and leaving guilds. Computer-run leaders answer an application, and computer-run players
 // an invitation, a few seconds later; a player who leads hears of applications as events.
 #include <algorithm>
+#include <set>
 
 #include "Chat.h"
 #include "Feature.h"
@@ -16,6 +17,25 @@ constexpr uint32_t kAnswerSeconds = 5;
 constexpr auto kApplicationErrand = "guild application";
 constexpr auto kInvitationErrand = "guild invitation";
 constexpr size_t kMostListed = 255;
+
+/// Invitations that await their answer, by the invitee: the leaders who sent them.
+struct Invitations {
+    static constexpr auto kName = "guild invitations";
+    std::map<uint32_t, std::set<uint32_t>> leadersByInvitee;
+    WIRE_FIELDS(leadersByInvitee)
+};
+
+void keepInvitation(World& world, uint32_t inviteeId, uint32_t leaderId) {
+    world.state<Invitations>().leadersByInvitee[inviteeId].insert(leaderId);
+}
+
+/// Takes the invitation away; refuses if that leader has not invited the role.
+void takeInvitation(Player& invitee, uint32_t leaderId) {
+    auto& pending = invitee.world().state<Invitations>().leadersByInvitee;
+    const auto leaders = pending.find(invitee.id());
+    require(leaders != pending.end() && leaders->second.erase(leaderId) != 0, ResultCode::NoSuchGuild);
+    if (leaders->second.empty()) pending.erase(leaders);
+}
 
 Guild& ownGuild(Player& player) {
     return found(guildOf(player), ResultCode::NotInGuild);
@@ -64,8 +84,8 @@ void establish(Player& player, const create_bloc_req& request) {
     require(!name.empty(), ResultCode::GuildNameTaken);
     require(guildNamed(player.world(), serverOf(player), name) == nullptr, ResultCode::GuildNameTaken);
     player.spend(CostTypeEnum::Diamonds, levelRow(kFoundingLevel, ResultCode::NoGuildRecord).diamondCost);
+    // No totals go with the answer: the client takes the price itself, and would take it twice.
     foundGuild(player, name, request.description.str());
-    player.pushTotals();
 }
 
 void upgrade(Player& player) {
@@ -73,7 +93,6 @@ void upgrade(Player& player) {
     const BlocRecord& next = levelRow(guild.level + 1, ResultCode::NoGuildRecord);
     player.spend(CostTypeEnum::Diamonds, next.diamondCost);
     guild.level = next.id;
-    player.pushTotals();
 }
 
 void changeDeclaration(Player& player, const modify_bloc_desc_req& request) {
@@ -150,10 +169,12 @@ void invite(Player& leader, uint32_t roleId) {
     Player& invitee = world.player(roleId);
     require(guildOf(invitee) == nullptr, ResultCode::InAnotherGuild);
     require(!isFull(guild), ResultCode::GuildFull);
-    if (world.isComputerRun(roleId))
+    if (world.isComputerRun(roleId)) {
         later(world, kAnswerSeconds, {kInvitationErrand, roleId, BodyWriter().put(guild.leaderId).bytes()});
-    else
+    } else {
+        keepInvitation(world, roleId, guild.leaderId);
         sendEvent(invitee, kGuildInvitation, &leader, guild.leaderId, roleId);
+    }
 }
 
 /// What an invitation comes to: the leader hears the answer as an event.
@@ -171,10 +192,12 @@ void acceptByComputer(World& world, const Errand& errand) {
     if (guild) answerInvitation(world, *guild, world.player(errand.roleId), true);
 }
 
+/// Only an invitation that was sent, by a guild of the invitee's own game server, can be answered.
 bloc_confirm confirmInvitation(Player& invitee, const invite_bloc_confirm& answer) {
     World& world = invitee.world();
+    takeInvitation(invitee, answer.id);
     Guild* guild = guildLedBy(world, answer.id);
-    require(guild != nullptr, ResultCode::NoSuchGuild);
+    require(guild != nullptr && guild->serverId == serverOf(invitee), ResultCode::NoSuchGuild);
     if (answer.answer == bloc_confirm::kAccept) require(guildOf(invitee) == nullptr, ResultCode::InAnotherGuild);
     answerInvitation(world, *guild, invitee, answer.answer == bloc_confirm::kAccept);
     return answer;
@@ -197,6 +220,7 @@ void stageGuild(Player& player, Words& words) {
     Guild* guild = guildLedBy(world, words.number());
     words.finish();
     require(guild != nullptr, ResultCode::NoSuchGuild);
+    keepInvitation(world, player.id(), guild->leaderId);
     sendEvent(player, kGuildInvitation, &world.player(guild->leaderId), guild->leaderId, player.id());
 }
 

@@ -37,12 +37,32 @@ std::string upload(World& world, const WebRequest& request) {
     const std::string picture = Utility::Base64Decode(textOf(form, "data")).value_or("");
     require(!picture.empty(), ResultCode::BodyTooShort);
 
-    // Only the next picture can be written, never the one on show.
+    // Only the next picture can be written, never the one on show. The signature proves nothing, as every client
+    // knows its salt: so a picture is taken only for a role that is in the game, and only the first one that it has not
+    // shown yet, which its owner's own upload has no reason to follow with another.
     Player& player = ownerOf(world, name);
+    require(player.isInGame(), ResultCode::RoleNotAuthenticated);
     require(name == nameOf(player, PictureCounterAfter(player.record().picture_counter)), ResultCode::NoSuchTarget);
     require(player.role().IsCanCutPic(), ResultCode::VipLevelTooLow);
-    player.state<Pictures>().byName[name] = picture;
+    auto& pictures = player.state<Pictures>().byName;
+    require(!pictures.contains(name) || pictures[name] == picture,
+            ResultCode::RoleAuthFailed);  // a retry may repeat it
+    pictures[name] = picture;
     return "ok";
+}
+
+/// Drops what was uploaded and not shown: a picture waits only for the stay in the game that uploaded it.
+void dropUnshown(Player& player) {
+    const std::string shown = nameOf(player, player.record().picture_counter);
+    std::erase_if(player.state<Pictures>().byName, [&](const auto& picture) { return picture.first != shown; });
+}
+
+void dropUnshownOnEntry(Player& player, const Entered&) {
+    dropUnshown(player);
+}
+
+void dropUnshownWithTheLine(World& world, const Standing& standing) {
+    if (standing.roleId != 0 && world.roleExists(standing.roleId)) dropUnshown(world.player(standing.roleId));
 }
 
 std::string download(World& world, const WebRequest& request) {
@@ -56,14 +76,16 @@ void show(Player& player, uint8_t counter) {
     const std::string name = nameOf(player, counter);
     auto& pictures = player.state<Pictures>().byName;
     require(counter == 0 || pictures.contains(name), ResultCode::NoSuchTarget);
-    std::erase_if(pictures, [&](const auto& picture) { return picture.first != name; });
     player.record().picture_counter = counter;
+    dropUnshown(player);
 }
 
 const Feature headPictures([](Routes& routes) {
     routes.post("/avatar/upload.php", upload);
     routes.get(R"(/avatar/(\d{1,10}-\d{1,3}\.png))", download);
     routes.request(Cmd::SetShowAvatar, show);
+    routes.on(dropUnshownOnEntry);
+    routes.closed(dropUnshownWithTheLine);
 });
 
 }  // namespace

@@ -44,6 +44,10 @@ void redeemFriendCode(Player& player, uint64_t code) {
     World& world = player.world();
     require(world.roleExists(static_cast<uint32_t>(friendId)) && !world.isComputerRun(static_cast<uint32_t>(friendId)),
             ResultCode::BadInviteCode);
+    // A friend is someone else, who plays where the player does: not one's own role on another game server.
+    const RoleEntry& inviter = world.entry(static_cast<uint32_t>(friendId));
+    require(inviter.accountId != world.entry(player.id()).accountId, ResultCode::OwnInviteCode);
+    require(inviter.serverId == serverOf(player), ResultCode::BadInviteCode);
 
     ++world.player(static_cast<uint32_t>(friendId)).state<Invites>().friendsInvited;
     player.role().setUserFlag(kFlagFriendCodeRedeemed, true);

@@ -12,7 +12,6 @@ namespace server {
 namespace {
 
 constexpr uint8_t kFromSystem = 2;
-constexpr auto kSystemName = "暮歌岛邮局";
 constexpr uint32_t kMostStagedMails = 500;
 /// A computer-run player writes back after a little while.
 constexpr uint32_t kAnswerSeconds = 8;
@@ -147,7 +146,7 @@ const Feature mailbox([](Routes& routes) {
 
 void sendSystemMail(Player& receiver, std::string_view text, std::vector<card_num_info> attachments) {
     mail_info info{.kind = kFromSystem};
-    info.sender_name.assign(kSystemName);
+    info.sender_name.assign(kSystemSenderName);
     info.text.assign(text);
     deliver(receiver, info, std::move(attachments));
 }

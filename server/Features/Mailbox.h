@@ -10,6 +10,9 @@ namespace server {
 
 class Player;
 
+/// The island's own name as a sender, which no role may take.
+inline constexpr std::string_view kSystemSenderName = "暮歌岛邮局";
+
 void sendSystemMail(Player& receiver, std::string_view text, std::vector<card_num_info> attachments = {});
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "CardTables.h"
 #include "Feature.h"
 #include "GrowthTables.h"
+#include "Login.h"
 
 namespace server {
 namespace {
@@ -69,6 +70,7 @@ use_change_name_prop_req renameRole(Player& player, const use_change_name_prop_r
 
     use_change_name_prop_req renamed{.template_id = prop.id};
     renamed.name.assign(wanted.name.view());
+    requireFairName(wanted.name.view());
     require(!renamed.name.view().empty() && !player.world().playerNamed(renamed.name.view()),
             ResultCode::UserNameTaken);
     player.spendItems(prop.id);

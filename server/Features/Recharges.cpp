@@ -15,6 +15,12 @@ namespace {
 
 using Kind = ExchangeRecord::Kind;
 
+/// A player may leave bills unpaid; beyond this many the oldest is forgotten, and its payment would not be taken.
+constexpr size_t kMostOpenBills = 10;
+
+/// Agreed with the launcher at the start: the payment side signs each report with it. Empty takes no report.
+std::string paymentSecret;
+
 struct OrderNumbers {
     static constexpr auto kName = "order numbers";
     uint32_t last = 0;
@@ -53,7 +59,11 @@ bill_info writeBill(Player& player, const bill_info& request) {
     require(isOnOffer(player, product.kind),
             product.kind == Kind::FirstRechargeGift ? ResultCode::ShopGoodsChanged : ResultCode::WeekCardAlreadyBought);
     const uint32_t number = ++player.world().state<OrderNumbers>().last;
-    player.state<Recharges>().orders[number] = {product.id};
+    auto& orders = player.state<Recharges>().orders;
+    const auto isOpen = [](const auto& order) { return !order.second.paid; };
+    if (std::ranges::count_if(orders, isOpen) >= static_cast<long>(kMostOpenBills))
+        orders.erase(std::ranges::find_if(orders, isOpen));
+    orders[number] = {product.id};
     return {product.id, number, product.price};
 }
 
@@ -103,7 +113,12 @@ uint32_t numberIn(const nlohmann::json& report, const char* member) {
 }
 
 /// The report only names the order: what it is worth is the server's own record. Stores do repeat their reports.
+/// Only the payment side can sign one, so a player cannot report his own bill paid.
 std::string takePayment(World& world, const WebRequest& request) {
+    const auto signature = request.query.find("sign");
+    require(!paymentSecret.empty() && signature != request.query.end() &&
+                Utility::SameSecret(signature->second, Utility::HmacSha256Hex(paymentSecret, request.body)),
+            ResultCode::NoSuchOrder);
     const std::string text = Utility::Base64Decode(request.body).value_or("");
     const auto report = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     Player& player = world.player(numberIn(report, "r"));
@@ -127,6 +142,10 @@ const Feature recharges([](Routes& routes) {
 });
 
 }  // namespace
+
+void setPaymentSecret(std::string secret) {
+    paymentSecret = std::move(secret);
+}
 
 period_card_info weekCardOf(Player& player) {
     return player.state<Recharges>().week.info();

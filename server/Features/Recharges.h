@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "Player.h"
 #include "ShopRecords.h"
@@ -28,6 +29,9 @@ struct PeriodCard {
 struct Recharged {
     uint32_t yuan;
 };
+
+/// The key with which the payment side signs its reports (HMAC-SHA256 of the body, in hex, as the query's "sign").
+void setPaymentSecret(std::string secret);
 
 period_card_info weekCardOf(Player& player);
 PeriodCard& periodCardOf(Player& player, bool month);

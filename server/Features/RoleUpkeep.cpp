@@ -9,9 +9,6 @@
 namespace server {
 namespace {
 
-constexpr uint32_t kDailyRewardFlags = 0b111000;
-constexpr uint32_t kActivenessTierFlags = 0b1111 * kFlagFirstActivenessTier;
-constexpr uint32_t kDailyFlags = kDailyRewardFlags | kActivenessTierFlags | kFlagDailyVipReward;
 constexpr std::pair<FreeNumTypeEnum, uint8_t> kDailyFreeUses[] = {{FreeNumTypeEnum::GirlRefresh, 10},
                                                                   {FreeNumTypeEnum::GardenVisit, 10},
                                                                   {FreeNumTypeEnum::GardenShake, 3},
@@ -22,9 +19,20 @@ constexpr uint8_t kDailyBalls = 3;
 
 constexpr uint8_t kStagedRewardKind = 20;
 
+/// Only a title that the role's cards have earned goes on show; a one-way request, so anything else is dropped.
+void showTitle(Player& player, uint32_t titleId) {
+    const EquipProxy& cards = player.inventory();
+    const auto holds = [titleId](const std::vector<uint32_t>& titles) {
+        return std::ranges::count(titles, titleId) != 0;
+    };
+    require(holds(cards.getTitles(EquipProxy::kAllTitles)) || holds(cards.getGirlTitles(EquipProxy::kAllTitles)),
+            ResultCode::NoSuchTarget);
+    player.role().SetChenHao(titleId);
+}
+
 void renewAllowances(Player& player, const NewDay&) {
     Role& role = player.role();
-    role.setUserFlag(kDailyFlags, false);
+    role.TurnDay();
     for (const auto& [kind, uses] : kDailyFreeUses) role.setFreeNum(kind, std::max(role.getFreeNum(kind), uses));
     role.SetContestLeftTimes(kDailyContests);
     role.record().free_lottery_allowed = festivalDay();
@@ -67,7 +75,7 @@ void stageCards(Player& player, Words& words) {
 
 const Feature roleUpkeep([](Routes& routes) {
     routes.request(Cmd::ServerTime, [](Player&) { return now(); });
-    routes.request(Cmd::SetChenHao, [](Player& player, uint32_t titleId) { player.role().SetChenHao(titleId); });
+    routes.request(Cmd::SetChenHao, showTitle);
     routes.on(renewAllowances);
 
     const std::string amount = "N|+N|-N";

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "ActivityTables.h"
+#include "Arena.h"
+#include "Bar.h"
 #include "Feature.h"
 #include "GuideGoals.h"
 #include "LoginRecords.h"
@@ -50,8 +52,7 @@ bool isEarned(Player& player, uint32_t rewardId) {
         QXGuidMission::getInstance()->firstWhere([=](const GuidMissionRecord& row) { return row.type == rewardId; });
     const Role& role = player.role();
     if (!mission) return role.data().propelProgress == rewardId + kRescueStepsBeforeReward;
-    // This server runs neither bar nor arena yet, so nobody has a streak or a place.
-    const GuideStanding standing;
+    const GuideStanding standing{static_cast<int>(flirtWinStreak(player)), bestArenaPlace(player)};
     return role.getLevel() >= mission->neededLevel && IsGuideGoalMet(rewardId, role, standing);
 }
 

@@ -15,7 +15,7 @@
 namespace server {
 namespace {
 
-/// A staged window; the calendar's own last setting 74's seconds.
+/// How long a staged window lasts; the calendar's own last for setting 74's seconds.
 constexpr uint32_t kWindowSeconds = 3600;
 constexpr uint32_t kCooldownSeconds = 125;
 constexpr uint8_t kNoneLeft = kTyrantCount;
@@ -72,10 +72,14 @@ void meetTyrant(Tyrants& event, uint8_t index) {
     event.campDamage = {0, 0};
 }
 
+/// Nobody is in the scene of a new window until he enters it.
 void open(Tyrants& event, uint32_t until) {
-    const std::set<uint32_t> watching = event.inScene;
-    event = {until, 0, kNoneLeft, 0, 0, {}, {}, {0, 0}, watching, {}, {}};
+    event = {until, 0, kNoneLeft, 0, 0, {}, {}, {0, 0}, {}, {}, {}};
     meetTyrant(event, 0);
+}
+
+std::string keyOf(uint32_t serverId) {
+    return "tyrants " + std::to_string(serverId);
 }
 
 /// The richest of the computer-run players come as the first tyrants of the window.
@@ -90,7 +94,7 @@ void comeAsTycoons(World& world, uint32_t serverId, Tyrants& event) {
 
 /// Brought up to now: a window that has passed closes, and one that has come opens.
 Tyrants& tyrantsOf(World& world, uint32_t serverId) {
-    Tyrants& event = world.state<Tyrants>("tyrants " + std::to_string(serverId));
+    Tyrants& event = world.state<Tyrants>(keyOf(serverId));
     if (event.openUntil != 0 && now() >= event.openUntil) {
         event.openUntil = 0;
         event.nextOpen = nextWindow();
@@ -116,9 +120,9 @@ float shareOf(const Tyrants& event, uint32_t damage) {
     return event.totalLife == 0 ? 0 : static_cast<float>(damage) * kPercent / static_cast<float>(event.totalLife);
 }
 
-/// Those in the scene, and the computer-run players who joined in by hitting.
+/// Those in the scene, and the computer-run players who hit the tyrant of now.
 uint32_t playersIn(World& world, const Tyrants& event) {
-    const auto othersIn = std::ranges::count_if(event.camps, [&](const auto& member) {
+    const auto othersIn = std::ranges::count_if(event.damage, [&](const auto& member) {
         return world.isComputerRun(member.first) && !event.inScene.contains(member.first);
     });
     return static_cast<uint32_t>(event.inScene.size() + othersIn);
@@ -184,7 +188,7 @@ uint8_t campOf(Tyrants& event, uint32_t roleId) {
     return event.camps[roleId] = first <= second ? 0 : 1;
 }
 
-/// The tyrant's life is gone: the camp that did the more pays its members, and the next tyrant comes.
+/// The tyrant's life is gone: the camp that did the more pays those of its members who hit him, and the next comes.
 void fell(World& world, Tyrants& event) {
     const uint8_t winner = event.campDamage[1] > event.campDamage[0] ? 1 : 0;
     const TyrantInfo& tyrant = tyrantRow()->tyrants[event.current];
@@ -194,7 +198,8 @@ void fell(World& world, Tyrants& event) {
     reward.experience = tyrant.hitRewards.back() * kCampRewardHits;
     campCard(world, event, reward);
     for (const uint32_t roleId : event.inScene) {
-        if (!world.roleExists(roleId)) continue;
+        const auto dealt = event.damage.find(roleId);  // entering the scene lists a role with nothing dealt
+        if (!world.roleExists(roleId) || dealt == event.damage.end() || dealt->second == 0) continue;
         Player& member = world.player(roleId);
         if (campOf(event, roleId) == winner) {
             member.role().addCoin(reward.coins);
@@ -249,6 +254,12 @@ interchange_enter_scene_res enterScene(Player& player) {
 
 void leaveScene(Player& player) {
     tyrantsOf(player).inScene.erase(player.id());
+}
+
+/// A role whose line has closed watches no more.
+void leaveWithTheLine(World& world, const Standing& standing) {
+    if (standing.roleId != 0 && world.roleExists(standing.roleId))
+        world.state<Tyrants>(keyOf(world.entry(standing.roleId).serverId)).inScene.erase(standing.roleId);
 }
 
 /// Tyrant g is the record 2 - g; a player's has his role id, the table's none.
@@ -354,6 +365,7 @@ const Feature tyrant([](Routes& routes) {
     routes.request(Cmd::TyrantActivity, activityState);
     routes.request(Cmd::TyrantEnterScene, enterScene);
     routes.request(Cmd::TyrantLeaveScene, leaveScene);
+    routes.closed(leaveWithTheLine);
     routes.request(Cmd::TyrantBriefs, tyrantBriefs);
     routes.request(Cmd::TyrantFight, hitTyrant);
     routes.othersEvery("tyrant hits", others::kHitTyrantEvery, [](World& world) {

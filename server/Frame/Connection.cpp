@@ -72,6 +72,7 @@ void Connection::send(std::string_view bytes) {
 
 void Connection::hangUp() {
     shutdown(m_socket, SHUT_RDWR);
+    if (m_open) endedWith = standing;
     m_open = false;
     standing = {};
 }

@@ -27,6 +27,7 @@ struct Incoming {
 struct Standing {
     bool loggedIn = false;
     uint64_t accountId = 0;  ///< Once its session has been checked.
+    uint64_t session = 0;    ///< The words of that session, so that its end is told from a later one's.
     uint32_t roleId = 0;
 };
 
@@ -47,6 +48,8 @@ public:
     void hangUp();
 
     Standing standing;
+    /// What the standing was when the line closed, until the server has dealt with its end.
+    Standing endedWith;
 
 private:
     int m_socket;

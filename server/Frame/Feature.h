@@ -89,6 +89,10 @@ struct Routes {
     /// Runs the errands of this kind that `later` leaves.
     void errand(const std::string& kind, ErrandHandler handler);
 
+    /// When a client's line has closed, with how far it had come; in a transaction of its own.
+    using ClosedHandler = std::function<void(World&, const Standing&)>;
+    void closed(ClosedHandler handler) { closes.push_back(std::move(handler)); }
+
     /// `void handler(Player&, const Event&)`; the events are in Player.h.
     /// A server that starts after another in the same process adds nothing, so that each event is heard once.
     template <class Event>
@@ -104,6 +108,7 @@ struct Routes {
     std::vector<StartHandler> starts;
     std::vector<TimedWork> timed;
     std::map<std::string, ErrandHandler> errands;
+    std::vector<ClosedHandler> closes;
 
 private:
     void addTimed(TimedWork work);

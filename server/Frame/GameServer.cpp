@@ -133,8 +133,21 @@ void GameServer::serveClients() {
     for (Connection& connection : m_listener.connections) {
         connection.receive();
         while (const std::optional<Incoming> request = connection.nextMessage()) serve(connection, *request);
+        endIfClosed(connection);
     }
+    for (Connection& connection : m_listener.connections) endIfClosed(connection);  // hung up while serving another
     m_listener.connections.remove_if([](const Connection& connection) { return !connection.isOpen(); });
+}
+
+/// Before the next client is served, so that what he sends meets a world in which this one has gone.
+void GameServer::endIfClosed(Connection& connection) {
+    if (connection.isOpen() || (connection.endedWith.accountId == 0 && connection.endedWith.roleId == 0)) return;
+    const Standing standing = std::exchange(connection.endedWith, {});
+    const int result = attempt([&](World& world) {
+        for (const auto& handler : m_routes.closes) handler(world, standing);
+        world.commit();
+    });
+    if (result != ResultCode::Success) engine::logWarning("server: the end of a line was refused with code %d", result);
 }
 
 void GameServer::serve(Connection& connection, const Incoming& request) {

@@ -36,6 +36,7 @@ private:
     };
 
     Routes gatherRoutes();
+    void endIfClosed(Connection& connection);
     void serve(Connection& connection, const Incoming& request);
 
     /// Runs `work`, which commits, in a world of its own. Returns the result code.

@@ -1,4 +1,5 @@
 #include "GirlTables.h"
+#include "OurRandom.h"
 #include "SmallWorld.h"
 
 namespace {
@@ -171,6 +172,31 @@ TEST_F(Inventory, GlobalTitlesRaiseTheWholeSide) {
     EXPECT_EQ(cards().getRepGlm(201), RepGlmInfo(25, 50, 0, 0));
     cards().consumeCard(Ids{bella.getId()});
     EXPECT_TRUE(cards().getGirlTitles(0).empty());
+}
+
+TEST_F(Inventory, ASlotsTitlesDrawBeforeTheGlobalOnesAndAnUnequippedHostLeavesOnlyItsSlot) {
+    constexpr uint32_t kAlone = 3, kOnlyChild = 10002;
+    constexpr int32_t kMost = 60000;
+    test::fill<QXAttributeTable>({row(7, "slot", 5, "1|60000"), row(8, "side", 9, "1|60000")});
+    test::fill<QXTitleTable>({row(kAlone, 1, "Alone", kBoy, 0, 0, 0, 0, "", 7, 0, 0),
+                              row(kOnlyChild, 1, "Only child", kBoy, 0, 0, 0, 0, "", 8, 0, 0)});
+    OurRandom::setSeed(99);
+    const int32_t first = OurRandom::getRandomAtRange(1, kMost);
+    const int32_t second = OurRandom::getRandomAtRange(1, kMost);
+    ASSERT_NE(first, second);
+
+    OurRandom::setSeed(99);
+    TitleProxy titles(SlotType::Household);
+    titles.equipCard(kBoy, kCardChild, 0, 1, 0);
+    EXPECT_EQ(titles.getFactor(1).aMin, first);
+    EXPECT_EQ(titles.getFactor(TitleProxy::kGlobal).aAll, second);
+
+    titles.unequipCard(kBoy, kCardChild, 1);
+    EXPECT_TRUE(titles.getTitles(1).empty());
+    EXPECT_EQ(titles.getTitles(TitleProxy::kGlobal), Ids{kOnlyChild});
+    EXPECT_EQ(titles.getFactor(TitleProxy::kGlobal).aAll, second) << "not drawn again";
+    titles.forgetMainCard(1);
+    EXPECT_TRUE(titles.getTitles(TitleProxy::kGlobal).empty());
 }
 
 TEST_F(Inventory, SortOrders) {

@@ -100,6 +100,25 @@ TEST_F(ActivityDataTest, SettingTheClockBackNeverLowersServerTime) {
     EXPECT_EQ(activity.GetServerTime(), 5017u);
 }
 
+/// As the server does at the first request of a day, the client gives back what is claimed once a day.
+TEST_F(ActivityDataTest, ANewDayOfTheServersClockOpensTheDaysClaimsAgain) {
+    setClocks("2024/7/1/23/59/58");
+    const uint32_t kept = kFlagWorldChatClosed | kFlagGiftCodeRedeemed;
+    const uint32_t claimed = (1u << 4) | (kFlagFirstActivenessTier << 2) | kFlagDailyVipReward;
+    role.record().user_flags = claimed | kept;
+    activity.GetServerTime();
+    Clock::advance(1);
+    activity.GetServerTime();
+    EXPECT_EQ(role.record().user_flags, claimed | kept) << "still the same day";
+    Clock::advance(2);
+    activity.GetServerTime();
+    EXPECT_EQ(role.record().user_flags, kept);
+    role.setUserFlag(kFlagDailyVipReward, true);
+    Clock::advance(3600);
+    activity.GetServerTime();
+    EXPECT_TRUE(role.getUserFlag(kFlagDailyVipReward)) << "claimed on the new day";
+}
+
 TEST_F(ActivityDataTest, TheFirstWeekRunsFromMidnightEvenWhenSummerTimeBeganThatDay) {
     useZone(kBerlin);
     role.record().created_at = setClocks("2024/3/31/15/0/0");
@@ -167,6 +186,7 @@ TEST_F(ActivityDataTest, AdvertisesTheMostPressingActivity) {
         {13, [&] { role.record().level = 60; }},
         {12, [&] { Clock::advance(16 * 3600); }},
         {17, [&] { activity.states.erase(activity.states.begin()); }},
+        {5, [&] { role.setUserFlag(0x400, true); }},  // the new day gives the VIP wage back
         {29, [&] { activity.states.clear(); }},
     };
     for (const auto& [advertised, settle] : steps) {

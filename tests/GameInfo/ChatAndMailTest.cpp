@@ -131,6 +131,7 @@ TEST_F(Chat, EventsChangeTheStateAndTellOfIt) {
     event(145, 0, 600);
     ASSERT_EQ(seen.notices.size(), 1u);
     EXPECT_NE(seen.notices[0].find("10"), std::string::npos);
+    EXPECT_EQ(seen.noticeTags, std::vector{4000});
 }
 
 using Mail = StateTest;

@@ -32,7 +32,6 @@ TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
                              girlBytes(5, kBeingAdopted, 9, 20);
     receive(list);
     receive(list);
-    receive("");
     EXPECT_EQ(metIds(), (Ids{4, 2, 5, 1}));
     EXPECT_EQ(girls.goneGirls.size(), 1u);
     EXPECT_EQ(girls.givenGifts, (std::map<uint32_t, int>{{301, 4}, {302, 2}}));
@@ -51,6 +50,8 @@ TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
     for (uint32_t id = 1; id <= 30; ++id) crowd += girlBytes(id, kStaying, id);
     receive(crowd);
     EXPECT_EQ(metIds().back(), 26u);
+    receive("");  // every one of them has left
+    EXPECT_TRUE(metIds().empty());
 }
 
 TEST_F(MetGirlsTest, AStayExpiresOnceAndAStayForGoodNever) {

@@ -40,15 +40,15 @@ const Reply kReplies[] = {
     {0x2417, Wait, 9}, {0x2418, Wait, 2}, {0x2419, Wait, 8}, {0x241a, Wait, 50}, {0x241c, Wait, 2, List},
     {0x241e, Wait, 33}, {0x2420, Wait, 2, List}, {0x2422, Wait, 2}, {0x2423, Wait, 2, List}, {0x2444, Wait, 0},
     {0x2445, Push, 1, List}, {0x2446, Push, 0}, {0x2447, Wait, 1, List}, {0x2449, Wait, 0}, {0x2c02, Wait, 0},
-    {0x2c05, Silent, 28}, {0x2c0c, Silent, 1}, {0x2c0d, Silent, 37}, {0x2c0e, Push, 5}, {0x2c10, Wait, 18, List},
+    {0x2c05, Silent, 28}, {0x2c0c, Wait, 1}, {0x2c0d, Silent, 37}, {0x2c0e, Push, 5}, {0x2c10, Wait, 18, List},
     {0x2c19, Silent, 14, List}, {0x2c1b, Push, 0}, {0x2c1e, Wait, 1, List}, {0x2012, Push, 4}, {0x26a4, Silent, 4},
     // Campaign
     {0x2480, Wait, 6}, {0x2482, Wait, 18, List}, {0x2483, Push, 18, List}, {0x2484, Wait, 30}, {0x2486, Wait, 19},
     {0x2487, Wait, 18, List}, {0x2a1b, Wait, 18, List}, {0x2a08, Push, 17}, {0x2a10, Wait, 1, List},
-    {0x2a11, Wait, 18, List}, {0x2a12, Push, 17}, {0x2a18, Wait, 2, List}, {0x2a1a, Push, 18, List},
+    {0x2a11, Wait, 18, List}, {0x2a12, Push, 17}, {0x2a18, Wait, 2, List}, {0x2a1a, Wait, 18, List},
     // Girls and player fights
     {0x2610, Wait, 10, List}, {0x2611, Wait, 10, List}, {0x2612, Wait, 16}, {0x2613, Wait, 158, List},
-    {0x2616, Silent, 1, List}, {0x2617, Wait, 10}, {0x2618, Wait, 10}, {0x2619, Wait, 9, List}, {0x2624, Silent, 4},
+    {0x2616, Wait, 1, List}, {0x2617, Wait, 10}, {0x2618, Wait, 10}, {0x2619, Wait, 9, List}, {0x2624, Silent, 4},
     {0x2627, Push, 18, List}, {0x2a03, Wait, 158, List}, {0x2a0a, Wait, 9, List}, {0x2a0b, Wait, 9, List},
     {0x2a0c, Push, 18, List}, {0x2a0e, Wait, 158, List}, {0x2a0f, Wait, 8},
     // Card buildings, chat and relations

@@ -43,6 +43,7 @@ public:
     void runMGirlOpt(const opt_mgirl_res& answer) override { note("operation", answer); }
     void runPacify(const opt_mgirl_res& answer) override { note("pacify", answer); }
     void runGirlReback(uint32_t girlId) override { calls.push_back("back" + words({girlId})); }
+    void runEnterUI(size_t listed) override { calls.push_back("list" + words({static_cast<uint32_t>(listed)})); }
 
     Calls calls;
 
@@ -116,7 +117,7 @@ TEST_F(GirlRepliesTest, AGirlWhoseGiftsWereGrabbedComesBack) {
     deliver(0x2616, 0, u8(1) + girlBytes(7, 3, 100, 50));
     deliver(0x2624, 0, u32(7));
     EXPECT_EQ(logic.metGirls().getMGirlInfoPtr(7)->state, 2);
-    EXPECT_EQ(screen.calls, Calls{"back 7"});
+    EXPECT_EQ(screen.calls, (Calls{"list 1", "back 7"})) << "the open screen is built from the list";
 }
 
 TEST_F(GirlRepliesTest, AGrabCostsEnergyAndIsBuiltBeforeTheWaitEnds) {
@@ -179,14 +180,14 @@ TEST_F(GirlRepliesTest, AFightThatFailsLeavesItsReasonAndNeverPlaysTheLastOne) {
     }
 }
 
-TEST_F(GirlRepliesTest, AFailedSeductionSpendsThePropButKeepsTheGirlWonEarlier) {
+TEST_F(GirlRepliesTest, AFailedSeductionSpendsThePropAndLeavesNoFortuneGirl) {
     role.addCard(900, 2, 0);
     role.SetFortuneGirl(5001);
     role.setPendingWonGirl(5002);
     answer(0x2a0f, 0, u32(900) + u32(0));
     EXPECT_EQ(role.inventory().getSCard(900)->getNum(), 1);
     EXPECT_EQ(role.getPendingWonGirl(), 0u);
-    EXPECT_EQ(role.GetFortuneGirl(), 5001u);
+    EXPECT_EQ(role.GetFortuneGirl(), 0u);
 }
 
 TEST_F(GirlRepliesTest, GirlsAndGardensStayWithTheirAccount) {

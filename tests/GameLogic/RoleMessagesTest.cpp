@@ -318,6 +318,7 @@ TEST_F(RoleMessages, CampaignRewardsWaitInTheirSlots) {
 
     for (const uint32_t task : {3, 4, 4, 9}) deliver(0x2483, 0, commonReward(3, task, 10));
     EXPECT_EQ(role.data().propelProgress, 5u);
+    EXPECT_TRUE(log.contains("a pass of task 3 again")) << "a task passed before is noted";
 
     logic.saveGirl().SetPassStarByID(2, {2, 3, 0});
     answer(0x2a1a, 0, commonReward(15, 2, 10));

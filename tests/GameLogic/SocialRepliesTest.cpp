@@ -74,22 +74,23 @@ TEST_F(SocialRepliesTest, ARelationChangesOnlyWhenTheServerAgrees) {
     EXPECT_EQ(sociaty.roleIds[kConnectionSearch], (Ids{30, 20}));
 }
 
-// The prices come in the totals that the server sends first: the answers charge nothing again.
-TEST_F(SocialRepliesTest, TheClientFilesFoundingRaisingAndDissolvingButLeavesThePriceToTheTotals) {
+TEST_F(SocialRepliesTest, TheClientBooksFoundingRaisingAndDissolvingItself) {
     role.record().diamonds = 250;
     role.record().name.assign("会长");
     answer(0x1839, 0, "");
-    EXPECT_TRUE(sociaty.guilds.empty()) << "there is no guild to raise yet";
+    EXPECT_EQ(role.getDiamond(), 250u) << "there is no guild to raise yet";
+    EXPECT_TRUE(sociaty.guilds.empty());
 
     NetWorker::RequestCreateSociaty(recordsOf<create_bloc_req>(padded("星河", 16) + padded("宣言", 91))[0]);
     answer(0x1830, 0, "");
     EXPECT_EQ(ownGuild(), kRoleId);
+    EXPECT_EQ(role.getDiamond(), 150u);
     EXPECT_EQ(BodyWriter().put(sociaty.guilds.at(0)).bytes(),
               guildBytes(kRoleId, "星河", 1, 1, "宣言").replace(4, 6, "会长").replace(159, 4, u32(kNow)));
 
     answer(0x1839, 0, "");
     EXPECT_EQ(sociaty.guilds.at(0).level, 2);
-    EXPECT_EQ(role.getDiamond(), 250u);
+    EXPECT_EQ(role.getDiamond(), 0u) << "the price of level 2 is more than what is left";
 
     answer(0x1831, 0, "");
     EXPECT_EQ(ownGuild(), 0u);

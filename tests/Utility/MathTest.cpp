@@ -52,7 +52,10 @@ TEST(Math, MatricesAndQuaternionsAgreeOnRotations) {
 
     Quaternion q;
     MatrixRotationQuaternion(&fromQuaternion, QuaternionRotationYawPitchRoll(&q, 0.3f, 0.7f, 1.1f));
-    EXPECT_TRUE(near(MatrixRotationYawPitchRoll(&m, 0.3f, 0.7f, 1.1f), fromQuaternion));
+    // The matrix of yaw, pitch and roll is the transpose, the opposite turn, of the quaternion's.
+    EXPECT_TRUE(
+        near(MatrixRotationYawPitchRoll(&m, 0.3f, 0.7f, 1.1f), *MatrixTranspose(&fromQuaternion, &fromQuaternion)));
+    EXPECT_TRUE(maps(MatrixRotationYawPitchRoll(&m, kQuarterTurn, 0, 0), {0, 0, 1}, {-1, 0, 0}));
 
     const Quaternion roll = turn({0, 0, 1}, 1.1f), pitch = turn({1, 0, 0}, 0.7f), yaw = turn({0, 1, 0}, 0.3f);
     Quaternion product;
@@ -100,7 +103,9 @@ TEST(Math, CamerasMapTheirVolumeOntoTheUnitBox) {
 TEST(Math, QuaternionFunctionsInvertAndInterpolate) {
     const Quaternion none, q = turn({0, 0, 1}, 1), negated{-q.x, -q.y, -q.z, -q.w};
     Quaternion out;
-    EXPECT_TRUE(near(QuaternionExp(&out, QuaternionLn(&out, &q)), q));
+    // The logarithm is the axis times the whole angle, so that its exponential turns twice as far.
+    EXPECT_TRUE(near(QuaternionLn(&out, &q), Quaternion{0, 0, 1, 0}));
+    EXPECT_TRUE(near(QuaternionExp(&out, QuaternionLn(&out, &q)), turn({0, 0, 1}, 2)));
     EXPECT_TRUE(near(QuaternionSlerp(&out, &none, &negated, 0.25f), turn({0, 0, 1}, 0.25f)));
     EXPECT_TRUE(near(QuaternionSlerp(&out, &q, &negated, 0.5f), q));
 

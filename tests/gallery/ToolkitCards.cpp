@@ -24,6 +24,7 @@
 #include "QXUserInfoCard.h"
 #include "QXVIPListCell.h"
 #include "QXWeboIcon.h"
+#include "SRewardTemplateData.h"
 #include "TitleTables.h"
 
 namespace {
@@ -164,6 +165,15 @@ GALLERY(Cards, Players) {
     find<QXFlyIconUI>()->setPosition({390, 130});
     find<QXFlyIconUI>()->stopActions();
     wait(0.4);
+    shoot();
+}
+
+// Each entry of a stack flies as one of its own.
+GALLERY(Cards, RewardItems) {
+    setBackdrop("bg_home.png");
+    Card* flowers = role.inventory().getSCard(200202);
+    QXFlyIconUI::ShowCardRewards({0, {flowers, flowers, flowers}});
+    wait(0.8);
     shoot();
 }
 

@@ -5,6 +5,7 @@
 #include "QXFlyTextUI.h"
 #include "QXLoadingDialog.h"
 #include "QXTipDialog.h"
+#include "ScriptTables.h"
 
 GALLERY(Toolkit, ConfirmDialog) {
     setBackdrop("bg_home.png");
@@ -24,8 +25,10 @@ GALLERY(Toolkit, ErrorDialog) {
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::LoggedInElsewhere);
 }
 
+// It comes before the tables are loaded.
 GALLERY(Toolkit, UpdateUnreachableDialog) {
     setBackdrop("bg_home.png");
+    QXNoticeTable::getInstance()->ClearData();
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::UpdateUnreachable);
 }
 

@@ -97,6 +97,28 @@ GALLERY(Widgets, Bubbles) {
     place(LoadLayout<QXSayDialog>(), {140, 170})->setText("混混们霸占了咖啡馆，喝了十杯还不肯付钱。");
 }
 
+GALLERY(Widgets, BubblesWithANotice) {
+    setBackdrop("bg_street.png");
+    const std::string notice =
+        "亲爱的岛民们：今晚八点起港口将举办灯会，届时码头、灯塔和集市都会挂满花灯，还有烟火表演和限时礼包，"
+        "欢迎大家带上好友一起来逛一逛，别忘了在广场的许愿树下留下你的心愿哦！";
+    QXSayDialog::SayWord({.text = notice, .point = {20, 300}, .size = {150, 50}});
+    QXSayDialog::SayWord({.text = notice, .point = {460, 20}, .size = {200, 60}});
+}
+
+GALLERY(Widgets, GaugesGaining) {
+    setBackdrop("bg_home.png");
+    auto* money = place(QXTowValuePannel::CreatePannel(99999, 5000), {330, 290});
+    auto* strength = place(QXOneValuePannel::CreatePannel(EOneValuePannelType::Strength, 20), {90, 290});
+    money->ShowValueAdd(ETowValueType::Coins, 6380);
+    strength->ShowValueAdd(40);
+    wait(0.15);
+    shoot("swinging");
+    money->SetValue(ETowValueType::Coins, 5000);
+    wait(1);
+    shoot("landed");
+}
+
 GALLERY(Widgets, Cheer) {
     setBackdrop("bg_home.png");
     QXCheerDialog::ShowCheer(ECheerDialogType::LevelUp);

@@ -117,6 +117,17 @@ TEST_F(Bar, AFightCostsAPointOfStrengthPaysByTheBarAndTheBeatenGirlCanBeSeduced)
     restart();
     enter();
     EXPECT_EQ(role.GetFortuneGirl(), girl);
+
+    // A girl who would not come leaves the role without a fortune girl, on both sides.
+    enterBar(1);
+    ASSERT_EQ(strangers(false), 0);
+    ASSERT_TRUE(beatOne());
+    stage("seduce fails");
+    EXPECT_EQ(ask(NetRivals::RequestSeduceGirl(0)), 0);
+    EXPECT_EQ(role.GetFortuneGirl(), 0u);
+    restart();
+    enter();
+    EXPECT_EQ(role.GetFortuneGirl(), 0u);
 }
 
 TEST_F(Bar, AGiftHasFourHoldersAndBeatingThemAllBringsOneMore) {

@@ -1,6 +1,11 @@
 // The way into the game, and what is still there after a restart.
+#include <openssl/sha.h>
+
+#include "Encoding.h"
 #include "RawClient.h"
 #include "ServerTest.h"
+#include "Store.h"
+#include "TestPaths.h"
 #include "ValueOf.h"
 
 using namespace test;
@@ -116,6 +121,33 @@ TEST_F(Entry, EachMishapGivesItsErrorAndLoggingInAgainWorks) {
     RawClient(announced("login_server")).signIn("player");
     settle();
     expectError(ELoginErrorType::LoggedInElsewhere);
+}
+
+// Saves from before the account kit kept secrets know an account by a digest of a token made from its name.
+TEST_F(Entry, AnAccountOfTheFormerTokenMovesToTheKitsSecretAndIsNoLongerReachedByTheOldOne) {
+    enterNewRole();
+    const std::string accountId = u64(logic.enter().accountId);
+    const std::string former = Utility::Md5Hex("player");
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(former.data()), former.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    logOut();
+    server.reset();
+    server::Store(scratchDir() / "server/world.sqlite").write(0, "accounts", u32(1) + digest + accountId + u32(0));
+    restart();
+
+    EXPECT_NE(RawClient(announced("login_server")).signIn("player"), accountId) << "a new token, a new account";
+    stage("account-move " + former + " 0123456789abcdef");
+    const std::string login = zeros(74) + u8(0) + u8(16) + "0123456789abcdef";
+    EXPECT_EQ(RawClient(announced("login_server")).ask(0x8203, 0, login).body.substr(64, 8), accountId);
+    EXPECT_NE(
+        RawClient(announced("login_server")).ask(0x8203, 0, zeros(74) + u8(0) + u8(32) + former).body.substr(64, 8),
+        accountId);
+    stage("account-move " + former + " fedcba9876543210");  // once only
+    EXPECT_NE(RawClient(announced("login_server"))
+                  .ask(0x8203, 0, zeros(74) + u8(0) + u8(16) + "fedcba9876543210")
+                  .body.substr(64, 8),
+              accountId);
 }
 
 }  // namespace

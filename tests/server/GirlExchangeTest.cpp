@@ -46,16 +46,26 @@ TEST_F(GirlExchange, AGirlIsPaidForWithPointsAndArrivesAsShown) {
     stage("girl-points 99");
     EXPECT_EQ(exchange(girl.card_id), ResultCode::NotEnoughExchangePoints);
     EXPECT_EQ(exchange(12345), ResultCode::NoSuchCard);
+    // Two of her: each card is the one that the list showed, the same on the client as on the server.
     stage("girl-points 250");
-    ASSERT_EQ(exchange(girl.card_id), 0);
-    EXPECT_EQ(valueOf(told.exchanged.points), 250 - kCheapestPrice);
+    std::vector<std::pair<uint32_t, RepGlmInfo>> filed;
+    for (int times = 0; times < 2; ++times) {
+        ASSERT_EQ(exchange(girl.card_id), 0);
+        const Equipment* card = role.inventory().getDCard(told.exchanged.card_id);
+        ASSERT_TRUE(card);
+        filed.emplace_back(told.exchanged.card_id, card->getRepGlm());
+        EXPECT_EQ(valueOf(card->getRepGlm().a_max), valueOf(RepGlmInfo(girl.attributes).a_max));
+    }
+    EXPECT_EQ(valueOf(told.exchanged.points), 250 - 2 * kCheapestPrice);
 
     reenter();
-    EXPECT_EQ(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), 250 - kCheapestPrice);
-    const Equipment* card = role.inventory().getDCard(told.exchanged.card_id);
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->getTemplateId(), kCheapest);
-    EXPECT_EQ(valueOf(card->getRepGlm().a_max), valueOf(RepGlmInfo(girl.attributes).a_max));
+    EXPECT_EQ(role.getExchangePoint(ExchangePointTypeEnum::GirlPoints), 250 - 2 * kCheapestPrice);
+    for (const auto& [cardId, attributes] : filed) {
+        const Equipment* card = role.inventory().getDCard(cardId);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->getTemplateId(), kCheapest);
+        EXPECT_EQ(card->getRepGlm(), attributes) << cardId;
+    }
 }
 
 /// The card is the role's once the answer is read, though the screen that asked was closed before it came.

@@ -1,4 +1,10 @@
+#include "ArenaRecords.h"
+#include "FlirtPlayerData.h"
+#include "GameInfoCenter.h"
 #include "GuidMissionData.h"
+#include "NetArena.h"
+#include "NetRivals.h"
+#include "PlayerInfoManager.h"
 #include "ServerTest.h"
 
 namespace {
@@ -6,7 +12,53 @@ namespace {
 class GuideMissions : public test::ServerTest {
 protected:
     int claim(uint32_t goal) { return ask(NetWorker::RequestAdoptGuidReward(goal, true)); }
+
+    /// Fights a stranger of the bar; the one fought next is the last one beaten, or else the next on the list.
+    bool flirt() {
+        const auto& strangers = logic.flirt().strangers.fighting;
+        const QXGame::SPlayerInfo* stranger = strangers.at(m_next % strangers.size());
+        EXPECT_NE(stranger, nullptr);
+        if (!stranger) return false;
+        EXPECT_EQ(ask(NetRivals::RequestFlirtFight(stranger->brief, player_fight_req::kFlirtFight, 0,
+                                                   player_fight_req::kFlirt)),
+                  0);
+        if (!logic.fight().won) ++m_next;
+        return logic.fight().won;
+    }
+
+private:
+    size_t m_next = 0;
 };
+
+// Both goals ask about what the bar and the arena keep: wins in a row there, and a place on a board.
+TEST_F(GuideMissions, AFlirtStreakAndAnArenaPlaceArePaidWhenReached) {
+    constexpr uint32_t kFiveFlirtWins = 10, kTopHundred = 20, kStreak = 5;
+    enterNewRole();
+    stage("level 40");
+    stage("star 7");
+    stage("equip 11504 201");
+    stage("equip 1702 1");
+    stage("star 3");
+    restart();
+    enter();
+    ASSERT_EQ(NetRivals::RequestEnterBar(3), kRequestSent);
+    settle();
+    ASSERT_EQ(ask(NetRivals::RequestFlirtGirlOpponent(true, opponent_list_req::kFullPage)), 0);
+
+    uint32_t streak = 0;
+    for (int fight = 0; fight < 40 && streak < kStreak; ++fight) {
+        streak = flirt() ? streak + 1 : 0;
+        if (streak < kStreak) EXPECT_EQ(claim(kFiveFlirtWins), ResultCode::GuideConditionNotMet) << streak;
+    }
+    ASSERT_EQ(streak, kStreak);
+    EXPECT_EQ(claim(kFiveFlirtWins), 0);
+
+    EXPECT_EQ(claim(kTopHundred), ResultCode::GuideConditionNotMet) << "not on any board yet";
+    ASSERT_EQ(ask(NetArena::RequestRankOpponent(kRankByWorth)), 0);
+    ASSERT_GE(logic.rank().place, 1);
+    ASSERT_LE(logic.rank().place, 100);
+    EXPECT_EQ(claim(kTopHundred), 0);
+}
 
 TEST_F(GuideMissions, EachGoalIsCheckedAndPaidOnce) {
     const struct {

@@ -17,6 +17,7 @@ struct Answers : QXGame::ConnectGirlScreen, QXGame::GiftScreen, QXGame::PacifySc
     void run(const pgirl_list& list) override { offer = list; }
     void runMeetGirlCB(const res_meet_pgirl& answer) override { met = answer; }
     void runOpenSlot(const opt_mgirl_res&) override {}
+    void runEnterUI(size_t) override {}
     void runMGirlOpt(const opt_mgirl_res& answer) override { option = answer; }
     void runGirlReback(uint32_t girlId) override { reback = girlId; }
     void runPacify(const opt_mgirl_res& answer) override { option = answer; }

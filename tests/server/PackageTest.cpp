@@ -78,7 +78,8 @@ TEST_F(Package, ARenameNeedsTheCardAndAFreeName) {
     EXPECT_EQ(rename(141201, "阿星"), ResultCode::PropSubtypeMismatch);
     EXPECT_EQ(rename(kRenameCard, "阿星"), ResultCode::NotEnoughItems);
     give(kRenameCard);
-    for (const char* name : {"阿凯", "阿海", ""})
+    // Taken, empty, or what the creation screen would refuse: too long, a banned word, the island's own sender.
+    for (const char* name : {"阿凯", "阿海", "", "阿星星星星星", "小混蛋", "暮歌岛邮局"})
         EXPECT_EQ(rename(kRenameCard, name), ResultCode::UserNameTaken) << name;
     EXPECT_EQ(rename(kRenameCard, "阿星"), 0);
     EXPECT_EQ(rename(kRenameCard, "阿月"), ResultCode::NotEnoughItems);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BodyReader.h"
 #include "Bytes.h"
 #include "MessageHeader.h"
 #include "NetBase.h"
@@ -57,6 +58,13 @@ public:
         const std::string token = "token of " + account;
         const std::string session = ask(0x8203, 0, zeros(74) + u8(0) + u8(token.size()) + token).body;
         return ask(0x8209, 0, session).body.substr(64, 8);
+    }
+
+    /// Signs in and makes a role on that game server. Returns its id, or 0 if the server refused.
+    uint32_t newRole(const std::string& account, const std::string& name, uint32_t serverId = 1) {
+        const std::string accountId = signIn(account);
+        const Reply made = ask(0x2003, serverId, record(69, {{0, accountId}, {16, u16(13)}, {19, name}}));
+        return made.result == 0 ? BodyReader(made.body).read<uint32_t>() : 0;
     }
 
 private:

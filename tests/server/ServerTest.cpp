@@ -151,7 +151,11 @@ std::string ServerTest::recharge(uint32_t goods) {
     if (ask(NetWorker::RequestBillRechange(goods)) != 0) return "no order";
     const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(),
                                                logic.shop().pendingBill.order_number);
-    return post("/pay", Utility::Base64Encode(report));
+    return reportPaid(Utility::Base64Encode(report));
+}
+
+std::string ServerTest::reportPaid(const std::string& body) {
+    return post("/pay?sign=" + Utility::HmacSha256Hex(server->paymentSecret(), body), body);
 }
 
 std::set<std::string> ServerTest::serverBooks() {

@@ -47,6 +47,8 @@ protected:
     std::string post(const std::string& path, const std::string& body);
     /// Orders the goods as the shop does, then has the payment site report them paid. Returns the site's answer.
     std::string recharge(uint32_t goods);
+    /// A payment report as the payment side sends it, signed with the secret that it shares with the server.
+    std::string reportPaid(const std::string& body);
     /// A value of the update check's answer.
     std::string announced(const std::string& key);
 

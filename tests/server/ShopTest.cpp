@@ -29,7 +29,7 @@ protected:
     }
     std::string pay(uint32_t roleId, uint32_t orderNumber) {
         const std::string report = Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", roleId, orderNumber);
-        const std::string answer = post("/pay", Utility::Base64Encode(report));
+        const std::string answer = reportPaid(Utility::Base64Encode(report));
         settle();
         return answer;
     }
@@ -78,7 +78,7 @@ TEST_F(Shop, CreditsOnlyARolesOwnOrderAlsoWhileItIsAway) {
     enterNewRole("阿文", "other");
     EXPECT_EQ(pay(role.GetRoleID(), number), "400");
     EXPECT_EQ(pay(payer, number + 1), "400");
-    EXPECT_EQ(post("/pay", "not an order"), "400");
+    EXPECT_EQ(reportPaid("not an order"), "400");
     EXPECT_EQ(pay(payer, number), "credited");
     EXPECT_EQ(pay(payer, number), "already credited");
 

@@ -96,8 +96,9 @@ TEST_F(Social, TheChatReplyIsTheHeadAloneAndALengthThatLiesIsRefused) {
     const auto head = [&](uint32_t length) {
         return zeros(4) + u8(notice_info::kWorld) + u32(0) + u32(id) + zeros(46) + zeros(5) + u32(length);
     };
-    EXPECT_EQ(client.ask(0x2645, id, head(10) + "<label>").result, ResultCode::BodySizeMismatch);
-    const auto reply = client.ask(0x2645, id, head(7) + "<label>");
+    const std::string line = "<label>hi</label>";
+    EXPECT_EQ(client.ask(0x2645, id, head(line.size() + 3) + line).result, ResultCode::BodySizeMismatch);
+    const auto reply = client.ask(0x2645, id, head(line.size()) + line);
     EXPECT_EQ(valueOf(reply.result), 0);
     ASSERT_EQ(reply.body.size(), 68u);
     EXPECT_EQ(BodyReader(reply.body.substr(64)).read<uint32_t>(), 0u);

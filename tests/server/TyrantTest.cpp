@@ -2,6 +2,7 @@
 #include "NetFightEvents.h"
 #include "NetWorker.h"
 #include "QXBeatRichData.h"
+#include "RawClient.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
 
@@ -69,6 +70,7 @@ TEST_F(Tyrant, APlainHitCoolsDownAndAnInstantOneCosts) {
 TEST_F(Tyrant, WhenOneFallsTheNextComesAndAfterTheThirdNoneIsLeft) {
     stage("tyrant open");
     ASSERT_EQ(enterScene(), 0);
+    ASSERT_EQ(beat(false), 0);
     heard.clear();
     stage("tyrant kill");
     settle();
@@ -78,6 +80,7 @@ TEST_F(Tyrant, WhenOneFallsTheNextComesAndAfterTheThirdNoneIsLeft) {
     EXPECT_EQ(tyrant().tyrantIndex, 1);
 
     // The last hit is the player's own: he hears of his prize.
+    passTime(valueOf(tyrant().cooldown.seconds) + 1);
     stage("tyrant life 1");
     heard.clear();
     ASSERT_EQ(beat(false), 0);
@@ -87,6 +90,34 @@ TEST_F(Tyrant, WhenOneFallsTheNextComesAndAfterTheThirdNoneIsLeft) {
     EXPECT_EQ(enterScene(), ResultCode::TyrantsGone);
     ASSERT_EQ(state(), 0);
     EXPECT_EQ(tyrant().tyrantIndex, QXGame::QXBeatRichData::kNoTyrant);
+}
+
+// Whoever entered once and then sat idle or went away: he is paid nothing, and is not counted in.
+TEST_F(Tyrant, OnlyThoseWhoHitShareTheRewardAndAClosedLineLeavesTheScene) {
+    stage("others quiet");
+    stage("tyrant open");
+    ASSERT_EQ(enterScene(), 0);  // the first camp, which the computer-run killer below joins
+    const uint32_t coins = role.getCoin();
+    {
+        RawClient other(announced("login_server"));
+        const uint32_t id = other.newRole("other", "阿远");
+        ASSERT_EQ(other.ask(0x3011, id).result, 0);
+        stage("tyrant life 1000000");  // which tells the scene how many watch
+        EXPECT_EQ(tyrant().players, 2u);
+        heard.clear();
+        stage("tyrant kill");
+        settle();
+        EXPECT_EQ(std::ranges::count(heard, 0x3015), 0);
+    }
+    stage("tyrant life 1000");
+    settle();
+    EXPECT_EQ(tyrant().players, 1u);
+    enter();
+    EXPECT_EQ(role.getCoin(), coins);
+
+    stage("tyrant close");
+    stage("tyrant open");
+    EXPECT_EQ(beat(false), ResultCode::RoleNotInScene) << "a new window starts empty";
 }
 
 // The tyrants that come, and the cards that hits win: the present of a first hit, the camp's card of its best.
@@ -118,7 +149,9 @@ TEST_F(Tyrant, TheRichestOthersComeAsTyrantsAndHitsWinCards) {
     ASSERT_TRUE(tyrant().battleOver);
     EXPECT_NE(tyrant().campRewardCard, 0u);
     EXPECT_EQ(tyrant().sceneCards.size(), 2u);
-    EXPECT_EQ(tyrant().players, 2u) << "the computer-run hitter counts";
+    stage("tyrant hit");
+    settle();
+    EXPECT_EQ(tyrant().players, 2u) << "a computer-run hitter of the next one counts";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
         std::vector<Toast> toasts;
         std::vector<Fly> flies;
         std::vector<std::string> notices;
+        std::vector<int> noticeTags;
         std::vector<QXGame::SRewardTemplateData> rewardViews;
         std::vector<std::pair<int, uint32_t>> taskRewards;
         std::vector<QXGame::SceneKind> pushed;
@@ -61,7 +62,10 @@ public:
     }
     void removeWaiting() override { seen.waiting = false; }
     void showToast(const std::string& text, EPopMsgType type, float) override { seen.toasts.push_back({text, type}); }
-    void showNotice(const std::string& text) override { seen.notices.push_back(text); }
+    void showNotice(const std::string& text, int tag) override {
+        seen.notices.push_back(text);
+        seen.noticeTags.push_back(tag);
+    }
     void showChatTicker() override { ++seen.tickers; }
     void showValueFly(int value, const std::string& name, float delay) override {
         if (value != 0) seen.flies.push_back({value, name, delay});

@@ -50,6 +50,7 @@ struct WaitingScreens : QXGame::ConnectGirlScreen,
     void runExchange(const exchange_goods_res&) override { ++runs; }
     void runMGirlOpt(const opt_mgirl_res&) override { ++runs; }
     void runGirlReback(uint32_t) override { ++runs; }
+    void runEnterUI(size_t) override { ++runs; }
     void runPacify(const opt_mgirl_res&) override { ++runs; }
     void runUplevel(const res_card_uplevel_info&) override { ++runs; }
     void runUpgrade(const res_card_upgrade_info&) override { ++runs; }

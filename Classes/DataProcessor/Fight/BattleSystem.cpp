@@ -11,8 +11,10 @@ namespace {
 
 constexpr int kRerolls = 10;
 constexpr uint8_t kFullStars = 3;
-constexpr float kHpForThreeStars = 0.6f;
-constexpr float kHpForTwoStars = 0.3f;
+// The share of HP left is a float, but it is held against these limits as doubles: a win with exactly 60 % left has
+// three stars, one with exactly 30 % two, as the server scores them.
+constexpr double kHpForThreeStars = 0.6;
+constexpr double kHpForTwoStars = 0.3;
 constexpr double kCloseLossLead = -0.5;
 
 bool isKnown(FightMode mode) {

@@ -25,6 +25,9 @@ enum UserFlagEnum : uint32_t {
     kFlagWorldChatClosed = 0x4,
     kFlagFirstActivenessTier = 0x40,
     kFlagDailyVipReward = 0x400,
+    /// What may be claimed once a day, which a new day gives back: the meals (daily rewards 3 to 5), the four
+    /// activeness tiers and the VIP wage.
+    kFlagsOfTheDay = 0x38 | 0xf * kFlagFirstActivenessTier | kFlagDailyVipReward,
     kFlagSecondRechargeUsed = 0x80000,
     kFlagGiftCodeRedeemed = 0x100000,
     kFlagFriendCodeRedeemed = 0x200000,
@@ -136,6 +139,8 @@ public:
     bool getUserFlag(uint32_t mask) const { return (record().user_flags & mask) != 0; }
     void setUserFlag(uint32_t mask, bool on);
     void SetCloseWorldMsg(bool closed) { setUserFlag(kFlagWorldChatClosed, closed); }
+    /// A new day: what is claimed once a day may be claimed again. Client and server clear the same flags.
+    void TurnDay() { setUserFlag(kFlagsOfTheDay, false); }
 
     /// The level of card-shop building 1..4.
     uint8_t getGetEquipLevel(int building) const;

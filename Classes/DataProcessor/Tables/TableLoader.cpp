@@ -254,6 +254,9 @@ void TableLoader::clearAll() {
 
 void QXStaticTableManager::loadTable(const std::string& dir) {
     m_dir = dir;
+    // The rows of these files replace those that were there: a table that keeps more than its rows, such as the
+    // rescue tasks' girls, would otherwise hold each one twice. Some tables are filled from more than one file.
+    for (const TableFile& file : kDirectoryFiles) file.table().ClearData();
     for (const TableFile& file : kDirectoryFiles) file.table().loadFromFile(directoryPath(file));
 }
 

@@ -8,6 +8,7 @@
 #include "ChatRecords.h"
 #include "GameInfoCenter.h"
 #include "GuidMissionData.h"
+#include "Helpers.h"
 #include "KXOStream.h"
 #include "QXBeatRichData.h"
 #include "QXCommonConfigTable.h"
@@ -162,8 +163,12 @@ void ActivityData::SetServerTime(uint32_t time) {
 
 uint32_t ActivityData::GetServerTime() {
     const uint32_t now = LocalNow();
+    const uint32_t before = m_serverTime;
     m_serverTime += SecondsBetween(m_serverTimeStamp, now);
     m_serverTimeStamp = now;
+    // The server turns the day at its first request of the day; a player who stays on past midnight sees the day's
+    // claims open again as it does. A time set from the server's answer brings its own flags, and turns nothing.
+    if (!isTheSameDay(before, m_serverTime)) Role::getInstance()->TurnDay();
     return m_serverTime;
 }
 

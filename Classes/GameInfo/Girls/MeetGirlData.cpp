@@ -15,7 +15,6 @@ std::pair<uint8_t, uint32_t> SortKey(const mgirl_info& girl) {
 }  // namespace
 
 void MeetGirlData::loadMeetGirls(std::span<const mgirl_info> received) {
-    if (received.empty()) return;
     givenGifts.clear();
     metGirls.clear();
     goneGirls.clear();

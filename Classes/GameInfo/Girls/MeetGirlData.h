@@ -15,7 +15,7 @@ class MeetGirlData {
 public:
     static constexpr size_t kMostGirls = 26;
 
-    /// An empty list changes nothing.
+    /// Replaces the girls by those of the server's list, which leaves out none who is still met.
     void loadMeetGirls(std::span<const mgirl_info> received);
     /// One second passes.
     void updateTimeStamp();
@@ -33,6 +33,8 @@ public:
     std::vector<mgirl_info> metGirls;    ///< By state, then by the time left.
     std::vector<mgirl_info> goneGirls;   ///< To be announced once.
     std::vector<uint32_t> expiredGirls;  ///< Ids whose stay ran out since the screens last looked.
+    /// The girls of the last offer, as its cells show them: a meeting's answer names only her id.
+    std::vector<mgirl_info> offered;
 
     // The last requests of their kind, whose answers do not repeat what was asked.
     opt_mgirl askedOption{};

@@ -58,6 +58,12 @@ void GrabGiftPlayerData::SetNeedsByMainCard(uint32_t girlTemplateId) {
                              [](const card_num_info& gift) { return gift.template_id != 0; });
 }
 
+void GrabGiftPlayerData::SetCurrentGift(uint32_t giftId) {
+    if (giftId == currentGift) return;
+    m_opponents.Release();
+    currentGift = giftId;
+}
+
 SGiftPlayerInfo* GrabGiftPlayerData::GetOpponentInfoForGift(uint32_t giftId) {
     return giftId == currentGift ? &m_opponents : nullptr;
 }

@@ -24,6 +24,8 @@ struct SGiftPlayerInfo {
 class GrabGiftPlayerData : public AutoFightState {
 public:
     void SetNeedsByMainCard(uint32_t girlTemplateId);
+    /// Makes that gift the current one. Another gift drops the holders of the last, who hold nothing of it.
+    void SetCurrentGift(uint32_t giftId);
     /// Makes the wanted gift at that index the current one and asks who holds it. True when the request was sent.
     bool RequestOpponentForGift(int index, bool refresh);
     /// Null unless that is the current gift.
@@ -33,7 +35,7 @@ public:
 
     uint32_t mainCard = 0;
     std::vector<card_num_info> wantedGifts;
-    uint32_t currentGift = 0;
+    uint32_t currentGift = 0;      ///< Changed through `SetCurrentGift`.
     uint32_t extraRewardCard = 0;  ///< Won on top of the gift; 0 for none.
 
 private:

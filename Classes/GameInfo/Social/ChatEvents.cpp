@@ -26,6 +26,8 @@ using Utility::QXTextData;
 
 constexpr int kTextYou = 271;
 constexpr int kTextMaintenanceSoon = 296;
+/// The dialog that warns of maintenance has a tag of its own.
+constexpr int kMaintenanceDialogTag = 4000;
 
 enum EventKind : uint8_t {
     kGiftRobbed = 128,
@@ -156,7 +158,8 @@ void Apply(const event_info& event, bool flyText) {
             break;
         case kMaintenance:
             Screens().showNotice(
-                Utility::Format(QXTextData::GetString2(kTextMaintenanceSoon), event.value / kSecondsPerMinute));
+                Utility::Format(QXTextData::GetString2(kTextMaintenanceSoon), event.value / kSecondsPerMinute),
+                kMaintenanceDialogTag);
             break;
         case kFlirted:
             ++news.flirted;

@@ -115,7 +115,8 @@ void NetCampaign::_PropelPassCallBack(int result, char* body, unsigned length) {
     result = net::PushReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
         if (reward.kind != kRewardTaskPass) return false;
         uint32_t& progress = Center().role().propelProgress;
-        ENGINE_CHECK(reward.value <= progress);
+        if (reward.value < progress)
+            engine::logInfo("a pass of task %u again, below the progress %u", unsigned{reward.value}, progress);
         if (reward.value == progress) ++progress;
         return NetRewards::_GrantIntoEventSlot(reward);
     });
@@ -206,7 +207,7 @@ void NetCampaign::_GetPassStarCallBack(int result, char* body, unsigned length) 
 }
 
 void NetCampaign::_PassStarRewardCallBack(int result, char* body, unsigned length) {
-    net::PushReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
+    net::StandardReply(result, {body, length, net::Surplus::Logged}, [](const CommonReward& reward) {
         if (reward.kind != kRewardRescueStars && reward.kind != kRewardBadManStars) return false;
         PassStars& stars = StarsOf(reward.kind == kRewardBadManStars ? kBadManVictory : kRescueVictory);
         victory_state stage = stars.GetPassStarByID(reward.value);

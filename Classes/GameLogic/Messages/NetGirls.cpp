@@ -1,5 +1,7 @@
 #include "NetGirls.h"
 
+#include <algorithm>
+
 #include "GameLogicInfo.h"
 #include "GirlTables.h"
 #include "MeetGirlData.h"
@@ -68,6 +70,7 @@ void TakeOption(const opt_mgirl_res& done, const opt_mgirl& asked) {
 /// entry, or diamonds, which bring girl points. It is filed though the screen that asked may be closed by now.
 void TakeOffer(const pgirl_list& offered, const std::optional<req_refresh_pgirl>& asked) {
     if (offered.girls.size() > pgirl_list::kMostGirls) return;  // the screen refuses such a list whole
+    Logic().metGirls().offered.assign(offered.girls.begin(), offered.girls.end());
     Role& role = *Role::getInstance();
     if (asked && asked->kind == req_refresh_pgirl::kPaid) {
         role.setDiamond(offered.balance);
@@ -188,12 +191,14 @@ void NetGirls::_RefrushGirlCallBack(int result, char* body, unsigned length) {
 
 void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {
     const net::ScreenAnswer<res_meet_pgirl> answer(result, {body, length, Surplus::Ignored});
-    // Her card is the role's from this answer on, though the screen that asked may be closed by now. The list of met
-    // girls that came just before it holds her as she was offered.
+    // Her card is the role's from this answer on, though the screen that asked may be closed by now. She is as she
+    // was offered, with the one attribute that the answer adds.
     if (const res_meet_pgirl* met = answer.record()) {
         Role& role = *Role::getInstance();
         role.setCoin(met->coins);
-        if (const mgirl_info* girl = Logic().metGirls().getMGirlInfoPtr(met->girl_id); ENGINE_CHECK(girl)) {
+        const auto& offered = Logic().metGirls().offered;
+        const auto girl = std::ranges::find(offered, met->girl_id, [](const mgirl_info& one) { return one.girl_id; });
+        if (girl != offered.end()) {
             rep_glm_info attributes = girl->attributes;
             attributes.b_max = met->b_max;
             role.addCard(girl->template_id, met->card_id, attributes);
@@ -204,8 +209,12 @@ void NetGirls::_MeetGirlCallBack(int result, char* body, unsigned length) {
 
 void NetGirls::_MeetGirlListCallBack(int result, char* body, unsigned length) {
     ENGINE_CHECK(result == net::kSuccess);
-    net::SilentReply(result, {body, length},
-                     [](const Counted<uint8_t, mgirl_info>& girls) { Logic().metGirls().loadMeetGirls(girls); });
+    result = net::SilentReply(result, {body, length}, [](const Counted<uint8_t, mgirl_info>& girls) {
+        Logic().metGirls().loadMeetGirls(girls);
+        // The met girls' screen asks for the list as it opens, so that every countdown is the server's.
+        if (UI().gift) UI().gift->runEnterUI(girls.size());
+    });
+    if (result != net::kSuccess && UI().gift) UI().gift->printError(result);
 }
 
 void NetGirls::_PacifyGirlCallBack(int result, char* body, unsigned length) {

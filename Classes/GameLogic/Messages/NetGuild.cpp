@@ -8,6 +8,7 @@
 #include "Replies.h"
 #include "Requests.h"
 #include "Role.h"
+#include "RoleTables.h"
 #include "SociatyData.h"
 
 using namespace QXGame;
@@ -33,6 +34,14 @@ void ToastSuccess(Text text) {
 
 uint32_t OwnRoleId() {
     return Role::getInstance()->GetRoleID();
+}
+
+/// The answers bring no balance: the client takes the level's price itself, as the server did.
+void PayForLevel(uint8_t level) {
+    const BlocRecord* row = QXBlocTable::getInstance()->getData(level);
+    if (!row) return;
+    Role& role = *Role::getInstance();
+    role.setDiamond(role.getDiamond() - std::min(role.getDiamond(), row->diamondCost));
 }
 
 void QuitGuild() {
@@ -111,8 +120,6 @@ void NetGuild::_SociatyMembersCallBack(int result, char* body, unsigned length) 
                        [](const BriefList& members) { Logic().sociaty().UpdateAllyRole(members); });
 }
 
-// The price of a level comes in the totals that the server sends before either answer.
-
 void NetGuild::_SociatyCreateCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [] {
         SociatyData& sociaty = Logic().sociaty();
@@ -123,6 +130,7 @@ void NetGuild::_SociatyCreateCallBack(int result, char* body, unsigned length) {
                                 .description = sociaty.createRequest.description,
                                 .member_count = 1,
                                 .created_at = LocalNow()};
+        PayForLevel(kFirstLevel);
         sociaty.SetOwnGuild(founded.guild_id);
         sociaty.UpdateSociaty({&founded, 1});
     });
@@ -137,7 +145,7 @@ void NetGuild::_SociatyDeleteCallBack(int result, char* body, unsigned length) {
 
 void NetGuild::_SociatyUplevelCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [] {
-        if (bloc_info* guild = Logic().sociaty().GetSociatybyID(OwnRoleId())) ++guild->level;
+        if (bloc_info* guild = Logic().sociaty().GetSociatybyID(OwnRoleId())) PayForLevel(++guild->level);
     });
 }
 

@@ -36,7 +36,7 @@ void TakeGirlHome(uint32_t templateId) {
 
 bool GrabGiftPlayerData::RequestOpponentForGift(int index, bool refresh) {
     if (index < 0 || index >= std::ssize(wantedGifts)) return false;
-    currentGift = wantedGifts[index].template_id;
+    SetCurrentGift(wantedGifts[index].template_id);
     return NetRivals::RequestGetGrabGiftOpponent({currentGift, refresh, {}}) == kRequestSent;
 }
 
@@ -146,6 +146,7 @@ void NetRivals::_FlirtEnermyOpponentCallBack(int result, char* body, unsigned le
 void NetRivals::_FlirtFightCallBack(int result, char* body, unsigned length) {
     net::ChallengeReply(result, {body, length}, [](const OpponentFight& fight) {
         const int built = FightForStrength(fight);
+        Logic().flirt().totalsDue = built == net::kSuccess;
         // A reward pushed ahead of this answer has the experience in its totals already.
         if (!std::exchange(Logic().fight().experienceApplied, true)) Role::getInstance()->addExpr(fight.experience_won);
         return built;
@@ -158,6 +159,9 @@ void NetRivals::_SeduceGirlCallBack(int result, char* body, unsigned length) {
         Role& role = *Role::getInstance();
         if (answer.used_prop_id != 0) role.inventory().consumeItemCard(answer.used_prop_id, 1);
         role.setPendingWonGirl(answer.girl_template_id);
-        if (answer.girl_template_id != 0) TakeGirlHome(answer.girl_template_id);
+        if (answer.girl_template_id != 0)
+            TakeGirlHome(answer.girl_template_id);
+        else
+            role.SetFortuneGirl(0);  // she would not come: the role has no fortune girl now
     });
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ActivityData.h"
+#include "FlirtPlayerData.h"
 #include "GameLogicInfo.h"
 #include "GuidMissionData.h"
 #include "LoginRecords.h"
@@ -80,8 +81,9 @@ void NetRole::_RoleLevelUpCallBack(int result, char* body, unsigned length) {
 }
 
 void NetRole::_SwitchMsgCallBack(int result, char* body, unsigned length) {
-    net::SilentReply(result, {body, length},
-                     [](uint8_t closed) { Role::getInstance()->SetCloseWorldMsg(closed != 0); });
+    // No error toast; the result is kept for whoever waits, and the waiting dialog goes.
+    net::HideWaiting(net::SilentReply(result, {body, length},
+                                      [](uint8_t closed) { Role::getInstance()->SetCloseWorldMsg(closed != 0); }));
 }
 
 void NetRole::_UpdateRoleDataCallBack(int result, char* body, unsigned length) {
@@ -94,6 +96,7 @@ void NetRole::_UpdateRoleDataCallBack(int result, char* body, unsigned length) {
         role.setStrength(totals.strength);
         role.setEnergy(totals.energy);
         role.SetVIPLevel(totals.vip_level);
+        QXGame::Logic().flirt().totalsDue = false;
     });
 }
 

@@ -176,7 +176,7 @@ void NetShop::_BillRechargeCallBack(int result, char* body, unsigned length) {
 void NetShop::_BillVerifyCallBack(int result, char* body, unsigned length) {
     net::PushReply(result, {body, length}, [](const bill_verify_res& bill) {
         if (bill.diamonds > Role::getInstance()->getDiamond()) NetRewards::_GainDiamonds(bill.diamonds);
-        Screens().showNotice(QXTextData::GetString2(kTextRechargeArrived));
+        Screens().showNotice(QXTextData::GetString2(kTextRechargeArrived), 0);
         ReportRecharge(bill.recharge_id);
         // Week and month cards count neither toward the VIP level nor as a recharge.
         if (SPeriodCard* card = PeriodCardOf(bill.recharge_id))

@@ -51,7 +51,6 @@ std::vector<uint32_t> QXActivityFrameUI::ListActivities() {
 
 void QXActivityFrameUI::bind(engine::Binder& layout) {
     layout.member("m_pLayer", m_pLayer);
-    layout.member("m_pNoPage", m_pNoPage);
     layout.member("m_activityList", m_activityList);
     layout.handler("onClose", &QXActivityFrameUI::onClose);
 }
@@ -71,19 +70,17 @@ void QXActivityFrameUI::requestStates() {
 void QXActivityFrameUI::showTabs() {
     m_activities = ListActivities();
     m_selected.reset();
-    const auto makeTab = [this](int tab) {
-        const auto cell = QXActivityCell::CreateCell(m_activities[tab]);
-        if (cell) cell->SetSelected(tab == m_selected);
-        return cell;
-    };
+    // A tab is marked as it is chosen; one that comes into view later is not.
+    const auto makeTab = [this](int tab) { return QXActivityCell::CreateCell(m_activities[tab]); };
     m_activityList->Show(m_activities.size(), {.pitch = kTabPitch}, makeTab, [this](int tab) { select(tab); });
 
     const auto wanted = std::ranges::find(m_activities, m_preselected);
-    if (wanted == m_activities.end()) return m_pNoPage->setVisible(m_pLayer->children().empty());
+    if (wanted == m_activities.end()) return;
     m_preselected = QXGame::kNoActivity;
     const int tab = static_cast<int>(wanted - m_activities.begin());
-    select(tab);
+    // Into view first, so that its cell is there to be marked.
     m_activityList->ScrollToEntry(std::max(tab - kTabsAbovePreselected, 0), false);
+    select(tab);
 }
 
 void QXActivityFrameUI::select(int tab) {
@@ -93,7 +90,7 @@ void QXActivityFrameUI::select(int tab) {
     markTab(tab, true);
 
     m_pLayer->removeChildren();
-    m_pNoPage->setVisible(!m_pLayer->add(CreateActivityPage(m_activities[tab])));
+    m_pLayer->add(CreateActivityPage(m_activities[tab]));
 }
 
 void QXActivityFrameUI::markTab(int tab, bool selected) {

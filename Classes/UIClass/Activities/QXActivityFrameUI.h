@@ -27,7 +27,6 @@ private:
     void onClose();
 
     engine::Node* m_pLayer = nullptr;
-    engine::Node* m_pNoPage = nullptr;
     QXTableView* m_activityList = nullptr;
 
     std::vector<uint32_t> m_activities;

@@ -7,13 +7,12 @@ REGISTER_CLASS(QXActivityInfoDialog, "QXActivityInfoDialog.ccbi");
 void QXActivityInfoDialog::ShowDialog(uint32_t activityId) {
     const auto dialog = LoadLayout<QXActivityInfoDialog>();
     if (!dialog) return;
-    dialog->m_pNoPage->setVisible(!dialog->m_pInfoLayer->add(CreateActivityInfoPage(activityId)));
+    dialog->m_pInfoLayer->add(CreateActivityInfoPage(activityId));
     AddToScene(dialog);
 }
 
 void QXActivityInfoDialog::bind(engine::Binder& layout) {
     ModalDialog::bind(layout);
     layout.member("m_pInfoLayer", m_pInfoLayer);
-    layout.member("m_pNoPage", m_pNoPage);
     layout.handler("onClose", &QXActivityInfoDialog::onClose);
 }

@@ -13,5 +13,4 @@ private:
     void onClose() { removeFromParent(); }
 
     engine::Node* m_pInfoLayer = nullptr;
-    engine::Node* m_pNoPage = nullptr;
 };

@@ -116,7 +116,6 @@ void QXGuidTaskRewardDialog::bind(engine::Binder& layout) {
     layout.member("m_pRewardTip", m_pRewardTip);
     layout.member("m_pTaskDesc", m_pTaskDesc);
     layout.member("m_pCardTip", m_pCardTip);
-    layout.member("m_pCardWell", m_pCardWell);
     layout.member("m_pRewardTable", m_pRewardTable);
     layout.member("m_pRewardButton", m_pRewardButton);
     layout.handler("onAdapt", &QXGuidTaskRewardDialog::onAdapt);
@@ -153,9 +152,8 @@ void QXGuidTaskRewardDialog::onExit() {
 }
 
 void QXGuidTaskRewardDialog::showReward() {
+    // The caption and its well stay though no card came.
     m_pWinLayer->setVisible(true);
-    SetVisible({m_pCardTip, m_pCardWell}, !m_prizes.empty());
-    if (m_prizes.empty()) m_pTaskDesc->setY(m_pWinLayer->size().centre().y);
     m_pRewardTable->Show(
         m_prizes.size(), {.pitch = kCardPitch}, [this](int entry) { return MakeCell(m_prizes[entry]); },
         [this](int entry) {

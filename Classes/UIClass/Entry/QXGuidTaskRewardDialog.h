@@ -60,7 +60,6 @@ private:
     engine::Label* m_pRewardTip = nullptr;
     engine::Label* m_pTaskDesc = nullptr;
     engine::Label* m_pCardTip = nullptr;
-    engine::Node* m_pCardWell = nullptr;
     QXTableView* m_pRewardTable = nullptr;
     engine::Button* m_pRewardButton = nullptr;
 

@@ -58,6 +58,15 @@ uint32_t FightValue() {
     return (uint64_t{Player().FixHP(sum.a_min)} + Player().FixHP(sum.a_max)) / 2;
 }
 
+/// Whether `popActivity` has a page to open, as it asks, without taking its flag.
+bool ActivityPageDue() {
+    const QXGame::ActivityData& activity = Logic().activity();
+    return Logic().tyrant().popUp || activity.circusee.popUp ||
+           (HasLevel(kBallNoticeLevel) && Logic().hydrangea().grabNotice.pending) ||
+           (HasFirstWeekRewards() && activity.signIn.info.available != 0 && activity.signIn.popUp) ||
+           (HasLevel(kNoticePageLevel) && activity.notices.hasNewNotice);
+}
+
 }  // namespace
 
 void QXMainPannel::bind(engine::Binder& layout) {
@@ -164,23 +173,30 @@ bool QXMainPannel::popGuildEvent() {
 
 bool QXMainPannel::popActivity() {
     // These open screens of their own: they wait while a reply is awaited or a dialog lies over the main screen, so
-    // that none cuts into what the player is doing there, and show once nothing covers it.
-    if (QXWaitingDialog::IsWaiting() || IsUnderDialog(*this)) return false;
+    // that none cuts into what the player is doing there, and show once nothing covers it. A notice waits behind them.
+    if (QXWaitingDialog::IsWaiting() || IsUnderDialog(*this)) return ActivityPageDue();
     QXGame::ActivityData& activity = Logic().activity();
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
+    // One centre serves every page that asks for it at once: its tabs hold them all, and a second one, opening
+    // behind the first, would make its close seem to do nothing.
+    const auto openCentre = [&](uint32_t page) {
+        Logic().tyrant().popUp = activity.circusee.popUp = false;
+        if (HasLevel(kNoticePageLevel)) activity.notices.hasNewNotice = false;
+        OpenActivityCentre(page);
+    };
 
     if (take(Logic().tyrant().popUp))
-        OpenActivityCentre(QXGame::kTyrantActivity);
+        openCentre(QXGame::kTyrantActivity);
     else if (take(activity.circusee.popUp))
-        OpenActivityCentre(QXGame::kGuildWarActivity);
+        openCentre(QXGame::kGuildWarActivity);
     else if (HasLevel(kBallNoticeLevel) && take(grab.pending))
         QXYesNoDialog::ShowEvent(YesNoEvent::HydrangeaBall, 0, nullptr, 0,
                                  Text2(kTextBallTaken, grab.ballId, grab.grabber));
     else if (HasFirstWeekRewards() && activity.signIn.info.available != 0 && take(activity.signIn.popUp))
         OpenFirstWeekRewards();
     else if (HasLevel(kNoticePageLevel) && take(activity.notices.hasNewNotice))
-        OpenActivityCentre(QXGame::kNoticeActivity);
+        openCentre(QXGame::kNoticeActivity);
     else
         return false;
     return true;

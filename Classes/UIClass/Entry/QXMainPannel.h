@@ -24,6 +24,7 @@ private:
     void showVip();
     void onCheckChange();
     bool popGuildEvent();
+    /// Whether it opened a page, or holds one back until nothing covers the main screen.
     bool popActivity();
     void popNotice();
 

@@ -99,11 +99,16 @@ void QXAutoFlirtDialog::_startFight() {
     if (!m_bWaiting) stop(kLogFailed);
 }
 
-void QXAutoFlirtDialog::onFightEnd(bool, int result) {
+void QXAutoFlirtDialog::onFightEnd(bool fought, int result) {
     if (!std::exchange(m_bWaiting, false)) return;
-    // A refused request had no fight: there is nothing to log or to add.
-    if (result != ResultCode::Success) return stop(kLogFailed);
+    // A refused fight request had no fight to log or to add; a fight after which the strangers could not be
+    // refreshed had one.
+    if (fought) logFight();
+    if (result != ResultCode::Success || m_bStop) return stop(m_bStop ? kLogStopped : kLogFailed);
+    m_iTick = 0;
+}
 
+void QXAutoFlirtDialog::logFight() {
     const QXGame::SFightInfo& fight = Logic().fight();
     log(Text2(fight.won ? kLogWon : kLogLost));
     QXGame::SRewardTemplateData& found = *QXGame::Center().rewardSlot(kFoundCardSlot);
@@ -112,8 +117,6 @@ void QXAutoFlirtDialog::onFightEnd(bool, int result) {
     m_iExpTotal += fight.experienceWon;
     m_iCoinTotal += fight.coinsWon;
     showTotals();
-    if (m_bStop) return stop(kLogStopped);
-    m_iTick = 0;
 }
 
 void QXAutoFlirtDialog::onRefreshEnd() {

@@ -13,8 +13,9 @@ public:
     /// Null if its layout cannot be read.
     static QXAutoFlirtDialog* ShowDialog(QXFlirtGirlUI* owner);
 
-    /// The end of a cycle: 0 goes on, any other code is the refusal of the last request.
-    void onFightEnd(bool won, int result);
+    /// The end of a cycle: `fought` when its fight was played, whose outcome the fight record holds; result 0 goes
+    /// on, any other code is the refusal of the last request.
+    void onFightEnd(bool fought, int result);
     void onRefreshEnd();
     void onStrengthChange();
 
@@ -26,6 +27,7 @@ private:
     void _startFight() override;
     void onClosed() override;
     void showTotals();
+    void logFight();
 
     engine::Label* m_pExpNum = nullptr;
     engine::Label* m_pCoinNum = nullptr;

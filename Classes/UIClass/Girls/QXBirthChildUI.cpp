@@ -54,6 +54,9 @@ constexpr float kBooteesGravity = 700;
 constexpr float kBooteesDelay = 0.5f;
 
 constexpr uint32_t kBirthScript = 30;
+/// A step that the birth screen ends when strength runs short, though no guide of today's tutorial sets it; a
+/// player in the rescue tasks who comes here without strength keeps his tutorial.
+constexpr auto kGuidStepShortOfStrength = static_cast<EGameGuidStep>(8);
 constexpr engine::Point kBirthPoint{422, 16};
 constexpr engine::Point kQuitPoint{457, 294};
 
@@ -248,8 +251,7 @@ bool QXBirthChildUI::checkStrength() {
     const uint32_t cost = QXBirthChildTable::getInstance()->strengthCostOf(m_pChosenGirl->getTemplateId());
     if (Role::getInstance()->checkStrength(cost, false)) return true;
 
-    // The tutorial would send the player back here until a child is born.
-    if (Guider().GetCurrentGuidStep() == kGuidStepMoreRescues) {
+    if (Guider().GetCurrentGuidStep() == kGuidStepShortOfStrength) {
         Guider().SetGuidStep(kGuidStepNone);
         QXGuidIndex::ShowGuid(false);
     }

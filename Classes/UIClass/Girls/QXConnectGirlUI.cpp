@@ -41,7 +41,9 @@ constexpr float kMeetingSeconds = 3;
 constexpr int kMetGirlZ = 1000;
 
 constexpr uint32_t kMeetingScript = 21;
-constexpr engine::Point kQuitPoint{458, 297};
+/// Where the hand points once a girl is met: at the way out, and with a girl card to put on, at her slot's screen.
+constexpr engine::Point kQuitPoint{485, 297};
+constexpr engine::Point kEquipPoint{458, 297};
 
 OpenCounter openCounter;
 
@@ -347,7 +349,7 @@ void QXConnectGirlUI::runOpenSlot(const opt_mgirl_res& answer) {
 
 void QXConnectGirlUI::checkGuid() {
     if (Guider().GetCurrentGuidStep() != kGuidStepEquipGirl) return;
-    if (Guider().IsExistEquipCardByLocation(kFirstGirlSlot, 0)) m_iGuideStep = GuideStep::PointAtQuit;
+    if (Guider().IsExistEquipCardByLocation(kFirstGirlSlot, 0)) return QXGuidIndex::ShowGuid(true, kEquipPoint);
 
     switch (m_iGuideStep) {
         case GuideStep::Explain:
@@ -357,7 +359,8 @@ void QXConnectGirlUI::checkGuid() {
             break;
         case GuideStep::PointAtGirl:
             m_iGuideStep = GuideStep::PointAtQuit;
-            if (m_girls[0]->isVisible() && Player().checkCoin(m_girls[0]->getMeetPrice(), false)) {
+            // An empty first cell asks no coins.
+            if (Player().checkCoin(m_girls[0]->getMeetPrice(), false)) {
                 QXGuidIndex::ShowGuid(true, m_buttonsConnect[0], kGuidBottom);
             } else {
                 Guider().SetGuidStep(kGuidStepNone);

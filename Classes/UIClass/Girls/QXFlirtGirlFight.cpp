@@ -48,8 +48,6 @@ constexpr uint8_t kFlirtKind = player_fight_req::kFlirt;
 constexpr int kSeduceLevel = 30;
 constexpr int kRewardSlot = 4;
 constexpr float kToastSeconds = 2;
-/// Long enough for the messages that follow an answer, which come one a frame.
-constexpr float kPushesAfterAnswer = 0.2f;
 
 constexpr engine::Point kClosePoint{458, 297};
 constexpr int kStreakMission = 6;
@@ -88,6 +86,7 @@ bool QXFlirtGirlUI::_requestFightWithIndex(int index) {
 
     const opponent_brief_info chosen = *opponent;
     foundCards() = {};
+    m_bAutoFought = false;
     if (!AwaitReply(NetRivals::RequestFlirtFight(chosen, kFlirtFightType, 0, kFlirtKind), this, kWaitFight))
         return false;
     m_pEnergyPannel->ShowValueSub(static_cast<int>(Player().getStrength()) - 1);
@@ -112,13 +111,13 @@ void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
             }
             QXPropUseDialog::ShowDialog(EUseOrBuyType::Strength, this);
         }
-        if (autoDialog) autoDialog->onFightEnd(false, result);
+        if (autoDialog) autoDialog->onFightEnd(std::exchange(m_bAutoFought, false), result);
         return;
     }
     switch (waitId) {
         case kWaitOpponents:
             _updateOpponentModel();
-            if (autoDialog) autoDialog->onFightEnd(false, ResultCode::Success);
+            if (autoDialog) autoDialog->onFightEnd(std::exchange(m_bAutoFought, false), ResultCode::Success);
             break;
         case kWaitFight:
             if (!fightAccepted()) {
@@ -126,8 +125,8 @@ void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
                 m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
                 if (autoDialog) autoDialog->onFightEnd(false, ResultCode::WrongPvpResult);
             } else if (autoDialog) {
-                // What the fight found comes right after its answer.
-                Later(m_pSceneLayer, kPushesAfterAnswer, [this] { _showReward(); });
+                m_bAutoFought = true;
+                showRewardOnceTold();
             } else {
                 m_bFightShown = true;
                 QXFightScene::ShowFight(true);
@@ -135,6 +134,12 @@ void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
             break;
         default: ENGINE_CHECK(false);
     }
+}
+
+/// What the fight found comes after its answer, and the role's totals after that: they end what it brings.
+void QXFlirtGirlUI::showRewardOnceTold() {
+    if (!Logic().flirt().totalsDue) return _showReward();
+    NextFrame(m_pSceneLayer, [this] { showRewardOnceTold(); });
 }
 
 void QXFlirtGirlUI::_showReward() {
@@ -180,7 +185,7 @@ void QXFlirtGirlUI::onRewardShowFinished() {
         if (autoFight) m_pAutoFlirtDialog->onRefreshEnd();
     } else {
         _updateOpponentModel();
-        if (autoFight) m_pAutoFlirtDialog->onFightEnd(false, ResultCode::Success);
+        if (autoFight) m_pAutoFlirtDialog->onFightEnd(std::exchange(m_bAutoFought, false), ResultCode::Success);
     }
     _checkGuid();
 }

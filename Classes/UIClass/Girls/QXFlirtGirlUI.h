@@ -75,6 +75,7 @@ private:
     void fling();
     void releasePressed();
     void offerStrength();
+    void showRewardOnceTold();
     void _showReward();
     void countStreak(bool won);
     void _checkGuid();
@@ -102,5 +103,7 @@ private:
     int m_fightIndex = -1;
     int m_iSelect = -1;
     bool m_bFightShown = false;
+    /// The automatic flirt's fight was played: its outcome is the fight record's, whatever comes after it.
+    bool m_bAutoFought = false;
     int m_iGuideStep = 0;
 };

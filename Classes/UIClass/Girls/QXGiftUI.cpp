@@ -6,6 +6,7 @@
 #include "MeetGirlData.h"
 #include "MetGirlStay.h"
 #include "MissionState.h"
+#include "NetGirls.h"
 #include "OwnRole.h"
 #include "QXCostLabel.h"
 #include "QXDialogManager.h"
@@ -125,9 +126,13 @@ void QXGiftUI::onEnter() {
     QXGame::UI().gift = this;
     m_MoneyPannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
     m_MoneyPannel->SetValue(ETowValueType::Coins, Player().getCoin());
-    m_sliding = false;
-    // The girls come from the met-girl state, which the server's lists keep; it is built again on every entry.
-    NextFrame(m_MoneyPannel, [this] { runEnterUI(); });
+    m_sliding = m_reloadAfterSlide = false;
+    // The countdowns run here only while the screen is open, so every entry asks for the server's list; without a
+    // line the girls stand as last filed.
+    NextFrame(m_MoneyPannel, [this] {
+        m_listAsked = AwaitReply(NetGirls::RequestGetMeetGirlList());
+        if (!m_listAsked) runEnterUI(girls().metGirls.size());
+    });
 }
 
 void QXGiftUI::onExit() {
@@ -140,18 +145,30 @@ void QXGiftUI::onQuit() {
     engine::director().popScene();
 }
 
-void QXGiftUI::runEnterUI() {
+void QXGiftUI::runEnterUI(size_t listed) {
+    if (std::exchange(m_listAsked, false)) QXWaitingDialog::ShowDialog(false);
+    if (listed >= QXGame::MeetGirlData::kMostGirls)
+        return QXErrorPopUI::showPop("meet girl num overload", EPopMsgType::Success);
     Utility::popupExpireMGirl();
-    loadGirl();
+    if (!girls().getMGirlInfoPtr(m_pending.girlId)) m_pending = {};
+    reloadGirls();
+    cancel(kCountdownTimer);
     every(kCountdownTimer, 1, [this](float) { onUpdateMeetCountdown(); });
+}
+
+void QXGiftUI::reloadGirls() {
+    m_reloadAfterSlide = m_sliding;
+    if (!m_sliding) loadGirl(m_centreIndex);
 }
 
 // ---- The carousel ----
 
-void QXGiftUI::loadGirl() {
+void QXGiftUI::loadGirl(int fallback) {
     const auto& met = girls().metGirls;
     const auto selected = std::ranges::find(met, m_selectGirlId, [](const mgirl_info& girl) { return +girl.girl_id; });
-    m_centreIndex = selected != met.end() && m_selectGirlId != 0 ? static_cast<int>(selected - met.begin()) : 0;
+    m_centreIndex = selected != met.end() && m_selectGirlId != 0
+                        ? static_cast<int>(selected - met.begin())
+                        : std::clamp(fallback, 0, std::max(girlCount(), slotsOpen()));
     m_leftIndex = m_centreIndex - 1;
     m_rightIndex = m_centreIndex + 1;
 
@@ -253,7 +270,7 @@ void QXGiftUI::onUpdateMeetCountdown() {
     if (girls().getExpireNum() > 0 || !girls().goneGirls.empty()) {
         Utility::popupExpireMGirl();
         if (!girls().getMGirlInfoPtr(m_pending.girlId)) m_pending = {};
-        if (!m_sliding) loadGirl();
+        reloadGirls();
         return;
     }
     if (m_sliding) return;
@@ -341,6 +358,10 @@ void QXGiftUI::slide(float by, QXGirlShowGift* growing, QXGirlShowGift* last) {
 
 void QXGiftUI::onMoveGirlLayerOver() {
     m_sliding = false;
+    if (std::exchange(m_reloadAfterSlide, false)) {
+        loadGirl(m_centreIndex);
+        return;
+    }
     m_cells[kSpare]->setVisible(false);
     m_cells[kCentre]->run(act::scaleTo(kGrowSeconds, 1));
     m_cells[kCentre]->saySomething();

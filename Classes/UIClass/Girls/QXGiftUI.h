@@ -32,6 +32,7 @@ public:
 
     void setSelectGirlId(uint32_t girlId) { m_selectGirlId = girlId; }
 
+    void runEnterUI(size_t listed) override;
     void runMGirlOpt(const opt_mgirl_res& answer) override;
     void runGirlReback(uint32_t girlId) override;
     void printError(int code) override;
@@ -65,8 +66,10 @@ private:
 
     void onEnter() override;
     void onExit() override;
-    void runEnterUI();
-    void loadGirl();
+    /// Centres the selected girl; without one, the slot at that index.
+    void loadGirl(int fallback = 0);
+    /// Builds the carousel again about the slot in the middle, now or once the slide under way has ended.
+    void reloadGirls();
     void fillCell(QXGirlShowGift* cell, int index);
     void loadGift();
     void loadMenuLayer(bool allOwned);
@@ -80,6 +83,7 @@ private:
     void onMoveGirlLayerOver();
 
     const mgirl_info* centreGirl() const;
+    uint32_t leftGirlId() const;
     uint32_t adoptNowPrice(const mgirl_info& girl) const;
     void ask(uint8_t option, EGirlWordType words, uint32_t price = 0);
     void send(Asked asked);
@@ -122,5 +126,9 @@ private:
     /// The request that is out, whose answer is for this girl.
     Asked m_asked;
     bool m_sliding = false;
+    /// The girls changed during a slide: the carousel is built again at its end.
+    bool m_reloadAfterSlide = false;
+    /// The list was asked for on entry, behind the waiting dialog.
+    bool m_listAsked = false;
     engine::Point m_touchStart;
 };

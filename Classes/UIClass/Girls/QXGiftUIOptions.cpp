@@ -142,19 +142,24 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
 
     switch (answer.operation) {
         case kLetGirlGo:
-            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
+            if (wasCentre) m_selectGirlId = leftGirlId();
             break;
         case kKeepGirlLonger:
         case kOpenGirlSlot: showDiamonds(answer.diamonds); break;
         case kGiveGirlGifts: break;
         case kAdoptGirlForDiamonds: showDiamonds(answer.diamonds); [[fallthrough]];
         case kAdoptGirl:
-            if (wasCentre) m_selectGirlId = m_cells[kLeft]->girlId();
+            if (wasCentre) m_selectGirlId = leftGirlId();
             adopGirl(answer.value);
             break;
         default: return;
     }
-    if (!m_sliding) loadGirl();
+    // A slot opened from the locked one in the middle leaves the new, empty slot there.
+    reloadGirls();
+}
+
+uint32_t QXGiftUI::leftGirlId() const {
+    return m_leftIndex >= 0 ? m_cells[kLeft]->girlId() : 0;  // a hidden cell keeps what it last showed
 }
 
 void QXGiftUI::adopGirl(uint32_t cardId) {
@@ -174,4 +179,6 @@ void QXGiftUI::printError(int code) {
     m_asked = {};
     QXWaitingDialog::ShowDialog(false);
     ShowError(code);
+    // Without the server's list the girls stand as last filed.
+    if (std::exchange(m_listAsked, false)) runEnterUI(girls().metGirls.size());
 }

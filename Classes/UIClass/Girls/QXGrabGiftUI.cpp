@@ -140,7 +140,7 @@ void QXGrabGiftUI::chooseGift() {
         return;
     const auto lacking = std::ranges::find_if(
         wanted, [](const card_num_info& want) { return Player().getLeftSCardNum(want.template_id) < want.count; });
-    state.currentGift = (lacking != wanted.end() ? *lacking : wanted.front()).template_id;
+    state.SetCurrentGift((lacking != wanted.end() ? *lacking : wanted.front()).template_id);
 }
 
 void QXGrabGiftUI::_resetMicroCards() {

@@ -5,14 +5,9 @@
 #include <array>
 
 #include "ModalDialog.h"
+#include "QXSelfPayDialogDelegate.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
-
-class QXSelfPayDialogDelegate {
-public:
-    virtual ~QXSelfPayDialogDelegate() = default;
-    virtual void onPayChoose(int payType) = 0;
-};
 
 class QXSelfPayChooseDialog : public ModalDialog {
 public:

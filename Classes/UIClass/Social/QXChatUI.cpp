@@ -194,7 +194,7 @@ void QXChatUI::_resetOpts() {
 
 void QXChatUI::_resetTip() {
     const bloc_info* guild = Sociaty().GetSociatybyID(Player().record().guild_leader_id);
-    const bool guildNotice = guild && (channel() == EMsgType::Guild || (OurRandom::getRandom() & 1) == 0);
+    const bool guildNotice = guild && (channel() == EMsgType::Guild || (Random::getRandom() & 1) == 0);
     m_pTip->setText(guildNotice ? Text2(kTextGuildNotice, guild->description.str()) : Text2(kTextNotice));
 }
 

@@ -83,7 +83,7 @@ void QXSociatyCreateDialog::onEnter() {
     PreparePageInput(*m_pDescInput,
                      {kInputFontSize, Text2(kTextDeclarationHint), static_cast<int>(kMostDeclarationBytes), this});
 
-    const bool edits = editing();
+    const bool edits = m_editing = editing();
     m_pCost->setVisible(!edits);
     m_pNameInput->setVisible(!edits);
     m_pName->setVisible(edits);
@@ -96,7 +96,8 @@ void QXSociatyCreateDialog::onEnter() {
 }
 
 void QXSociatyCreateDialog::onOpt() {
-    editing() ? edit() : found();
+    // The form that shows decides, though an application may be accepted while it is open.
+    m_editing ? edit() : found();
 }
 
 void QXSociatyCreateDialog::found() {

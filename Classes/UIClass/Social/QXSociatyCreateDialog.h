@@ -35,4 +35,6 @@ private:
     engine::Label* m_pName = nullptr;
     QXCostLabel* m_pCost = nullptr;
     engine::Weak<QXSociatyCreateDelegate> m_delegate;
+    /// Decided as it enters: a player with a guild edits its declaration.
+    bool m_editing = false;
 };

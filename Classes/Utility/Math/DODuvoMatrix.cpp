@@ -146,9 +146,21 @@ Matrix44* MatrixRotationAxis(Matrix44* out, const Vector3* axis, float angle) {
     return MatrixRotationQuaternion(out, QuaternionRotationAxis(&q, axis, angle));
 }
 
+// Element by element: the transpose of roll, then pitch, then yaw, so it turns the other way.
 Matrix44* MatrixRotationYawPitchRoll(Matrix44* out, float yaw, float pitch, float roll) {
-    Matrix44 x, y, z;
-    return Output(out, *MatrixRotationZ(&z, roll) * *MatrixRotationX(&x, pitch) * *MatrixRotationY(&y, yaw));
+    const float sy = MathFunction::Sin(yaw), cy = MathFunction::Cos(yaw);
+    const float sp = MathFunction::Sin(pitch), cp = MathFunction::Cos(pitch);
+    const float sr = MathFunction::Sin(roll), cr = MathFunction::Cos(roll);
+    return Output(out, {._11 = cr * cy + sr * sp * sy,
+                        ._12 = -sr * cy + cr * sp * sy,
+                        ._13 = cp * sy,
+                        ._21 = sr * cp,
+                        ._22 = cr * cp,
+                        ._23 = -sp,
+                        ._31 = -cr * sy + sr * sp * cy,
+                        ._32 = sr * sy + cr * sp * cy,
+                        ._33 = cp * cy,
+                        ._44 = 1});
 }
 
 Matrix44* MatrixFromTRS(Matrix44* out, const Vector3* translation, const Quaternion* rotation, const Vector3* scaling) {

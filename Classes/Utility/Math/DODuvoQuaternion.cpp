@@ -95,8 +95,9 @@ void QuaternionToAxisAngle(const Quaternion* q, Vector3* axis, float* angle) {
     *axis = rotates ? RotationPart(*q / length) : Vector3{0, 1, 0};
 }
 
+// The axis times the whole angle, twice the half angle: the exponential of the result turns twice as far as q.
 Quaternion* QuaternionLn(Quaternion* out, const Quaternion* q) {
-    return Output(out, Along(RotationPart(*q), std::acos(q->w), 0));
+    return Output(out, Along(RotationPart(*q), 2 * std::acos(q->w), 0));
 }
 
 Quaternion* QuaternionExp(Quaternion* out, const Quaternion* q) {

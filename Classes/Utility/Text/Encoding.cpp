@@ -1,8 +1,12 @@
 #include "Encoding.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Format.h"
 
@@ -22,15 +26,44 @@ unsigned char* Room(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
+std::string HexOf(const unsigned char* bytes, size_t count) {
+    std::string hex;
+    for (size_t i = 0; i < count; ++i) hex += Format("%02x", bytes[i]);
+    return hex;
+}
+
+std::string DigestHex(std::string_view bytes, const EVP_MD* kind) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, kind, nullptr);
+    return HexOf(digest, length);
+}
+
 }  // namespace
 
 std::string Md5Hex(std::string_view bytes) {
+    return DigestHex(bytes, EVP_md5());
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    return DigestHex(bytes, EVP_sha256());
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned i = 0; i < length; ++i) hex += Format("%02x", digest[i]);
-    return hex;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(bytes), bytes.size(), digest, &length);
+    return HexOf(digest, length);
+}
+
+std::string RandomHex(size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(Room(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("no secure random bytes");
+    return HexOf(Room(bytes), count);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::string Base64Encode(std::string_view bytes) {

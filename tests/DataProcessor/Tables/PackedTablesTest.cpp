@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <numeric>
+#include <set>
 
 #include "ActivityTables.h"
 #include "CampaignTables.h"
@@ -14,6 +15,7 @@
 #include "InvestTables.h"
 #include "LogCapture.h"
 #include "ModelTables.h"
+#include "OurRandom.h"
 #include "QXCardType.h"
 #include "QXCommonConfigTable.h"
 #include "QXDropTable.h"
@@ -92,6 +94,23 @@ TEST_F(PackedTables, LoadFromADirectoryToo) {
     for (const char* name :
          {"QXLoginLotteryTable", "QXGMTable", "QXGuideRewardTable", "QXFightPVPRewardTable", "QXRoleLevelTable"})
         EXPECT_EQ(QXStaticTableManager::reload(name), 0) << name;
+}
+
+// The server loads the packaged tables and then those of its directory, which are the same files.
+TEST_F(PackedTables, LoadedTwiceTheyHoldEachRescueGirlOnce) {
+    TableLoader::loadAll();
+    QXStaticTableManager::loadTable(test::assetsDir() / "ConfigDoc");
+    const QXPropelTaskTable& tasks = *QXPropelTaskTable::getInstance();
+    std::set<uint32_t> latest;
+    for (auto task = tasks.size(); task > tasks.size() - 4; --task) latest.insert(tasks.getData(task)->girlId);
+
+    // One past the last task: the draw is among the girls of the last four.
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        OurRandom::setSeed(seed);
+        uint32_t girl = 0;
+        tasks.getGirlDropHigh(static_cast<uint8_t>(tasks.size() + 1), girl);
+        EXPECT_TRUE(latest.contains(girl)) << girl;
+    }
 }
 
 TEST_F(PackedTables, HoldEveryKeyThatTheCodeNames) {

@@ -1,5 +1,6 @@
 #include "ActivityData.h"
 #include "Countdown.h"
+#include "ExchangeTables.h"
 #include "GameLogicInfo.h"
 #include "QXActivityChildLuckDraw.h"
 #include "QXActivityCollect.h"
@@ -173,6 +174,34 @@ TEST_F(Lottery, TheStakeLeavesAtThePressAndARefusedSpinPutsItBack) {
     EXPECT_EQ(textOf("m_pZuanShiOrJInBiNum"), "8000") << "until the pick-ups are collected";
 }
 
+/// A pick-up touched on its way to the balance, while the next spin turns, leaves that spin's win as it is: a small
+/// win rains a few, not the whole balance.
+TEST_F(Lottery, APickUpTouchedInFlightLeavesTheNextWinAlone) {
+    role.setCoin(10000);
+    openLottery(1);
+    tap("Action");
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::DoLottery, 0, test::u8(2) + test::u8(1) + test::u8(kLotteryCoins) + test::u32(10400));
+    wait(4.5);
+    ASSERT_FALSE(findAll<QXTouchSprite>().empty());
+    tap(findAll<QXTouchSprite>().front()->boxInWorld().centre());  // every one flies to the balance
+    wait(0.1);
+
+    const RouletteRecord* second = QXRouletteTable::getInstance()->getRecordPtr(kLotteryCoins, 2);
+    ASSERT_TRUE(second);
+    tap("Action");
+    ASSERT_EQ(sent().size(), 1u);
+    const uint32_t smallWin = 3 * QXActivityLottery::kCoinsPerPickUp;
+    deliver(Cmd::DoLottery, 0,
+            test::u8(3) + test::u8(2) + test::u8(kLotteryCoins) + test::u32(10400 - second->cost + smallWin));
+    wait(0.1);  // the wheel turns, and the pick-ups still fly
+    const auto flying = findAll<QXTouchSprite>();
+    ASSERT_FALSE(flying.empty());
+    tap(flying.back()->boxInWorld().centre());
+    wait(4.5);
+    EXPECT_EQ(findAll<QXTouchSprite>().size(), 3u);
+}
+
 TEST_F(Lottery, WithoutARoundToPlayNothingIsSent) {
     role.setCoin(1000000);
     openLottery(6);
@@ -274,18 +303,23 @@ db_hydrangea_struct ballOf(uint32_t id, uint16_t hp, uint32_t owner) {
     return ball;
 }
 
-TEST_F(Draws, AHealAboveWhatTheBallTakesIsRefusedBeforeSending) {
+/// A ball that misses fewer points than a step starts at what it misses, and is healed by that.
+TEST_F(Draws, AHealIsOfAtMostWhatTheBallMisses) {
     connect();
     role.setCoin(5000);
     Logic().hydrangea().ResetData();
     Logic().hydrangea().Update(std::vector{ballOf(4, 995, role.GetRoleID())});
     QXHealHydrangeaDialog::ShowDialog(4);
     wait(1);
-    EXPECT_EQ(textOf("m_pBuyCount"), "10");
+    EXPECT_EQ(textOf("m_pBuyCount"), "5");
+    EXPECT_EQ(textOf("m_pBuyCost"), "50");
     tap("onAdd");
-    tap("onBuy");
-    EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(shows("已达到最大上限"));
+    EXPECT_EQ(textOf("m_pBuyCount"), "5");
+    tap("onBuy");
+    const auto heal = sent();
+    ASSERT_EQ(heal.size(), 1u);
+    EXPECT_EQ(heal[0].body, test::u8(0) + test::u16(5) + test::u32(4));
 }
 
 TEST_F(Draws, HealingAnotherPlayersBallAsksFirst) {

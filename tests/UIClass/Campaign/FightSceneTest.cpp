@@ -1,5 +1,8 @@
 #include "QXFightScene.h"
 
+#include "QXFightBoy.h"
+#include "QXSayDialog.h"
+
 #include "GameLogicInfo.h"
 #include "QXFightGirl.h"
 #include "QXFightTopPannel.h"
@@ -8,6 +11,7 @@
 #include "QXMainModelUI.h"
 #include "SampleFights.h"
 #include "ScreenTest.h"
+#include "Sight.h"
 
 namespace {
 
@@ -255,6 +259,34 @@ TEST_F(FightScene, TheFirstFightWaitsForThreeExplanations) {
     }
     EXPECT_FALSE(Guider().m_bFightGuidPending);
     EXPECT_EQ(playToResult().back(), Worths::value_type(1000, 990));
+}
+
+const engine::Node* nodeCalled(const engine::Node& node, std::string_view name) {
+    if (desktop::isCalled(node, name)) return &node;
+    for (const auto& child : node.children())
+        if (const engine::Node* found = nodeCalled(*child, name)) return found;
+    return nullptr;
+}
+
+// Each boy speaks from above his mouth, 30 points toward the middle of the screen.
+TEST_F(FightScene, TheBoysSpeakTowardTheMiddle) {
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left);
+        // Where the fight's layout puts him: the point is taken as he is read.
+        QXFightBoy* boy = scene().add(QXFightBoy::CreateModel(left));
+        ASSERT_TRUE(boy);
+        boy->SayWord("看招");
+        const engine::Node* mouth = nodeCalled(*boy, "m_pMouth");  // drawn only while he blinks
+        ASSERT_TRUE(mouth);
+        ASSERT_TRUE(find<QXSayDialog>());
+        // The right one is turned about after his point is taken, which moves his mouth a little.
+        const engine::Point expected = mouth->positionInWorld() + engine::Point{left ? 30.f : -30.f, 20};
+        EXPECT_NEAR(find<QXSayDialog>()->position().x, expected.x, 5);
+        EXPECT_EQ(find<QXSayDialog>()->position().y, expected.y);
+        boy->removeFromParent();
+        find<QXSayDialog>()->removeFromParent();
+        frame();
+    }
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ TEST_F(Rescue, AChaptersEndIsCheeredAndItsNextButtonBlinksUnlessItIsTheLast) {
     }
 }
 
+TEST_F(Rescue, TheFirstChapterShowsItsWayBackDisabled) {
+    openMap(2);
+    const auto* back = find<engine::Button>("m_lastMenuItem");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isEnabled());
+}
+
 TEST_F(Rescue, FewerStarsThanBeforeAreNotCreditedToTheNextAbandonedTask) {
     QXSaveGirlData& rescues = Logic().saveGirl();
     rescues.SetPassStarByID(5, {5, 3, 1});

@@ -4,7 +4,9 @@
 #include "QXBeatRichData.h"
 #include "QXBeatRichScene.h"
 #include "QXContestUI.h"
+#include "QXMainModelUI.h"
 #include "QXRankData.h"
+#include "QXRankList.h"
 #include "QXRankModelUI.h"
 #include "QXRankReward.h"
 #include "RewardTables.h"
@@ -14,6 +16,30 @@
 namespace {
 
 class Rivals : public test::ScreenTest {};
+
+/// Unconnected, a tab shows the rows known at once: with the first player's girl on the attack board, and his own
+/// figure on the others.
+TEST_F(Rivals, ARankTabChosenUnconnectedShowsTheModelOfItsOwnBoard) {
+    QXGame::QXRankData& rank = QXGame::Logic().rank();
+    const opponent_brief_info first = player(0);
+    rank.ranking = {first};
+    QXRankList::CleanSceneRef();
+    QXRankList::ShowDialog();
+    wait(0.5);
+    const auto shownModel = [] { return find<QXMainModelUI>("m_pModel")->getModelId(); };
+    const uint32_t figure = shownModel();
+    const uint32_t girl = Role::getCardModel(first.wife_template_id);
+    ASSERT_NE(girl, 0u);
+    ASSERT_NE(girl, figure);
+    tap("onRankType2");
+    wait(0.5);
+    EXPECT_EQ(shownModel(), girl);
+    tap("onRankType3");
+    wait(0.5);
+    EXPECT_EQ(shownModel(), figure);
+    engine::director().popScene();
+    wait(0.1);
+}
 
 TEST_F(Rivals, TheNextSettlementIsAFullDayAwayAtItsOwnHour) {
     const std::pair<int, int> cases[] = {

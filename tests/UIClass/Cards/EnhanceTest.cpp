@@ -60,6 +60,12 @@ TEST_F(Enhance, AFeedingIsBookedAfterItsShowDuringWhichNothingCanBePressed) {
     give(kBarista, 3);
     open(1, EnhanceType::GirlSlot);
     pick(1);
+    engine::Point flightStart;
+    for (const QXTableView* table : findAll<QXTableView>())
+        if (const auto* cell = table->CellOfEntry<QXMicroCardUI>(1)) {
+            flightStart = cell->positionInWorld() + engine::Point{cell->size().width / 2, 0};
+            break;
+        }
     const uint32_t coins = role.getCoin();
     tap("m_buttonUplevel");
     const auto request = sent();
@@ -68,7 +74,8 @@ TEST_F(Enhance, AFeedingIsBookedAfterItsShowDuringWhichNothingCanBePressed) {
     deliver(Cmd::CardEnhance, 0, levelReply(id));
 
     wait(0.2);
-    EXPECT_EQ(findAll<QXUplevelEffect>().size(), 1u);
+    ASSERT_EQ(findAll<QXUplevelEffect>().size(), 1u);
+    EXPECT_EQ(find<QXUplevelEffect>()->position(), flightStart) << "from the middle of the card's lower edge";
     for (const char* button : {"m_buttonUplevel", "m_pTypeButton4", "onButtonGouClick", "onCloseClick"}) tap(button);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(role.getCoin(), coins);

@@ -107,17 +107,12 @@ TEST_F(Equip, ALostSkillFliesAndKeepsTheScreenOpenMeanwhile) {
     EXPECT_FALSE(find<QXEquipDialog>());
 }
 
-TEST_F(Equip, AnEmptySlotSaysWhatToDoAndEnhancesOnlyAPickedCard) {
+TEST_F(Equip, AnEmptySlotEnhancesOnlyAPickedCard) {
     role.UpdateUserLevel(20);
     open(role.inventory().getHouseHostSlotNum());
-    EXPECT_TRUE(find("m_pEmptySlotTip"));
     EXPECT_FALSE(find<engine::Button>("m_pEnhanceButton")->isEnabled());
     tap(kFirstCandidate);
     EXPECT_TRUE(find<engine::Button>("m_pEnhanceButton")->isEnabled());
-    tap("onClose");
-
-    open(kFirstHouseholdSlot);
-    EXPECT_FALSE(find("m_pEmptySlotTip"));
 }
 
 TEST_F(Equip, AHostCannotBeTakenOff) {
@@ -158,7 +153,7 @@ TEST_F(Equip, ACardThatRoseBeyondTheRolesCertificateElsewhereIsNoLongerChosen) {
     engine::director().popScene();
     wait(0.1);
     EXPECT_FALSE(find("onEquip")) << "it is no longer chosen, so nothing can be equipped";
-    EXPECT_TRUE(find("m_pChooseTip"));
+    EXPECT_FALSE(find("m_pSelectLayer"));
 }
 
 TEST_F(Equip, ATitlesChildIsOfferedToASlotThatTheTitleCanSpare) {
@@ -225,6 +220,24 @@ TEST_F(Equip, TheSkillGuideLeadsToTheTipDialogAndEndsThere) {
     EXPECT_TRUE(find<QXGirlSkillTipDialog>() && find<QXGuidDialog>());
     EXPECT_FALSE(find<QXGuidIndex>());
     EXPECT_TRUE(Guider().IsFlagGuidFinish(kGuidFlagSkillsAndTitles));
+}
+
+// The flag is one bit of the pending guides, and its dialogue comes back each time the screen checks, as when it is
+// shown again after another scene.
+TEST_F(Equip, TheSkillGuideTellsItsWayAtEveryCheck) {
+    QXGame::Logic().guide.finishedFlags = 0;
+    Guider().m_iPendingExtraGuid = static_cast<EGameGuidFlag>(kGuidFlagSkillsAndTitles | 1);
+    open(kFirstGirlSlot);
+    EXPECT_EQ(findAll<QXGuidDialog>().size(), 1u);
+    readDialogue();
+    PushScene(engine::make<engine::Scene>());
+    frame();
+    engine::director().popScene();
+    wait(0.1);
+    EXPECT_EQ(findAll<QXGuidDialog>().size(), 1u);
+    readDialogue();
+    ASSERT_TRUE(find<QXGuidIndex>());
+    EXPECT_EQ(find<QXGuidIndex>()->position(), kFirstSkill);
 }
 
 TEST_F(Equip, DroppingTheSkillMissionDoesNotHideTheHandForGood) {

@@ -158,4 +158,12 @@ TEST_F(GuideOverlays, AnActivitysResultOnlyTells) {
     EXPECT_EQ(progress.rewardsTaken, 0u);
 }
 
+TEST_F(GuideOverlays, AResultWithoutCardsKeepsItsCaption) {
+    QXGame::Logic().sweep = {.coins = 120, .experience = 45, .reward = {}};
+    ASSERT_TRUE(QXGuidTaskRewardDialog::ShowDialog(this, kTaskRewardSweep));
+    wait(0.6);
+    EXPECT_TRUE(shows("奖励："));
+    EXPECT_FALSE(find<QXMicroCardUI>());
+}
+
 }  // namespace

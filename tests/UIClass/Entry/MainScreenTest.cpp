@@ -5,6 +5,7 @@
 #include "ChatData.h"
 #include "GameInfoCenter.h"
 #include "GuidMissionData.h"
+#include "QXActivityFrameUI.h"
 #include "QXCommonConfigTable.h"
 #include "QXGuidDialog.h"
 #include "QXHydrangeaData.h"
@@ -238,6 +239,42 @@ TEST_F(MainScreen, ABallNoticeWaitsUntilNothingCoversTheScreen) {
         tap("onNo");
         wait(1);
     }
+}
+
+TEST_F(MainScreen, APageHeldBackStillComesBeforeANotice) {
+    becomeRole(60, 4);
+    enter();
+    QXYesNoDialog::ShowDialog(nullptr, 0, "另一件事");
+    Logic().activity().notices.hasNewNotice = true;
+    QXGame::Center().chat().PushMsg(QXGame::EMsgType::Banners, "今晚有烟花");
+    wait(3);
+    EXPECT_FALSE(shows("今晚有烟花"));
+    tap("onNo");
+    for (int waited = 0; waited < 30 && !find<QXActivityFrameUI>(); ++waited) {
+        EXPECT_FALSE(shows("今晚有烟花"));
+        wait(0.1);
+    }
+    ASSERT_TRUE(find<QXActivityFrameUI>());
+    tap("onClose");
+    wait(2);
+    EXPECT_TRUE(shows("今晚有烟花")) << "the notice comes next";
+}
+
+/// At a login while the spectating event runs, its page and the new notices both ask for the activity centre: it opens
+/// once, on the event's page, and closing it goes back to the main screen.
+TEST_F(MainScreen, TheActivityCentreOpensOnceForAllThatAskForIt) {
+    becomeRole(60, 4);
+    Logic().activity().notices.hasNewNotice = true;
+    Logic().activity().circusee.popUp = true;
+    enter();
+    const size_t below = engine::director().sceneCount();
+    wait(3);
+    ASSERT_EQ(engine::director().sceneCount(), below + 1);
+    ASSERT_TRUE(find<QXActivityFrameUI>());
+    tap("onClose");
+    wait(3);
+    EXPECT_EQ(engine::director().sceneCount(), below);
+    EXPECT_TRUE(find<QXMainUILayer>());
 }
 
 TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {

@@ -34,6 +34,8 @@ using QXGame::Logic;
 namespace {
 
 constexpr uint32_t kGirl = 11304;
+constexpr uint8_t kRewardSlotFound = 4;
+constexpr uint32_t kChild = 1101, kChildCardId = 770001;
 constexpr const char* kHostileName = "<label color='#FFFF0000'>坏</label>";
 
 /// `count` strangers with ids from 1, each with a girl, and the first with a name that is mark-up.
@@ -51,16 +53,21 @@ uint32_t opponentOf(const SentMessage& fight) {
 
 class Bar : public ScreenTest {
 protected:
-    QXFlirtGirlUI* openBar(uint8_t bar = 3) {
+    QXFlirtGirlUI* openBar(uint8_t bar = 3, uint8_t strangers = 12) {
         connect();
         Logic().guide.finishedFlags |= kGuidFlagFlirt;
         Logic().barLevel = bar;
         PushScene(QXFlirtGirlUI::scene());
         wait(0.1);
-        deliver(Cmd::FlirtStrangers, 0, strangersBytes(12));
+        deliver(Cmd::FlirtStrangers, 0, strangersBytes(strangers));
         wait(0.5);
         sent();
         return find<QXFlirtGirlUI>();
+    }
+    /// The role's totals as they stand, which the server sends after every flirt fight.
+    std::string totalsBytes() {
+        return u32(role.getLevel()) + u32(role.getExpr()) + u32(role.getCoin()) + u32(role.getDiamond()) +
+               u32(role.getEnergy()) + u32(role.getStrength()) + zeros(12) + u8(role.getVipLevel());
     }
     int strengthShown() { return find<QXOneValuePannel>("m_pEnergyPannel")->GetValue(); }
     /// The lines of the log as they stand, from the top.
@@ -219,6 +226,7 @@ TEST_F(Bar, AutoFlirtStopsAtARefusalWithItsTotalsAndShowsNamesAsTheyAre) {
     EXPECT_NE(Logic().flirt().autoFightLog.back().find(Utility::EscapeMarkup(kHostileName)), std::string::npos);
 
     deliver(Cmd::FlirtFight, 0, fightBytes());
+    deliver(Cmd::UpdateRoleData, 0, totalsBytes());
     wait(0.5);
     EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "30");
     wait(4.2);
@@ -236,6 +244,50 @@ TEST_F(Bar, AutoFlirtStopsAtARefusalWithItsTotalsAndShowsNamesAsTheyAre) {
     EXPECT_FALSE(screen->isAutoFight());
     takeErrors();
 }
+
+/// The last stranger is beaten, so that the list is asked for again, and that fails: the fight is still told of, with
+/// the child that it found after the answer, and the loop ends with the line of its cause.
+class AutoFlirtRefreshRefused : public Bar, public testing::WithParamInterface<bool> {};
+
+TEST_P(AutoFlirtRefreshRefused, StillTellsOfTheFightOnceItsMessagesAreIn) {
+    const bool stopAsked = GetParam();
+    role.SetVIPLevel(2);
+    openBar(3, 8);
+    tap("onAutoFight");
+    wait(1.2);
+    tap("m_pRightButton");
+    wait(1.2);
+    if (stopAsked) tap("m_pRightButton");
+    wait(3);
+    ASSERT_EQ(sent().size(), 1u);
+
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(0.5);  // what it found is late, and nothing is told before the totals that end its messages
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "0");
+    const std::string vitals =
+        u32(role.getExpr()) + u32(role.getCoin()) + u8(role.getStrength()) + u16(role.getEnergy()) + u8(role.getStar());
+    deliver(Cmd::PVPFightReward, 0,
+            u8(kRewardSlotFound) + u32(0) + vitals + u8(1) + u32(kChild) + u32(kChildCardId) + zeros(16));
+    deliver(Cmd::UpdateRoleData, 0, totalsBytes());
+    wait(0.5);
+    const auto refresh = sent();
+    ASSERT_EQ(refresh.size(), 1u);
+    EXPECT_EQ(refresh[0].command, uint16_t(Cmd::FlirtStrangers));
+
+    deliver(Cmd::FlirtStrangers, ResultCode::NoSuchOpponent);
+    wait(0.5);
+    const auto& log = Logic().flirt().autoFightLog;
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[log.size() - 4], Text2(466)) << "the refresh was asked for";
+    EXPECT_EQ(log[log.size() - 3], Text2(474));
+    EXPECT_NE(log[log.size() - 2].find("card:1101"), std::string::npos) << log[log.size() - 2];
+    EXPECT_EQ(log.back(), Text2(stopAsked ? 480 : 481));
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "30");
+    EXPECT_FALSE(Logic().flirt().autoFight);
+    takeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, AutoFlirtRefreshRefused, testing::Bool());
 
 TEST_F(Bar, TheLogKeepsItsLast21LinesNewestFirst) {
     role.SetVIPLevel(2);

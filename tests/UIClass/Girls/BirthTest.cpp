@@ -132,11 +132,22 @@ TEST_F(Birth, TheTutorialLeadsToOneBirthAndOut) {
     EXPECT_FALSE(find<QXBirthChildUI>());
 }
 
-TEST_F(Birth, TheTutorialEndsWithoutTheStrength) {
+// The rescue tasks' guide goes on; only a step that no guide sets ends there.
+TEST_F(Birth, ShortOfStrengthTheRescueTasksKeepTheirTutorial) {
     QXGame::Logic().guide.step = kGuidStepMoreRescues;
     role.setStrength(5);
     open();
     readGuide();
+    tap("onBirth");
+    EXPECT_EQ(Guider().GetCurrentGuidStep(), kGuidStepMoreRescues);
+    EXPECT_TRUE(find<QXPropUseDialog>());
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Birth, ShortOfStrengthTheBirthStepEnds) {
+    QXGame::Logic().guide.step = static_cast<EGameGuidStep>(8);
+    role.setStrength(5);
+    open();
     tap("onBirth");
     EXPECT_EQ(Guider().GetCurrentGuidStep(), kGuidStepNone);
     EXPECT_TRUE(find<QXPropUseDialog>());

@@ -1,6 +1,7 @@
 #include "Countdown.h"
 #include "GameLogicInfo.h"
 #include "InvestData.h"
+#include "OurRandom.h"
 #include "QXHouseInfoDialog.h"
 #include "QXHouseUI.h"
 #include "QXInvest.h"
@@ -47,6 +48,7 @@ protected:
 };
 
 TEST_F(Invest, OneCoinShowsForEveryFiftyOwed) {
+    const uint32_t draws = OurRandom::count;
     for (const auto& [rent, coins] : {std::pair{1049u, 20u}, {999u, 19u}, {49u, 0u}, {5000u, 20u}}) {
         open(10, rent);
         wait(4);
@@ -54,6 +56,7 @@ TEST_F(Invest, OneCoinShowsForEveryFiftyOwed) {
         engine::director().popScene();
         wait(0.1);
     }
+    EXPECT_EQ(OurRandom::count, draws) << "where coins fall is flavour, and leaves the fights' stream alone";
 }
 
 TEST_F(Invest, TheOwnHousesMarkBobsInPlaceThroughRedraws) {

@@ -23,11 +23,6 @@ std::string offer(uint32_t balance, std::vector<uint8_t> slots = {0, 1, 2, 3}, u
     return body;
 }
 
-/// The list of met girls that comes before the answer: girl n as she was offered.
-std::string metList(uint32_t n) {
-    return u8(1) + record(42, {{0, u32(70 + n) + u32(11001 + n)}, {16, u32(11) + u32(22)}});
-}
-
 std::string met(uint32_t girlId) {
     return u32(girlId) + u32(kNewCard) + u32(1234) + u32(3);
 }
@@ -67,8 +62,7 @@ TEST_F(Meeting, GivesHerCardAndAllowsNothingElseUntilHerSceneEnds) {
     open();
     tap("priceTag");  // the last girl's
     EXPECT_EQ(sent().at(0).body, u32(73));
-    deliver(Cmd::MeetGirlList, 0, metList(3));
-    deliver(Cmd::MeetGirl, 0, met(73));
+    deliver(Cmd::MeetGirl, 0, met(73));  // with no list of met girls before it
 
     const Equipment* girl = role.inventory().getDCard(kNewCard);
     ASSERT_TRUE(girl);
@@ -145,8 +139,8 @@ TEST_F(Meeting, TheTutorialLeadsToTheFirstGirlAndOut) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].body, u32(70));
 
-    deliver(Cmd::MeetGirlList, 0, metList(0));
     deliver(Cmd::MeetGirl, 0, met(70));
+    EXPECT_EQ(find<QXGuidIndex>()->position(), (engine::Point{458, 297})) << "her card can go on";
     tap({458, 297});
     wait(0.1);
     EXPECT_FALSE(find<QXConnectGirlUI>());
@@ -159,9 +153,19 @@ TEST_F(Meeting, TheTutorialEndsWithoutTheCoins) {
     EXPECT_FALSE(find<QXGuidIndex>());
 }
 
-TEST_F(Meeting, TheTutorialEndsWithoutAFirstGirl) {
+// An empty first cell asks no coins, so the hand points at its place all the same.
+TEST_F(Meeting, TheTutorialGoesOnWithAnEmptyFirstCell) {
     openInTutorial(offer(5, {1, 2}));
-    EXPECT_EQ(Guider().GetCurrentGuidStep(), kGuidStepNone);
+    EXPECT_EQ(Guider().GetCurrentGuidStep(), kGuidStepEquipGirl);
+    ASSERT_TRUE(find<QXGuidIndex>());
+}
+
+TEST_F(Meeting, WithNoGirlCardToPutOnTheTutorialPointsAtTheWayOut) {
+    openInTutorial(offer(5));
+    tap("m_buttonConnect1");
+    deliver(Cmd::MeetGirl, 0, met(99));  // nobody whom the screen offered
+    ASSERT_TRUE(find<QXGuidIndex>());
+    EXPECT_EQ(find<QXGuidIndex>()->position(), (engine::Point{485, 297}));
 }
 
 }  // namespace

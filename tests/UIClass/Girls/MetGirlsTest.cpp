@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "GirlTables.h"
@@ -35,12 +37,117 @@ protected:
         QXGiftUI::ShowScene(girlId);
         wait(0.5);
     }
+    /// Opens the screen, which asks for the server's list, and answers with those girls.
+    void openListed(uint32_t girlId, const std::vector<mgirl_info>& listed) {
+        open(girlId);
+        const auto asked = sent();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].command, uint16_t(Cmd::MeetGirlList));
+        std::string bytes = u8(static_cast<uint8_t>(listed.size()));
+        for (const mgirl_info& one : listed) bytes.append(reinterpret_cast<const char*>(&one), sizeof one);
+        deliver(Cmd::MeetGirlList, 0, bytes);
+        wait(0.1);
+    }
+    static QXGirlShowGift* centre() {
+        for (QXGirlShowGift* cell : findAll<QXGirlShowGift>())
+            if (cell->scaleX() == 1) return cell;
+        return nullptr;
+    }
 };
+
+/// What was filed on leaving counts for nothing: the countdowns are those of the server's list, which also tells of
+/// a girl who left meanwhile.
+TEST_F(MetGirls, EveryEntryShowsTheCountdownsOfTheServersList) {
+    connect();
+    meet({girl(1, kSuWanqing, mgirl_info::kStaying, 3000), girl(2, kXiaZhi, mgirl_info::kBeingAdopted, 3000),
+          girl(3, kXiaZhi, mgirl_info::kStaying, 3000)});
+    mgirl_info adoptable = girl(2, kXiaZhi, mgirl_info::kBeingAdopted, 3000);
+    adoptable.adoption_seconds = 0;
+    mgirl_info gone = girl(3, kXiaZhi, mgirl_info::kGone, 0);
+    openListed(1, {girl(1, kSuWanqing, mgirl_info::kStaying, 100), adoptable, gone});
+    EXPECT_TRUE(shows("0:1:40") || shows("0:1:39"));
+    EXPECT_FALSE(QXGame::Logic().metGirls().getMGirlInfoPtr(3));
+    EXPECT_EQ(findAll<QXMeetGirlOptUI>().size(), 1u) << "her farewell";
+    tap("onVerify");
+    wait(0.5);
+
+    drag({300, 200}, {200, 200});
+    wait(1);
+    ASSERT_TRUE(centre());
+    EXPECT_EQ(centre()->girlId(), 2u);
+    auto* adopt = find<engine::Button>("m_menuAdopt");
+    ASSERT_TRUE(adopt);
+    EXPECT_TRUE(adopt->isEnabled());
+}
+
+TEST_F(MetGirls, ASlotOpenedFromTheLockedOneInTheMiddleStaysThere) {
+    connect();
+    const std::vector<mgirl_info> met{girl(1, kSuWanqing, mgirl_info::kStaying, 3000)};
+    meet(met);
+    role.record().met_girl_slots = 1;
+    role.setDiamond(1000);
+    openListed(1, met);
+    drag({300, 200}, {200, 200});
+    wait(1);
+    ASSERT_EQ(centre()->kind(), QXGirlShowGift::Kind::Locked);
+
+    find<QXGiftUI>()->unlock();
+    wait(0.1);
+    tap("onYes");
+    wait(0.1);
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, u8(3) + u32(0));
+    deliver(Cmd::MeetGirlOpt, 0, u8(3) + u32(2) + u8(0) + u32(970));
+    wait(1);
+    EXPECT_EQ(role.record().met_girl_slots, 2);
+    ASSERT_TRUE(centre());
+    EXPECT_EQ(centre()->kind(), QXGirlShowGift::Kind::Open);
+    drag({300, 200}, {200, 200});
+    wait(1);
+    EXPECT_EQ(centre()->kind(), QXGirlShowGift::Kind::Locked);
+}
+
+/// The first girl's stay runs out while the carousel slides from the second to the third: once the slide is over,
+/// the carousel stands about the third, with the second before her and the open slot after.
+TEST_F(MetGirls, AGirlWhoLeavesDuringASlideLeavesTheCarouselInStep) {
+    connect();
+    const std::vector<mgirl_info> met{girl(1, kSuWanqing, mgirl_info::kStaying, 2),
+                                      girl(2, kXiaZhi, mgirl_info::kStaying, 3000),
+                                      girl(3, kSuWanqing, mgirl_info::kStaying, 3100)};
+    meet(met);
+    role.record().met_girl_slots = 4;
+    openListed(2, met);
+    wait(1.6);  // the slide, which the drag starts 0.17 s later, ends after her last second
+    drag({300, 200}, {200, 200});
+    wait(1.5);
+    ASSERT_FALSE(QXGame::Logic().metGirls().getMGirlInfoPtr(1));
+    ASSERT_TRUE(centre());
+    EXPECT_EQ(centre()->girlId(), 3u);
+    tap("onVerify");  // her farewell
+    wait(0.5);
+
+    drag({300, 200}, {200, 200});
+    wait(1);
+    EXPECT_EQ(centre()->kind(), QXGirlShowGift::Kind::Open);
+    // A girl's picture beside the middle takes the touch: tapping it slides her in.
+    for (int slide = 0; slide < 2; ++slide) {
+        const auto cells = findAll<QXGirlShowGift>();
+        const auto left =
+            std::ranges::min_element(cells, {}, [](const QXGirlShowGift* cell) { return cell->positionInWorld().x; });
+        tap((*left)->boxInWorld().centre());
+        wait(1);
+    }
+    EXPECT_EQ(centre()->girlId(), 2u);
+    EXPECT_EQ(std::ranges::count(findAll<QXGirlShowGift>(), 2u, &QXGirlShowGift::girlId), 1) << "she is the first now";
+}
 
 TEST_F(MetGirls, AGirlWhoLeavesWhileHerReleaseIsAskedTakesNobodyWithHer) {
     connect();
-    meet({girl(1, kSuWanqing, mgirl_info::kStaying, 2), girl(2, kXiaZhi, mgirl_info::kStaying, 3000)});
-    open(1);
+    const std::vector<mgirl_info> met{girl(1, kSuWanqing, mgirl_info::kStaying, 2),
+                                      girl(2, kXiaZhi, mgirl_info::kStaying, 3000)};
+    meet(met);
+    openListed(1, met);
     tap("onDeleteGirl");
     ASSERT_EQ(findAll<QXMeetGirlOptUI>().size(), 1u);
     wait(2.5);  // her stay runs out, and her farewell stands over the question

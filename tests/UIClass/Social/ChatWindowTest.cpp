@@ -1,10 +1,13 @@
 #include "Bytes.h"
 #include "ChatData.h"
 #include "GameInfoCenter.h"
+#include "GameLogicInfo.h"
+#include "OurRandom.h"
 #include "QXChatUI.h"
 #include "QXTextInputUI.h"
 #include "QXYesNoDialog.h"
 #include "ScreenTest.h"
+#include "SociatyData.h"
 #include "engine/TextField.h"
 
 namespace {
@@ -79,6 +82,22 @@ TEST_F(ChatWindow, APrivateLineNeedsAPartnerAndTheTabsSaySo) {
     EXPECT_TRUE(shows("你还没有加入任何集团!"));
     tap("m_pTypeButton2");
     EXPECT_FALSE(find("onSend"));
+}
+
+/// Which notice line a member of a guild sees is flavour: the fights' stream is left alone.
+TEST_F(ChatWindow, TheNoticeLineDrawsNothingFromTheFights) {
+    role.record().guild_leader_id = 4242;
+    bloc_info own{.guild_id = 4242, .level = 1, .member_count = 1};
+    own.name.assign("海风集团");
+    QXGame::Logic().sociaty().UpdateSociaty({&own, 1});
+    const uint32_t draws = OurRandom::count;
+    for (int opening = 0; opening < 4; ++opening) {
+        QXChatUI::showDialog(EMsgType::World);
+        wait(0.1);
+        tap("onClose");
+        wait(0.5);
+    }
+    EXPECT_EQ(OurRandom::count, draws);
 }
 
 }  // namespace

@@ -80,18 +80,17 @@ TEST_F(Mailbox, ClearingAllStopsAtTheFirstRefusal) {
     EXPECT_EQ(findAll<QXEmailCell>().size(), 2u);
 }
 
-// Each item of a stack comes as an entry of its own; the stack is shown once, with its count.
-TEST_F(Mailbox, AStackedAttachmentIsShownOnceWithItsCount) {
+// Each item of a stack comes as an entry of its own, and flies as one, half a second after the one before.
+TEST_F(Mailbox, EachAttachedItemFliesOnItsOwn) {
     open({Mail(5, mail_info::kRead, true)});
     const uint32_t daisies = role.inventory().getSCard(kDaisy)->getNum();
     tap("onReward");
     deliver(Cmd::AdoptMail, 0, test::u8(3) + item(kDaisy) + item(kRose) + item(kDaisy));
-    wait(0.8);
+    wait(1.1);
     EXPECT_EQ(role.inventory().getSCard(kDaisy)->getNum(), daisies + 2);
-    EXPECT_EQ(findAll<QXFlyIconUI>().size(), 2u);
-    EXPECT_TRUE(shows("x2"));
-    EXPECT_TRUE(shows("x1"));
-    wait(2);
+    EXPECT_EQ(findAll<QXFlyIconUI>().size(), 3u);
+    EXPECT_TRUE(shows("x1") && !shows("x2"));
+    wait(2.5);
     EXPECT_TRUE(findAll<QXFlyIconUI>().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "Countdown.h"
 #include "GameLogicInfo.h"
 #include "QXConnectionUI.h"
+#include "QXSociatyCreateDialog.h"
 #include "QXTextInputUI.h"
 #include "ScreenTest.h"
 #include "SociatyData.h"
@@ -104,6 +105,20 @@ TEST_F(RelationsHub, ALeaderMayUpgradeWithNoMemberShown) {
     tap("onYes");
     EXPECT_EQ(sentOf(kUpgrade).size(), 1u);
     takeErrors();
+}
+
+/// An application accepted while the founding form is open leaves it a founding form.
+TEST_F(RelationsHub, TheCreateDialogFoundsOrEditsAsItOpened) {
+    role.setDiamond(1000);
+    QXSociatyCreateDialog::ShowDialog(nullptr);
+    wait(0.5);
+    find<QXTextInputUI>("m_pNameInput")->setString("星河骑士团");
+    find<QXTextInputUI>("m_pDescInput")->setString("一起守护暮歌岛的每一朵花。");
+    sociaty().SetOwnGuild(4242);
+    tap("m_pOpt");
+    wait(0.1);
+    EXPECT_TRUE(shows("是否创建"));
+    EXPECT_FALSE(shows("是否修改"));
 }
 
 }  // namespace

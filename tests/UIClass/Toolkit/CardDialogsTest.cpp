@@ -40,6 +40,17 @@ TEST_F(Rewards, CardsArePresentedOneByOneAndThenItemsRise) {
     EXPECT_TRUE(scene().children().empty());
 }
 
+TEST_F(Rewards, EachEntryOfAStackFliesAsOneOfItsOwn) {
+    Card* daisies = role.inventory().getSCard(kDaisy);
+    QXGame::Screens().showCardRewards({0, {daisies, daisies}});
+    wait(0.1);
+    EXPECT_EQ(findAll<QXFlyIconUI>().size(), 1u);
+    EXPECT_TRUE(shows("x1") && !shows("x2"));
+    wait(0.5);
+    ASSERT_EQ(findAll<QXFlyIconUI>().size(), 2u);
+    EXPECT_FALSE(shows("x2"));
+}
+
 TEST_F(Rewards, AnotherCallersCardWaitsItsTurnInItsOwnScene) {
     struct Other : QXCardRewardDialogDelegate {
         void onRewardShowFinished() override { ++finished; }
@@ -57,7 +68,23 @@ TEST_F(Rewards, AnotherCallersCardWaitsItsTurnInItsOwnScene) {
     tap({10, 10});
     EXPECT_EQ(std::pair(finished, other.finished), std::pair(1, 1));
 
-    // One that waited in a scene that has gone since is not shown.
+    // One that waits in a covered scene is shown when that scene is uncovered.
+    dialogs.ShowCardReward(kBarista, this);
+    dialogs.ShowCardReward(kCaptain, &other);
+    PushScene(engine::make<engine::Scene>());
+    wait(0.1);
+    dialogs.ShowCardReward(kFlorist, this);
+    tap({10, 10});
+    wait(0.1);
+    EXPECT_FALSE(find<QXCardRewardDialog>()) << "not over the scene that covers its own";
+    EXPECT_EQ(std::pair(finished, other.finished), std::pair(2, 1));
+    engine::director().popScene();
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pCardName"), "江小鱼");
+    tap({10, 10});
+    EXPECT_EQ(std::pair(finished, other.finished), std::pair(2, 2));
+
+    // One that waited in a scene that has gone since is not shown, but its caller hears that it is away.
     dialogs.ShowCardReward(kBarista, this);
     dialogs.ShowCardReward(kCaptain, &other);
     engine::director().replaceScene(engine::make<engine::Scene>());
@@ -65,7 +92,7 @@ TEST_F(Rewards, AnotherCallersCardWaitsItsTurnInItsOwnScene) {
     dialogs.ShowCardReward(kFlorist, this);
     tap({10, 10});
     EXPECT_FALSE(find<QXCardRewardDialog>());
-    EXPECT_EQ(std::pair(finished, other.finished), std::pair(2, 1));
+    EXPECT_EQ(std::pair(finished, other.finished), std::pair(3, 3));
 }
 
 TEST_F(Rewards, AFlashSaleRevealsItsCardAndReportsOnce) {

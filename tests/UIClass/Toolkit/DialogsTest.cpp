@@ -196,13 +196,22 @@ TEST_F(Dialogs, TheErrorDialogNamesTheCauseAndLeavesTheGame) {
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::LoggedInElsewhere);
     EXPECT_TRUE(shows("你的帐号在其它地方登陆"));
 
-    test::fill<QXNoticeTable>({});
+    test::fill<QXNoticeTable>({test::row(10001, "x")});
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType{5});
     EXPECT_EQ(textOf("m_pTipWord"), "发现未知致命错误！");
     EXPECT_EQ(textOf("m_pEmail"), "notice record unexist");
 
     tap("onYes");
     EXPECT_FALSE(find<Screen>());
+}
+
+// The update check's dialog comes before the tables are loaded: it has no mail line to show yet.
+TEST_F(Dialogs, TheUpdateCheckDialogShowsNoMailLineBeforeTheTables) {
+    test::fill<QXNoticeTable>({});
+    QXErrorDialog::ShowDialog(Utility::ELoginErrorType::UpdateUnreachable);
+    EXPECT_TRUE(shows("无法连接更新服务器"));
+    EXPECT_EQ(textOf("m_pEmail"), "");
+    EXPECT_EQ(textOf("m_pYesWord"), "重试");
 }
 
 TEST_F(Dialogs, TheErrorDialogOutlastsAChangeOfSceneAndWhateverOpensBelowIt) {

@@ -88,15 +88,25 @@ TEST_F(Gauges, AGainShowsWhenItLandsUnlessSuperseded) {
     wait(0.2);
     EXPECT_EQ(textOf("m_pValue"), "30");
 
-    for (const auto supersede : {&QXOneValuePannel::SetValue, &QXOneValuePannel::ShowValueSub}) {
-        panel->ShowValueAdd(99);
-        wait(0.5);
-        (panel->*supersede)(7);
-        wait(2);
-        EXPECT_EQ(textOf("m_pValue"), "7");
-        EXPECT_EQ(find("m_pValue")->color(), engine::kWhite);
-        EXPECT_FALSE(find("m_pIcon2"));
-    }
+    panel->ShowValueAdd(99);
+    wait(0.5);
+    panel->ShowValueSub(7);
+    wait(2);
+    EXPECT_EQ(textOf("m_pValue"), "7");
+    EXPECT_EQ(find("m_pValue")->color(), engine::kWhite);
+    EXPECT_FALSE(find("m_pIcon2"));
+}
+
+TEST_F(Gauges, AGainInTheAirLandsThoughTheValueIsSetMeanwhile) {
+    QXOneValuePannel* panel = place(QXOneValuePannel::CreatePannel(EOneValuePannelType::Energy, 10));
+    panel->ShowValueAdd(99);
+    wait(0.5);
+    panel->SetValue(7);
+    EXPECT_EQ(textOf("m_pValue"), "7");
+    EXPECT_TRUE(find("m_pIcon2"));
+    wait(0.6);
+    EXPECT_EQ(textOf("m_pValue"), "99");
+    EXPECT_FALSE(find("m_pIcon2"));
 }
 
 TEST_F(Gauges, DiamondsAndCoinsChangeApart) {
@@ -104,10 +114,16 @@ TEST_F(Gauges, DiamondsAndCoinsChangeApart) {
     EXPECT_EQ(textOf("m_pValue1"), "12万");
     panel->ShowValueAdd(ETowValueType::Coins, 800, {0, 0}, true);
     panel->ShowValueSub(ETowValueType::Diamonds, 40);
-    wait(0.5);
-    const engine::Point halfWay = panel->GetShowPosition(ETowValueType::Coins) * 0.5f;
-    EXPECT_LT((find("m_pIcon22")->positionInWorld() - halfWay).length(), 6);
-    wait(0.6);
+    wait(0.05);
+    // Straight, and in an elastic easing: a quick start that swings about the icon before it settles.
+    const engine::Point target = panel->GetShowPosition(ETowValueType::Coins);
+    const auto coin = [this] { return find("m_pIcon22")->positionInWorld(); };
+    EXPECT_LT(std::abs(coin().x * target.y - coin().y * target.x) / target.length(), 1)
+        << "on the line from where it starts";
+    wait(0.1);
+    EXPECT_GT((coin() - engine::Point{}).length(), target.length()) << "beyond the icon";
+    EXPECT_EQ(textOf("m_pValue2"), "500");
+    wait(0.95);
     EXPECT_EQ(textOf("m_pValue1"), "40");
     EXPECT_EQ(textOf("m_pValue2"), "800");
 }

@@ -62,6 +62,23 @@ TEST_F(Speech, TheTextOfAReusedBubbleStaysWhereItWas) {
     }
 }
 
+TEST_F(Speech, ALongTextIsSaidWholeInABubbleThatGrowsAwayFromItsPoint) {
+    const std::string notice =
+        "亲爱的岛民们：今晚八点起港口将举办灯会，届时码头、灯塔和集市都会挂满花灯，还有烟火表演和限时礼包，"
+        "欢迎大家带上好友一起来逛一逛，别忘了在广场的许愿树下留下你的心愿哦！";
+    for (const Point point : {Point{100, 300}, Point{100, 40}}) {
+        const auto bubble = QXSayDialog::SayWord({.text = notice, .point = point, .size = {150, 50}});
+        const engine::Label& label = textIn(*bubble);
+        EXPECT_EQ(label.text(), notice);
+        EXPECT_GT(bubble->size().height, 50);
+        const engine::Node* picture = bubble->childByTag(point.y > 160 ? 1 : 3);
+        const Rect box = picture->boxInWorld();
+        EXPECT_EQ(box.intersection(label.boxInWorld()), label.boxInWorld()) << "the text stays inside its bubble";
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= 480 && box.top() <= 320) << "and the bubble on screen";
+        bubble->FadeOut();
+    }
+}
+
 TEST_F(Speech, ACheerDropsInAndFliesOff) {
     QXCheerDialog::ShowCheer(ECheerDialogType::AdvancementSucceeded);
     wait(1);

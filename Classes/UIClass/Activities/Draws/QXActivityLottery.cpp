@@ -1,5 +1,6 @@
 #include "QXActivityLottery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ActivityData.h"
@@ -254,7 +255,9 @@ void QXActivityLottery::SelectPrize() {
     _setShowedMoneys(static_cast<size_t>(won / each), iconPoint(), true);
 }
 
-void QXActivityLottery::onSpriteTouchBegan(QXTouchSprite*) {
+void QXActivityLottery::onSpriteTouchBegan(QXTouchSprite* sprite) {
+    // One on its way to the balance is collected already; the next spin's win must not be taken for it.
+    if (std::ranges::find(m_shown, sprite) == m_shown.end()) return;
     m_pickUpsShown = false;
     CloseEffect();
 }

@@ -53,6 +53,8 @@ void QXHealHydrangeaDialog::SetInfo(uint32_t ballId) {
             m_maximum = std::min(Player().getCoin() / m_coinsPerPoint,
                                  grade->fullHealth > ball->hp ? grade->fullHealth - ball->hp : 0u);
     }
+    // A ball that misses fewer points than a step is healed by what it misses.
+    if (m_maximum > 0) m_count = std::min(m_count, m_maximum);
     showCount();
 }
 
@@ -76,9 +78,9 @@ void QXHealHydrangeaDialog::onSub() {
 
 void QXHealHydrangeaDialog::onBuy() {
     if (m_ballId == 0) return;
-    // The count starts at a whole step whatever the ball can take, and such a heal is no use to send.
-    if (m_count > m_maximum) return QXErrorPopUI::showPop(Text2(kTextAtMost), EPopMsgType::Success);
     if (Player().getCoin() < m_count * m_coinsPerPoint) return QXErrorPopUI::showErrorPop(Text2(kTextCoinsShort));
+    // A ball at full health takes nothing.
+    if (m_count > m_maximum) return QXErrorPopUI::showPop(Text2(kTextAtMost), EPopMsgType::Success);
     const db_hydrangea_struct* ball = Logic().hydrangea().GetHydrangeaByID(m_ballId);
     if (!ball) {
         QXErrorPopUI::showErrorPop(Text2(kTextBallOpened));

@@ -115,8 +115,9 @@ void QXRankList::chooseBoard(int tab) {
     m_pSynthesisRule->setVisible(tab == 2);
     Arena().board = static_cast<RankTypeEnum>(tab);
     m_pRankTypeName->setString(kBoardNames[tab]);
-    DelayRequest();
+    // Unconnected, the rows are shown at once, with the model of this board.
     m_attackBoard = tab == kRankByAttack;
+    DelayRequest();
 }
 
 void QXRankList::_reloadData() {

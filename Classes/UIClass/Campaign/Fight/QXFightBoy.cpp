@@ -13,9 +13,8 @@ REGISTER_CLASS(QXFightBoy, "QXFightBoy.ccbi", "QXFightBoyRight.ccbi");
 
 namespace {
 
+/// Above his mouth and toward the middle of the screen.
 constexpr Point kSpeechFromMouth{30, 20};
-/// A bubble's picture stands this far off its point. His must not, or its tail would end at the girl.
-constexpr float kBubbleGap = 18;
 constexpr float kChestBelowMouth = 20;
 
 constexpr Point kShoutSweep{0, 320};
@@ -61,7 +60,7 @@ void QXFightBoy::onLoaded() {
     m_home = m_pModelLayer->position();
     m_shoutHome = m_pShoutGround1->position();
     const Point mouth = m_face.mouth();
-    speakFrom(mouth + Point{(kSpeechFromMouth.x - kBubbleGap) * fight::TowardCentre(mouth), kSpeechFromMouth.y},
+    speakFrom(mouth + Point{kSpeechFromMouth.x * fight::TowardCentre(mouth), kSpeechFromMouth.y},
               ESayDialogDirectionType::ByQuadrant);
 
     m_blow = std::make_unique<Utility::QXActor>();

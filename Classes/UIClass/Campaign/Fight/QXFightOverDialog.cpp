@@ -79,7 +79,6 @@ void QXFightOverDialog::bind(engine::Binder& layout) {
     layout.member("m_pScoreStar", m_pScoreStar);
     layout.member("m_pWinLayer", m_pWinLayer);
     layout.member("m_pRewardTable", m_pRewardTable);
-    layout.member("m_pNoCards", m_pNoCards);
     layout.member("m_pFailLayer", m_pFailLayer);
     layout.member("m_pResultTip", m_pResultTip);
     layout.member("m_pMyLife", m_pMyLife);
@@ -182,7 +181,6 @@ void QXFightOverDialog::_showReward() {
 void QXFightOverDialog::showWonCards() {
     m_pWinLayer->setVisible(true);
     m_pScoreStar->SetStar(Record().GetFightScoreStar(), true);
-    m_pNoCards->setVisible(Record().wonCards.empty());
     m_pRewardTable->Show(
         Record().wonCards.size(), {.pitch = kCardPitch},
         [cards = Record().wonCards](int entry) {

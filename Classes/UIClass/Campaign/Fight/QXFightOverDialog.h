@@ -72,7 +72,6 @@ private:
     QXSorceStar* m_pScoreStar = nullptr;
     engine::Node* m_pWinLayer = nullptr;
     QXTableView* m_pRewardTable = nullptr;
-    engine::Node* m_pNoCards = nullptr;
     engine::Node* m_pFailLayer = nullptr;
     engine::Node* m_pGoButton = nullptr;
     engine::Label* m_pTipWord = nullptr;

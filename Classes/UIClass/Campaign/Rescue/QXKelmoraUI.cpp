@@ -45,8 +45,9 @@ TaskStateEnum StateOf(uint32_t taskId) {
 }
 
 void ShowChapterButton(engine::Button* button, engine::Label* label, const TaskGroupSceneData::Group& chapter) {
+    // Where there is no such chapter, the button stays in its place, disabled.
     label->setText(chapter.name);
-    button->setVisible(chapter.id != 0);
+    button->setVisible(true);
     button->setEnabled(chapter.id != 0);
 }
 
@@ -150,7 +151,7 @@ void QXKelmoraUI::showScenery(const TaskGroupSceneData& chapter) {
     const TileSceneRecord* backdrop = QXTileSceneTable::getInstance()->getData(backdropId);
     if (!backdrop) return;
     m_sky->setPicture(backdrop->layers.back().pictures.front());
-    m_background1->setPicture(chapter.background);
+    if (engine::pictures().frame(chapter.background)) m_background1->setPicture(chapter.background);
     m_ground->setPicture(backdrop->layers.front().pictures.front());
 }
 

@@ -9,7 +9,8 @@ engine::Ref<QXUplevelEffect> QXUplevelEffect::createEffect() {
 }
 
 void QXUplevelEffect::startUplevelEffect(engine::Point target, QXTableCellView* cell) {
-    setPosition(cell->boxInWorld().centre());
+    // From the middle of the cell's lower edge.
+    setPosition(cell->positionInWorld() + engine::Point{cell->size().width / 2, 0});
     m_source = cell;
     if (!m_gather) {
         m_gather = addSparks("Effects/gather.plist");

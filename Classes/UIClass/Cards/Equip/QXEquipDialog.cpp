@@ -77,8 +77,7 @@ void QXEquipDialog::ShowDialog(bool show, int location, QXEquipDialogDelegate* d
     if (!dialog) return;
     dialog->m_shortcut = shortcut && Guider().m_iEquipGuidMode == kEquipGuidNone;
     dialog->m_delegate = delegate;
-    dialog->m_position = {location, sub};
-    dialog->_setSelectCardInfo(dialog->m_position.card());
+    dialog->SwitchSelectSlot(location, sub);
     AddToScene(dialog, 0);
 }
 
@@ -99,8 +98,6 @@ void QXEquipDialog::bind(engine::Binder& layout) {
     layout.member("m_pSkillTip", m_pSkillTip);
     layout.member("m_pTitleShow", m_pTitleShow);
     layout.member("m_pSkillTitleTip", m_pSkillTitleTip);
-    layout.member("m_pEmptySlotTip", m_pEmptySlotTip);
-    layout.member("m_pChooseTip", m_pChooseTip);
     layout.member("m_pSelectLayer", m_pSelectLayer);
     layout.member("m_pSelectValueType", m_pSelectValueType);
     layout.member("m_pSelectValueNum", m_pSelectValueNum);
@@ -293,7 +290,6 @@ void QXEquipDialog::_reloadSkillAndTitle() {
     if (host && m_position.isGirlSlot())
         skills = Role::getInstance()->inventory().getGirlSkills(slot, host->getTemplateId(), host->getOrderCur());
     if (host || !m_position.isGirlSlot()) QXGame::Center().GetSlotChenHao(slot, titles, host ? host->getOrderCur() : 0);
-    m_pEmptySlotTip->setVisible(!host && skills.empty() && titles.empty());
 
     const auto makeCell = [=, this](size_t entry) {
         const auto cell = QXTitleCellView::CreateCell(false);

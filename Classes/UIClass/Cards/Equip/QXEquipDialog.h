@@ -111,8 +111,6 @@ private:
     engine::Sprite* m_pSkillTip = nullptr;
     QXTitleShowUI* m_pTitleShow = nullptr;
     QXLabelTTF* m_pSkillTitleTip = nullptr;
-    engine::Node* m_pEmptySlotTip = nullptr;  ///< fills the list's panel while the slot has no card
-    engine::Node* m_pChooseTip = nullptr;
     engine::Node* m_pSelectLayer = nullptr;
     engine::Label* m_pSelectValueType = nullptr;
     engine::Label* m_pSelectValueNum = nullptr;

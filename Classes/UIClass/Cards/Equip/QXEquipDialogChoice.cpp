@@ -157,7 +157,6 @@ void QXEquipDialog::_setSelectCardInfo(const Equipment* card) {
     m_selectedId = card ? card->getId() : kNoCard;
     for (int entry = 0; entry < std::ssize(m_candidates); ++entry)
         if (QXTableCellView* cell = m_pEquipTable->CellOfEntry(entry)) cell->SetSelected(isSelected(entry));
-    m_pChooseTip->setVisible(!card);
     m_pSelectLayer->setVisible(card);
     m_pEnhanceButton->setEnabled(card != nullptr);  // it enhances the selected card
     if (!card) return;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "GirlSlots.h"
 #include "QXEquipDialog.h"
 #include "QXGuidDialog.h"
 #include "QXGuidIndex.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr uint32_t kFirstGirlTemplate = 5001;
 constexpr int kSecondHouseholdSlot = kFirstHouseholdSlot + 1;
 constexpr float kInsideTarget = 0.95f;
+/// One for each girl slot from the first.
+constexpr int kExtraTipLastInactiveSkill = kExtraTipInactiveSkill + GirlSlots::kMaxSlots - 1;
 
 /// The first empty slave position of the first household slot that the package has a card for.
 std::optional<int> SlaveToFill() {
@@ -44,6 +47,8 @@ void QXEquipDialog::refreshHints() {
 }
 
 void QXEquipDialog::_checkGuid() {
+    // Its hints wait until the screen is shown, on the frame after it enters.
+    if (!isOnStage()) return;
     _HideForGuid();
     _checkShowIndexEffect();
     switch (Guider().m_iEquipGuidMode) {
@@ -59,8 +64,9 @@ void QXEquipDialog::_checkGuid() {
 void QXEquipDialog::_HideForGuid() {
     const EEquipGuidMode mode = Guider().m_iEquipGuidMode;
     m_pEnhanceButton->setVisible(mode == kEquipGuidNone);
-    if (mode == kEquipGuidGirl || mode == kEquipGuidChild)
-        for (QXMicroCardUI* view : m_pSlaveCardUIs) view->setVisible(false);
+    if (mode == kEquipGuidNone) return;
+    // Only the guide to the slave positions shows them.
+    for (QXMicroCardUI* view : m_pSlaveCardUIs) view->setVisible(mode == kEquipGuidSlaves);
 }
 
 void QXEquipDialog::guideToHost(int slot, bool done) {
@@ -91,11 +97,12 @@ void QXEquipDialog::guideToSkills() {
     constexpr int kSkillsWanted = 2;
     if (Guider().GetCurrentGuidStep() != kGuidStepNone) return;
 
-    if (Guider().m_iPendingExtraGuid == kGuidFlagSkillsAndTitles) {
+    if ((Guider().m_iPendingExtraGuid & kGuidFlagSkillsAndTitles) != 0) {
         // A lost fight's advice may open an empty slot, where this hand would let nothing be tapped.
         if (!m_pSkillTable->CellOfEntry(0)) return;
+        // Each check tells it again, until the player has looked at a skill or title.
         QXGuidIndex::ShowGuid(true, kSkillList);
-        playOnce(kSkillListScript);
+        QXGuidDialog::ShowDialog(kSkillListScript);
     } else if (Guider().GetCurrentGuidMissionID() == kSecondSkillMission) {
         const bool done = CountActiveSkills(m_position.slot) >= kSkillsWanted;
         if (done) playOnce(kSecondSkillScript);
@@ -112,7 +119,8 @@ void QXEquipDialog::playOnce(uint32_t script) {
 void QXEquipDialog::_checkShowIndexEffect() {
     const Utility::QXGameGuider& guider = Guider();
     if (guider.m_iMaxEquipState != kEquipNothing) m_firstCheck = false;
-    if (m_firstCheck && guider.m_iExtraEquipTip >= kExtraTipInactiveSkill) {
+    if (m_firstCheck && guider.m_iExtraEquipTip >= kExtraTipInactiveSkill &&
+        guider.m_iExtraEquipTip <= kExtraTipLastInactiveSkill) {
         const int slot = kFirstGirlSlot + (guider.m_iExtraEquipTip - kExtraTipInactiveSkill);
         return slot == m_position.slot ? m_marker.PointAt(m_pAvtiveSkillIndex, kInsideTarget) : markSlot(slot);
     }

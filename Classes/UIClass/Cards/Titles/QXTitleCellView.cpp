@@ -21,7 +21,6 @@ constexpr int kTextName = 249;
 constexpr int kTextEffect = 250;
 constexpr int kTextInactive = 251;
 constexpr int kTextActive = 252;
-constexpr const char* kNoCardNeeded = "不需要";
 
 constexpr const char* kGreen = "#FF55FF11";
 constexpr const char* kYellow = "#FFFFFF55";
@@ -46,7 +45,7 @@ std::string Heading(const Record& record, bool active, bool showName) {
 
 /// `cards` is mark-up already.
 std::string Requirement(const std::string& cards) {
-    return Run(kGreen, Text2(kTextEquipment)) + (cards.empty() ? Run(kGreen, kNoCardNeeded) : cards);
+    return Run(kGreen, Text2(kTextEquipment)) + cards;
 }
 
 }  // namespace

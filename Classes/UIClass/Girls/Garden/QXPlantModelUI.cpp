@@ -35,8 +35,9 @@ constexpr float kPileAside = 36, kPileFoot = 28, kPileStep = 5;
 constexpr float kHop = 30;
 constexpr float kHopUpSeconds = 0.2f, kHopDownSeconds = 0.5f;
 
+/// Where coins lie is flavour: the rules' stream is left alone.
 int Dice(int below) {
-    return OurRandom::getRandomAtRange(0, below - 1);
+    return static_cast<int>(Random::getRandom() % below);
 }
 
 engine::Point PileSpot(const engine::Node& plot, const engine::Node& coin) {

@@ -20,8 +20,9 @@ constexpr float kCoinTop = 290, kCoinGround = 0;
 constexpr float kCoinFadeSeconds = 0.8f;
 constexpr float kCoinFallSeconds = 1;
 
+/// Where coins lie is flavour: the rules' stream is left alone.
 int Dice(int below) {
-    return OurRandom::getRandomAtRange(0, below - 1);
+    return static_cast<int>(Random::getRandom() % below);
 }
 
 }  // namespace

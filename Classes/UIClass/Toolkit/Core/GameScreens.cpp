@@ -40,7 +40,7 @@ public:
         QXErrorPopUI::showPop(text, type, nullptr, seconds);
     }
     void showErrorDialog(Utility::ELoginErrorType type) override { QXErrorDialog::ShowDialog(type); }
-    void showNotice(const std::string& text) override { QXYesNoDialog::ShowDialog(nullptr, 0, text); }
+    void showNotice(const std::string& text, int tag) override { QXYesNoDialog::ShowDialog(nullptr, tag, text); }
 
     void showChatTicker() override { QXChatScroller::ShowChatScroller(QXGame::EMsgType::World); }
 

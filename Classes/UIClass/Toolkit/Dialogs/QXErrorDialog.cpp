@@ -47,7 +47,9 @@ void QXErrorDialog::onLoaded() {
 void QXErrorDialog::onEnter() {
     ModalDialog::onEnter();
     m_pQQ->setText(QXGame::Center().platform.connection.back());
-    m_pEmail->setText(QXNoticeTable::getInstance()->getDesc(kNoticeSupportMail));
+    // Before the tables are loaded (the update check's dialog) there is no notice table to ask.
+    const QXNoticeTable& notices = *QXNoticeTable::getInstance();
+    m_pEmail->setText(notices.empty() ? "" : notices.getDesc(kNoticeSupportMail));
     m_pTipWord->setText(Utility::QXTextData::GetErrorTip(static_cast<unsigned>(m_type)));
     if (m_type == Utility::ELoginErrorType::UpdateUnreachable) m_pYesWord->setText(kTryAgain);
 }

@@ -19,10 +19,6 @@ constexpr float kSpendSwell = 2;
 }  // namespace
 
 void ValueCounter::set(int value) {
-    if (m_flight) {
-        copy->stop(std::exchange(m_flight, nullptr));
-        copy->setVisible(false);
-    }
     m_value = value;
     label->setString(m_wording(value));
 }
@@ -33,10 +29,10 @@ void ValueCounter::gain(int value, Point worldFrom, bool straight) {
     startEffectAt(from);
     const engine::ActionRef path =
         straight ? act::moveTo(kFlightSeconds, to) : act::curveTo(kFlightSeconds, from + kArch, to + kArch, to);
-    m_flight = copy->run(act::sequence({path, act::call([this, value] {
-                                            set(value);
-                                            flash(kGainGreen, kGainFlashSeconds);
-                                        })}));
+    copy->run(act::sequence({act::elasticOut(path), act::hide(), act::call([this, value] {
+                                 set(value);
+                                 flash(kGainGreen, kGainFlashSeconds);
+                             })}));
 }
 
 void ValueCounter::spend(int value) {

@@ -13,9 +13,9 @@ public:
     /// The number that is shown.
     int value() const { return m_value; }
 
-    /// Each of these supersedes a gain that is still in the air.
+    /// A gain still in the air goes on, and writes its own number when it lands.
     void set(int value);
-    /// The icon's copy flies in, and the number changes when it lands.
+    /// The icon's copy flies in, and the number changes when it lands. Another gain or a spending takes its place.
     void gain(int value, engine::Point worldFrom, bool straight);
     void spend(int value);
 
@@ -29,5 +29,4 @@ private:
 
     Wording m_wording;
     int m_value = 0;
-    engine::Ref<engine::Action> m_flight;
 };

@@ -66,10 +66,31 @@ void QXCardRewardDialog::onTouchEnded(const engine::Touch&) {
 }
 
 void QXCardRewardDialog::presentWaiting() {
-    while (!isOnStage() && !m_waiting.empty()) {
-        const Waiting next = m_waiting.front();
-        m_waiting.pop_front();
-        if (next.scene && next.scene.get() == engine::director().runningScene())
-            present(next.templateId, next.delegate.get());
+    const engine::Scene* running = engine::director().runningScene();
+    for (auto next = m_waiting.begin(); !isOnStage() && next != m_waiting.end();) {
+        if (next->scene && next->scene.get() != running) {
+            ++next;
+            continue;
+        }
+        const Waiting card = *next;
+        next = m_waiting.erase(next);
+        if (card.scene) {
+            present(card.templateId, card.delegate.get());
+        } else if (QXCardRewardDialogDelegate* delegate = card.delegate.get()) {
+            // Its scene has gone, and the card with it; its caller may still be waiting to hear that it is away.
+            delegate->onRewardShowFinished();
+            next = m_waiting.begin();  // the delegate may have shown or queued cards of its own
+        }
     }
+    if (!isOnStage() && !m_waiting.empty()) waitForScene();
+}
+
+/// A card whose scene is covered waits until that scene is uncovered, or gone.
+void QXCardRewardDialog::waitForScene() {
+    if (m_lookingAgain) return;
+    m_lookingAgain = true;
+    NextFrame(&engine::director().backstage(), [this] {
+        m_lookingAgain = false;
+        presentWaiting();
+    });
 }

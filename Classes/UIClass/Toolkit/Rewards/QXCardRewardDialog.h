@@ -19,8 +19,8 @@ public:
     static engine::Ref<QXCardRewardDialog> CreateDialog();
 
     /// Shown again while open for the same delegate, it shows the new card in place of the old. Another delegate's
-    /// card waits until the one in front is touched away, so that each hears of its own; a card that waits is dropped
-    /// if its scene is no longer running by then.
+    /// card waits until the one in front is touched away, so that each hears of its own, and then until its scene
+    /// runs; if that scene has gone meanwhile, its delegate is told at once.
     void Show(uint32_t templateId, QXCardRewardDialogDelegate* delegate);
 
     void bind(engine::Binder& layout) override;
@@ -37,6 +37,7 @@ private:
 
     void present(uint32_t templateId, QXCardRewardDialogDelegate* delegate);
     void presentWaiting();
+    void waitForScene();
 
     engine::ColorLayer* m_pBackColor = nullptr;
     engine::Sprite* m_pBackLight = nullptr;
@@ -45,4 +46,5 @@ private:
 
     engine::Weak<QXCardRewardDialogDelegate> m_delegate;
     std::deque<Waiting> m_waiting;
+    bool m_lookingAgain = false;
 };

@@ -1,7 +1,5 @@
 #include "QXFlyIconUI.h"
 
-#include <algorithm>
-
 #include "CardTables.h"
 #include "QXDialogManager.h"
 #include "QXMicroCardUI.h"
@@ -34,15 +32,14 @@ void QXFlyIconUI::ShowFly(uint32_t templateId, int count, float, float delay, fl
 }
 
 void QXFlyIconUI::ShowCardsFly(const std::vector<Card*>& cards) {
-    std::vector<Flight> flights;
-    for (const Card* card : cards) flights.push_back({card->getTemplateId()});
-    flyInTurn(flights);
+    std::vector<uint32_t> templateIds;
+    for (const Card* card : cards) templateIds.push_back(card->getTemplateId());
+    flyInTurn(templateIds);
 }
 
-void QXFlyIconUI::flyInTurn(const std::vector<Flight>& flights) {
+void QXFlyIconUI::flyInTurn(const std::vector<uint32_t>& templateIds) {
     constexpr float kSecondsApart = 0.5f, kSecondsEach = 2;
-    for (size_t i = 0; i < flights.size(); ++i)
-        ShowFly(flights[i].templateId, flights[i].count, 0, i * kSecondsApart, kSecondsEach);
+    for (size_t i = 0; i < templateIds.size(); ++i) ShowFly(templateIds[i], 1, 0, i * kSecondsApart, kSecondsEach);
 }
 
 void QXFlyIconUI::ShowCardRewards(const QXGame::SRewardTemplateData& rewards) {
@@ -53,16 +50,11 @@ void QXFlyIconUI::ShowCardRewards(const QXGame::SRewardTemplateData& rewards) {
     for (const Card* card : rewards.cards) {
         const uint32_t templateId = card->getTemplateId();
         if (!ENGINE_CHECK(QXCardTable::getInstance()->getData(templateId))) continue;
-        if (card->isDynamicCard()) {
+        // Each item of a stack comes as an entry of its own, and flies as one.
+        if (card->isDynamicCard())
             holder->m_toPresent.push_back(templateId);
-            continue;
-        }
-        // Each item of a stack comes as an entry of its own: the stack flies once, with its count.
-        const auto same = std::ranges::find(holder->m_toFly, templateId, &Flight::templateId);
-        if (same != holder->m_toFly.end())
-            ++same->count;
         else
-            holder->m_toFly.push_back({templateId});
+            holder->m_toFly.push_back(templateId);
     }
     holder->presentNext();
 }

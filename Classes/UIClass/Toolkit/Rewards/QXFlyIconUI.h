@@ -26,11 +26,7 @@ public:
     void bind(engine::Binder& layout) override;
 
 private:
-    struct Flight {
-        uint32_t templateId = 0;
-        int count = 1;
-    };
-    static void flyInTurn(const std::vector<Flight>& flights);
+    static void flyInTurn(const std::vector<uint32_t>& templateIds);
     void presentNext();
 
     QXMicroCardUI* m_pCard = nullptr;
@@ -38,5 +34,5 @@ private:
 
     // Template ids: the cards themselves may be gone before their turn comes.
     std::deque<uint32_t> m_toPresent;
-    std::vector<Flight> m_toFly;
+    std::vector<uint32_t> m_toFly;
 };

@@ -1,6 +1,5 @@
 #include "QXSayDialog.h"
 
-#include "Proportion.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXSayDialog, "QXSayDialog.ccbi");
@@ -15,7 +14,6 @@ enum ChildTag { kTagUpperBubble = 1, kTagLabel = 2, kTagLowerBubble = 3 };
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kReportDelay = 1;
 constexpr float kSmallestFont = 9;
-constexpr size_t kKeptPercent = 95;
 
 bool isRight(Direction direction) {
     return direction == Direction::RightTop || direction == Direction::RightBottom;
@@ -146,15 +144,24 @@ void QXSayDialog::fitText() {
     while (m_label->size().height > box.height && m_label->fontSize() > kSmallestFont)
         m_label->setFontSize(m_label->fontSize() - 1);
 
-    // The padding has room for one more line. A server's notice may be longer still, and is cut.
-    std::u32string kept = engine::decodeUtf8(m_data.text);
-    while (m_label->size().height > box.height + m_label->fontSize() && !kept.empty()) {
-        kept.resize(kept.size() * kKeptPercent / kPercent);
-        std::string text;
-        for (const char32_t code : kept) text += engine::encodeUtf8(code);
-        m_label->setText(text + "……");
-    }
+    // The padding has room for one more line. A longer text, such as a server's notice, is said whole: the bubble
+    // grows away from its point to hold it, padding and all.
+    const float overflow = m_label->size().height - box.height;
     m_label->setSize(box);
+    if (overflow > m_label->fontSize()) grow(overflow);
+}
+
+void QXSayDialog::grow(float extra) {
+    const engine::Size before = size();
+    setSize({before.width, before.height + extra});
+    for (engine::Node* bubble : {m_upperBubble, m_lowerBubble}) {
+        if (!bubble) continue;
+        bubble->setScaleY(bubble->scaleY() * size().height / before.height);
+        bubble->setPosition(size().centre());
+    }
+    const engine::Size box = m_label->box();
+    m_label->setSize({box.width, box.height + extra});
+    m_label->setPosition({m_label->position().x, m_upperBubble->position().y});
 }
 
 void QXSayDialog::_showFadeInOut() {

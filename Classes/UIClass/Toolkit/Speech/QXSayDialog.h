@@ -22,7 +22,7 @@ struct SShowSayDialogData {
     engine::Point point;
     /// How long the text is fully shown. The delegate is told one second later than this.
     float time = 1;
-    /// Text that would overflow the bubble is set smaller.
+    /// Text that would overflow the bubble is set smaller, down to the smallest size, and then the bubble grows.
     float fontSize = 14;
     engine::Size size{300, 100};
     /// None is the running scene.
@@ -60,6 +60,7 @@ private:
     void _resetFromData();
     void face(ESayDialogDirectionType direction, float labelOffset);
     void fitText();
+    void grow(float extra);
     void _showFadeInOut();
 
     SShowSayDialogData m_data{.text = {}, .point = {}, .startsOnEnter = false};

@@ -1,0 +1,230 @@
+// What a modified client asks for that the game's own never would, and what the server answers instead.
+#include <httplib.h>
+#include <openssl/sha.h>
+
+#include <cstdlib>
+
+#include "ActivityData.h"
+#include "ChatData.h"
+#include "ChatRecords.h"
+#include "Encoding.h"
+#include "Format.h"
+#include "KXFileSystem.h"
+#include "KeyValueText.h"
+#include "NetActivity.h"
+#include "NetGuild.h"
+#include "NetRole.h"
+#include "QXShopData.h"
+#include "RawClient.h"
+#include "ServerTest.h"
+#include "Settings.h"
+#include "TestPaths.h"
+#include "ValueOf.h"
+
+using namespace test;
+
+namespace {
+
+constexpr uint32_t kSixtyDiamonds = 146001;
+
+class Crafted : public ServerTest {
+protected:
+    void SetUp() override {
+        enterNewRole();
+        address = announced("login_server");
+    }
+
+    /// Everything the server has saved, as one text.
+    std::string saves() {
+        std::string all;
+        for (const auto& file : std::filesystem::directory_iterator(scratchDir() / "server"))
+            all += KXFoundation::FileSystem::LoadFile(file.path()).value_or("");
+        return all;
+    }
+    uint32_t bill() {
+        logic.shop().pendingBill = {kSixtyDiamonds, 0, 0};
+        EXPECT_EQ(ask(NetWorker::RequestBillRechange(kSixtyDiamonds)), 0);
+        return logic.shop().pendingBill.order_number;
+    }
+    std::string reportOf(uint32_t number) {
+        return Utility::Base64Encode(
+            Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(), number));
+    }
+
+    std::string address;
+};
+
+TEST_F(Crafted, RolesLiveOnlyOnListedGameServers) {
+    RawClient client(address);
+    const std::string account = client.signIn("intruder");
+    for (const uint32_t unlisted : {0u, 2u, 99u}) {
+        EXPECT_EQ(client.ask(0x2001, unlisted, account).result, ResultCode::RoleAuthFailed) << unlisted;
+        EXPECT_EQ(client.ask(0x2003, unlisted, record(69, {{0, account}, {16, u16(13)}, {19, "阿飞"}})).result,
+                  ResultCode::RoleAuthFailed)
+            << unlisted;
+    }
+    EXPECT_EQ(client.ask(0x2001, 1, account).result, 0);
+}
+
+TEST_F(Crafted, TokensAreKeptSaltedAndSessionsEndWithTheirLineAndTheNextLogin) {
+    const std::string token = "token of player";
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    const std::string saved = saves();
+    EXPECT_EQ(saved.find(digest), std::string::npos);
+    EXPECT_EQ(saved.find(Utility::Sha256Hex(token)), std::string::npos);
+
+    const std::string other = "token of someone else";
+    const std::string login = zeros(74) + u8(0) + u8(other.size()) + other;
+    std::string session;
+    {
+        RawClient first(address);
+        session = first.ask(0x8203, 0, login).body;
+        ASSERT_EQ(first.ask(0x8209, 0, session).result, 0);
+    }
+    settle();
+    EXPECT_EQ(RawClient(address).ask(0x8209, 0, session).result, ResultCode::RoleAuthFailed) << "logged out";
+
+    RawClient again(address);
+    const std::string older = again.ask(0x8203, 0, login).body;
+    const std::string newer = RawClient(address).ask(0x8203, 0, login).body;
+    EXPECT_EQ(again.ask(0x8209, 0, older).result, ResultCode::RoleAuthFailed) << "logged in since";
+    EXPECT_EQ(again.ask(0x8209, 0, newer).result, 0);
+    settle();
+}
+
+TEST_F(Crafted, TheTrafficRecordKeepsNoTokenNorSessionWords) {
+    const auto other = scratchDir() / "recorded";
+    ::setenv("KELMORA_RECORD", "1", 1);
+    desktop::LocalServer recorded({.dataDir = other, .seed = 1});
+    ::unsetenv("KELMORA_RECORD");
+    const auto announce = httplib::Client(recorded.endpoint()).Get("/config/upgrade.php?platform_id=5");
+    ASSERT_TRUE(announce);
+    RawClient client(Utility::ParseKeyValues(announce->body)["login_server"]);
+    const std::string token = "a secret of 32 letters, or so...";
+    const std::string session = client.ask(0x8203, 0, zeros(74) + u8(0) + u8(token.size()) + token).body;
+    ASSERT_EQ(session.size(), 81u);
+    ASSERT_EQ(client.ask(0x8209, 0, session).result, 0);
+
+    const std::string traffic = KXFoundation::FileSystem::LoadFile(other / "server/traffic").value_or("");
+    EXPECT_NE(traffic.find(std::string(1, '\x03') + std::string(1, '\x82')), std::string::npos) << "a login is kept";
+    EXPECT_EQ(traffic.find(token), std::string::npos);
+    for (const size_t at : {72, 77}) EXPECT_EQ(traffic.find(session.substr(at, 4)), std::string::npos) << at;
+}
+
+TEST_F(Crafted, OnlyAnInvitationThatWasSentCanBeAnsweredAndOnlyOnce) {
+    stage("servers 4 4");
+    stage("diamonds 100");
+    create_bloc_req guild{};
+    guild.name.assign("海风集团");
+    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    const uint32_t leader = role.GetRoleID();
+    const auto answer = [&](RawClient& client, uint32_t id) { return client.ask(0x1835, id, u32(leader) + u8(1)); };
+
+    RawClient elsewhere(address);
+    const uint32_t stranger = elsewhere.newRole("far away", "阿远", 2);
+    ASSERT_NE(stranger, 0u);
+    EXPECT_EQ(ask(NetGuild::RequestInviteSociaty(stranger)), ResultCode::NoSuchRole);
+    EXPECT_EQ(answer(elsewhere, stranger).result, ResultCode::NoSuchGuild) << "another game server";
+
+    RawClient client(address);
+    const uint32_t joiner = client.newRole("intruder", "阿飞");
+    EXPECT_EQ(answer(client, joiner).result, ResultCode::NoSuchGuild) << "not invited";
+    ASSERT_EQ(ask(NetGuild::RequestInviteSociaty(joiner)), 0);
+    const auto joined = answer(client, joiner);
+    EXPECT_EQ(joined.result, 0);
+    EXPECT_EQ(joined.body, u32(leader) + u8(1));
+    ASSERT_EQ(client.ask(0x1836, joiner).result, 0);
+    EXPECT_EQ(answer(client, joiner).result, ResultCode::NoSuchGuild) << "answered already";
+}
+
+TEST_F(Crafted, OnlyASignedReportPaysAndOpenBillsAreBounded) {
+    const uint32_t number = bill();
+    const std::string report = reportOf(number);
+    EXPECT_EQ(post("/pay", report), "400");
+    EXPECT_EQ(post("/pay?sign=", report), "400");
+    EXPECT_EQ(post("/pay?sign=" + Utility::HmacSha256Hex("guess", report), report), "400");
+    EXPECT_EQ(post("/pay?sign=" + Utility::HmacSha256Hex(server->paymentSecret(), reportOf(number + 1)), report),
+              "400");
+    EXPECT_EQ(reportPaid(report), "credited");
+    EXPECT_EQ(reportPaid(report), "already credited");
+
+    const uint32_t oldest = bill();
+    uint32_t newest = 0;
+    for (int more = 0; more < 10; ++more) newest = bill();
+    EXPECT_EQ(reportPaid(reportOf(oldest)), "400");
+    EXPECT_EQ(reportPaid(reportOf(newest)), "credited");
+    settle();
+    EXPECT_EQ(reportPaid(report), "already credited") << "a paid bill is no open one";
+}
+
+TEST_F(Crafted, APictureIsTakenOnlyForARoleInTheGameAndOnlyOnceUntilShown) {
+    stage("vip 1");
+    const std::string name = std::to_string(role.GetRoleID()) + "-1.png";
+    const auto upload = [&](const std::string& picture) {
+        return post("/avatar/upload.php", R"({"data":")" + Utility::Base64Encode(picture) + R"(","roleId":")" + name +
+                                              R"(","ext":")" + Utility::Md5Hex(name + Settings::kUploadSalt) + R"("})");
+    };
+    const std::string own = hex("89 50 4e 47") + "own", foreign = hex("89 50 4e 47") + "foreign";
+    logOut();
+    EXPECT_EQ(upload(foreign), "400") << "not in the game";
+    enter();
+    EXPECT_EQ(upload(own), "ok");
+    EXPECT_EQ(upload(foreign), "400") << "one is waiting to be shown";
+    EXPECT_EQ(upload(own), "ok") << "a retry";
+    ASSERT_EQ(ask(NetWorker::RequestSetShowAvatar(1)), 0);
+    EXPECT_TRUE(get("/avatar/" + name) == own);
+}
+
+TEST_F(Crafted, ChatLinesHaveTheShapeThatTheClientWrites) {
+    stage("others quiet");
+    RawClient client(address);
+    const uint32_t speaker = client.newRole("intruder", "阿飞");
+    const auto say = [&](const std::string& text, uint32_t sender) {
+        return client.ask(
+            0x2645, speaker,
+            zeros(4) + u8(notice_info::kWorld) + u32(0) + u32(sender) + zeros(51) + u32(text.size()) + text);
+    };
+    for (const std::string text :
+         {"hi", "<label>hi", "<label>hi</label>x", "<label size='40'>hi</label>", "<label color='#00000000'>hi</label>",
+          "<label>hi</label><label link='user:1'>阿凯:</label>", "<label>#hi</label>", "<label><b>hi</label>"})
+        EXPECT_EQ(say(text, speaker).result, ResultCode::BodySizeMismatch) << text;
+    EXPECT_EQ(say("<label>hi</label>", role.GetRoleID()).result, ResultCode::BodySizeMismatch) << "another's id";
+    EXPECT_EQ(say("<label>你好 [阿凯]</label>", speaker).result, 0);
+    settle();
+    std::vector<std::string> heard;
+    for (const auto& line : center.chat().lines(QXGame::EMsgType::World))
+        if (line.text.find("阿飞") != std::string::npos) heard.push_back(line.text);
+    ASSERT_EQ(heard.size(), 1u) << "only the plain line, in the speaker's name";
+    EXPECT_NE(heard[0].find("你好 [阿凯]"), std::string::npos) << heard[0];
+}
+
+TEST_F(Crafted, AnInviteCodeIsForAnotherAccountOnTheSameGameServer) {
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::InviteKeyInfo)), 0);
+    const uint64_t code = logic.activity().inviteKey.code;
+    stage("servers 4 4");
+    const auto redeemOn = [&](const std::string& account, const std::string& name) {
+        logIn(account);
+        chooseServer(1);
+        EXPECT_EQ(createRole(name), 0);
+        stage("level 20");
+        return ask(NetWorker::RequestAdoptCode(kInviteCode, code));
+    };
+    EXPECT_EQ(redeemOn("player", "小舟"), ResultCode::OwnInviteCode);
+    EXPECT_EQ(redeemOn("friend", "小林"), ResultCode::BadInviteCode);
+    logOut();
+    enterNewRole("阿文", "neighbour");
+    stage("level 20");
+    EXPECT_EQ(ask(NetWorker::RequestAdoptCode(kInviteCode, code)), 0);
+}
+
+TEST_F(Crafted, OnlyAHeldTitleGoesOnShow) {
+    constexpr uint32_t kNotHeld = 1;
+    ASSERT_EQ(NetRole::RequestSetChenHao(kNotHeld), kRequestSent);
+    settle();
+    enter();
+    EXPECT_EQ(valueOf(role.record().shown_title), 0u);
+}
+
+}  // namespace
