@@ -10,6 +10,7 @@
 #include "ActivityRecords.h"
 #include "Calendar.h"
 #include "Circusee.h"
+#include "DayMissions.h"
 #include "Duels.h"
 #include "Feature.h"
 #include "InvestMap.h"
@@ -71,6 +72,7 @@ iarea_info view(Player& player, uint16_t areaId) {
     if (arrives) tellArrival(map, areaId, player);
     if (kept.warArea == areaId && map.war().runs(now())) {
         kept.warGoers.insert(player.id());
+        player.announce(TaskDone{kSpectateTask});
         player.pushAfterReply(Cmd::HouseHp, map.hitPointList(player));
     }
     return map.area(player, areaId);
@@ -117,6 +119,7 @@ switch_house_res switchToHouse(Player& player, house_address house) {
         require(!guarded || (map.war().areaId == house.area_id && map.war().runs(at)), ResultCode::NoGuildWar);
     }
     tenancy.lastFight = at;
+    player.announce(TaskDone{kHouseTask});
 
     switch_house_res answer{};
     if (holderId == 0) {
