@@ -118,6 +118,13 @@ void Launcher::frame(bool timePasses) {
         interval = m_runFrame();
     }
     if (m_display) m_display->finishFrame(interval);
+    // A headless game draws nothing, so it decodes no pictures; KELMORA_DRAW_EVERY=N has it draw every Nth frame off
+    // screen, as a checker of its threads wants.
+    static const unsigned drawEvery = [] {
+        const char* every = std::getenv("KELMORA_DRAW_EVERY");
+        return every ? unsigned(std::strtoul(every, nullptr, 10)) : 0u;
+    }();
+    if (!m_display && drawEvery && ++m_frames % drawEvery == 0) engine::director().screenshot();
     if (onFrame) onFrame();
 }
 

@@ -13,7 +13,6 @@ using engine::Clock;
 using engine::Point;
 using engine::TouchPhase;
 
-constexpr double kPatienceSeconds = 60;
 /// After a touch: enough for a request, its reply and the pushes around it, at one message a frame.
 constexpr double kReactionSeconds = 0.25;
 /// A target that never comes to rest is tapped all the same after this long.
@@ -22,6 +21,15 @@ constexpr float kRestingPointsAFrame = 0.5f;
 constexpr int kDragSteps = 8;
 
 }  // namespace
+
+Patience::Patience(double seconds)
+    : m_gameEnd(Clock::steady() + seconds),
+      m_wallEnd(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(seconds))) {}
+
+bool Patience::isOver() const {
+    return Clock::steady() >= m_gameEnd && std::chrono::steady_clock::now() >= m_wallEnd;
+}
 
 void Player::wait(double seconds) {
     constexpr double kSlack = 1e-3;
@@ -39,8 +47,8 @@ void Player::readAllArrived() {
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::string& failure) {
-    for (const double end = Clock::steady() + kPatienceSeconds; !condition(); m_launcher.frame())
-        if (Clock::steady() >= end) throw std::runtime_error(failure);
+    for (const Patience patience; !condition(); m_launcher.frame())
+        if (patience.isOver()) throw std::runtime_error(failure);
 }
 
 std::vector<engine::Node*> Player::find(const Match& match) {
