@@ -6,7 +6,6 @@
 
 #include "GameEntry.h"
 #include "Heap.h"
-#include "TimeUnits.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
@@ -27,7 +26,7 @@ double momentOf(unsigned seed) {
     date.tm_mday = 5;
     date.tm_hour = 14;
     date.tm_isdst = -1;
-    constexpr unsigned kDays = 365, kSpread = 1800;
+    constexpr unsigned kDays = 365, kSpread = 1800, kSecondsPerDay = 24 * 60 * 60;
     return double(std::mktime(&date) + seed % kSpread + seed / kSpread % kDays * kSecondsPerDay);
 }
 

@@ -2,7 +2,7 @@
 
 #include <poll.h>
 
-#include "CNetEngine.h"
+#include "GameWait.h"
 #include "Sight.h"
 #include "engine/Engine.h"
 
@@ -38,10 +38,10 @@ void Player::wait(double seconds) {
 
 void Player::readAllArrived() {
     constexpr int kMostFrames = 2000;
-    const auto& net = KXNetWork::CNetEngine::GetSigleton();
-    const auto pending = [&] {
-        pollfd socket{net.GetSocket(), POLLIN, 0};
-        return net.IsConnected() && (net.IsMessageHalfRead() || poll(&socket, 1, 0) > 0);
+    const auto pending = [] {
+        const entry::Awaited awaited = entry::WhatGameAwaits();
+        pollfd socket{awaited.socket, POLLIN, 0};
+        return awaited.socket >= 0 && (awaited.halfRead || poll(&socket, 1, 0) > 0);
     };
     for (int frame = 0; frame < kMostFrames && pending(); ++frame) m_launcher.frame(false);
 }
