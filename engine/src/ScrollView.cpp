@@ -25,7 +25,9 @@ void ScrollView::setContainer(Ref<Node> container) {
     if (m_container) m_container->removeFromParent();
     m_container = add(container);
     m_container->setAnchor(kBottomLeft);
-    scrollTo({}, false);
+    stop(m_glide);
+    m_velocity = 0;
+    place(0);
 }
 
 float ScrollView::withinLimits(float offset) const {

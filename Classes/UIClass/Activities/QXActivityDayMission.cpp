@@ -62,7 +62,7 @@ void QXActivityDayMission::showTasks() {
     const QXGame::SActnessData& actness = Logic().activity().actness;
     m_selected.reset();
     m_pMissionList->Show(
-        actness.tasks.size(), {.pitch = kTaskPitch},
+        actness.tasks.size(), {.pitch = kTaskPitch, .opensAtTop = false},
         [this](int entry) {
             auto cell = QXActivityMissionCell::CreateCell(entry);
             if (cell) cell->SetSelected(entry == m_selected);
@@ -79,7 +79,7 @@ void QXActivityDayMission::showTasks() {
         m_pMissionList->ScrollToEntry(entry, false);
     }
 
-    m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch},
+    m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch, .opensAtTop = false},
                         [](int entry) { return QXActivityMissionRewardCell::CreateCell(entry + 1); });
 }
 

@@ -18,6 +18,6 @@ void QXActivityDayReward::bind(engine::Binder& layout) {
 void QXActivityDayReward::onEnter() {
     std::vector<uint32_t> ids;
     for (const DailyRewardRecord& row : QXDailyRewardTable::getInstance()->rows()) ids.push_back(row.id);
-    m_rewardList->Show(std::move(ids), {.pitch = kRewardPitch},
+    m_rewardList->Show(std::move(ids), {.pitch = kRewardPitch, .opensAtTop = false},
                        [](uint32_t id) { return QXActivityDayRewardCell::CreateCell(id); });
 }

@@ -18,7 +18,6 @@ using QXGame::Logic;
 namespace {
 
 constexpr int kTabPitch = 48;
-constexpr int kTabsAbovePreselected = 4;
 
 /// These come last, and are listed whatever the server says of them.
 bool IsStanding(uint32_t id) {
@@ -70,16 +69,17 @@ void QXActivityFrameUI::requestStates() {
 void QXActivityFrameUI::showTabs() {
     m_activities = ListActivities();
     m_selected.reset();
-    // A tab is marked as it is chosen; one that comes into view later is not.
+    // A tab is marked as it is chosen; one that comes into view later is not. The first tab is on the bottom line.
     const auto makeTab = [this](int tab) { return QXActivityCell::CreateCell(m_activities[tab]); };
-    m_activityList->Show(m_activities.size(), {.pitch = kTabPitch}, makeTab, [this](int tab) { select(tab); });
+    m_activityList->Show(m_activities.size(), {.pitch = kTabPitch, .topDown = false}, makeTab,
+                         [this](int tab) { select(tab); });
 
     const auto wanted = std::ranges::find(m_activities, m_preselected);
     if (wanted == m_activities.end()) return;
     m_preselected = QXGame::kNoActivity;
     const int tab = static_cast<int>(wanted - m_activities.begin());
-    // Into view first, so that its cell is there to be marked.
-    m_activityList->ScrollToEntry(std::max(tab - kTabsAbovePreselected, 0), false);
+    // Into view first, at the bottom edge as far as the strip allows, so that its cell is there to be marked.
+    m_activityList->ScrollToEntry(tab, false);
     select(tab);
 }
 

@@ -25,7 +25,7 @@ void QXActivitySignReward::showDays() {
     const std::vector<uint32_t> days = SignInDays::Days();
     const int next = QXGame::Logic().activity().signIn.info.days_signed;
     const bool scrolls = next + 1 < static_cast<int>(days.size());
-    m_rewardList->Show(days, {.pitch = kDayPitch},
+    m_rewardList->Show(days, {.pitch = kDayPitch, .opensAtTop = false},
                        [](uint32_t day) { return QXActivitySignRewardCell::CreateCell(day); });
     if (scrolls) m_rewardList->ScrollToEntry(next, false);
 }

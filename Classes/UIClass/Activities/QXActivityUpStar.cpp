@@ -11,7 +11,7 @@ REGISTER_CLASS(QXActivityUpStar, "QXActivityUpStar.ccbi");
 
 namespace {
 
-constexpr int kStarPitch = 64;
+constexpr int kStarPitch = 135;
 constexpr size_t kMostStars = 7;
 
 }  // namespace
@@ -36,7 +36,7 @@ void QXActivityUpStar::onExit() {
 
 void QXActivityUpStar::showStars() {
     const size_t count = std::min(QXGame::Logic().activity().impactStar.milestones.size(), kMostStars);
-    m_cardTable->Show(count, {.pitch = kStarPitch}, [](int entry) {
+    m_cardTable->Show(count, {.pitch = kStarPitch, .topDown = false}, [](int entry) {
         auto row = QXImpactRewardCell::CreateCard(entry + 1);
         if (row) row->SetClickable(false);
         return row;

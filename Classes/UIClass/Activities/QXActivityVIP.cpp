@@ -93,7 +93,7 @@ void QXActivityVIP::listLevels() {
     for (const VipRecord& row : QXVipConfigTable::getInstance()->rows())
         if (row.id <= highest) m_levels.push_back(row.id);
     m_vipList->Show(
-        m_levels.size(), {.pitch = kLevelPitch},
+        m_levels.size(), {.pitch = kLevelPitch, .opensAtTop = false},
         [this](int entry) {
             auto cell = QXVIPListCell::CreateCell(m_levels[entry]);
             if (cell) cell->SetSelected(entry == m_selected);

@@ -44,10 +44,6 @@ void QXFirstRechargeLayer::showUI() {
     earned ? showAdoptRewardUI() : showRechargeUI();
 }
 
-bool QXFirstRechargeLayer::HasMoreThanShows() const {
-    return m_pRechargeLayer->isVisible() && m_pGiftTable->HasMoreThanShows();
-}
-
 void QXFirstRechargeLayer::showRechargeUI() {
     const std::vector<PropRewardPair> products = loadGiftList();
     m_pGiftTable->Show(

@@ -13,7 +13,6 @@ public:
     /// Whichever of the two views is due.
     void showUI();
     /// Whether it shows more products than fit.
-    bool HasMoreThanShows() const;
 
     void OnBuyClicked(engine::Node* cell, uint32_t productId) override;
     void bind(engine::Binder& layout) override;

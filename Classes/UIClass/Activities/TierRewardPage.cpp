@@ -86,7 +86,7 @@ void TierRewardPage::_LoadData() {
         ++unreached;
         if (next == 1 || tier.value < next) next = tier.value;
     }
-    m_rewardList->Show(tiers.size(), {.pitch = kTierPitch}, [this](int index) {
+    m_rewardList->Show(tiers.size(), {.pitch = kTierPitch, .opensAtTop = false}, [this](int index) {
         auto row = createRow(index);
         if (row) row->SetInfo(m_source, index);
         return row;
@@ -101,10 +101,8 @@ void TierRewardPage::_LoadData() {
         m_pNeedDiamond->setString(Text2(m_source.missingText, next - amount));
     m_pProgressNum->setString(Utility::Format("%d/%d", amount, next));
     m_pProgressBar->setProgress(amount * 100.0f / next);
-    // The first tier not reached comes into view at the bottom, below those reached.
-    const int reached = static_cast<int>(tiers.size()) - unreached;
-    const int shown = std::max(static_cast<int>(m_rewardList->size().height) / kTierPitch, 1);
-    if (unreached >= 2) m_rewardList->ScrollToEntry(std::max(reached - shown + 1, 0), false);
+    // The first tier not reached comes to the bottom edge, below those reached.
+    if (unreached >= 2) m_rewardList->ScrollToEntry(static_cast<int>(tiers.size()) - unreached, false);
 }
 
 void TierRewardPage::onTimer() {

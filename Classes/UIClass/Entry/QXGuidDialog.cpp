@@ -100,9 +100,9 @@ void QXGuidDialog::showSpeaker(uint32_t speaker) {
     BringOn(model, isPlayer ? m_pRightModelLayer : m_pLeftModelLayer, m_pRightModelLayer->size());
 }
 
+// One character a tick; the line is finished at the tick after its last character.
 void QXGuidDialog::typeCharacter() {
-    m_typewriter.typeCharacter();
-    if (!m_typewriter.isDone()) return;
+    if (!m_typewriter.isDone()) return m_typewriter.typeCharacter();
 
     constexpr float kSmall = 0.98f, kLarge = 1.02f;
     m_pWord->stopActions();

@@ -222,9 +222,9 @@ void QXStoryScene::_StartShowWord(uint32_t script) {
     PlaySound(kSoundTyping);
 }
 
+// One character a tick; the text is finished at the tick after its last character.
 void QXStoryScene::typeCharacter() {
-    m_typewriter.typeCharacter();
-    if (!m_typewriter.isDone()) return;
+    if (!m_typewriter.isDone()) return m_typewriter.typeCharacter();
     m_typingDone = m_waitingForTouch = true;
     m_pGoTip->setVisible(true);
     Pulse(m_pGoTip, kGoTipSmall, kGoTipLarge);

@@ -17,8 +17,9 @@ constexpr int kLinePitch = 21;
 }  // namespace
 
 void ShowAutoFightLog(QXTableView* table, const std::deque<std::string>& lines, QXChatMsgClickDelegate* delegate) {
+    // The newest line on the bottom line, and the list not scrolled.
     std::vector<std::string> newestFirst(lines.rbegin(), lines.rend());
-    table->Show(std::move(newestFirst), {.pitch = kLinePitch}, [delegate](const std::string& line) {
+    table->Show(std::move(newestFirst), {.pitch = kLinePitch, .topDown = false}, [delegate](const std::string& line) {
         engine::Ref<QXChatMsgCell> cell = QXChatMsgCell::CreateCell(line, true);
         if (cell) cell->SetClickDelegate(delegate);
         return cell;

@@ -167,7 +167,7 @@ void QXBirthChildUI::loadGirlList() {
     std::erase_if(m_girls, [](const Card* girl) { return girl->getTemplateId() == kUnlistedGirl; });
 
     m_girlList->Show(
-        m_girls.size(), {.pitch = kGirlPitch},
+        m_girls.size(), {.pitch = kGirlPitch, .topDown = false},
         [this](int entry) { return asCell(QXIconCardUI::CreateCard(m_girls[entry])); },
         [this](int entry) { chooseGirl(entry); });
     if (m_girls.empty())

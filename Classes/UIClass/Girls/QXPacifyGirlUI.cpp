@@ -87,7 +87,8 @@ void QXPacifyGirlUI::loadGirlList() {
         m_girl = {};
         m_giftList.clear();
         m_chosen.clear();
-        m_pGiftTable->Show(0, {.pitch = kGiftPitch, .perLine = kGiftRows}, [](int) { return nullptr; });
+        m_pGiftTable->Show(0, {.pitch = kGiftPitch, .perLine = kGiftRows, .topDown = false},
+                           [](int) { return nullptr; });
         return;
     }
     onGirlTapped(std::clamp(m_selectedIndex, 0, static_cast<int>(girls.size()) - 1));
@@ -119,7 +120,7 @@ void QXPacifyGirlUI::loadGiftList() {
     m_chosen.clear();
     m_giftList = Inventory().getAllGiftExceptNeed(m_girl.template_id);
     m_pGiftTable->Show(
-        m_giftList.size(), {.pitch = kGiftPitch, .perLine = kGiftRows},
+        m_giftList.size(), {.pitch = kGiftPitch, .perLine = kGiftRows, .topDown = false},
         [gifts = m_giftList](int entry) {
             const auto cell = QXMicroCardUI::CreateCard(gifts[entry]);
             if (cell) cell->SetClickable(false);

@@ -88,10 +88,7 @@ void QXShopFlashCardUI::SetFlashType(EShopFlashCardType kind) {
         cancel(kTimer);
         return m_pCardLayer->Fill({});
     }
-    every(kTimer, 1, [this](float) {
-        _resetButtons();
-        showFeaturedTime();
-    });
+    every(kTimer, 1, [this](float) { onSecond(); });
     showFeaturedTime();
     showPool(std::clamp<int>(Role::getInstance()->getStar() - kStarOfFirstPool + 1, 1, QXShopData::kPoolsPerKind));
 }
@@ -103,13 +100,34 @@ void QXShopFlashCardUI::onSwitchTag(engine::Button* sender) {
 void QXShopFlashCardUI::showPool(int tag) {
     m_tag = tag;
     m_subTags.Show(tag);
+    showEventTip();
     _reloadCards();
     _resetButtons();
 }
 
+// Only a change of pool looks at the event again: its end leaves the tip as it is until then.
+void QXShopFlashCardUI::showEventTip() {
+    const auto event = isGoddessDraw() ? QXGame::kGirlDrawActivity : QXGame::kChildDrawActivity;
+    m_pFlashTip->setText(Text2(SecondsLeft(event) != 0 ? kTextTenPickEvent : kTextEleventhFree));
+}
+
+void QXShopFlashCardUI::onSecond() {
+    if (storedPool().freePick.seconds != 0) {
+        if (const uint32_t wait = pool().freePick.seconds; wait != 0)
+            m_pFreeCD->setText(Text2(kTextFreeIn, Role::getTimeStr(wait, true)));
+        else
+            _resetButtons();
+    }
+    showFeaturedTime();
+}
+
 const QXGame::SDrawPool& QXShopFlashCardUI::pool() const {
+    Logic().shop().UpdateTime();
+    return storedPool();
+}
+
+const QXGame::SDrawPool& QXShopFlashCardUI::storedPool() const {
     QXShopData& shop = Logic().shop();
-    shop.UpdateTime();
     return shop.pools[(isGoddessDraw() ? QXShopData::kFirstGirlPool : QXShopData::kFirstChildPool) + tagIndex()];
 }
 
@@ -130,20 +148,15 @@ void QXShopFlashCardUI::_resetButtons() {
     m_pOneButton->setVisible(wait != 0);
     m_pFreeButton->setVisible(wait == 0);
     m_pFreeCD->setText(wait != 0 ? Text2(kTextFreeIn, Role::getTimeStr(wait, true)) : Text2(kTextFreePicks, 1));
-    m_pFlashTip->setText(promise());
+    if (const uint32_t picksToFineCard = pool().guarantee; picksToFineCard == 1)
+        m_pFlashTip->setText(Text2(kTextFineCardNow));
+    else if (picksToFineCard > 1)
+        m_pFlashTip->setText(Text2(kTextFineCardAfter, picksToFineCard - 1));
 
     PickInfo info;
     if (QXRefreshGirlTable::getInstance()->getPickInfo(tagIndex(), kindIndex(), info) != ResultCode::Success) return;
     m_pOneCost->setData(CostLabelTypeEnum::Diamonds, static_cast<int>(info.price));
     m_pTenCost->setData(CostLabelTypeEnum::Diamonds, static_cast<int>(info.multiPickPrice()));
-}
-
-std::string QXShopFlashCardUI::promise() const {
-    const uint32_t picksToFineCard = pool().guarantee;
-    if (picksToFineCard == 1) return Text2(kTextFineCardNow);
-    if (picksToFineCard > 1) return Text2(kTextFineCardAfter, picksToFineCard - 1);
-    const auto event = isGoddessDraw() ? QXGame::kGirlDrawActivity : QXGame::kChildDrawActivity;
-    return Text2(SecondsLeft(event) != 0 ? kTextTenPickEvent : kTextEleventhFree);
 }
 
 void QXShopFlashCardUI::showFeaturedTime() {

@@ -39,11 +39,13 @@ private:
     uint8_t tagIndex() const { return static_cast<uint8_t>(m_tag - 1); }
     /// With its countdown brought up to date.
     const QXGame::SDrawPool& pool() const;
+    const QXGame::SDrawPool& storedPool() const;
 
     void showPool(int tag);
     void _reloadCards();
     void _resetButtons();
-    std::string promise() const;
+    void showEventTip();
+    void onSecond();
     void showFeaturedTime();
 
     void onSwitchTag(engine::Button* sender);

@@ -86,7 +86,6 @@ void QXShopUI::bind(engine::Binder& layout) {
     layout.members("m_pTypeButton", m_pTypeButtons);
     layout.members("m_pTypeText", m_pTypeTexts);
     layout.member("m_pCardTable", m_pCardTable);
-    layout.member("m_pSwipeHint", m_pSwipeHint);
     layout.member("m_pNoCardText", m_pNoCardText);
     layout.member("m_pMoneyPannel", m_pMoneyPannel);
     layout.member("m_pFlashCardUI", m_pFlashCardUI);
@@ -272,7 +271,6 @@ void QXShopUI::showFirstRecharge() {
         m_firstRecharge = m_pFirstRechargeEmptyLayer->add(QXFirstRechargeLayer::CreateInstance(this));
     m_pFirstRechargeEmptyLayer->setVisible(true);
     m_pCardTable->setVisible(false);
-    showSwipeHint();
 }
 
 void QXShopUI::showSaleCountdowns() {
@@ -298,14 +296,7 @@ void QXShopUI::loadData() {
         if (QXTableCellView* row = m_pCardTable->CellOfEntry(entry)) row->SetSelected(true);
     });
     m_pNoCardText->setVisible(goods.empty() && !isDraw && m_pCardTable->isVisible());
-    showSwipeHint();
     showBalances();
-}
-
-void QXShopUI::showSwipeHint() {
-    const bool offers = m_firstRecharge && m_firstRecharge->parent() && m_pFirstRechargeEmptyLayer->isVisible() &&
-                        m_firstRecharge->HasMoreThanShows();
-    m_pSwipeHint->setVisible((m_pCardTable->isVisible() && m_pCardTable->HasMoreThanShows()) || offers);
 }
 
 void QXShopUI::showBalances() {
@@ -347,5 +338,4 @@ void QXShopUI::OnRechargeClicked(engine::Node*, uint32_t productId) {
 void QXShopUI::OnRechargeRewardAdopted() {
     m_pFirstRechargeEmptyLayer->setVisible(false);
     m_pCardTable->setVisible(true);
-    showSwipeHint();
 }

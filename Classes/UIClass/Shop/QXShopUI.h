@@ -52,7 +52,6 @@ private:
     void showSaleCountdowns();
     void loadData();
     /// Only a list longer than its view, the goods' or the first recharge's, is worth the hint to swipe it.
-    void showSwipeHint();
     void showBalances();
 
     void onTypeSelect(engine::Button* sender);
@@ -65,7 +64,6 @@ private:
     std::array<engine::Button*, kTabs> m_pTypeButtons{};
     std::array<engine::Sprite*, kTabs> m_pTypeTexts{};
     QXTableView* m_pCardTable = nullptr;
-    engine::Node* m_pSwipeHint = nullptr;
     engine::Label* m_pNoCardText = nullptr;
     QXTowValuePannel* m_pMoneyPannel = nullptr;
     QXShopFlashCardUI* m_pFlashCardUI = nullptr;

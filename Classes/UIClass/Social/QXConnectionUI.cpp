@@ -289,10 +289,9 @@ void QXConnectionUI::search() {
     AwaitReply(NetSocial::RequestSearchFriends(request), this, kWaitBriefs);
 }
 
+// The refresh chooses row 0 again; only the view goes back to where the chosen row was.
 void QXConnectionUI::reselectAt(int index) {
     UpdateSelectedInfo();
     if (m_rows.empty()) return;
-    const int clamped = std::clamp(index, 0, static_cast<int>(m_rows.size()) - 1);
-    onCellClicked(clamped);
-    m_pCardTable->ScrollToEntry(clamped, false);
+    m_pCardTable->ScrollToEntry(std::clamp(index, 0, static_cast<int>(m_rows.size()) - 1), false);
 }

@@ -71,16 +71,17 @@ bool QXSociatyDialog::onFieldDetach(engine::TextField&) {
     return false;
 }
 
-// The strongest guild is last in the list and carries number 1; the list shows it at the top.
+// The list runs from the weakest guild, on the bottom line and chosen first, up to the strongest, which carries
+// number 1 on the top line.
 void QXSociatyDialog::search() {
     m_guilds.clear();
     Sociaty().SearchSociatyByName(m_pTextInput->getString(), m_guilds);
-    std::ranges::reverse(m_guilds);
     m_selected = -1;
+    const int count = static_cast<int>(m_guilds.size());
     m_pCardTable->Show(
-        m_guilds.size(), {.pitch = kRowPitch},
-        [this](int entry) {
-            return engine::Ref<QXTableCellView>(QXSociatyCell::CreateCell(&m_guilds[entry], entry + 1));
+        m_guilds.size(), {.pitch = kRowPitch, .topDown = false},
+        [this, count](int entry) {
+            return engine::Ref<QXTableCellView>(QXSociatyCell::CreateCell(&m_guilds[entry], count - entry));
         },
         [this](int entry) { onCellClicked(entry); });
     if (m_guilds.empty())

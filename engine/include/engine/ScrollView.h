@@ -10,8 +10,8 @@ class ScrollView : public Layer {
 public:
     explicit ScrollView(Size view = {}, bool vertical = true);
 
-    /// Replaces the container, whose size is the content's, and starts at offset zero. Content shorter than the view
-    /// stands at its top, or its left.
+    /// Replaces the container, whose size is the content's, and starts at offset zero, even where that is outside the
+    /// limits. Within the limits content shorter than the view stands at its top, or its left.
     void setContainer(Ref<Node> container);
     Node* container() const { return m_container; }
     bool isVertical() const { return m_vertical; }

@@ -36,11 +36,16 @@ TEST_F(Activities, AChosenTabIsMarkedThoughOutOfViewAtFirstAndItsPageIsBuiltOnce
     ASSERT_EQ(openCentre(QXGame::kGuidMissionActivity).size(), 1u);
     const auto page = engine::share(find<QXActivityGuidMission>());
     ASSERT_TRUE(page);
-    ASSERT_TRUE(find("m_pSelect"));
+    auto* strip = find<QXTableView>("m_activityList");
+    const engine::Rect box = strip->boxInWorld();
+    ASSERT_TRUE(find("m_pSelect")) << "scrolled into view";
     tap("m_pSelect");
     EXPECT_EQ(find<QXActivityGuidMission>(), page.get());
 
-    tap({32, 250});
+    strip->SetOffset({}, false);
+    const Ids tabs = QXActivityFrameUI::ListActivities();
+    const auto turnTable = std::ranges::find(tabs, uint32_t{QXGame::kTurnTableActivity}) - tabs.begin();
+    tap({box.x + 28, box.y + 48 * static_cast<float>(turnTable) + 24});
     EXPECT_FALSE(find<QXActivityGuidMission>());
     EXPECT_TRUE(find<QXActivityTurnTable>());
 }

@@ -137,6 +137,24 @@ TEST_F(DailyPages, TheFirstWeekDialogHidesWholeWithoutTheSeventhDaysPackage) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(DailyPages, TheDayToSignAndTheOwnLevelComeToTheBottomEdge) {
+    Logic().activity().SetServerTime(kNow);
+    openCentre(QXGame::kSignInActivity);
+    Logic().activity().signIn.info = {0, 1, 6};
+    find<QXActivitySignReward>()->showDays();
+    auto* days = find<QXTableView>("m_rewardList");
+    ASSERT_TRUE(days);
+    EXPECT_EQ(days->GetOffset(), engine::Point{}) << "the last day to sign is on line 0: the list stays as it loaded";
+
+    role.SetVIPLevel(7);
+    openCentre(QXGame::kVipActivity);
+    auto* levels = find<QXTableView>("m_vipList");
+    ASSERT_TRUE(levels);
+    const auto* own = levels->CellOfEntry(7);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->boxInWorld().y, levels->boxInWorld().y) << "VIP7 on the bottom edge, VIP8 below it";
+}
+
 TEST_F(DailyPages, TheVipPageReadsWhatIsMissingToTheNextLevel) {
     role.SetVIPLevel(3);
     role.record().recharge_total = 1500;

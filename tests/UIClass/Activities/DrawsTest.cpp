@@ -275,7 +275,7 @@ TEST_F(Collections, ALevelledCopyChosenByHandIsHandedInWithTheFreshOnes) {
     frame();
     EXPECT_TRUE(shows("3/3"));
 
-    tap({406, 220});
+    tap("m_pExchangeButton");  // the one line, on the bottom edge
     const auto request = sent();
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request[0].body, test::u32(2) + test::u8(3) + test::u32(kFresh1) + test::u32(1) + test::u32(kFresh2) +
@@ -288,7 +288,7 @@ TEST_F(Collections, TooFewCopiesOfAGirlAreRefusedBeforeAsking) {
     role.setCoin(100000);
     openTab(0);
     EXPECT_FALSE(shows("3/3"));
-    tap({406, 220});
+    tap("m_pExchangeButton");  // the one line, on the bottom edge
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(shows("兑换卡牌数量不足"));
 }

@@ -41,7 +41,7 @@ protected:
         if (tab != 1) tap("m_pTypeButton" + std::to_string(tab));
     }
     static std::vector<QXMicroCardUI*> cells() { return findAll<QXMicroCardUI>(); }
-    /// Taps the card that stands so far along in reading order.
+    /// Taps the card of that entry of its list.
     static void pick(int entry) {
         for (const QXTableView* table : findAll<QXTableView>())
             if (const auto* cell = table->CellOfEntry<QXMicroCardUI>(entry)) return tap(cell->boxInWorld().centre());

@@ -299,6 +299,19 @@ TEST_F(MainScreen, TakesTheServersSwitchesOnceALoginAndOnlyInPairs) {
     EXPECT_EQ(fetch("tide|low"), 0u);
 }
 
+TEST_F(MainScreen, ALinesContinueMarkComesATickAfterItsLastCharacter) {
+    std::string line;
+    for (const GuidWordRecord& record : GuidWords::getInstance()->rows())
+        if (record.id == QXGuidDialog::kWelcomeScript) line = record.pairs.front().line;
+    ASSERT_FALSE(line.empty());
+    QXGuidDialog::ShowDialog(QXGuidDialog::kWelcomeScript);
+    for (int frames = 0; frames < 6000 && textOf("m_pWord") != line; ++frames) frame();
+    ASSERT_EQ(textOf("m_pWord"), line);
+    EXPECT_FALSE(find("m_pGoTip"));
+    wait(0.06);
+    EXPECT_TRUE(find("m_pGoTip"));
+}
+
 TEST_F(MainScreen, TheVipButtonShowsTrialAndLevel) {
     const auto wears = [](const char* picture) {
         wait(1);

@@ -239,7 +239,7 @@ TEST_F(Bar, AutoFlirtStopsAtARefusalWithItsTotalsAndShowsNamesAsTheyAre) {
     EXPECT_EQ(log.size(), lines + 1) << "only the stop: no fight to tell of";
     EXPECT_EQ(log.back(), Text2(481));
     EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "30");
-    EXPECT_EQ(logShown().front(), Text2(481)) << "newest on top";
+    EXPECT_EQ(logShown().back(), Text2(481)) << "newest on the bottom line";
     EXPECT_FALSE(Logic().flirt().autoFight);
     EXPECT_FALSE(screen->isAutoFight());
     takeErrors();
@@ -298,7 +298,7 @@ TEST_F(Bar, TheLogKeepsItsLast21LinesNewestFirst) {
     wait(1.2);
     const std::vector<std::string> shown = logShown();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), "<label>29</label>");
+    EXPECT_EQ(shown.back(), "<label>29</label>") << "on the bottom line, which a full log shows";
     EXPECT_EQ(Logic().flirt().autoFightLog.size(), 21u);
     EXPECT_EQ(Logic().flirt().autoFightLog.front(), "<label>9</label>");
 }

@@ -1,3 +1,4 @@
+#include "ActivityData.h"
 #include "GameLogicInfo.h"
 #include "QXCardCarousel.h"
 #include "QXCardRewardDialog.h"
@@ -70,21 +71,14 @@ TEST_F(ShopScreen, ARefusalForLackOfDiamondsLeadsToTheRechargeTab) {
     EXPECT_TRUE(find<QXShopUI>());
 }
 
-TEST_F(ShopScreen, TheHintToSwipeShowsOnlyOverAListLongerThanItsView) {
-    constexpr uint32_t kBagOfDiamonds = 146002;
-    role.record().recharge_total = 0;
-    open(Tab::Props);
-    const auto hintedOn = [](Tab tab) {
-        find<QXShopUI>()->SetSelectedType(tab);
-        return find("m_pSwipeHint") != nullptr;
-    };
-    EXPECT_TRUE(hintedOn(Tab::Recharge)) << "the first recharge's products";
-    EXPECT_FALSE(hintedOn(Tab::ChildDraw)) << "a draw";
-    EXPECT_TRUE(hintedOn(Tab::Props));
-
-    role.record().recharge_total = 300;
-    role.record().first_recharge = kBagOfDiamonds;
-    EXPECT_FALSE(hintedOn(Tab::Recharge)) << "the first recharge's gift";
+TEST_F(ShopScreen, TheDrawTipSaysWhatRanWhenItsPoolWasShown) {
+    QXGame::Logic().activity().UpdateActvityState({{{{QXGame::kGirlDrawActivity, 2}}}});
+    open(Tab::GoddessDraw);
+    EXPECT_TRUE(shows("限时特惠：十连抽必出靓卡！"));
+    wait(3);
+    EXPECT_TRUE(shows("限时特惠：十连抽必出靓卡！")) << "the event's end leaves the tip as it is";
+    tap("m_pSelectButton2");
+    EXPECT_TRUE(shows("十连抽额外送一次，共抽11次！"));
 }
 
 TEST_F(ShopScreen, APropInThePackageIsOfferedBeforeThePurchase) {

@@ -4,6 +4,7 @@
 #include "GameLogicInfo.h"
 #include "QXConnectionUI.h"
 #include "QXSociatyCreateDialog.h"
+#include "QXTableView.h"
 #include "QXTextInputUI.h"
 #include "ScreenTest.h"
 #include "SociatyData.h"
@@ -60,6 +61,34 @@ TEST_F(RelationsHub, ADeleteFromTheEnemiesIsSentAsTheFriendListsAndAsksFirst) {
     const auto changes = sentOf(kOptRelation);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].body, u8(relation_opt_req::kRemove) + u8(kRelationFriend) + u32(enemy.role_id));
+    takeErrors();
+}
+
+TEST_F(RelationsHub, AfterAChangeTheFirstRowIsChosenAndTheViewGoesBackToTheOldOne) {
+    std::vector<opponent_brief_info> friends;
+    std::vector<relation_info> relations;
+    for (int i = 1; i <= 6; ++i) {
+        friends.push_back(player(i));
+        relations.push_back({friends.back().role_id, kRelationFriend, {}});
+    }
+    sociaty().UpdateRole(friends);
+    sociaty().UpdateRelations(relations);
+    open(Utility::kConnectionFriends, friends);
+    auto* cards = find<QXTableView>("m_pCardTable");
+    ASSERT_TRUE(cards);
+    cards->ScrollTo(3, false);
+    const engine::Rect view = cards->boxInWorld();
+    tap({view.x + cards->GetOffset().x + 3.5f * 135, view.centre().y});
+    tap("m_pOptButton2");  // delete row 3
+    EXPECT_TRUE(shows(std::string(friends[3].name.view())));
+    tap("onYes");
+    ASSERT_EQ(sentOf(kOptRelation).size(), 1u);
+    deliver(Cmd::OptRelation, 0);
+    wait(2.5);
+
+    EXPECT_EQ(cards->GetOffset().x, view.width - 5 * 135.f) << "row 3 as near the left edge as the limits allow";
+    tap("m_pOptButton2");
+    EXPECT_TRUE(shows("你确定要删除(" + std::string(friends[0].name.view()) + ")")) << "row 0 is chosen";
     takeErrors();
 }
 

@@ -119,14 +119,29 @@ TEST_F(TableView, RunsSidewaysFromTheLeft) {
     EXPECT_EQ(clicked, Numbers{9});
 }
 
-TEST_F(TableView, SettlesAShortListAtTheTopWithNothingBelowIt) {
+TEST_F(TableView, StandsAShortListOnTheBottomEdgeUntilItIsScrolled) {
     count = 1;
     table->ReloadData();
-    tap({50, 100});
-    tap({150, 200});
-    EXPECT_EQ(clicked, Numbers{});
+    EXPECT_EQ(table->GetOffset(), Point{});
     tap({50, 200});
+    tap({150, 50});
+    EXPECT_EQ(clicked, Numbers{});
+    tap({50, 50});
     EXPECT_EQ(clicked, Numbers{0});
+
+    table->ScrollTo(1, false);  // within the limits a short list stands at the top
+    EXPECT_EQ(table->GetOffset(), (Point{0, 150}));
+    tap({50, 200});
+    EXPECT_EQ(clicked, (Numbers{0, 0}));
+
+    table->Show(1, {.pitch = 100}, [this](int entry) { return makeCell(entry); });
+    table->ScrollToEntry(0, false);
+    EXPECT_EQ(table->GetOffset(), Point{}) << "left where the reload put it";
+    table->Show(11, {.pitch = 100, .topDown = false}, [this](int entry) { return makeCell(entry); });
+    table->ScrollToEntry(3, false);
+    EXPECT_EQ(table->GetOffset(), (Point{0, -300}));
+    table->ScrollToEntry(0, false);
+    EXPECT_EQ(table->GetOffset(), Point{});
 }
 
 TEST_F(TableView, StaysAliveAfterADeclinedOrInterruptedPress) {
@@ -176,18 +191,26 @@ TEST_F(TableView, ShowsItemsInReadingOrderFromTheTop) {
             clicked.push_back(item);
             if (onClick) onClick();
         });
-    std::ranges::sort(built);
-    EXPECT_EQ(built, (Numbers{100, 101, 102, 103, 104, 105}));
     EXPECT_EQ(table->CellOfEntry<Cell>(3)->entry, 103);
+    EXPECT_TRUE(table->CellOfEntry(0)->isVisible());
+    EXPECT_FALSE(table->CellOfEntry(10)->isVisible()) << "made by the reload, and scrolled away";
     tap({150, 200});
-    table->ScrollToEntry(4, false);
-    tap({50, 200});
-    table->ScrollToEntry(10, false);
+    table->ScrollToEntry(4, false);  // its line to the bottom edge
+    tap({50, 50});
+    table->SetOffset({}, false);
     tap({150, 50});  // the gap in the last line
     onClick = [this] { table->Show(0, {.pitch = 100}, {}); };
     tap({50, 50});
     EXPECT_EQ(clicked, (Numbers{101, 104, 110}));
     EXPECT_TRUE(findAll<Cell>().empty());
+
+    // Left where a reload leaves it, a top-down list shows its last lines; bottom up, entries are the table's items.
+    table->Show(items, {.pitch = 100, .opensAtTop = false}, [this](int item) { return makeCell(item); });
+    EXPECT_EQ(table->GetOffset(), Point{});
+    EXPECT_EQ(table->GetCellByIndex(0)->boxInWorld().y, 0);
+    EXPECT_EQ(dynamic_cast<Cell&>(*table->GetCellByIndex(0)).entry, 110);
+    table->Show(items, {.pitch = 100, .topDown = false}, [this](int item) { return makeCell(item); });
+    EXPECT_EQ(dynamic_cast<Cell&>(*table->GetCellByIndex(0)).entry, 100);
 }
 
 TEST_F(TableView, ShowsASidewaysGridByColumnsEachFromTheTop) {
@@ -198,6 +221,9 @@ TEST_F(TableView, ShowsASidewaysGridByColumnsEachFromTheTop) {
     EXPECT_EQ(table->CellOfEntry<Cell>(0)->boxInWorld(), (engine::Rect{0, 137.5f, 100, 100}));
     for (const Point point : {Point{50, 200}, Point{50, 60}, Point{150, 200}, Point{150, 60}}) tap(point);
     EXPECT_EQ(clicked, (Numbers{0, 1, 2}));
+
+    table->Show(3, {.pitch = 100, .perLine = 2, .topDown = false}, [this](int entry) { return makeCell(entry); });
+    EXPECT_EQ(table->CellOfEntry<Cell>(0)->boxInWorld(), (engine::Rect{0, 12.5f, 100, 100}));
 }
 
 }  // namespace

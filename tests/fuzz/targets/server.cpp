@@ -15,9 +15,11 @@
 #include <stdexcept>
 
 #include "CardTables.h"
+#include "Encoding.h"
 #include "GameServer.h"
 #include "Messages.h"
 #include "Player.h"
+#include "Recharges.h"
 #include "Store.h"
 #include "TableLoader.h"
 
@@ -33,6 +35,7 @@ constexpr server::Standing kFirstPlayer{.loggedIn = true, .accountId = 10000001,
 constexpr std::array kRiches{"level 60",       "star 8",          "vip 6",
                              "coins 50000000", "diamonds 500000", "mail with 5001 1 礼物"};
 
+constexpr auto kPaymentSecret = "the payment side's";
 constexpr size_t kLongestPlainBody = 120;
 constexpr size_t kPiecesASeed = 4;
 
@@ -103,6 +106,7 @@ Pieces inputOf(const Pieces& traffic) {
 class Visit {
 public:
     Visit(const fs::path& saves, const server::Standing& standing) : m_server(saves, kJourneySeed) {
+        server::setPaymentSecret(kPaymentSecret);
         connect();
         m_server.listener().connections.back().standing = standing;
     }
@@ -126,13 +130,15 @@ public:
         return replies;
     }
 
+    /// Signed as the payment side signs: a recorded signature was made with another start's secret.
     void sendWeb(const std::string& request) {
         const size_t lineEnd = std::min(request.find('\n'), request.size());
         const std::string path = request.substr(0, std::min(request.find('?'), lineEnd));
         const std::string body = request.substr(std::min(lineEnd + 1, request.size()));
+        const std::multimap<std::string, std::string> query{{"sign", Utility::HmacSha256Hex(kPaymentSecret, body)}};
         for (const auto& [pattern, handler] : body.empty() ? routes().gets : routes().posts)
             if (std::smatch match; std::regex_match(path, match, std::regex(pattern)))
-                m_server.serveWeb(handler, {{match.begin() + 1, match.end()}, {}, body});
+                m_server.serveWeb(handler, {{match.begin() + 1, match.end()}, query, body});
     }
 
 private:

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kTextPiecesMissing = 44, kTextPiecesComplete = 45, kTextClosed = 46;
 constexpr int kTagExchange = 324, kTagShowChild = 325;
-constexpr int kLuckPitch = 20, kChildPitch = 60, kChildrenPerLine = 4;
+constexpr int kLuckPitch = 20, kChildPitch = 60;
 
 QXGame::SChildLuckDrawData& Draw() {
     return Logic().activity().childLuck;
@@ -125,7 +125,8 @@ void QXActivityChildLuckDraw::_loadDatas() {
     const std::vector<std::string> lines = Draw().broadcasts;
     // The lines start at the list's left edge, which is wider here than on the turn table.
     const float width = m_pLuckList->size().width;
-    m_pLuckList->Show(lines, {.pitch = kLuckPitch}, [width](const std::string& line) {
+    // The oldest on top, and the newest on the bottom line, which a full list shows.
+    m_pLuckList->Show(lines, {.pitch = kLuckPitch, .opensAtTop = false}, [width](const std::string& line) {
         const auto cell = QXActivityLuckCell::CreateCell(line);
         if (cell) cell->setSize({width, static_cast<float>(kLuckPitch)});
         return cell;
@@ -133,7 +134,7 @@ void QXActivityChildLuckDraw::_loadDatas() {
 
     const size_t count = std::min(Draw().exchanges.size(), kMostExchanges);
     m_ChildList->Show(
-        count, {.pitch = kChildPitch, .perLine = kChildrenPerLine},
+        count, {.pitch = kChildPitch, .topDown = false},
         [this](int entry) {
             const auto card = QXMicroCardUI::CreateCard(Draw().exchanges[entry].child_id);
             if (!card) return engine::Ref<QXTableCellView>();

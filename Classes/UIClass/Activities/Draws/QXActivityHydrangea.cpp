@@ -144,11 +144,13 @@ void QXActivityHydrangea::_askRevenge(uint32_t ballId, const std::string& grabbe
 void QXActivityHydrangea::_LoadData() {
     Event().listChanged = false;
     const int count = static_cast<int>(Event().balls.size());
-    m_rewardList->Show(count, {.pitch = kLinePitch}, [this](int fromTop) {
-        const auto cell = QXActivityHydrangeaCell::CreateCell(fromTop);
+    // Ball 0 on the bottom line, and the list scrolled up to the last.
+    m_rewardList->Show(count, {.pitch = kLinePitch, .topDown = false}, [this](int ball) {
+        const auto cell = QXActivityHydrangeaCell::CreateCell(ball);
         if (cell) cell->onGrab = engine::whileAlive(this, [this](uint32_t id) { RequestGrab(id); });
         return cell;
     });
+    m_rewardList->ScrollTo(count - 1, false);
     m_seenChanges = Event().changeCounter;
 }
 

@@ -77,15 +77,17 @@ void QXActivityTurnTable::DelayRequest() {
 
 void QXActivityTurnTable::_loadDatas() {
     const uint32_t allowed = Role::getInstance()->record().free_lottery_allowed;
-    m_pDayList->Show(kFestivalDays, {.pitch = kDayPitch}, [allowed](int fromTop) {
+    m_pDayList->Show(kFestivalDays, {.pitch = kDayPitch, .opensAtTop = false}, [allowed](int fromTop) {
         const auto cell = QXActivityDayCell::CreateCell(fromTop + 1);
         if (cell) cell->SetSelected(static_cast<uint32_t>(fromTop + 1) == allowed);
         return cell;
     });
-    if (allowed > 1) m_pDayList->ScrollToEntry(static_cast<int>(allowed) - 1, false);
+    // Today's day on the bottom edge. Line 7 - n holds day n, and day 7 is on line 0, already there.
+    m_pDayList->ScrollTo(kFestivalDays - static_cast<int>(allowed), false);
 
+    // The oldest on top, and the newest on the bottom line, which a full list shows.
     const std::vector<std::string> lines = Wheel().broadcasts;
-    m_pLuckList->Show(lines, {.pitch = kLuckPitch},
+    m_pLuckList->Show(lines, {.pitch = kLuckPitch, .opensAtTop = false},
                       [](const std::string& line) { return QXActivityLuckCell::CreateCell(line); });
 }
 

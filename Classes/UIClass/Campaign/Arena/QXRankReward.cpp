@@ -84,11 +84,9 @@ bool QXRankReward::showsCountdown() const {
 }
 
 void QXRankReward::_reloadData() {
-    // The table's keys, highest first, stand bottom up: the first band is the top line.
-    std::vector<uint8_t> keys;
-    for (auto key = Arena().rewardSteps.rbegin(); key != Arena().rewardSteps.rend(); ++key)
-        keys.push_back(static_cast<uint8_t>(*key));
-    m_pRewardList->Show(std::move(keys), {.pitch = kBandPitch},
+    // The table's keys, highest first, stand bottom up: the first band is the top line, and the list is not scrolled.
+    std::vector<uint8_t> keys(Arena().rewardSteps.begin(), Arena().rewardSteps.end());
+    m_pRewardList->Show(std::move(keys), {.pitch = kBandPitch, .topDown = false},
                         [](uint8_t key) { return QXRankRewardCell::CreateCell(key); });
 
     const int hour = QXCommonConfigTable::getInstance()->getDValue(Setting::RankRewardHour);

@@ -142,11 +142,11 @@ void QXRankScene::_updateInfo() {
     m_pMyOrder->setText(PlaceText(Arena().place));
     m_pLeftTimes->setText(std::to_string(ChallengesLeft()));
     m_pCostValue->setData(CostLabelTypeEnum::Diamonds, static_cast<int>(PriceOfChallenges()));
-    // The newest record first.
+    // The newest record on the bottom line, and the list not scrolled.
     const std::deque<SMsgInfo>& records = Center().chat().lines(EMsgType::ArenaRecords);
     std::vector<std::string> newestFirst;
     for (auto line = records.rbegin(); line != records.rend(); ++line) newestFirst.push_back(line->text);
-    m_pMessageList->Show(std::move(newestFirst), {.pitch = kRecordPitch},
+    m_pMessageList->Show(std::move(newestFirst), {.pitch = kRecordPitch, .topDown = false},
                          [](const std::string& text) { return QXRankMessageCell::CreateCell(&text); });
 }
 

@@ -28,15 +28,14 @@ void FeedingTab::list(std::vector<Card*> candidates) {
     std::erase(candidates, &card());
     m_candidates = idsWorstFirst(std::move(candidates));
     m_getCardsButton->setVisible(m_candidates.empty());
-    m_price = 0;
     reloadTable();
 }
 
 void FeedingTab::reloadTable() {
     m_selection.clear();
     m_screen.m_pCardTable->Show(
-        m_candidates.size(), {.pitch = kCellPitch, .perLine = 2}, [this](int index) { return getCellView(index); },
-        [this](int index) { OnCellClicked(index); });
+        m_candidates.size(), {.pitch = kCellPitch, .perLine = 2, .topDown = false},
+        [this](int index) { return getCellView(index); }, [this](int index) { OnCellClicked(index); });
 }
 
 engine::Ref<QXTableCellView> FeedingTab::getCellView(int index) {

@@ -48,5 +48,6 @@ private:
     std::vector<int> m_selection;
     /// Kept apart: a table that is still rolling can add to the selection after the request has left.
     std::vector<uint32_t> m_sentIds;
+    /// As last calculated: a new list shows no price, but keeps this one.
     uint32_t m_price = 0;
 };

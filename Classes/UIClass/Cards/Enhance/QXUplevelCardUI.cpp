@@ -191,7 +191,8 @@ void QXUplevelCardUI::printError(int code) {
 
     ShowError(code);
     if (code == ResultCode::NotEnoughDiamonds) OfferRecharge();
-    if (code == ResultCode::NotEnoughCoins) offerCoins();
+    // Refused by the server, the coins are offered for no purpose: the panel does not show the purchase.
+    if (code == ResultCode::NotEnoughCoins) QXPropUseDialog::ShowDialog(EUseOrBuyType::Coins, this);
 }
 
 void QXUplevelCardUI::updateAttrFly(const RepGlmInfo& next) {

@@ -119,7 +119,7 @@ void QXFeedChildUI::loadChildList() {
         if (const Equipment* card = inventory.getDCard(entry.card_id)) m_childIds.push_back(card->getTemplateId());
 
     m_pChildTable->Show(
-        m_childIds.size(), {.pitch = kChildPitch},
+        m_childIds.size(), {.pitch = kChildPitch, .topDown = false},
         [this](int entry) {
             auto cell = QXIconCardUI::CreateCard(m_childIds[entry]);
             if (cell) cell->SetClickable(false);
@@ -175,7 +175,7 @@ void QXFeedChildUI::loadSceneData(int index) {
     }
     SetVisible({m_buttonGetMilk, m_buttonBuyMilk}, m_needs.empty());
     m_pGiftTable->Show(
-        m_needs, {.pitch = kMilkPitch},
+        m_needs, {.pitch = kMilkPitch, .topDown = false},
         [](const card_num_info& milk) {
             auto cell = QXMicroCardUI::CreateCard(milk.template_id);
             if (cell) {

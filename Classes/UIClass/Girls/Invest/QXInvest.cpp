@@ -273,7 +273,7 @@ void QXInvest::_ShowHouseHeal(int house) {
 void QXInvest::_reloadTable() {
     m_pSelectedCell = nullptr;
     m_areaList->Show(
-        m_iAreaCount, {.pitch = kAreaPitch}, [this](int entry) { return getCellView(entry); },
+        m_iAreaCount, {.pitch = kAreaPitch, .topDown = false}, [this](int entry) { return getCellView(entry); },
         [this](int entry) { OnCellClicked(entry); });
 }
 

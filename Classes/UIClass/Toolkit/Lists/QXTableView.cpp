@@ -14,8 +14,8 @@ constexpr float kClickRadius = 10;
 
 }  // namespace
 
-/// Both delegates of a table that feeds itself. Top down, the lines are reversed; sideways, the places within a line
-/// are, so that each column reads from the top. Either way the last line is padded.
+/// Both delegates of a table that feeds itself. Top down, the lines are reversed, or sideways the places within a line
+/// are, so that each column reads from the top; either way the last line is padded. Otherwise entries are indexes.
 class QXTableView::Feed : public QXTableDataDelegate,
                           public QXTableCellDelegate,
                           public engine::Mortal,
@@ -28,15 +28,15 @@ public:
           m_makeCell(std::move(makeCell)),
           m_onClick(std::move(onClick)) {}
 
-    bool isTopDown() const { return m_shape.topDown; }
+    bool isTopDown() const { return m_shape.topDown && !m_sideways; }
+    int lines() const { return (m_count + m_shape.perLine - 1) / m_shape.perLine; }
 
     /// From an entry to its index, and back.
     int mirror(int index) const {
-        if (index < 0) return index;
+        if (index < 0 || !m_shape.topDown) return index;
         const int line = index / m_shape.perLine, place = index % m_shape.perLine;
-        if (isTopDown()) return (lines() - 1 - line) * m_shape.perLine + place;
         if (m_sideways) return line * m_shape.perLine + m_shape.perLine - 1 - place;
-        return index;
+        return (lines() - 1 - line) * m_shape.perLine + place;
     }
 
     engine::Ref<QXTableCellView> getCellView(QXTableView*, int index) override {
@@ -46,7 +46,7 @@ public:
         return cell;
     }
     int getContentLength(QXTableView*) override { return m_shape.pitch; }
-    int getCellCount(QXTableView*) override { return isTopDown() || m_sideways ? lines() * m_shape.perLine : m_count; }
+    int getCellCount(QXTableView*) override { return m_shape.topDown ? lines() * m_shape.perLine : m_count; }
     int getRowNum(QXTableView*) override { return m_shape.perLine; }
 
     void OnCellClicked(QXTableView*, int index) override {
@@ -55,8 +55,6 @@ public:
     }
 
 private:
-    int lines() const { return (m_count + m_shape.perLine - 1) / m_shape.perLine; }
-
     int m_count;
     ListShape m_shape;
     bool m_sideways;
@@ -97,11 +95,11 @@ engine::Point QXTableView::pointAt(float alongAxis, float acrossAxis) const {
 
 void QXTableView::Show(size_t count, ListShape shape, MakeCell makeCell, OnEntry onClick) {
     if (!m_scrollView || !ENGINE_CHECK(shape.perLine > 0)) return;
-    shape.topDown &= m_vertical;
     m_feed =
         std::make_shared<Feed>(static_cast<int>(count), shape, !m_vertical, std::move(makeCell), std::move(onClick));
     SetDataDelegate(m_feed.get());
     ReloadData();
+    if (m_feed->isTopDown() && shape.opensAtTop) ScrollTo(m_feed->lines() - 1, false);
 }
 
 void QXTableView::ReloadData() {
@@ -118,7 +116,6 @@ void QXTableView::ReloadData() {
     const engine::Point extent = pointAt(m_pitch * lines, across(size().at({1, 1})));
     container->setSize({extent.x, extent.y});
     m_scrollView->setContainer(container);
-    if (m_dataDelegate == m_feed.get() && m_feed->isTopDown()) SetOffset({0, -extent.y}, false);
 
     m_cells.resize(hasShape ? count : 0);
     m_asked.assign(m_cells.size(), false);
@@ -167,11 +164,6 @@ engine::Point QXTableView::GetOffset() const {
     return m_scrollView ? m_scrollView->offset() : engine::Point{};
 }
 
-bool QXTableView::HasMoreThanShows() const {
-    const engine::Node* content = m_scrollView ? m_scrollView->container() : nullptr;
-    return content && along(content->size().at({1, 1})) > viewLength();
-}
-
 void QXTableView::SetOffset(engine::Point offset, bool animated) {
     if (m_scrollView) m_scrollView->scrollTo(offset, animated);
 }
@@ -181,11 +173,11 @@ void QXTableView::ScrollTo(int line, bool animated) {
 }
 
 void QXTableView::ScrollToEntry(int entry, bool animated) {
-    if (m_cells.empty()) return;
+    if (entry < 0 || entry >= std::ssize(m_cells)) return;
     const int line = indexOfEntry(entry) / m_perLine;
-    const float start = line * m_pitch;
-    const bool topDown = m_feed && m_feed->isTopDown();
-    SetOffset(pointAt(topDown ? viewLength() - m_pitch - start : -start, 0), animated);
+    if (line > 0) return ScrollTo(line, animated);
+    // Line 0 goes back to where a reload leaves it, and a list that is there stays, however short.
+    if (GetOffset() != engine::Point{}) SetOffset({}, animated);
 }
 
 // Touch

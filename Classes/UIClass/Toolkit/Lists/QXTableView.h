@@ -27,8 +27,12 @@ public:
 struct ListShape {
     int pitch = 0;
     int perLine = 1;
-    /// Whether a vertical list starts at the top, scrolled there. If not, its first entry is at the bottom.
+    /// Whether entries read from the top: in a vertical list by lines from the top, in a sideways grid each column from
+    /// the top. If not, entry i is the table's own item i, and the first stands at the bottom.
     bool topDown = true;
+    /// Whether a top-down list of more than one line opens scrolled to its top line. Otherwise a list stays where a
+    /// reload leaves it, with its bottom line at the bottom edge, until its owner scrolls it.
+    bool opensAtTop = true;
 };
 
 class QXTableView : public engine::Layer {
@@ -39,8 +43,7 @@ public:
     QXTableView();
     ~QXTableView() override;
 
-    // The short way: the table feeds itself, and speaks of entries in reading order: by lines from the top, or by
-    // columns from the left, each from the top.
+    // The short way: the table feeds itself, and speaks of entries in the order that `ListShape` gives.
 
     /// With `onClick` the table is the cells' delegate.
     void Show(size_t count, ListShape shape, MakeCell makeCell, OnEntry onClick = {});
@@ -58,13 +61,13 @@ public:
     Cell* CellOfEntry(int entry) const {
         return dynamic_cast<Cell*>(GetCellByIndex(indexOfEntry(entry)));
     }
-    /// Brings the entry to the beginning of the view, as far as the limits allow.
+    /// Brings the entry's line to the bottom or left edge, as `ScrollTo` does; line 0 back to offset 0.
     void ScrollToEntry(int entry, bool animated);
 
     // The long way: a delegate feeds it.
 
     void SetDataDelegate(QXTableDataDelegate* delegate) { m_dataDelegate = delegate; }
-    /// Drops all cells and starts again at line 0.
+    /// Drops all cells and starts again at offset 0, with line 0 at the bottom or left edge, however short the list.
     void ReloadData();
     /// Brings the line to the bottom or left edge, as far as the limits allow. Line 0 does nothing.
     void ScrollTo(int line, bool animated);
@@ -73,8 +76,6 @@ public:
 
     engine::Point GetOffset() const;
     void SetOffset(engine::Point offset, bool animated);
-    /// Whether its content runs past the view, so that there is more to drag into sight.
-    bool HasMoreThanShows() const;
 
     void setSize(engine::Size size) override;
     void configure(engine::Properties& properties) override;
