@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "ActivityRecords.h"
 #include "World.h"
 
 namespace server {
@@ -14,7 +16,13 @@ enum ShopActivity : uint32_t {
     kChildDrawEvent = 22,
     kGirlDrawEvent = 25,
     kSecondRecharge = 27,
-    kFeaturedGirls = 28,
+    kSuperGoddess = 28,  ///< The limited super goddess: the shop's featured girls.
+};
+
+/// Those with a page of their own in the activity centre.
+enum PagedActivity : uint32_t {
+    kRebate = 17,
+    kRechargeRanking = 29,
 };
 
 /// Those whose pages the server serves while they run.
@@ -23,6 +31,10 @@ enum DrawActivity : uint32_t {
     kLottery = 16,
     kChildLuck = 23,
 };
+
+/// The notice of each activity that runs now and has one, which the notice board lists and which is pushed to the
+/// players in the game as it begins.
+std::vector<inform_notify> activityNotices(World& world);
 
 /// 0 for one that is not running.
 uint32_t secondsLeft(World& world, uint32_t activityId);

@@ -7,8 +7,10 @@
 #include "ArenaRecords.h"
 #include "Boards.h"
 #include "ChatNotices.h"
+#include "DayMissions.h"
 #include "Duels.h"
 #include "Feature.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 #include "RewardTables.h"
@@ -114,6 +116,7 @@ race_fight_res challenge(Player& player, const race_fight_req& request) {
             ResultCode::RankMismatch);
     require(request.rank < own, ResultCode::RankTooLow);
     player.spendFreeUse(FreeNumTypeEnum::ArenaChallenge);
+    player.announce(TaskDone{kArenaTask});
 
     PlayerFight fight = fightPlayer(player, player.world().player(request.role_id), fightTypeOf(board));
     if (fight.won) ladder.swap(player.id(), request.role_id);
@@ -179,6 +182,20 @@ void challengeFromBelow(Player& player, uint32_t count, uint8_t board) {
     }
 }
 
+/// On one of the boards where the player stands with a computer-run player below him, that one challenges him.
+void othersChallenge(World& world) {
+    others::onEachTarget(world, [&](Player& player) {
+        std::vector<uint8_t> boards;
+        for (uint8_t board = 0; board < kBoards; ++board) {
+            const Ladder& ladder = ladderOf(world, serverOf(player), board);
+            const uint32_t own = ladder.placeOf(player.id());
+            const uint32_t below = ladder.holderOf(own + 1);
+            if (own != 0 && below != 0 && world.isComputerRun(below)) boards.push_back(board);
+        }
+        if (!boards.empty()) challengeFromBelow(player, 1, world.dice().pick(boards));
+    });
+}
+
 /// `place N [BOARD]` moves the player to that place, trading with its holder; `settle` settles the boards now;
 /// `challenges N` leaves him that many for today; `challenged N [BOARD]` has the one below him challenge him N times.
 void stageRank(Staging& staging, Words& words) {
@@ -222,6 +239,7 @@ const Feature arena([](Routes& routes) {
     routes.request(Cmd::RankReward, claimReward);
     routes.request(Cmd::RankBuyCount, buyChallenges);
     routes.daily("arena settlement", settlementSecond(), settle);
+    routes.othersEvery("others challenge places", others::kChallengeHisPlacesEvery, othersChallenge);
     routes.word("rank", "place N [BOARD] | settle | challenges N | challenged N [BOARD]", stageRank);
 });
 

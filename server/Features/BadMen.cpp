@@ -3,6 +3,7 @@
 
 #include "CampaignRecords.h"
 #include "CardTables.h"
+#include "DayMissions.h"
 #include "Feature.h"
 #include "FightTables.h"
 #include "MonsterFights.h"
@@ -104,6 +105,7 @@ CommonReward beatBadMan(Player& player, const beat_man_req& request) {
     if (std::exchange(kept.loseNextFight, false)) return player.reward(kRewardBadManDrop, badMan.id);
 
     player.spend(CostTypeEnum::Energy, badMan.energyCost);
+    player.announce(TaskDone{kBadManTask});
     const helper_info helper = lent->second;
     kept.helpers.erase(lent);
     const fight_monster_out outcome = fightMonster(player, badMan.fightType, badMan.monsterId, &helper);
@@ -122,7 +124,10 @@ CommonReward sweepBadMan(Player& player, const beat_clean_req& request) {
     const RogueRecord& badMan = openBadMan(player, request.bad_man_id);
     spendSweeps(player, kBadManVictory, badMan.id, request.item_id, request.count);
     player.spend(CostTypeEnum::Energy, request.count * badMan.energyCost);
-    for (int fight = 0; fight < request.count; ++fight) grantVictoryOver(player, badMan.monsterId);
+    for (int fight = 0; fight < request.count; ++fight) {
+        grantVictoryOver(player, badMan.monsterId);
+        player.announce(TaskDone{kBadManTask});
+    }
     return player.reward(kRewardBadManDrop, badMan.id);
 }
 

@@ -6,11 +6,14 @@
 #include <set>
 
 #include "CardTables.h"
+#include "Chat.h"
 #include "ChatRecords.h"
+#include "DayMissions.h"
 #include "Duels.h"
 #include "Feature.h"
 #include "GirlRecords.h"
 #include "GirlTables.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCardType.h"
 #include "QXCommonConfigTable.h"
@@ -30,9 +33,7 @@ constexpr uint32_t kUsualFindChance = 20;
 constexpr uint32_t kMostGlamourGain = 3;
 constexpr uint32_t kFlirtStrength = 1;
 
-/// What a rival did to the player, as his brief shows it.
-enum RivalFlag : uint8_t { kGrabbedMyGift = 1, kFlirtedMyGirl = 2 };
-enum EventKind : uint8_t { kGiftRobbed = 128, kFlirted = 147, kGlamourGained = 154 };
+enum EventKind : uint8_t { kGiftRobbed = 128, kFlirted = 147, kFlirtRepelled = 148, kGlamourGained = 154 };
 /// The reward slot of a card found in a flirt fight.
 constexpr uint8_t kFoundCardReward = 4;
 
@@ -46,6 +47,7 @@ struct Flirting {
     uint32_t nextPage = 0;
     std::set<uint32_t> offered;
     uint32_t wonGirl = 0;  ///< Of the last player beaten, until a seduce is tried.
+    /// What rivals did to the player, as saves before Relations.h kept it; read, never written.
     std::map<uint32_t, uint8_t> rivals;
     uint32_t findChance = kUsualFindChance;
     uint8_t nextSeduce = 0;  ///< A Staged.
@@ -69,7 +71,7 @@ opponent_brief_info briefFor(Player& player, uint32_t otherId) {
     opponent_brief_info brief = briefOf(player.world().player(otherId));
     const auto& rivals = player.state<Flirting>().rivals;
     const auto rival = rivals.find(otherId);
-    brief.relation_flags = rival == rivals.end() ? 0 : rival->second;
+    brief.relation_flags = deedsOf(player, otherId) | (rival == rivals.end() ? 0 : rival->second);
     return brief;
 }
 
@@ -183,6 +185,7 @@ OpponentFight flirtFight(Player& player, const player_fight_req& request) {
         found(QXMolestRewardTable::getInstance()->getData(flirting.bar), ResultCode::NoSuchTarget);
 
     player.spend(CostTypeEnum::Strength, kFlirtStrength);
+    player.announce(TaskDone{kFlirtTask});
     PlayerFight fight = fightPlayer(player, player.world().player(id), player_fight_req::kFlirtFight);
     uint32_t experience = fight.won ? pay.experience : pay.lossExperience;
     if (fight.won) calcExprBySexyValue(static_cast<int8_t>(fight.defender.glamour), experience);
@@ -229,6 +232,35 @@ seduce_girl_res seduce(Player& player, uint32_t luckPropId) {
     return {luckPropId, won ? girl : 0};
 }
 
+// ---- What the others do by themselves ----
+
+/// The player hears of a rival's flirt with his girl, who lost him that much glamour; the rival is an enemy from then
+/// on.
+void tellFlirted(Player& player, Player& rival, int glamourLost) {
+    event_info event{.kind = kFlirted, .actor_id = rival.id(), .flag = 1};
+    event.target_id = player.id();
+    event.actor_name = rival.record().name;
+    player.role().AddGlam(-glamourLost, false);
+    event.value = static_cast<uint32_t>(player.role().GetGlam());
+    noteDeed(player, rival.id(), kFlirtedWithHisGirl);
+    player.tell(Cmd::ChatPush, event);
+}
+
+/// One of the strangers whom the player would meet in a bar flirts with his girl by the bar's own fight: a win takes
+/// glamour from him to the rival, a loss is told as repelled.
+void othersFlirt(World& world) {
+    others::onEachTarget(world, [&](Player& player) {
+        const std::vector<uint32_t> pool = strangerPool(player);
+        if (pool.empty()) return;
+        Player& rival = world.player(world.dice().pick(pool));
+        if (!fightPlayer(rival, player, player_fight_req::kFlirtFight).won)
+            return sendEvent(player, kFlirtRepelled, &rival, 0, player.id());
+        const int before = rival.role().GetGlam();
+        const int gained = rival.role().AddGlam(static_cast<int>(world.dice().between(1, kMostGlamourGain)), false);
+        tellFlirted(player, rival, std::max(gained - before, 1));
+    });
+}
+
 // ---- Staging ----
 
 /// A computer-run player flirts with the player's girl or grabs one of his gifts: the news tells of it, and he is
@@ -237,25 +269,15 @@ void stageRival(Player& player, Words& words) {
     const uint32_t id = words.number();
     Player& rival = player.world().player(id);
     require(id != player.id(), ResultCode::NoSuchOpponent);
-    event_info event{.actor_id = id, .flag = 1};
+    if (words.take("flirt")) return tellFlirted(player, rival, 0);
+    require(words.take("grab"), ResultCode::Unknown);
+    const uint32_t gift = words.number();
+    require(QXCardTable::getInstance()->getData(gift) != nullptr, ResultCode::NoSuchCard);
+    if (player.role().getLeftSCardNum(gift) > 0) player.spendItems(gift);
+    event_info event{.kind = kGiftRobbed, .actor_id = id, .flag = 1, .value = gift};
     event.target_id = player.id();
     event.actor_name = rival.record().name;
-    uint8_t mark = 0;
-    if (words.take("flirt")) {
-        mark = kFlirtedMyGirl;
-        event.kind = kFlirted;
-        event.value = static_cast<uint32_t>(player.role().GetGlam());
-    } else if (words.take("grab")) {
-        mark = kGrabbedMyGift;
-        event.kind = kGiftRobbed;
-        event.value = words.number();
-        require(QXCardTable::getInstance()->getData(event.value) != nullptr, ResultCode::NoSuchCard);
-        if (player.role().getLeftSCardNum(event.value) > 0) player.spendItems(event.value);
-    } else {
-        throw Words::Misuse{};
-    }
-    player.state<Flirting>().rivals[id] |= mark;
-    setRelation(player, id, relationOf(player, id) | kRelationEnemy);
+    noteDeed(player, id, kTookHisGift);
     player.tell(Cmd::ChatPush, event);
 }
 
@@ -281,6 +303,7 @@ const Feature bar([](Routes& routes) {
     routes.request(Cmd::FlirtEnemies, listEnemies);
     routes.request(Cmd::FlirtFight, flirtFight);
     routes.request(Cmd::SeduceGirl, seduce);
+    routes.othersEvery("others flirt", others::kFlirtWithHisGirlsEvery, othersFlirt);
     routes.word("rival", "ID flirt|grab TEMPLATE", stageRival);
     routes.word("flirt-finds", "PERCENT", stageFinds);
     routes.word("seduce", "succeeds|fails", stageSeduce);

@@ -39,7 +39,7 @@ struct Pools {
 PickInfo termsOf(World& world, const pick_card_req& request) {
     PickInfo terms;
     requireSuccess(QXRefreshGirlTable::getInstance()->getPickInfo(request.pool_index, request.pool_kind, terms));
-    if (request.pool_kind == kGirls && request.pool_index == kFeaturedPool && isRunning(world, kFeaturedGirls))
+    if (request.pool_kind == kGirls && request.pool_index == kFeaturedPool && isRunning(world, kSuperGoddess))
         terms.dropRule = terms.bonusDropRule =
             QXCommonConfigTable::getInstance()->getDValue(Setting::FlashActivityDropRule);
     return terms;

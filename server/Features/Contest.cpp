@@ -1,15 +1,18 @@
-// The contest: for three days at a time the players of a game server win points by beating one another, then it
-// rests for a day before a new round begins from nothing. Each player is offered three opponents at a time, each
-// with the points that beating him brings. When a round ends, every player of flesh and blood on a band of the
-// contest's rank rewards gets its gift package by mail, once, whether he is there or not.
+// The contest: in the rounds of the server's calendar the players of a game server win points by beating one another,
+// the computer-run players too, then it rests before a new round begins from nothing. Each player is offered three
+// opponents at a time, each with the points that beating him brings. When a round ends, every player of flesh and
+// blood on a band of the contest's rank rewards gets its gift package by mail, once, whether he is there or not.
 
 #include "ArenaRecords.h"
 #include "Boards.h"
+#include "Calendar.h"
+#include "Chat.h"
 #include "Duels.h"
 #include "Feature.h"
 #include "Format.h"
 #include "GirlRecords.h"
 #include "Mailbox.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
 #include "RewardTables.h"
@@ -20,8 +23,6 @@ namespace server {
 namespace {
 
 constexpr uint32_t kRunning = 2, kResting = 1;
-constexpr uint32_t kSecondsADay = 24 * 3600;
-constexpr uint32_t kRunningSeconds = 3 * kSecondsADay, kRestingSeconds = kSecondsADay;
 constexpr size_t kOpponentsOffered = 3;
 constexpr uint32_t kRefreshSeconds = 600;
 constexpr uint32_t kEnergyAContest = 5;
@@ -77,8 +78,8 @@ Board& pointsOf(World& world, uint32_t serverId) {
 }
 
 /// The computer-run players start each round with some points of their own.
-void beginRound(World& world, Round& round, uint32_t start) {
-    round = {kRunning, start + kRunningSeconds, round.number + 1};
+void beginRound(World& world, Round& round, uint32_t end) {
+    round = {kRunning, end, round.number + 1};
     std::vector<uint32_t> servers;
     for (const RoleEntry& role : world.roles())
         if (std::ranges::find(servers, role.serverId) == servers.end()) servers.push_back(role.serverId);
@@ -118,20 +119,33 @@ void payPlaces(World& world, uint32_t roundNumber) {
     }
 }
 
-void endRound(World& world, Round& round, uint32_t end) {
-    payPlaces(world, round.number);
-    round = {kResting, end + kRestingSeconds, round.number};
+/// The calendar's first round to open after `time`.
+uint32_t nextOpening(uint32_t time) {
+    const Window run = calendar::contestRound(time);
+    return run.opens > time ? run.opens : calendar::contestRound(run.closes).opens;
 }
 
-/// Brought up to now: a round that has ended rests, and one that has rested starts anew.
+/// It rests until the calendar's next round.
+void endRound(World& world, Round& round, uint32_t end) {
+    payPlaces(world, round.number);
+    round = {kResting, nextOpening(end), round.number};
+}
+
+/// Brought up to now: a round that has ended rests, and one that has rested starts anew, as the calendar has them.
 Round& roundOf(World& world) {
     Round& round = world.state<Round>();
-    if (round.state == 0) beginRound(world, round, now());
+    if (round.state == 0) {
+        const Window run = calendar::contestRound(now());
+        if (run.runsAt(now()))
+            beginRound(world, round, run.closes);
+        else
+            round = {kResting, run.opens, 0};
+    }
     while (round.endTime <= now()) {
         if (round.state == kRunning)
             endRound(world, round, round.endTime);
         else
-            beginRound(world, round, round.endTime);
+            beginRound(world, round, calendar::contestRound(round.endTime).closes);
     }
     return round;
 }
@@ -263,7 +277,7 @@ void stageContest(Staging& staging, Words& words) {
     if (words.take("running")) {
         words.finish();
         if (round.state == kRunning) payPlaces(world, round.number);
-        beginRound(world, round, now());
+        beginRound(world, round, now() + calendar::kContestRoundSeconds);
         return;
     }
     Player& player = staging;
@@ -278,6 +292,44 @@ void stageContest(Staging& staging, Words& words) {
     pointsOf(world, serverOf(player)).set(player.id(), points);
 }
 
+// ---- What the others do by themselves ----
+
+constexpr uint32_t kMostOthersFighting = 5;
+enum EventKind : uint8_t { kContestLost = 155 };
+
+/// A few of the computer-run players win fights among themselves; and one near the player's worth challenges a player
+/// in the game who has points: a win takes from him what it brings the victor, and he hears of the loss.
+void othersContest(World& world) {
+    if (roundOf(world).state != kRunning) return;
+    std::vector<uint32_t> servers;
+    for (const RoleEntry& role : world.roles())
+        if (std::ranges::find(servers, role.serverId) == servers.end()) servers.push_back(role.serverId);
+    for (const uint32_t serverId : servers) {
+        const std::vector<uint32_t> others = computerRunPlayers(world, serverId);
+        Board& board = pointsOf(world, serverId);
+        for (uint32_t fights = world.dice().between(1, kMostOthersFighting); fights > 0; --fights) {
+            const uint32_t winner = world.dice().pick(others);
+            board.add(winner, world.dice().between(kFewestPoints, kMostPoints));
+        }
+    }
+    others::onEachTarget(world, [&](Player& player) {
+        Board& board = pointsOf(world, serverOf(player));
+        const int64_t own = board.valueOf(player.id()).value_or(0);
+        if (own <= 0) return;
+        std::vector<uint32_t> challengers;
+        for (const uint32_t id :
+             playersNearWorth(world, serverOf(player), worthOf(player), kOpponentsOffered * 2, player.id()))
+            if (world.isComputerRun(id)) challengers.push_back(id);
+        if (challengers.empty()) return;
+        Player& challenger = world.player(world.dice().pick(challengers));
+        if (!fightPlayer(challenger, player, kContestFightType).won) return;
+        const int64_t points = std::min<int64_t>(pointsFor(challenger, player), own);
+        board.add(challenger.id(), points);
+        board.add(player.id(), -points);
+        sendEvent(player, kContestLost, &challenger, static_cast<uint32_t>(points));
+    });
+}
+
 const Feature contestFeature([](Routes& routes) {
     routes.request(Cmd::EnterContest, enterContest);
     routes.request(Cmd::ContestRankList, listRanking);
@@ -288,6 +340,7 @@ const Feature contestFeature([](Routes& routes) {
     routes.request(Cmd::StartContest, contest);
     routes.request(Cmd::ContestBuyCount, buyContests);
     routes.every("contest round", kRoundCheckSeconds, [](World& world) { roundOf(world); });
+    routes.othersEvery("others contest", others::kContestEvery, othersContest);
     routes.word("contest", "over | running | points N | tries N", stageContest);
 });
 

@@ -9,7 +9,14 @@ namespace server {
 enum DailyTask : uint8_t {
     kRescueTask = 1,
     kMeetTask = 2,
+    kFlirtTask = 3,
+    kBadManTask = 4,
+    kGardenTask = 5,
     kBuyCardTask = 6,
+    kHouseTask = 7,
+    kTyrantTask = 8,
+    kSpectateTask = 9,
+    kArenaTask = 10,
 };
 
 /// Announced by the feature where the task was done.

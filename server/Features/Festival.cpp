@@ -1,13 +1,14 @@
 // The festival: its props found while it runs count on a board of the game server, where the computer-run players
-// collect theirs too, and the week's prop is the one that the main screen advertises. When the festival ends, each
-// player of flesh and blood on a band of its rank rewards gets the band's card by mail, once, and the boards start
-// anew for the next festival.
+// collect theirs too, and the week's prop is the one that the main screen advertises. When a week of the festival
+// ends, and when the festival itself does, each player of flesh and blood on a band of its rank rewards gets the
+// band's card once, at once if he plays (the week's reward) and else by mail, and the boards start anew.
 
 #include <ctime>
 
 #include "ActivityRecords.h"
 #include "ActivityTables.h"
 #include "Boards.h"
+#include "Calendar.h"
 #include "Feature.h"
 #include "Format.h"
 #include "Mailbox.h"
@@ -16,6 +17,7 @@
 #include "QXCommonConfigTable.h"
 #include "RewardTables.h"
 #include "TimeUnits.h"
+#include "TurnTable.h"
 
 namespace server {
 namespace {
@@ -27,6 +29,9 @@ constexpr uint32_t kMostPropsAtOnce = 2;
 /// How soon after its end a festival's places are paid.
 constexpr uint32_t kEndCheckSeconds = 300;
 constexpr auto kPlaceMail = "节日活动已结束，你名列第%u名，奖励随信附上，请查收。";
+constexpr auto kWeekPlaceMail = "节日活动本周已结束，你名列第%u名，奖励随信附上，请查收。";
+/// What the client takes the week's reward for: any kind shows the cards.
+constexpr uint8_t kRewardFestivalWeek = 12;
 
 /// Which festival the boards count for, and the ends that staging gave festivals.
 struct FestivalRun {
@@ -35,6 +40,13 @@ struct FestivalRun {
     uint32_t counted = 0;
     std::map<uint32_t, uint32_t> stagedEnds;
     WIRE_FIELDS(counted, stagedEnds)
+};
+
+/// The week of the festival whose places were paid last, counted from 1; 0 until a week is seen to run.
+struct FestivalWeekPaid {
+    static constexpr auto kName = "festival week paid";
+    uint32_t week = 0;
+    WIRE_FIELDS(week)
 };
 
 std::vector<uint32_t> festivalProps() {
@@ -72,14 +84,22 @@ const FestivalRankRewardRecord* bandOf(uint32_t place) {
         [place](const FestivalRankRewardRecord& band) { return place <= band.lowestRank; });
 }
 
-/// The computer-run players hold their places and get nothing.
-void payPlaces(World& world, const Board& board) {
+/// The computer-run players hold their places and get nothing. At a week's end a player in the game has his card at
+/// once, with the week's reward.
+void payPlaces(World& world, const Board& board, bool weekEnds) {
     for (uint32_t place = 1; place <= board.size(); ++place) {
         const FestivalRankRewardRecord* band = bandOf(place);
         if (!band) return;
         const uint32_t holder = board.at(place).roleId;
         if (world.isComputerRun(holder)) continue;
-        sendSystemMail(world.player(holder), Utility::Format(kPlaceMail, place), {{band->reward, 1}});
+        Player& player = world.player(holder);
+        if (weekEnds && player.isInGame()) {
+            player.takeRewards();
+            player.grant(band->reward);
+            player.push(Cmd::WeekFestivalReward, player.reward(kRewardFestivalWeek));
+            continue;
+        }
+        sendSystemMail(player, Utility::Format(weekEnds ? kWeekPlaceMail : kPlaceMail, place), {{band->reward, 1}});
     }
 }
 
@@ -90,10 +110,26 @@ void settleEnded(World& world) {
     if (run.counted == 0 || (running && running->id == run.counted)) return;
     for (const uint32_t serverId : serversOf(world)) {
         Board& board = keptBoard(world, serverId);
-        payPlaces(world, board);
+        payPlaces(world, board, false);
         board.clear();
     }
     run.counted = 0;
+    world.state<FestivalWeekPaid>().week = 0;
+}
+
+/// When a week of the running festival has ended, its places are paid and the boards start anew for the next week.
+void settleEndedWeek(World& world) {
+    const FestivalRecord* running = runningFestival(world);
+    if (!running) return;
+    const uint32_t week = calendar::festivalWeekNumber(now(), festivalStart()) + 1;
+    FestivalWeekPaid& paid = world.state<FestivalWeekPaid>();
+    if (paid.week != 0 && paid.week < week)
+        for (const uint32_t serverId : serversOf(world)) {
+            Board& board = keptBoard(world, serverId);
+            payPlaces(world, board, true);
+            board.clear();
+        }
+    paid.week = week;
 }
 
 /// The computer-run players are on it from the first look, with what they have found so far.
@@ -103,6 +139,7 @@ Board& boardOf(World& world, uint32_t serverId) {
         settleEnded(world);
         run.counted = running->id;
     }
+    settleEndedWeek(world);
     Board& board = keptBoard(world, serverId);
     if (board.size() == 0)
         for (const uint32_t id : computerRunPlayers(world, serverId))
@@ -171,7 +208,10 @@ const Feature festival([](Routes& routes) {
     routes.request(Cmd::FestivalState, showRanking);
     routes.on(countProp);
     routes.othersEvery("festival props", others::kCollectFestivalPropsEvery, othersCollect);
-    routes.every("festival end", kEndCheckSeconds, settleEnded);
+    routes.every("festival end", kEndCheckSeconds, [](World& world) {
+        settleEnded(world);
+        settleEndedWeek(world);
+    });
     routes.word("festival", "ends SECONDS | props N", stageFestival);
 });
 

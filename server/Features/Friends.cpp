@@ -4,6 +4,7 @@
 
 #include "Chat.h"
 #include "Feature.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "Relations.h"
 #include "SocialRecords.h"
@@ -11,7 +12,6 @@
 namespace server {
 namespace {
 
-constexpr size_t kMostOfAKind = 20;
 constexpr size_t kSearchPage = 10;
 constexpr uint8_t kBefriended = 153;
 constexpr uint8_t kAnyRelation = kRelationFriend | kRelationEnemy | kRelationProvoker;
@@ -43,10 +43,10 @@ void changeRelation(Player& player, const relation_opt_req& change) {
     if (change.flags == kRelationFriend && (before & kRelationFriend) == 0) sendEvent(other, kBefriended, &player);
 }
 
-/// How the player sees another in his lists.
-opponent_brief_info listedBrief(Player& other) {
+/// How the player sees another in his lists: with what the other did to him.
+opponent_brief_info listedBrief(Player& player, Player& other) {
     opponent_brief_info brief = briefOf(other);
-    brief.relation_flags = 0;  // the bar keeps its own marks of gifts taken and girls flirted
+    brief.relation_flags = deedsOf(player, other.id());
     return brief;
 }
 
@@ -55,7 +55,7 @@ BriefList briefsOf(Player& player, const RoleIdList& ids) {
     BriefList briefs;
     for (const uint32_t id : ids)
         if (world.roleExists(id) && world.entry(id).serverId == serverOf(player))
-            briefs.push_back(listedBrief(world.player(id)));
+            briefs.push_back(listedBrief(player, world.player(id)));
     return briefs;
 }
 
@@ -71,9 +71,27 @@ BriefList search(Player& player, const search_friend_req& request) {
         } else if (id <= request.after_role_id) {
             continue;
         }
-        found.push_back(listedBrief(world.player(id)));
+        found.push_back(listedBrief(player, world.player(id)));
     }
     return found;
+}
+
+/// Those near his level whom he counts neither a friend nor a provoker yet.
+constexpr size_t kProvokersToChooseFrom = 8;
+
+/// A computer-run player near his level provokes a player in the game, who counts him a provoker from then on.
+void provokeSomeone(World& world) {
+    others::onEachTarget(world, [&](Player& player) {
+        if (relatedTo(player, kRelationProvoker).size() >= kMostOfAKind) return;
+        std::vector<uint32_t> candidates;
+        for (const uint32_t id :
+             playersNearLevel(world, serverOf(player), player.role().getLevel(), kProvokersToChooseFrom, player.id()))
+            if (world.isComputerRun(id) && (relationOf(player, id) & (kRelationFriend | kRelationProvoker)) == 0)
+                candidates.push_back(id);
+        if (candidates.empty()) return;
+        const uint32_t provoker = world.dice().pick(candidates);
+        setRelation(player, provoker, relationOf(player, provoker) | kRelationProvoker);
+    });
 }
 
 /// `server relation ID FLAGS`: how the role in the game sees that one; 4 makes him a provoker.
@@ -100,6 +118,7 @@ const Feature friends([](Routes& routes) {
     routes.request(Cmd::OptRelation, changeRelation);
     routes.request(Cmd::BriefList, briefsOf);
     routes.request(Cmd::SearchFriends, search);
+    routes.othersEvery("others provoke", others::kProvokeHimEvery, provokeSomeone);
     routes.word("relation", "ID FLAGS", stageRelation);
     routes.word("friends", "N", stageFriends);
 });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "DayMissions.h"
 #include "Feature.h"
 #include "GardenRecords.h"
 #include "GirlTables.h"
@@ -119,6 +120,7 @@ plant_flower_res plantFlower(Player& player, uint8_t flowerId) {
     // What a withered flower grew before is not lost.
     player.role().addCoin(ripe(*free, at));
     plant(*free, *flower, player.role().getStar(), at);
+    player.announce(TaskDone{kGardenTask});
     return {.plot = static_cast<uint8_t>(free - garden.plots.begin()),
             .flower_id = flowerId,
             .coins = player.role().getCoin(),
@@ -212,6 +214,7 @@ opt_flower_res tend(Player& player, opt_flower_req request) {
     require(!own.tended.contains(uint32_t{request.role_id}), ResultCode::NoSuchGardenTarget);
     player.spendFreeUse(FreeNumTypeEnum::GardenVisit);
     own.tended.insert(uint32_t{request.role_id});
+    player.announce(TaskDone{kGardenTask});
     player.role().addCoin(std::max(kTendLeastCoins, kTendCoinsAStar * player.role().getStar()));
     return {.coins = player.role().getCoin()};
 }

@@ -1,12 +1,16 @@
 // The gift board: a ring of twelve squares over seven gift counters. Each throw is paid with coins or energy and lands
 // where the server said it would; on the square's counter the gift can be picked up, or its star raised at a chance.
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 #include "CampaignRecords.h"
 #include "CardTables.h"
 #include "Feature.h"
 #include "GirlTables.h"
+#include "QXCardType.h"
 #include "ShopTables.h"
 
 namespace server {
@@ -18,9 +22,30 @@ constexpr uint32_t kEnergySale = 11001, kCoinSale = 12001;
 /// Rates of the star-up table are in ten-thousandths.
 constexpr uint32_t kRateScale = 10000;
 constexpr uint16_t kFirstGiftType = 101, kGiftTypes = 6;
-/// The lucky counter's gift is of any kind, and more often of two or three stars.
+/// The lucky counter holds more often milk powder for the children, or now and then a special prop; otherwise a gift
+/// of any kind, of two or three stars.
 constexpr size_t kLuckyCounter = 3;
 constexpr uint16_t kHighestStockedStar = 3;
+constexpr uint32_t kMilkInTen = 5, kSpecialPropInTen = 2;
+/// The star-up, protection and eugenic props, which the shop sells too.
+constexpr std::array kSpecialPropTypes{int{kCardStarUpProp}, int{kCardProtectionProp}, int{kCardEugenicProp}};
+
+std::vector<uint32_t> cardsOf(std::span<const int> types) {
+    std::vector<uint32_t> ids;
+    for (const CardRecord& card : QXCardTable::getInstance()->rows())
+        if (std::ranges::find(types, card.type) != types.end()) ids.push_back(card.id);
+    return ids;
+}
+
+const std::vector<uint32_t>& milkPowders() {
+    static const std::vector<uint32_t> milk = cardsOf(std::array{int{kCardMilkProp}});
+    return milk;
+}
+
+const std::vector<uint32_t>& specialProps() {
+    static const std::vector<uint32_t> props = cardsOf(kSpecialPropTypes);
+    return props;
+}
 
 struct Board {
     static constexpr auto kName = "giftBoard";
@@ -44,6 +69,9 @@ uint32_t giftOf(uint16_t type, uint16_t star) {
 uint32_t stock(Player& player, size_t counter) {
     Dice& dice = player.dice();
     if (counter == kLuckyCounter) {
+        const uint32_t kind = dice.between(1, 10);
+        if (kind <= kMilkInTen && !milkPowders().empty()) return dice.pick(milkPowders());
+        if (kind <= kMilkInTen + kSpecialPropInTen && !specialProps().empty()) return dice.pick(specialProps());
         const auto type = static_cast<uint16_t>(kFirstGiftType + dice.between(0, kGiftTypes - 1));
         return giftOf(type, static_cast<uint16_t>(dice.between(2, kHighestStockedStar)));
     }
@@ -100,8 +128,11 @@ uint32_t raiseStar(Player& player, uint32_t card, bool withDiamonds) {
     const BuyGiftRecord& row =
         found(QXBuyGiftTable::getInstance()->getData(static_cast<uint8_t>(record.star + 1)), ResultCode::BadDropStar);
     if (withDiamonds) player.spend(CostTypeEnum::Diamonds, row.diamondPrice);
+    // The next star of its kind that there is: the milk powders skip a star.
     uint32_t better = 0;
-    if (!QXCardTable::getInstance()->getCardIdByTypeStar(record.type, record.star + 1, better)) return card;
+    for (uint16_t star = record.star + 1; star <= QXCardType::getMaxCardStar() && better == 0; ++star)
+        QXCardTable::getInstance()->getCardIdByTypeStar(record.type, star, better);
+    if (better == 0) return card;
     const bool raised = player.dice().chance(withDiamonds ? row.diamondRate : row.plainRate, kRateScale);
     return raised ? better : card;
 }

@@ -2,11 +2,11 @@
 // last day that the common configuration names; the others stay. The festival's week has a token of its own.
 
 #include "ActivityRecords.h"
+#include "Calendar.h"
 #include "ExchangeTables.h"
 #include "Feature.h"
 #include "QXCommonConfigTable.h"
 #include "StringUtility.h"
-#include "TimeUnits.h"
 #include "TurnTable.h"
 
 namespace server {
@@ -14,7 +14,6 @@ namespace {
 
 /// What the client takes as the reply of an exchange: the row's id goes with it.
 constexpr uint8_t kRewardExchange = 8;
-constexpr uint32_t kFestivalWeekSeconds = 7 * kSecondsPerDay;
 
 bool festivalExchangeOpen() {
     const char* lastDay = QXCommonConfigTable::getInstance()->getSValue(Setting::GiftExchangeLastDay);
@@ -34,15 +33,12 @@ CommonReward exchange(Player& player, uint32_t id) {
 
 /// The festival's weeks: which one it is, and how long it lasts.
 exchange_act_info festivalWeek(Player&) {
-    const uint32_t intoWeek = (now() - festivalStart()) % kFestivalWeekSeconds;
-    const auto week = static_cast<uint8_t>((now() - festivalStart()) / kFestivalWeekSeconds);
+    const Window run = calendar::festivalWeek(now(), festivalStart());
+    const auto week = static_cast<uint8_t>(calendar::festivalWeekNumber(now(), festivalStart()));
     // The week's prop, which the main screen's festival button shows and which leads to the ranking.
     SFPropId props{};
     QXCommonConfigTable::getInstance()->getSFPropId(props);
-    return {.week = week,
-            .seconds_left = kFestivalWeekSeconds - intoWeek,
-            .tip_prop = props[week % props.size()],
-            .value = 0};
+    return {.week = week, .seconds_left = run.leftAt(now()), .tip_prop = props[week % props.size()], .value = 0};
 }
 
 const Feature giftExchange([](Routes& routes) {

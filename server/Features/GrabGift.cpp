@@ -5,12 +5,18 @@
 #include <set>
 
 #include "CardTables.h"
+#include "Chat.h"
+#include "ChatRecords.h"
 #include "Duels.h"
 #include "Feature.h"
 #include "GirlRecords.h"
 #include "GirlTables.h"
+#include "Item.h"
+#include "MetGirls.h"
+#include "OthersDoings.h"
 #include "Population.h"
 #include "QXCardType.h"
+#include "Relations.h"
 
 namespace server {
 namespace {
@@ -103,9 +109,50 @@ OpponentFight grab(Player& player, const player_fight_req& request) {
     return fight.record;
 }
 
+// ---- What the others do by themselves ----
+
+enum EventKind : uint8_t { kGiftRobbed = 128, kGiftDefended = 129 };
+
+/// A gift that the player holds, those promised to his girls first: what another would come for.
+std::optional<uint32_t> giftToRob(Player& player) {
+    std::vector<uint32_t> held;
+    for (const uint32_t gift : promisedGifts(player))
+        if (player.role().getLeftSCardNum(gift) > 0) held.push_back(gift);
+    if (held.empty())
+        for (const Item* item : player.inventory().getAllSCards())
+            if (QXCardType::isGiftType(item->getType())) held.push_back(item->getTemplateId());
+    if (held.empty()) return std::nullopt;
+    return player.dice().pick(held);
+}
+
+/// One who holds the same gift near the player's worth comes for one of his, by the grab's own fight: a win takes it,
+/// and a girl who was promised it waits again; a loss is told as defended.
+void othersRob(World& world) {
+    others::onEachTarget(world, [&](Player& player) {
+        const std::optional<uint32_t> gift = giftToRob(player);
+        if (!gift) return;
+        std::vector<uint32_t> robbers;
+        for (const uint32_t id : playersNearWorth(world, serverOf(player), worthOf(player), kCandidates, player.id()))
+            if (world.isComputerRun(id)) robbers.push_back(id);
+        if (robbers.empty()) return;
+        Player& robber = world.player(world.dice().pick(robbers));
+        if (!fightPlayer(robber, player, player_fight_req::kGrabGiftFight).won)
+            return sendEvent(player, kGiftDefended, &robber, 0, player.id());
+        player.spendItems(*gift);
+        noteDeed(player, robber.id(), kTookHisGift);
+        // The flag tells the client to take the gift from the package.
+        event_info event{.kind = kGiftRobbed, .actor_id = robber.id(), .flag = 1, .value = *gift};
+        event.target_id = player.id();
+        event.actor_name = robber.record().name;
+        player.tell(Cmd::ChatPush, event);
+        takeBackUnkeptPromises(player);
+    });
+}
+
 const Feature grabGift([](Routes& routes) {
     routes.request(Cmd::GrabGiftOpponents, listHolders);
     routes.request(Cmd::GrabGift, grab);
+    routes.othersEvery("others rob gifts", others::kRobHisGiftsEvery, othersRob);
 });
 
 }  // namespace

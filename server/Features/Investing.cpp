@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ActivityRecords.h"
+#include "DayMissions.h"
 #include "Duels.h"
 #include "Feature.h"
 #include "InvestMap.h"
@@ -63,6 +64,7 @@ iarea_info enterMap(Player& player) {
 iarea_info enterArea(Player& player, uint16_t areaId) {
     Map map(player);
     map.kept().watchers.insert(player.id());
+    if (map.war().areaId == areaId && map.war().runs(now())) player.announce(TaskDone{kSpectateTask});
     return map.area(player, checkedArea(areaId));
 }
 
@@ -98,6 +100,7 @@ switch_house_res switchToHouse(Player& player, house_address house) {
         require(!guarded || (map.war().areaId == house.area_id && map.war().runs(at)), ResultCode::NoGuildWar);
     }
     tenancy.lastFight = at;
+    player.announce(TaskDone{kHouseTask});
 
     switch_house_res answer{};
     if (holderId == 0) {

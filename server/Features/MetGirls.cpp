@@ -4,6 +4,7 @@
 #include "MetGirls.h"
 
 #include <algorithm>
+#include <map>
 
 #include "CardTables.h"
 #include "Feature.h"
@@ -185,15 +186,19 @@ void pushMetGirls(Player& player, const Entered&) {
     if (!girlsOf(player).empty()) player.push(Cmd::MeetGirlList, listMetGirls(player));
 }
 
+void waitAgain(Player& player, MetGirl& girl) {
+    girl.state = mgirl_info::kStaying;
+    girl.leavesAt = now() + girl.stayLeft;
+    player.push(Cmd::GirlReback, uint32_t{girl.girl.card_id});
+}
+
 /// Another player takes the gifts promised to the first girl being adopted: she waits again.
 void stageGiftsTaken(Player& player, Words& words) {
     words.finish();
     auto& girls = girlsOf(player);
     const auto taken = std::ranges::find(girls, uint8_t{mgirl_info::kBeingAdopted}, &MetGirl::state);
     require(taken != girls.end(), ResultCode::GirlNotWaiting);
-    taken->state = mgirl_info::kStaying;
-    taken->leavesAt = now() + taken->stayLeft;
-    player.push(Cmd::GirlReback, uint32_t{taken->girl.card_id});
+    waitAgain(player, *taken);
 }
 
 const Feature metGirls([](Routes& routes) {
@@ -205,6 +210,30 @@ const Feature metGirls([](Routes& routes) {
 });
 
 }  // namespace
+
+std::vector<uint32_t> promisedGifts(Player& player) {
+    std::vector<uint32_t> gifts;
+    for (const MetGirl& girl : girlsOf(player))
+        if (girl.state == mgirl_info::kBeingAdopted)
+            for (const card_num_info& gift : wantedBy(girl.girl.template_id)) gifts.push_back(gift.template_id);
+    return gifts;
+}
+
+void takeBackUnkeptPromises(Player& player) {
+    std::map<uint32_t, uint32_t> kept;  // of each gift, what the girls before still hold
+    for (MetGirl& girl : girlsOf(player)) {
+        if (girl.state != mgirl_info::kBeingAdopted) continue;
+        const std::vector<card_num_info> wanted = wantedBy(girl.girl.template_id);
+        const bool held = std::ranges::all_of(wanted, [&](const card_num_info& gift) {
+            return player.role().getLeftSCardNum(gift.template_id) >= kept[gift.template_id] + gift.count;
+        });
+        if (!held) {
+            waitAgain(player, girl);
+            continue;
+        }
+        for (const card_num_info& gift : wanted) kept[gift.template_id] += gift.count;
+    }
+}
 
 size_t metGirlCount(Player& player) {
     std::erase_if(girlsOf(player), hasLeft);

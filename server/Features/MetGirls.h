@@ -29,5 +29,10 @@ size_t metGirlCount(Player& player);
 void welcomeGirl(Player& player, const one_prop_reward& girl);
 /// One whose stay is over is listed once more, as gone, and then leaves.
 Counted<uint8_t, mgirl_info> listMetGirls(Player& player);
+/// The gifts promised to the girls being adopted, which another may take from the player.
+std::vector<uint32_t> promisedGifts(Player& player);
+/// After gifts were taken from him: each girl being adopted whose gifts he no longer holds, besides those of the girls
+/// before her, waits again for the rest of her stay, and his client hears that she is back.
+void takeBackUnkeptPromises(Player& player);
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Feature.h"
+#include "RoleRecords.h"
 #include "RoleTables.h"
 #include "TurnTable.h"
 
@@ -38,6 +39,12 @@ void renewAllowances(Player& player, const NewDay&) {
     role.record().free_lottery_allowed = festivalDay();
     role.record().free_lottery_used = 0;
     role.record().hydrangea_balls_left = kDailyBalls;
+    // A client in the game shows the renewed free uses at once.
+    if (player.isInGame()) {
+        role_free_uses uses{};
+        std::ranges::copy(role.record().free_uses, uses.counts);
+        player.push(Cmd::VIPFreeDataFresh, uses);
+    }
 }
 
 // ---- Staging ----

@@ -4,6 +4,7 @@
 // hit too, on the server's clock.
 
 #include "ActivityTables.h"
+#include "DayMissions.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
 #include "FightTables.h"
@@ -233,6 +234,7 @@ interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
     const auto dealt =
         static_cast<uint32_t>(std::max(fight.other.totalHp - static_cast<int32_t>(fight.otherHpLeft), 0));
     if (!instant) cooledAt = now() + kCooldownSeconds;
+    player.announce(TaskDone{kTyrantTask});
 
     player.role().addCoin(tyrant.hitRewards.front());
     player.role().addExpr(tyrant.hitRewards.back());

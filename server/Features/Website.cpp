@@ -6,11 +6,13 @@
 #include <map>
 #include <sstream>
 
+#include "Activities.h"
 #include "ActivityTables.h"
 #include "Feature.h"
 #include "KXFileSystem.h"
 #include "RoleTables.h"
 #include "Settings.h"
+#include "TimeUnits.h"
 
 namespace server {
 namespace {
@@ -72,10 +74,16 @@ std::string dateOf(std::time_t time) {
     return (std::ostringstream() << std::put_time(localtime_r(&time, &date), "%Y/%m/%d")).str();
 }
 
-std::string noticeBoard(World&, const WebRequest&) {
+std::string noticeBoard(World& world, const WebRequest&) {
     std::vector<std::string> fields;
     for (const InformRecord& row : QXInformTable::getInstance()->rows())
         fields.insert(fields.end(), {std::to_string(row.id), dateOf(row.endDate), std::to_string(row.kind), row.text});
+    // The board keeps a notice until the start of its last day: an activity's stays until the day after it ends.
+    for (const inform_notify& notice : activityNotices(world)) {
+        const std::string text(notice.text.begin(), notice.text.end());
+        fields.insert(fields.end(), {std::to_string(notice.notice_id), dateOf(notice.end_time + kSecondsPerDay),
+                                     std::to_string(notice.kind), text});
+    }
     return joined(fields);
 }
 

@@ -33,7 +33,7 @@ enum : uint32_t {
     kChildLuck = 23,
     kGirlDrawEvent = 25,
     kSecondRecharge = 27,
-    kGirlExchange = 28,
+    kSuperGoddess = 28,
     kRechargeRanking = 29,
 };
 
@@ -47,7 +47,7 @@ constexpr std::array kTurns{
     ActivityTurn{kChildDrawEvent, 15 * kMinutes, 45 * kMinutes},
     ActivityTurn{kGirlDrawEvent, 75 * kMinutes, 45 * kMinutes},
     ActivityTurn{kSecondRecharge, 0, 60 * kMinutes},
-    ActivityTurn{kGirlExchange, 45 * kMinutes, 60 * kMinutes},
+    ActivityTurn{kSuperGoddess, 45 * kMinutes, 60 * kMinutes},
     ActivityTurn{kRechargeRanking, 10 * kMinutes, 100 * kMinutes},
 };
 static_assert(std::ranges::all_of(kTurns, [](const ActivityTurn& turn) {
@@ -83,6 +83,21 @@ Window tyrant(uint32_t time) {
     if (first.runsAt(time)) return first;
     if (second.runsAt(time)) return second;
     return first.opens < second.opens ? first : second;
+}
+
+Window contestRound(uint32_t time) {
+    const uint32_t cycle = time - time % kContestCycle;
+    const Window run{cycle, cycle + kContestRoundSeconds};
+    return time < run.closes ? run : Window{run.opens + kContestCycle, run.closes + kContestCycle};
+}
+
+uint32_t festivalWeekNumber(uint32_t time, uint32_t firstWeek) {
+    return time < firstWeek ? 0 : (time - firstWeek) / kFestivalWeekSeconds;
+}
+
+Window festivalWeek(uint32_t time, uint32_t firstWeek) {
+    const uint32_t opens = firstWeek + festivalWeekNumber(time, firstWeek) * kFestivalWeekSeconds;
+    return {opens, opens + kFestivalWeekSeconds};
 }
 
 std::span<const ActivityTurn> activityTurns() {

@@ -40,11 +40,25 @@ Window guildWar(uint32_t time);
 /// The window that runs at `time`, else the next of the two to open.
 Window tyrant(uint32_t time);
 
+// ---- The contest: a round of fights for points, whose places are paid when it ends, then a rest ----
+
+inline constexpr uint32_t kContestCycle = 2 * 3600;
+inline constexpr uint32_t kContestRoundSeconds = 100 * 60;
+/// The round under way at `time`, else the next; one opens at the start of each cycle.
+Window contestRound(uint32_t time);
+
+// ---- The festival's weeks, each a round of its ranking ----
+
+inline constexpr uint32_t kFestivalWeekSeconds = 7 * 24 * 3600;
+/// The week under way at `time` of a festival whose first week began at `firstWeek`; its number counts from 0.
+Window festivalWeek(uint32_t time, uint32_t firstWeek);
+uint32_t festivalWeekNumber(uint32_t time, uint32_t firstWeek);
+
 // ---- Activities of the activity table that run now and then ----
 
 /// Those that the calendar runs by itself turn in a cycle of two hours of the clock, each for its part of it, so that
 /// whoever plays an hour or two meets each of them. The standing ones (the collections, the lottery, the child lucky
-/// draw) run for good; others, such as the week festival or the hydrangea, keep their own tables.
+/// draw) run for good, as the hydrangea and the guarding of the girl do; the festival runs by its table, in weeks.
 inline constexpr uint32_t kActivityCycle = 2 * 3600;
 
 struct ActivityTurn {

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace server {
 
+class Player;
 class World;
 
 namespace others {
@@ -33,17 +35,17 @@ inline constexpr uint32_t kPlayHydrangeaEvery = 30;
 inline constexpr uint32_t kCollectFestivalPropsEvery = 15 * kMinute;
 /// While the recharge ranking runs, they pay in (RechargeTiers.cpp).
 inline constexpr uint32_t kPayInEvery = 90;
-/// In a contest round, some of them fight and gain points (Contest.cpp).
+/// In a contest round, some of them fight and gain points, and one challenges a player who has points (Contest.cpp).
 inline constexpr uint32_t kContestEvery = 5 * kMinute;
 
 // ---- What they do to a player in the game ----
 
-/// One flirts with one of the player's met girls: the glamour heart's news (MetGirls.cpp). A girl whom he wins goes
-/// back to the player later (the reback push), as she would from a player.
+/// One flirts with the player's girl by the bar's fight: the glamour heart's news, and an enemy (Bar.cpp).
 inline constexpr uint32_t kFlirtWithHisGirlsEvery = 20 * kMinute;
-/// One robs a gift that the player holds (GrabGift.cpp).
+/// One robs a gift that the player holds, those promised to his met girls first: a girl being adopted whose gift is
+/// gone waits again (the reback push) (GrabGift.cpp).
 inline constexpr uint32_t kRobHisGiftsEvery = 30 * kMinute;
-/// One challenges a place that the player holds on a board of places (Arena.cpp, the bar).
+/// One from below challenges the player's place on a board of the arena (Arena.cpp).
 inline constexpr uint32_t kChallengeHisPlacesEvery = 30 * kMinute;
 /// One provokes him: the player's relations mark him a provoker (Friends.cpp, Relations.h).
 inline constexpr uint32_t kProvokeHimEvery = 25 * kMinute;
@@ -51,6 +53,8 @@ inline constexpr uint32_t kProvokeHimEvery = 25 * kMinute;
 /// A player in the game on that game server to be the target of one run, drawn from the world's dice; nothing when
 /// nobody plays there.
 std::optional<uint32_t> targetOfOthers(World& world, uint32_t serverId);
+/// One run of work done to a player: on each game server where someone plays, its target.
+void onEachTarget(World& world, const std::function<void(Player& target)>& work);
 
 }  // namespace others
 }  // namespace server

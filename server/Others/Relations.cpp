@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Player.h"
+#include "SocialRecords.h"
 
 namespace server {
 namespace {
@@ -11,6 +12,12 @@ struct Relations {
     static constexpr auto kName = "relations";
     std::map<uint32_t, uint8_t> flags;
     WIRE_FIELDS(flags)
+};
+
+struct Deeds {
+    static constexpr auto kName = "deeds";
+    std::map<uint32_t, uint8_t> byDoer;
+    WIRE_FIELDS(byDoer)
 };
 
 }  // namespace
@@ -34,6 +41,20 @@ std::vector<uint32_t> relatedTo(Player& of, uint8_t flags) {
     for (const auto& [other, kept] : of.state<Relations>().flags)
         if ((kept & flags) != 0) ids.push_back(other);
     return ids;
+}
+
+uint8_t deedsOf(Player& of, uint32_t other) {
+    const auto& deeds = of.state<Deeds>().byDoer;
+    const auto known = deeds.find(other);
+    return known == deeds.end() ? 0 : known->second;
+}
+
+void noteDeed(Player& of, uint32_t doer, Deed deed) {
+    if (doer == of.id()) return;
+    of.state<Deeds>().byDoer[doer] |= deed;
+    const uint8_t flags = relationOf(of, doer);
+    if ((flags & kRelationEnemy) == 0 && relatedTo(of, kRelationEnemy).size() >= kMostOfAKind) return;
+    setRelation(of, doer, flags | kRelationEnemy);
 }
 
 }  // namespace server

@@ -17,6 +17,7 @@
 #include "StateTest.h"
 #include "StringUtility.h"
 #include "TableRows.h"
+#include "ValueOf.h"
 
 using namespace QXGame;
 using namespace test;
@@ -109,10 +110,10 @@ TEST_F(ActivityDataTest, ANewDayOfTheServersClockOpensTheDaysClaimsAgain) {
     activity.GetServerTime();
     Clock::advance(1);
     activity.GetServerTime();
-    EXPECT_EQ(role.record().user_flags, claimed | kept) << "still the same day";
+    EXPECT_EQ(valueOf(role.record().user_flags), claimed | kept) << "still the same day";
     Clock::advance(2);
     activity.GetServerTime();
-    EXPECT_EQ(role.record().user_flags, kept);
+    EXPECT_EQ(valueOf(role.record().user_flags), kept);
     role.setUserFlag(kFlagDailyVipReward, true);
     Clock::advance(3600);
     activity.GetServerTime();

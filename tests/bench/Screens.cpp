@@ -59,9 +59,10 @@ const Screen kFullScreens[] = {
     {"QXTaskGroupInfoUI", "tap onKelmora; wait-for QXKelmoraUI", "onShowCurrTaskGroup",
      "tap onQuit; wait-gone QXTaskGroupInfoUI; tap onQuit"},
     {"QXRankScene", "tap onRank; wait-for QXRankList", "onRank", "tap onClose; wait-gone QXRankScene; tap onClose"},
-    // The tyrant's page is the last of the activity centre's; he is put back on stage for each visit.
+    // The tyrant's page is the first of the activity centre's, on its bottom line; he is put back on stage for each
+    // visit.
     {"QXBeatRichScene",
-     "server tyrant open; tap onActivity; wait-for QXActivityFrameUI; drag 32 250 32 10; wait 1; tap 32 253; "
+     "server tyrant open; tap onActivity; wait-for QXActivityFrameUI; drag 32 10 32 250; wait 1; tap 32 31; "
      "wait-for QXActivityBeatRich",
      "m_pGoButton", "tap onClose; wait-gone QXBeatRichScene; tap onClose"},
     // An arena challenge; the role has challenges without end.

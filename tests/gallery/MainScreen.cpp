@@ -43,7 +43,7 @@ GALLERY(Main, EverythingOpen) {
     role.setDiamond(99'999'999);
     role.record().name.assign("暮歌岛之王");
     role.record().recharge_total = 0;
-    for (const uint32_t id : {kChildLuckActivity, kGirlExchangeActivity, kRechargeRankActivity})
+    for (const uint32_t id : {kChildLuckActivity, kSuperGoddessActivity, kRechargeRankActivity})
         Logic().activity().states.push_back({id, {3600, kNow}});
     GoHome();
 }

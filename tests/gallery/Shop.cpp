@@ -46,7 +46,7 @@ GALLERY(Shop, ChildDraw) {
 }
 
 GALLERY(Shop, GoddessDraw) {
-    Logic().activity().UpdateActvityState({{{{QXGame::kGirlExchangeActivity, 20 * kHour}}}});
+    Logic().activity().UpdateActvityState({{{{QXGame::kSuperGoddessActivity, 20 * kHour}}}});
     Logic().shop().UpdatePickData(set_pick_state_req{0, pick_card_res::kGirlPool, {kHour - 100, 4}});
     openShop(Tab::GoddessDraw);
 }

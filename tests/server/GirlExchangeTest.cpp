@@ -53,7 +53,7 @@ TEST_F(GirlExchange, AGirlIsPaidForWithPointsAndArrivesAsShown) {
         ASSERT_EQ(exchange(girl.card_id), 0);
         const Equipment* card = role.inventory().getDCard(told.exchanged.card_id);
         ASSERT_TRUE(card);
-        filed.emplace_back(told.exchanged.card_id, card->getRepGlm());
+        filed.emplace_back(valueOf(told.exchanged.card_id), card->getRepGlm());
         EXPECT_EQ(valueOf(card->getRepGlm().a_max), valueOf(RepGlmInfo(girl.attributes).a_max));
     }
     EXPECT_EQ(valueOf(told.exchanged.points), 250 - 2 * kCheapestPrice);

@@ -1,5 +1,8 @@
+#include "ActivityData.h"
+#include "ClientBooks.h"
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
+#include "OthersDoings.h"
 #include "RepGlmInfo.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
@@ -91,6 +94,7 @@ TEST_F(MetGirls, GiftsArePromisedWhenGivenAndUsedUpWhenSheIsAdopted) {
     EXPECT_EQ(owned(kWantedA), 1u);  // only promised
 
     const RepGlmInfo attributes = listed()->attributes;
+    stage("others quiet");  // nobody comes for her gifts while she waits
     passTime(kHour / 2);
     ASSERT_EQ(choose(kAdoptGirl), 0);
     const uint32_t cardId = told.option.value;
@@ -118,6 +122,23 @@ TEST_F(MetGirls, GiftsTakenByAnotherPlayerLeaveHerWaitingAgain) {
     EXPECT_EQ(valueOf(logic.metGirls().getMGirlInfoPtr(girlId)->state), mgirl_info::kStaying);
     EXPECT_TRUE(logic.metGirls().givenGifts.empty());
     EXPECT_EQ(choose(kAdoptGirlForDiamonds), ResultCode::GirlNotWaiting);
+}
+
+TEST_F(MetGirls, AnotherWhoRobsAGiftPromisedToHerLeavesHerWaitingAgain) {
+    stage("card 200301");
+    stage("card 200501");
+    ASSERT_EQ(choose(kGiveGirlGifts), 0);
+    // The others come for her gifts first, and do not always win.
+    for (int run = 0; run < 12 && told.reback == 0; ++run) {
+        passTime(server::others::kRobHisGiftsEvery);
+        settle();
+    }
+    ASSERT_EQ(valueOf(told.reback), girlId);
+    EXPECT_EQ(owned(kWantedA) + owned(kWantedB), 1u);
+    EXPECT_EQ(serverBooks(), test::clientBooks());
+    EXPECT_EQ(valueOf(logic.metGirls().getMGirlInfoPtr(girlId)->state), mgirl_info::kStaying);
+    EXPECT_EQ(logic.activity().news.robbed, 1u);
+    EXPECT_EQ(choose(kGiveGirlGifts), ResultCode::NotEnoughItems);
 }
 
 TEST_F(MetGirls, KeepingHerIsPaidAtTodaysPriceAndOnlyOnce) {

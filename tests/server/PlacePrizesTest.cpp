@@ -2,18 +2,19 @@
 // and the festival. Each comes once by mail, to a player who is away as well, and the computer-run players get none.
 #include "ActivityData.h"
 #include "ActivityTables.h"
+#include "Calendar.h"
 #include "ContestData.h"
 #include "EmailData.h"
 #include "MailRecords.h"
 #include "NetWorker.h"
 #include "ServerTest.h"
+#include "TurnTable.h"
 #include "ValueOf.h"
 
 using namespace test;
 
 namespace {
 
-constexpr uint32_t kSecondsADay = 24 * 3600;
 /// Longer than the server takes to see that a period is over.
 constexpr uint32_t kPayingDelay = 400;
 
@@ -45,11 +46,12 @@ protected:
 };
 
 TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
+    stage("contest running");
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
     stage("contest points 2000");
     logOut();
-    // The round of three days ends while he is away; the next one starts after a day of rest and ends too.
-    passTime(3 * kSecondsADay + kPayingDelay);
+    // The round ends while he is away; the calendar's next one starts after a rest and ends too.
+    passTime(server::calendar::kContestRoundSeconds + kPayingDelay);
     std::vector<mail_info> mails = mailsAfterRestart();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].text.view(), "争霸赛本轮已结束，你名列第1名，奖励随信附上，请查收。");
@@ -57,7 +59,7 @@ TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
     const auto gained = take(mails[0], {143102, 141202});
     EXPECT_EQ(gained, (std::map<uint32_t, uint32_t>{{143102, 8}, {141202, 5}}));
 
-    passTime(4 * kSecondsADay + kPayingDelay);
+    passTime(server::calendar::kContestCycle + kPayingDelay);
     settle();
     EXPECT_EQ(logic.mail().systemMails.size(), 1u) << "the next round has him on no place";
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
@@ -112,6 +114,33 @@ TEST_F(PlacePrizes, TheFestivalPaysItsBandsCardAndItsBoardStartsAnew) {
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
     EXPECT_EQ(valueOf(logic.activity().festival.rank.own_rank), 0u);
     EXPECT_ANY_THROW(stage("festival props 1")) << "no festival runs";
+}
+
+TEST_F(PlacePrizes, AWeekOfTheFestivalPaysAPlayerInTheGameAtOnceAndOneAwayByMail) {
+    const FestivalRecord& festival = *QXFestivalTable::getInstance()->first();
+    passTime(static_cast<uint32_t>(festival.start - engine::Clock::unixTime()) + 1);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    stage("festival props 5000");
+    const auto untilWeekEnds = [] {
+        const uint32_t time = static_cast<uint32_t>(engine::Clock::unixTime());
+        return server::calendar::festivalWeek(time, server::festivalStart()).closes - time;
+    };
+    const uint32_t before = owned(13004);
+    heard.clear();
+    passTime(untilWeekEnds() + kPayingDelay);
+    settle();
+    EXPECT_EQ(std::ranges::count(heard, int(Cmd::WeekFestivalReward)), 1);
+    EXPECT_EQ(owned(13004), before + 1);
+    EXPECT_TRUE(logic.mail().systemMails.empty());
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.own_rank), 0u) << "the next week starts anew";
+
+    stage("festival props 5000");
+    logOut();
+    passTime(untilWeekEnds() + kPayingDelay);
+    std::vector<mail_info> mails = mailsAfterRestart();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].text.view(), "节日活动本周已结束，你名列第1名，奖励随信附上，请查收。");
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ public:
         const uint32_t girlId = meet();
         for (const char* gift : kFirstGirlsGifts) stage(gift);
         ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({kGiveGirlGifts, girlId})), 0);
+        // Nobody comes for her gifts while she waits.
+        stage("others quiet");
         if (option == kAdoptGirl) passTime(kHalfAnHour);
 
         ASSERT_EQ(ask(NetWorker::RequestMeetGirlOpt({option, girlId})), 0);

@@ -147,6 +147,41 @@ TEST_F(Social, FriendsAreCappedAtTwentyAndADeleteRemovesAnyKind) {
     EXPECT_FALSE(sociaty().GetRoleInfoByID(4'000'000));
 }
 
+TEST_F(Social, TheOthersComeForAPlayerInTheGameByThemselves) {
+    stage("others active");
+    // Two hours: flirts, provocations and robberies fall on the one player there is.
+    for (uint32_t minutes = 0; minutes < 120; minutes += 5) passTime(5 * 60);
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RelationList)), 0);
+    std::vector<uint32_t> enemies, provokers;
+    for (const relation_info& entry : sociaty().relations) {
+        if (entry.flags & kRelationEnemy) enemies.push_back(entry.role_id);
+        if (entry.flags & kRelationProvoker) provokers.push_back(entry.role_id);
+    }
+    ASSERT_FALSE(enemies.empty()) << "someone flirted with his girl or took a gift";
+    EXPECT_FALSE(provokers.empty());
+    EXPECT_GT(logic.activity().news.flirted + logic.activity().news.robbed, 0u);
+
+    // The lists show beside each enemy what he did; a provoker who did nothing shows nothing.
+    std::vector<uint32_t> ids = enemies;
+    ids.insert(ids.end(), provokers.begin(), provokers.end());
+    EXPECT_EQ(ask(NetSocial::RequestGetFriends(ids)), 0);
+    for (const uint32_t id : enemies) {
+        const QXGame::SRoleBriefInfo* brief = sociaty().GetRoleInfoByID(id);
+        ASSERT_TRUE(brief);
+        EXPECT_NE(brief->brief.relation_flags & 3, 0) << id;
+    }
+    for (const uint32_t id : provokers)
+        if (std::ranges::find(enemies, id) == enemies.end())
+            EXPECT_EQ(sociaty().GetRoleInfoByID(id)->brief.relation_flags, 0) << id;
+
+    // Made quiet, they leave him alone.
+    stage("others quiet");
+    const size_t known = sociaty().relations.size();
+    for (uint32_t minutes = 0; minutes < 120; minutes += 5) passTime(5 * 60);
+    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RelationList)), 0);
+    EXPECT_EQ(sociaty().relations.size(), known);
+}
+
 TEST_F(Social, FoundingWantsItsDiamondsAndAFreeName) {
     stage("diamonds 99");
     const auto found = [&](const char* name) {

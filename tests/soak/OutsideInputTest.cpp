@@ -53,7 +53,7 @@ TEST_P(HostilePeer, HasItsNamesAndTextsShownAsText) {
         game.launcher.server().tell("notice " + notice);
         game.play("server role 阿海");
         expectShown(game, notice);
-        game.play("expect ……\ntap onYes");
+        game.play("tap onYes");
         game.play("wait-gone QXYesNoDialog");
         expectShown(game, serverName);
         game.play("include parts/login-again.txt");
@@ -219,9 +219,9 @@ const Visit kVisits[] = {
      "tap onClose\nwait-for QXMainUILayer"},
     {"tyrant", R"(tap onActivity
                   wait-for QXActivityFrameUI
-                  drag 32 250 32 10
+                  drag 32 10 32 250
                   wait 1
-                  tap 32 253
+                  tap 32 31
                   wait-for QXActivityBeatRich
                   tap m_pGoButton
                   wait-for QXBeatRichScene

@@ -1,12 +1,15 @@
 // The monkey, let loose on five kinds of account.
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <span>
 
 #include "CardTables.h"
+#include "ChatRecords.h"
+#include "Commands.h"
 #include "Format.h"
 #include "Game.h"
 #include "Proxy.h"
@@ -29,12 +32,18 @@ struct Outing {
     /// a slow line or a busy server, and the game plays on under its spinner. (A push is never held: nothing waits
     /// for it, so the game's time would run on meanwhile far faster than a player's.)
     bool slowLine = false;
+    /// The server's clock passes a whole day while it plays, an hour after each walk, so that every event of the
+    /// calendar and everything that the computer-run players do comes by; it counts the pushes that it met.
+    bool throughADay = false;
 };
 
 constexpr unsigned kOneAnswerHeldIn = 10;
 constexpr auto kAnswerHeldFor = std::chrono::milliseconds(2050);
 
 constexpr unsigned kSecondsADay = 86400;
+constexpr unsigned kSecondsAnHour = 3600;
+/// Where a chat push's body holds its kind.
+constexpr size_t kEventKindAt = 4;
 
 /// The first girl's place goes to one with the cards under her that let her cleanse in a fight.
 void leadWithACleansingGirl(Game& game) {
@@ -113,6 +122,19 @@ TEST_P(RandomTaps, BreakNothing) {
             monkeyPlays = plays;
         };
         std::optional<Proxy> line;
+        std::map<std::string, unsigned> pushesMet;
+        if (outing.throughADay)
+            line.emplace(game.launcher, [&](Passing& message) {
+                if (message.way != Passing::Way::ToClient) return;
+                const uint16_t command = message.header.command;
+                std::string name = Utility::Format("0x%04x", unsigned{command});
+                // A system event's kind, which says what another player did.
+                if (command == uint16_t(Cmd::ChatPush) && message.body.size() > kEventKindAt &&
+                    (uint8_t(message.body[kEventKindAt]) & kEventKindBit) != 0)
+                    name += Utility::Format(" event %u", unsigned(uint8_t(message.body[kEventKindAt])));
+                const std::lock_guard lock(holding);
+                ++pushesMet[name];
+            });
         if (outing.slowLine)
             line.emplace(game.launcher, [&, random = std::minstd_rand(outing.seed),
                                          asked = std::deque<uint16_t>()](Passing& message) mutable {
@@ -153,6 +175,7 @@ TEST_P(RandomTaps, BreakNothing) {
             game.findWayHome();
             letMonkeyPlay(false);
             if (outing.slowLine) game.player.wait(1);  // for what the line held back last to arrive
+            if (outing.throughADay) game.play(Utility::Format("skip %u\nwait 2", kSecondsAnHour));
             if (walks % kWalksBetweenAudits != 0 && done + kStepsFromHome < outing.steps) continue;
             // The others soon fight the rich role for its ball, and win; at each new login it holds one again.
             if (outing.account == Account::Rich) game.play("server hydrangea hold 1");
@@ -162,6 +185,8 @@ TEST_P(RandomTaps, BreakNothing) {
             std::fflush(stdout);
         }
         std::printf("total: %u random steps\n", outing.steps);
+        const std::lock_guard lock(holding);
+        for (const auto& [name, count] : pushesMet) std::printf("total: %u messages %s\n", count, name.c_str());
     };
     Game::launch(play, outing.seed);
 }
@@ -425,6 +450,9 @@ constexpr std::array kAtLogin{Account::AtLogin};
 INSTANTIATE_TEST_SUITE_P(LongFromLogin, RandomTaps, testing::ValuesIn(outings(30, 3, 4000, kAtLogin)), nameOf);
 constexpr std::array kInFirstWeek{Account::InFirstWeek};
 INSTANTIATE_TEST_SUITE_P(LongInFirstWeek, RandomTaps, testing::ValuesIn(outings(33, 1, 4000, kInFirstWeek)), nameOf);
+/// A rich role through a day of the server's clock: 24 walks, each followed by an hour.
+INSTANTIATE_TEST_SUITE_P(LongThroughADay, RandomTaps, testing::Values(Outing{Account::Rich, 41, 24 * 200, false, true}),
+                         nameOf);
 INSTANTIATE_TEST_SUITE_P(LongOnASlowLine, RandomTaps, testing::ValuesIn(outings(34, 6, 4000, kFirstAccounts, true)),
                          nameOf);
 

@@ -38,7 +38,7 @@ enum ActivityTypeEnum : uint32_t {
     kChildLuckActivity = 23,
     kGirlDrawActivity = 25,
     kSecondRechargeActivity = 27,
-    kGirlExchangeActivity = 28,
+    kSuperGoddessActivity = 28,  ///< The limited super goddess: the featured draw, which the girl exchange advertises.
     kRechargeRankActivity = 29,
 };
 

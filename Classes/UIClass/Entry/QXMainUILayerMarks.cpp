@@ -160,7 +160,7 @@ void QXMainUILayer::_UpdateButtonShows() {
     PulseIf(ranking, m_pRechargeRankButton);
 
     constexpr float kSwollen = 0.55f, kAtRest = 0.5f, kSeconds = 0.5f;
-    m_pGirlExchangeButton->setVisible(IsRunning(QXGame::kGirlExchangeActivity));
+    m_pGirlExchangeButton->setVisible(IsRunning(QXGame::kSuperGoddessActivity));
     m_pGirlExchangeButton->stopActions();
     if (m_pGirlExchangeButton->isVisible()) Pulse(m_pGirlExchangeButton, kSwollen, kAtRest, kSeconds);
 }

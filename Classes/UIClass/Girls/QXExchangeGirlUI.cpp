@@ -14,7 +14,6 @@ REGISTER_CLASS(QXExchangeGirlUI, "QXExchangeGirl.ccbi");
 namespace {
 
 constexpr const char* kTimer = "activityTimer";
-constexpr uint32_t kFeaturedGirlsActivity = 28;
 constexpr int kTextPoints = 2;
 constexpr int kCellPitch = 142;
 
@@ -71,7 +70,7 @@ void QXExchangeGirlUI::loadUIData() {
 void QXExchangeGirlUI::updateActivity() {
     QXGame::ActivityData& activities = QXGame::Logic().activity();
     activities.UpdateActvityStateTime();
-    const uint32_t seconds = activities.GetActvityStateTime(kFeaturedGirlsActivity);
+    const uint32_t seconds = activities.GetActvityStateTime(QXGame::kSuperGoddessActivity);
     m_pActivityLayer->setVisible(seconds >= 1);
     m_pTipLabel->setVisible(seconds < 1);
     if (seconds >= 1) m_pTimer->setText(Role::getTimeStr(seconds, true));

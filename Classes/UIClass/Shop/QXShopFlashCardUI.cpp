@@ -134,7 +134,7 @@ const QXGame::SDrawPool& QXShopFlashCardUI::storedPool() const {
 void QXShopFlashCardUI::_reloadCards() {
     PickInfo info;
     QXRefreshGirlTable::getInstance()->getPickInfo(tagIndex(), kindIndex(), info);
-    if (isGoddessDraw() && m_tag == kFeaturedTag && SecondsLeft(QXGame::kGirlExchangeActivity) != 0)
+    if (isGoddessDraw() && m_tag == kFeaturedTag && SecondsLeft(QXGame::kSuperGoddessActivity) != 0)
         info.dropRule = QXCommonConfigTable::getInstance()->getDValue(Setting::FlashActivityDropRule);
 
     std::vector<uint32_t> cards;
@@ -160,7 +160,7 @@ void QXShopFlashCardUI::_resetButtons() {
 }
 
 void QXShopFlashCardUI::showFeaturedTime() {
-    const uint32_t left = SecondsLeft(QXGame::kGirlExchangeActivity);
+    const uint32_t left = SecondsLeft(QXGame::kSuperGoddessActivity);
     m_pSpecialGirlText->setVisible(isGoddessDraw() && left != 0);
     m_pSpecialGirlText->setText(Text2(kTextFeaturedLeft, Role::getTimeStr(left, true)));
 }
