@@ -10,6 +10,7 @@ usage: ./test.sh [WHAT]
   (nothing)  check the formatting and run all tests and journeys, the fights on ARM, then some of them under the
              sanitizers
   sanitize   all tests under the address and undefined-behaviour sanitizers
+  tsan       the tests and journeys that run threads beside the game's, under the thread sanitizer
   fuzz [S]   run each fuzzer for five minutes, or S seconds
   soak       long runs of random taps, dropped lines, kills and cut saves, under the sanitizers
   gallery    draw every screen to build/gallery/
@@ -40,7 +41,7 @@ fights_on_arm() {
 
 what=${1:-all}
 case $what in
-    all | sanitize | fuzz | soak | gallery | arm | bench | tidy | format) install_packages ;;
+    all | sanitize | tsan | fuzz | soak | gallery | arm | bench | tidy | format) install_packages ;;
     -h | --help) usage; exit ;;
     *) usage >&2; exit 2 ;;
 esac
@@ -57,6 +58,10 @@ case $what in
     sanitize)
         build sanitize build-sanitize
         run_tests build-sanitize
+        ;;
+    tsan)
+        build tsan build-tsan thread_checked
+        run_tests build-tsan -L threads
         ;;
     fuzz)
         build sanitize build-sanitize fuzzers

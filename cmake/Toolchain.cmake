@@ -1,6 +1,7 @@
 # How everything is compiled and where it goes.
 
 option(KELMORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KELMORA_THREAD_SANITIZE "Build with the thread sanitizer, which reports data races" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,6 +30,13 @@ if(KELMORA_SANITIZE)
     # archive that carried them would clash when it is linked whole into the game's library.
     add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
     link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_defaults>)
+endif()
+
+if(KELMORA_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    add_library(thread_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerDefaults.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:thread_sanitizer_defaults>)
 endif()
 
 find_program(CCACHE ccache)

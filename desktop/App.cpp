@@ -1,14 +1,15 @@
 #include "App.h"
 
 #include <SDL.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "AppDialog.h"
-#include "Encoding.h"
 #include "GameEntry.h"
-#include "KXFileSystem.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Http.h"
@@ -21,6 +22,42 @@ constexpr int kWifi = 1;
 constexpr double kRefusalSeconds = 1;
 constexpr size_t kSecretBytes = 32;
 
+// The account kit's and the payment side's own digests, in lower-case hex, as the server spells them.
+std::string hexOf(const unsigned char* bytes, size_t count) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < count; ++i) hex += {kDigits[bytes[i] >> 4], kDigits[bytes[i] & 0xf]};
+    return hex;
+}
+
+std::string digestHex(const std::string& bytes, const EVP_MD* kind) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, kind, nullptr) != 1)
+        throw std::runtime_error("cannot make a digest");
+    return hexOf(digest, length);
+}
+
+std::string hmacSha256Hex(const std::string& key, const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+              bytes.size(), digest, &length))
+        throw std::runtime_error("cannot sign a payment");
+    return hexOf(digest, length);
+}
+
+std::string randomHex(size_t count) {
+    std::vector<unsigned char> bytes(count);
+    if (RAND_bytes(bytes.data(), int(count)) != 1) throw std::runtime_error("no secure random bytes");
+    return hexOf(bytes.data(), count);
+}
+
+bool saveFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    return out.write(bytes.data(), std::streamsize(bytes.size())) && out.flush();
+}
+
 }  // namespace
 
 App::App(std::string account, std::filesystem::path dataDir)
@@ -30,13 +67,13 @@ App::App(std::string account, std::filesystem::path dataDir)
 
 // A file for each account, named by a digest of its name, so that no name can point elsewhere; only its owner reads it.
 std::string App::tokenOf(const std::string& account) const {
-    const std::filesystem::path file = m_dataDir / Utility::Sha256Hex(account);
+    const std::filesystem::path file = m_dataDir / digestHex(account, EVP_sha256());
     std::string secret;
     if (std::ifstream(file) >> secret; secret.size() == 2 * kSecretBytes) return secret;
 
     std::filesystem::create_directories(m_dataDir);
     std::filesystem::permissions(m_dataDir, std::filesystem::perms::owner_all);
-    secret = Utility::RandomHex(kSecretBytes);
+    secret = randomHex(kSecretBytes);
     const std::filesystem::path written = file.string() + ".new";
     {
         std::ofstream out(written, std::ios::trunc);
@@ -45,7 +82,7 @@ std::string App::tokenOf(const std::string& account) const {
             throw std::runtime_error("cannot keep a secret in " + written.string());
     }
     std::filesystem::rename(written, file);
-    if (onNewSecret) onNewSecret(Utility::Md5Hex(account), secret);
+    if (onNewSecret) onNewSecret(digestHex(account, EVP_md5()), secret);
     return secret;
 }
 
@@ -89,8 +126,7 @@ void App::PayWJ(int billWord, const std::string& orderNumber, const std::string&
 
 void App::reportPayment() const {
     engine::HttpRequest request;
-    request.url =
-        std::string("http://") + kGameHost + "/pay?sign=" + Utility::HmacSha256Hex(m_paymentSecret, m_paidOrder);
+    request.url = std::string("http://") + kGameHost + "/pay?sign=" + hmacSha256Hex(m_paymentSecret, m_paidOrder);
     request.body = m_paidOrder;
     request.headers = {"Content-Type: text/plain"};
     request.onDone = [](const engine::HttpResponse& response) {
@@ -111,7 +147,7 @@ void App::PicCut(const std::string& path) {
     m_answers.push_back([path] {
         entry::CreatPicCutPath();
         const std::optional<std::string> photo = engine::files().read("appPhoto.png");
-        entry::SetPicCutOK(photo && KXFoundation::FileSystem::SaveFile(path, *photo));
+        entry::SetPicCutOK(photo && saveFile(path, *photo));
     });
 }
 

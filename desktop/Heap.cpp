@@ -12,8 +12,9 @@ namespace {
 
 constexpr size_t kLargePage = 2 << 20;
 constexpr size_t kSmallestPicture = 128 << 10;
-/// The allocator takes nothing of 32 MB or more from its heap, so the reserve is asked for in blocks.
-constexpr size_t kBlockBytes = 24 << 20, kBlocks = 3;
+/// The allocator takes nothing of 32 MB or more from its heap, so the reserve is asked for in blocks. Two are about
+/// what the pictures kept, the GL driver's own memory and the tables take from the heap at once.
+constexpr size_t kBlockBytes = 24 << 20, kBlocks = 2;
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 
 #include "GameEntry.h"
 #include "Heap.h"
-#include "TimeUnits.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
@@ -27,7 +26,7 @@ double momentOf(unsigned seed) {
     date.tm_mday = 5;
     date.tm_hour = 14;
     date.tm_isdst = -1;
-    constexpr unsigned kDays = 365, kSpread = 1800;
+    constexpr unsigned kDays = 365, kSpread = 1800, kSecondsPerDay = 24 * 60 * 60;
     return double(std::mktime(&date) + seed % kSpread + seed / kSpread % kDays * kSecondsPerDay);
 }
 
@@ -118,6 +117,13 @@ void Launcher::frame(bool timePasses) {
         interval = m_runFrame();
     }
     if (m_display) m_display->finishFrame(interval);
+    // A headless game draws nothing, so it decodes no pictures; KELMORA_DRAW_EVERY=N has it draw every Nth frame off
+    // screen, as a checker of its threads wants.
+    static const unsigned drawEvery = [] {
+        const char* every = std::getenv("KELMORA_DRAW_EVERY");
+        return every ? unsigned(std::strtoul(every, nullptr, 10)) : 0u;
+    }();
+    if (!m_display && drawEvery && ++m_frames % drawEvery == 0) engine::director().screenshot();
     if (onFrame) onFrame();
 }
 

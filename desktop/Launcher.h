@@ -49,6 +49,7 @@ private:
     engine::LogSink m_formerSink;
     std::vector<std::string> m_errors;
     std::time_t m_sharedTime = 0;
+    unsigned m_frames = 0;
 };
 
 }  // namespace desktop

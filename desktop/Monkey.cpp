@@ -122,6 +122,9 @@ void Monkey::checkProgress(const View& view) {
     std::set<std::string> offered;
     for (const Control& control : view.controls) offered.insert(control.label);
     m_sameSteps = std::exchange(m_offered, offered) == offered ? m_sameSteps + 1 : 0;
+    if (m_sameSteps == 0) m_standstill = Patience();
+    // A server that a busy machine starves may take a while to speak, however many steps the monkey took meanwhile.
+    if (!m_standstill.isOver()) return;
     if (view.spinner && m_sameSteps > kLongestSpinner) throw std::runtime_error("the spinner stays for good");
     if (m_sameSteps <= kLongestStandstill) return;
     std::string message = "no tap leads on from these controls:";

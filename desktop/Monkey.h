@@ -60,6 +60,7 @@ private:
     std::map<std::string, unsigned> m_taps;
     std::set<std::string> m_offered;
     unsigned m_sameSteps = 0;
+    Patience m_standstill;
     bool m_homeward = false;
 };
 

@@ -4,10 +4,7 @@
 
 #include <chrono>
 
-#include "CNetEngine.h"
-#include "GameLogicInfo.h"
-#include "KXMainGameStage.h"
-#include "SEnterInfo.h"
+#include "GameWait.h"
 #include "engine/Http.h"
 
 namespace desktop {
@@ -16,28 +13,22 @@ namespace {
 constexpr double kPatienceSeconds = 2;
 
 /// Whether the socket has something to read within that many milliseconds.
-bool readable(const KXNetWork::CNetEngine& net, int milliseconds) {
-    pollfd socket{net.GetSocket(), POLLIN, 0};
-    return poll(&socket, 1, milliseconds) > 0;
-}
-
-/// Once it has a role, game entry waits for the card listing, which is pushed and answers no request.
-bool isEnteringGame() {
-    return QXGame::Logic().enter().inGame &&
-           KXAppFrameWork::MainGameStage::GetSigleton().GetCurrentStage() == KXAppFrameWork::StageId::EnterGame;
+bool readable(int socket, int milliseconds) {
+    pollfd polled{socket, POLLIN, 0};
+    return poll(&polled, 1, milliseconds) > 0;
 }
 
 }  // namespace
 
 double NetworkWait::beforeFrame(double frameSeconds) {
     using Clock = std::chrono::steady_clock;
-    const auto& net = KXNetWork::CNetEngine::GetSigleton();
     const auto awaitsHttp = [] { return engine::http().running() > 0; };
-    const auto awaitsMessage = [&] {
-        return net.IsConnected() && (net.IsReplyDue() || isEnteringGame()) && !readable(net, 0);
+    const auto awaitsMessage = [] {
+        const entry::Awaited awaited = entry::WhatGameAwaits();
+        return awaited.socket >= 0 && (awaited.reply || awaited.listing) && !readable(awaited.socket, 0);
     };
 
-    const bool certain = awaitsHttp() || net.IsReplyDue();
+    const bool certain = awaitsHttp() || entry::WhatGameAwaits().reply;
     const auto deadline =
         Clock::now() + std::chrono::duration<double>(certain && !m_peerIsSilent ? kPatienceSeconds : frameSeconds);
     while (awaitsHttp() || awaitsMessage()) {
@@ -45,10 +36,10 @@ double NetworkWait::beforeFrame(double frameSeconds) {
             m_peerIsSilent = certain;
             return frameSeconds;
         }
-        awaitsMessage() ? readable(net, 1) : poll(nullptr, 0, 1);
+        awaitsMessage() ? readable(entry::WhatGameAwaits().socket, 1) : poll(nullptr, 0, 1);
     }
     m_peerIsSilent = false;
-    return net.IsMessageHalfRead() ? 0 : frameSeconds;
+    return entry::WhatGameAwaits().halfRead ? 0 : frameSeconds;
 }
 
 }  // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <poll.h>
 
-#include "CNetEngine.h"
+#include "GameWait.h"
 #include "Sight.h"
 #include "engine/Engine.h"
 
@@ -13,7 +13,6 @@ using engine::Clock;
 using engine::Point;
 using engine::TouchPhase;
 
-constexpr double kPatienceSeconds = 60;
 /// After a touch: enough for a request, its reply and the pushes around it, at one message a frame.
 constexpr double kReactionSeconds = 0.25;
 /// A target that never comes to rest is tapped all the same after this long.
@@ -23,6 +22,15 @@ constexpr int kDragSteps = 8;
 
 }  // namespace
 
+Patience::Patience(double seconds)
+    : m_gameEnd(Clock::steady() + seconds),
+      m_wallEnd(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(seconds))) {}
+
+bool Patience::isOver() const {
+    return Clock::steady() >= m_gameEnd && std::chrono::steady_clock::now() >= m_wallEnd;
+}
+
 void Player::wait(double seconds) {
     constexpr double kSlack = 1e-3;
     for (const double end = Clock::steady() + seconds - kSlack; Clock::steady() < end;) m_launcher.frame();
@@ -30,17 +38,17 @@ void Player::wait(double seconds) {
 
 void Player::readAllArrived() {
     constexpr int kMostFrames = 2000;
-    const auto& net = KXNetWork::CNetEngine::GetSigleton();
-    const auto pending = [&] {
-        pollfd socket{net.GetSocket(), POLLIN, 0};
-        return net.IsConnected() && (net.IsMessageHalfRead() || poll(&socket, 1, 0) > 0);
+    const auto pending = [] {
+        const entry::Awaited awaited = entry::WhatGameAwaits();
+        pollfd socket{awaited.socket, POLLIN, 0};
+        return awaited.socket >= 0 && (awaited.halfRead || poll(&socket, 1, 0) > 0);
     };
     for (int frame = 0; frame < kMostFrames && pending(); ++frame) m_launcher.frame(false);
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::string& failure) {
-    for (const double end = Clock::steady() + kPatienceSeconds; !condition(); m_launcher.frame())
-        if (Clock::steady() >= end) throw std::runtime_error(failure);
+    for (const Patience patience; !condition(); m_launcher.frame())
+        if (patience.isOver()) throw std::runtime_error(failure);
 }
 
 std::vector<engine::Node*> Player::find(const Match& match) {

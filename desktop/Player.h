@@ -1,9 +1,25 @@
 // Plays as a person would: looks at the screen, waits, taps and drags. Every touch goes through real dispatch.
 #pragma once
 
+#include <chrono>
+
 #include "Launcher.h"
 
 namespace desktop {
+
+/// Runs out only when game time and wall time have both run that long. Headless game time runs far ahead of the wall
+/// clock while nothing is awaited, and a busy machine may keep the server from speaking for longer than that.
+class Patience {
+public:
+    static constexpr double kSeconds = 60;
+
+    explicit Patience(double seconds = kSeconds);
+    bool isOver() const;
+
+private:
+    double m_gameEnd;
+    std::chrono::steady_clock::time_point m_wallEnd;
+};
 
 class Player {
 public:
@@ -16,7 +32,7 @@ public:
     /// staging line pushed is in its state behind whatever other players' pushes came first. The game takes one
     /// message a frame.
     void readAllArrived();
-    /// Throws `failure` if the condition does not come true within a minute of game time.
+    /// Throws `failure` if the condition does not come true within a minute, of game time and of wall time both.
     void waitUntil(const std::function<bool()>& condition, const std::string& failure);
 
     /// The visible nodes that match, in the order in which they are drawn.

@@ -13,11 +13,13 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kSource, kColor };
 
-/// For the pictures from files. It holds those of the main screen and of the screens around it.
-constexpr size_t kTextureBudget = 44 << 20;
+/// For the pictures from files. It holds those of the main screen and of the screen open over it, so that a screen
+/// opened again straight after it closed finds its pictures still there; the budget counts in the peak memory.
+constexpr size_t kTextureBudget = 28 << 20;
 /// Of the pictures that one pass shows for the first time, those decoded side by side hold at most this many bytes at
-/// once; the pass decodes the rest one after another as it comes to them.
-constexpr size_t kDecodingAside = 24 << 20;
+/// once; the pass decodes the rest one after another as it comes to them. Their pixels are held twice while they are
+/// uploaded at the end of the pass, so this counts in the peak memory.
+constexpr size_t kDecodingAside = 8 << 20;
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position, source;
@@ -342,10 +344,30 @@ bool Canvas::isOpaque(unsigned handle) const {
     return coverage && coverage->isOpaque();
 }
 
-void Canvas::uploadPart(unsigned handle, int x, int y, const Image& part) {
-    m_textures.at(handle).coverage.reset();
+unsigned Canvas::createInk(int width, int height) {
+    const std::vector<uint8_t> clear(size_t(width) * height * 2);
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+    applyFilter(GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    // Sampled, each pixel is its coverage four times over: premultiplied white, as the pictures' pixels are.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 clear.data());
+    m_textures[handle] = {handle, {1.f / width, 1.f / height}, std::nullopt};
+    return handle;
+}
+
+void Canvas::uploadInk(unsigned handle, int x, int y, const Image& part) {
+    std::vector<uint8_t> coverage(size_t(part.width) * part.height * 2);
+    for (size_t pixel = 0; pixel < coverage.size() / 2; ++pixel)
+        coverage[pixel * 2] = coverage[pixel * 2 + 1] = part.pixels[pixel * 4 + 3];
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                    coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 Canvas& canvas() {

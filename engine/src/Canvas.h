@@ -40,7 +40,10 @@ public:
     unsigned upload(const PixelsView& image);
     /// Of an uploaded picture whose pixels have not changed since.
     bool isOpaque(unsigned handle) const;
-    void uploadPart(unsigned handle, int x, int y, const Image& part);
+    /// A clear texture for white ink of varying coverage, such as text, in two bytes a pixel where others take four.
+    unsigned createInk(int width, int height);
+    /// White ink, as `Image` holds it, into such a texture.
+    void uploadInk(unsigned handle, int x, int y, const Image& part);
     /// Safe at any time, even with no context.
     void release(unsigned handle);
     /// Gives pixels to a handle that was set aside for a texture being decoded. Its coverage is found if not given.

@@ -91,14 +91,15 @@ Glyph GlyphAtlas::store(const Image& image) {
         m_shelfX = 0;
     }
     if (m_pages.empty() || m_shelfY + image.height > kPageHeight) {
-        m_pages.push_back(std::make_unique<Texture>(
-            Image{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight * 4)}));
-        m_pages.back()->handle();
-        m_pages.back()->m_image.pixels = std::vector<uint8_t>();  // after a context loss the atlas starts afresh
+        // Without pixels of its own: after a context loss the atlas starts afresh.
+        auto& page = *m_pages.emplace_back(std::make_unique<Texture>(Image{kPageWidth, kPageHeight, {}}));
+        page.m_handle = canvas().createInk(kPageWidth, kPageHeight);
+        page.m_context = canvas().context();
+        page.m_opaque = false;
         m_shelfX = m_shelfY = m_shelfHeight = 0;
     }
     Texture& page = *m_pages.back();
-    canvas().uploadPart(page.handle(), m_shelfX, m_shelfY, image);
+    canvas().uploadInk(page.handle(), m_shelfX, m_shelfY, image);
     const Rect source{float(m_shelfX), float(m_shelfY), float(image.width), float(image.height)};
     m_shelfX += image.width;
     m_shelfHeight = std::max(m_shelfHeight, image.height);

@@ -154,8 +154,8 @@ TEST_F(Social, TheOthersComeForAPlayerInTheGameByThemselves) {
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::RelationList)), 0);
     std::vector<uint32_t> enemies, provokers;
     for (const relation_info& entry : sociaty().relations) {
-        if (entry.flags & kRelationEnemy) enemies.push_back(entry.role_id);
-        if (entry.flags & kRelationProvoker) provokers.push_back(entry.role_id);
+        if (entry.flags & kRelationEnemy) enemies.push_back(valueOf(entry.role_id));
+        if (entry.flags & kRelationProvoker) provokers.push_back(valueOf(entry.role_id));
     }
     ASSERT_FALSE(enemies.empty()) << "someone flirted with his girl or took a gift";
     EXPECT_FALSE(provokers.empty());

@@ -65,6 +65,26 @@ TEST(BadLine, ABrokenMessageLosesTheConnectionAndTheNextOneWorks) {
     });
 }
 
+TEST(BadLine, APushHeldBackForSecondsIsWaitedFor) {
+    // Longer than the headless game takes to play a minute while it waits for nothing, as on a starved server.
+    constexpr auto kHeldFor = std::chrono::seconds(3);
+    Game::launch([](Game& game) { game.enterNewRole(); });
+    Game::launch([&](Game& game) {
+        std::atomic<bool> holding = false;
+        const Proxy proxy(game.launcher, [&](Passing& message) {
+            if (holding && message.way == Way::ToClient && Cmd{message.header.command} == Cmd::ChatPush)
+                std::this_thread::sleep_for(kHeldFor);
+        });
+        game.play(R"(include parts/login-again.txt
+                     server others quiet
+                     server others name 800004 晚霞渔夫
+                     server chat 25 800004 <label>第一句只唤出滚动条。</label>
+                     wait 1.5)");
+        holding = true;
+        game.play("server chat 25 800004 <label>码头的鱼今天特别新鲜！</label>\nexpect 码头的鱼今天特别新鲜");
+    });
+}
+
 // ---- A dropped line at each message of the tutorial ----
 
 /// Every `stride`th message that goes one way, from the `first` to the `last`.
@@ -88,10 +108,8 @@ void playTutorialAndLose(Game& game, Way way, unsigned ordinal, bool halfway) {
         std::printf("lost %s %u, 0x%04x%s\ntotal: 1 dropped lines\n", way == Way::ToServer ? "request" : "reply",
                     ordinal, message.header.command, halfway ? ", halfway" : "");
     });
-    if (!game.playsIntoError([&] { game.play("include tutorial.txt\nwait 3"); })) {
-        ASSERT_LE(passed, ordinal) << "the loss went unnoticed";
+    if (!game.playsIntoLoss([&] { game.play("include tutorial.txt\nwait 3"); }, passed, ordinal))
         std::_Exit(kNoSuchMessage);
-    }
     game.reconnect();
     game.play("follow");
     EXPECT_EQ(QXGame::Logic().guide.step, QXGame::GuideProgress::kNotRunning);
@@ -145,10 +163,8 @@ void playTutorialAndKill(Game& game, Victim victim, Way way, unsigned ordinal) {
         std::fflush(stdout);
         kill(process, SIGKILL);
     });
-    if (!game.playsIntoError([&] { game.play("include tutorial.txt\nwait 3"); })) {
-        ASSERT_LE(passed, ordinal) << "the loss went unnoticed";
+    if (!game.playsIntoLoss([&] { game.play("include tutorial.txt\nwait 3"); }, passed, ordinal))
         std::_Exit(kNoSuchMessage);
-    }
 }
 
 /// The next start goes on from where the server had got to.

@@ -189,11 +189,11 @@ void playDayUntil(Game& game, Mishap mishap, Way way, unsigned ordinal) {
     game.play("include parts/login-again.txt");
     settleHome(game);
     counting = true;
-    if (!game.playsIntoError([&] {
-            playDay(game, kChat);
-            game.play("wait 3");
-        })) {
-        ASSERT_LE(passed, ordinal) << "the mishap went unnoticed";
+    const auto playOn = [&] {
+        playDay(game, kChat);
+        game.play("wait 3");
+    };
+    if (!game.playsIntoLoss(playOn, passed, ordinal)) {
         std::printf("the day has %u %s\n", passed.load(), way == Way::ToServer ? "requests" : "replies and pushes");
         std::fflush(stdout);
         std::_Exit(kNoSuchMessage);

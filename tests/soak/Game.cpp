@@ -119,6 +119,21 @@ bool Game::playsIntoError(const std::function<void()>& playOn) {
     return false;
 }
 
+bool Game::playsIntoLoss(const std::function<void()>& playOn, const std::atomic<unsigned>& passed, unsigned ordinal) {
+    if (playsIntoError(playOn)) return true;
+    if (passed <= ordinal) return false;
+    // A loss after the last request reaches the game only when the machine gets round to closing the line, and
+    // meanwhile a headless game with nothing to wait for plays on far ahead of the wall clock.
+    const bool noticed = playsIntoError([&] {
+        try {
+            play("wait-for QXErrorDialog");
+        } catch (const std::runtime_error&) {
+        }
+    });
+    EXPECT_TRUE(noticed) << "the loss went unnoticed";
+    return true;
+}
+
 void Game::reconnect() {
     play(R"(wait-for QXErrorDialog
             expect 网络连接已断开

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 
 #include "Monkey.h"
@@ -32,6 +33,9 @@ public:
     void enterNewRole(const std::string& name = "阿海");
     /// Plays until the error dialog opens, and tells whether it did.
     bool playsIntoError(const std::function<void()>& playOn);
+    /// Plays into the loss of the line that a proxy brings about once `passed` goes beyond `ordinal`, and tells whether
+    /// it came. The test fails if the game never notices it.
+    bool playsIntoLoss(const std::function<void()>& playOn, const std::atomic<unsigned>& passed, unsigned ordinal);
     /// From the connection-lost dialog, which must be there without a spinner, back into the game.
     void reconnect();
 
