@@ -1,5 +1,6 @@
 #include "QXSayDialog.h"
 
+#include "Proportion.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXSayDialog, "QXSayDialog.ccbi");
@@ -14,6 +15,7 @@ enum ChildTag { kTagUpperBubble = 1, kTagLabel = 2, kTagLowerBubble = 3 };
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kReportDelay = 1;
 constexpr float kSmallestFont = 9;
+constexpr size_t kKeptPercent = 95;
 
 bool isRight(Direction direction) {
     return direction == Direction::RightTop || direction == Direction::RightBottom;
@@ -110,6 +112,7 @@ Direction QXSayDialog::direction() const {
 }
 
 void QXSayDialog::_resetFromData() {
+    m_laidOut = true;
     const Direction corner = direction();
     const Point scale{m_data.size.width / m_designSize.width, m_data.size.height / m_designSize.height};
     setSize(m_data.size);
@@ -144,11 +147,36 @@ void QXSayDialog::fitText() {
     while (m_label->size().height > box.height && m_label->fontSize() > kSmallestFont)
         m_label->setFontSize(m_label->fontSize() - 1);
 
-    // The padding has room for one more line. A longer text, such as a server's notice, is said whole: the bubble
-    // grows away from its point to hold it, padding and all.
+    // The padding has room for one more line. A longer text, such as a server's notice, is said whole: a bubble of
+    // its own grows away from its point to hold it, padding and all, as far as the screen goes. One that a screen's
+    // layout places keeps its size, which the controls around it count on.
     const float overflow = m_label->size().height - box.height;
     m_label->setSize(box);
-    if (overflow > m_label->fontSize()) grow(overflow);
+    if (overflow > m_label->fontSize() && m_laidOut) grow(std::min(overflow, roomToGrow()));
+    cutToFit();
+}
+
+/// Only a text that no bubble on the screen could hold is cut, such as a notice of thousands of characters.
+void QXSayDialog::cutToFit() {
+    const engine::Size box = m_label->box();
+    m_label->setSize({box.width, 0});
+    std::u32string kept = engine::decodeUtf8(m_data.text);
+    while (m_label->size().height > box.height + m_label->fontSize() && !kept.empty()) {
+        kept.resize(kept.size() * kKeptPercent / kPercent);
+        std::string text;
+        for (const char32_t code : kept) text += engine::encodeUtf8(code);
+        m_label->setText(text + "……");
+    }
+    m_label->setSize(box);
+}
+
+float QXSayDialog::roomToGrow() const {
+    const float screen = engine::director().designSize().height;
+    const float at = positionInWorld().y, share = anchor().y;
+    const float tallest = share >= 1   ? at
+                          : share <= 0 ? screen - at
+                                       : std::min(at / share, (screen - at) / (1 - share));
+    return std::max(0.f, tallest - size().height);
 }
 
 void QXSayDialog::grow(float extra) {

@@ -61,6 +61,8 @@ private:
     void face(ESayDialogDirectionType direction, float labelOffset);
     void fitText();
     void grow(float extra);
+    float roomToGrow() const;
+    void cutToFit();
     void _showFadeInOut();
 
     SShowSayDialogData m_data{.text = {}, .point = {}, .startsOnEnter = false};
@@ -70,4 +72,5 @@ private:
     engine::Node* m_upperBubble = nullptr;
     engine::Node* m_lowerBubble = nullptr;  ///< a layout may have none
     engine::Label* m_label = nullptr;
+    bool m_laidOut = false;  ///< by its own data, not by a screen's layout
 };
