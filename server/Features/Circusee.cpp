@@ -1,5 +1,7 @@
 // The girl that a won guild war may bring: the server chooses the roll with its offer, and when the player takes his
-// chance the roll decides whether she comes. Until the guild war itself is served, staging makes the offer.
+// chance the roll decides whether she comes. The guild war's end makes the offer (Investing.cpp), staging too.
+
+#include "Circusee.h"
 
 #include "ActivityRecords.h"
 #include "CardTables.h"
@@ -12,6 +14,8 @@ constexpr uint32_t kOfferSeconds = 30;
 /// A roll of this much or more wins her.
 constexpr uint8_t kWinningRoll = 50;
 constexpr uint8_t kRolls = 100;
+/// Girls who are met nowhere but in draws.
+constexpr uint32_t kGirls[] = {13001, 13002, 13003, 13004};
 
 struct Offer {
     static constexpr auto kName = "circusee girl";
@@ -32,17 +36,20 @@ void roll(Player& player, uint8_t value) {
     player.push(Cmd::CircuseeGirl, girl);
 }
 
+void offer(Player& player, uint32_t girl, uint8_t roll) {
+    player.state<Offer>() = {girl, roll, now()};
+    player.push(Cmd::CircuseeOver,
+                circusee_over_info{circusee_over_info::kWonWithGirl, player.role().getCoin(), girl, roll});
+}
+
 void stageOffer(Player& player, Words& words) {
     const uint32_t girl = words.number();
     require(QXCardTable::getInstance()->getData(girl) != nullptr, ResultCode::NoSuchCard);
     const uint32_t coins = words.numberOr(0);
-    Offer& offer = player.state<Offer>();
-    offer = {girl,
-             static_cast<uint8_t>(words.empty() ? player.dice().between(0, kRolls - 1) : words.number(kRolls - 1)),
-             now()};
+    const auto roll =
+        static_cast<uint8_t>(words.empty() ? player.dice().between(0, kRolls - 1) : words.number(kRolls - 1));
     player.role().setCoin(player.role().getCoin() + coins);
-    player.push(Cmd::CircuseeOver,
-                circusee_over_info{circusee_over_info::kWonWithGirl, player.role().getCoin(), girl, offer.roll});
+    offer(player, girl, roll);
 }
 
 const Feature circusee([](Routes& routes) {
@@ -51,4 +58,10 @@ const Feature circusee([](Routes& routes) {
 });
 
 }  // namespace
+
+void offerCircuseeGirl(Player& player) {
+    const uint32_t girl = player.dice().pick(kGirls);
+    offer(player, girl, static_cast<uint8_t>(player.dice().between(0, kRolls - 1)));
+}
+
 }  // namespace server

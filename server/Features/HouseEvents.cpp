@@ -1,66 +1,31 @@
-// The daily events on the investment map, the house speculation and the spectating: when each opens and closes, and
-// in which area. Both run for their length from their opening time, in one area a day.
+// The investment map's two events as the activity pages ask for them: the house speculation and the guild war, which
+// players watch as the spectating. They are the runs that the map holds (Investing.cpp), at the calendar's hours.
 
 #include "ActivityRecords.h"
+#include "Calendar.h"
 #include "Feature.h"
-#include "InvestTables.h"
-#include "QXCommonConfigTable.h"
-#include "TimeUnits.h"
+#include "Investing.h"
 
 namespace server {
 namespace {
 
-/// The speculation has no setting of its length: it lasts as long as the spectating.
-constexpr uint32_t kDefaultSeconds = 1800;
-
-/// Runs staged to end at these times, whatever the clock says of the day's window.
-struct StagedRuns {
-    static constexpr auto kName = "house event runs";
-    uint32_t speculationEnd = 0;
-    uint32_t spectatingEnd = 0;
-    WIRE_FIELDS(speculationEnd, spectatingEnd)
-};
-
-uint16_t areaOfDay(uint32_t midnight) {
-    const auto& areas = QXInvestAreaTable::getInstance()->rows();
-    if (areas.empty()) return 1;
-    size_t index = midnight / kSecondsPerDay % areas.size();
-    for (const auto& area : areas)
-        if (index-- == 0) return area.id;
-    return 1;
-}
-
-/// The area while it runs; before, area 0 and the seconds until it opens. Never 0 seconds.
-house_event_state stateOf(Player& player, uint32_t hourSetting, uint32_t minuteSetting, uint32_t seconds,
-                          uint32_t stagedEnd) {
-    const QXCommonConfigTable& settings = *QXCommonConfigTable::getInstance();
-    const uint32_t today = midnightOf(now());
-    const uint16_t players = static_cast<uint16_t>(player.world().rolesInGame().size());
-    if (stagedEnd > now()) return {areaOfDay(today), stagedEnd - now(), 1, players};
-    const uint32_t opening = today + settings.getDValue(hourSetting) * kSecondsPerHour +
-                             settings.getDValue(minuteSetting) * kSecondsPerMinute;
-    if (now() >= opening && now() < opening + seconds) return {areaOfDay(today), opening + seconds - now(), 1, players};
-    const uint32_t next = now() < opening ? opening : opening + kSecondsPerDay;
-    return {0, std::max(next - now(), 1u), 1, 0};
+/// The area while it runs; before, area 0 and the seconds until the calendar's next run opens. Never 0 seconds.
+house_event_state stateOf(Player& player, const HouseEvent& event, Window (*calendarRun)(uint32_t)) {
+    const uint32_t at = now();
+    if (event.runs(at))
+        return {event.areaId, event.secondsLeft(at), 1, participantsIn(player.world(), serverOf(player), event.areaId)};
+    Window next = calendarRun(at);
+    // A run that ended early, or was staged away, is not opened again: the next is the calendar's one after it.
+    if (next.runsAt(at)) next = calendarRun(next.closes);
+    return {0, std::max(next.opens - at, 1u), 1, 0};
 }
 
 const Feature houseEvents([](Routes& routes) {
     routes.request(Cmd::StartSpeculate, [](Player& player) {
-        return stateOf(player, Setting::SpeculationHour, Setting::SpeculationMinute, kDefaultSeconds,
-                       player.world().state<StagedRuns>().speculationEnd);
+        return stateOf(player, speculationOn(player.world(), serverOf(player), player.id()), calendar::speculation);
     });
     routes.request(Cmd::StartCircusee, [](Player& player) {
-        const uint32_t seconds =
-            QXCommonConfigTable::getInstance()->getDValue(Setting::CircuseeSeconds, kDefaultSeconds);
-        return stateOf(player, Setting::CircuseeHour, Setting::CircuseeMinute, seconds,
-                       player.world().state<StagedRuns>().spectatingEnd);
-    });
-    routes.word("house-event", "speculation|spectating SECONDS", [](Staging& staging, Words& words) {
-        StagedRuns& runs = staging.world.state<StagedRuns>();
-        uint32_t& end = words.take("speculation")  ? runs.speculationEnd
-                        : words.take("spectating") ? runs.spectatingEnd
-                                                   : throw Words::Misuse{};
-        end = now() + words.number(INT32_MAX);
+        return stateOf(player, guildWarOn(player.world(), serverOf(player), player.id()), calendar::guildWar);
     });
 });
 

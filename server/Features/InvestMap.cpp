@@ -120,11 +120,29 @@ uint32_t Map::mostHitPoints(uint8_t index) {
     return row ? row->maxHealth : 0;
 }
 
-house_hp_list Map::hitPointList() {
+house_hp_list Map::hitPointList(Player& player) {
     house_hp_list list{};
+    list.next_heal_time = player.state<Tenancy>().nextHeal;
     list.heal_price = kHealPrice;
     for (const uint32_t hp : m_map.hitPoints) list.hit_points.push_back(hp);
     return list;
+}
+
+std::vector<uint32_t> Map::viewersOf(uint16_t areaId) {
+    std::vector<uint32_t> viewers;
+    for (const uint32_t id : m_map.watchers) {
+        Player& watcher = m_world.player(id);
+        if (watcher.isInGame() && watcher.state<Tenancy>().viewing == areaId) viewers.push_back(id);
+    }
+    return viewers;
+}
+
+uint16_t Map::participantsIn(uint16_t areaId) {
+    std::set<uint32_t> present;
+    for (uint8_t index = 1; index <= kHousesPerArea; ++index)
+        if (const uint32_t id = holder(areaId, index); id != 0) present.insert(id);
+    for (const uint32_t id : viewersOf(areaId)) present.insert(id);
+    return static_cast<uint16_t>(present.size());
 }
 
 /// The computer-run players move in: three guilds each in an area of their own, led from house 1, and the rest

@@ -29,7 +29,12 @@ struct InvestMap {
     uint32_t warEnds = 0;
     std::vector<uint32_t> hitPoints;  ///< Of the war area's houses, house 1 first.
     std::set<uint32_t> watchers;      ///< Who has the map open.
-    WIRE_FIELDS(seated, holders, speculationArea, speculationEnds, warArea, warEnds, hitPoints, watchers)
+    /// When the calendar's runs that were opened last began, so that a run ended early does not open again.
+    uint32_t speculationOpened = 0;
+    uint32_t warOpened = 0;
+    std::set<uint32_t> warGoers;  ///< The players who came to the war's area while it ran.
+    WIRE_FIELDS(seated, holders, speculationArea, speculationEnds, warArea, warEnds, hitPoints, watchers,
+                speculationOpened, warOpened, warGoers)
 };
 
 /// A player's side of the map.
@@ -39,6 +44,7 @@ struct Tenancy {
     uint32_t owed = 0;
     uint32_t lastFight = 0;
     uint32_t nextHeal = 0;
+    uint16_t viewing = 0;  ///< The area that the map shows him, while he has it open.
 };
 
 uint32_t setting(uint32_t id);
@@ -53,6 +59,7 @@ public:
 
     InvestMap& kept() { return m_map; }
     World& world() { return m_world; }
+    uint32_t serverId() const { return m_serverId; }
 
     uint32_t& holder(uint16_t areaId, uint8_t index) {
         return m_map.holders.at((areaId - 1) * kHousesPerArea + index - 1);
@@ -89,7 +96,12 @@ public:
     HouseEvent war() const { return {m_map.warArea, m_map.warEnds}; }
 
     uint32_t mostHitPoints(uint8_t index);
-    house_hp_list hitPointList();
+    /// With the player's own next heal time.
+    house_hp_list hitPointList(Player& player);
+    /// The players in the game who have that area open.
+    std::vector<uint32_t> viewersOf(uint16_t areaId);
+    /// Who takes part in an event there: its holders and the players who have it open.
+    uint16_t participantsIn(uint16_t areaId);
 
 private:
     void seat();

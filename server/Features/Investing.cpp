@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "ActivityRecords.h"
+#include "Calendar.h"
+#include "Circusee.h"
 #include "DayMissions.h"
 #include "Duels.h"
 #include "Feature.h"
@@ -33,14 +35,18 @@ constexpr uint32_t kPercent = 100;
 /// Of the area table's event coins: what a house holder of a losing guild gets.
 constexpr uint32_t kConsolationDivisor = 4;
 
-// The speculation's opening time.
-constexpr uint32_t kSpeculationHourSetting = 7;
-constexpr uint32_t kSpeculationMinuteSetting = 8;
-constexpr uint32_t kSpeculationSeconds = 3600;
-constexpr uint32_t kSecondsAnHour = 3600;
+/// Of the area table's event coins: what falls on a player at each of the events' payments.
+constexpr uint32_t kEventPayments = 10;
+/// The arrival line of one who comes to watch the guild war.
+constexpr uint8_t kSpectatorArrives = 2;
+/// While an event runs, one in this many of the computer-run players' moves goes to its area.
+constexpr uint32_t kMovesToTheEvent = 2;
 
-/// How often the events are looked at, to end them on time.
-constexpr uint32_t kEventCheckSeconds = 60;
+/// How often the events are looked at, to open and end them on time; a request looks too.
+constexpr uint32_t kEventCheckSeconds = 15;
+
+void keepOnTime(Map& map, uint32_t asker = 0);
+void tellArrival(Map& map, uint16_t areaId, Player& comer);
 
 // ---- Requests ----
 
@@ -54,18 +60,31 @@ house_address checkedHouse(const house_address& house) {
     return house;
 }
 
-iarea_info enterMap(Player& player) {
+/// The player now has that area open. Come to the guild war's, he hears its hit points after the reply.
+iarea_info view(Player& player, uint16_t areaId) {
     Map map(player);
-    map.kept().watchers.insert(player.id());
+    keepOnTime(map);
+    InvestMap& kept = map.kept();
+    kept.watchers.insert(player.id());
+    Tenancy& tenancy = player.state<Tenancy>();
+    const bool arrives = tenancy.viewing != areaId;
+    tenancy.viewing = areaId;
+    if (arrives) tellArrival(map, areaId, player);
+    if (kept.warArea == areaId && map.war().runs(now())) {
+        kept.warGoers.insert(player.id());
+        player.announce(TaskDone{kSpectateTask});
+        player.pushAfterReply(Cmd::HouseHp, map.hitPointList(player));
+    }
+    return map.area(player, areaId);
+}
+
+iarea_info enterMap(Player& player) {
     const uint16_t own = player.record().house.area_id;
-    return map.area(player, isArea(own) ? own : 1);
+    return view(player, isArea(own) ? own : 1);
 }
 
 iarea_info enterArea(Player& player, uint16_t areaId) {
-    Map map(player);
-    map.kept().watchers.insert(player.id());
-    if (map.war().areaId == areaId && map.war().runs(now())) player.announce(TaskDone{kSpectateTask});
-    return map.area(player, checkedArea(areaId));
+    return view(player, checkedArea(areaId));
 }
 
 opponent_brief_info enterHouse(Player& player, house_address house) {
@@ -127,14 +146,16 @@ uint32_t collectRent(Player& player) {
 
 void leaveMap(Player& player) {
     Map(player).kept().watchers.erase(player.id());
+    player.state<Tenancy>().viewing = 0;
 }
 
 heal_house_res healHouse(Player& player, house_address house) {
     Map map(player);
     checkedHouse(house);
+    keepOnTime(map);
     const uint32_t at = now();
-    require(map.war().runs(at), ResultCode::NoGuildWar);
-    require(map.war().areaId == house.area_id, ResultCode::NotGuildWarArea);
+    // The seizing rule's text would speak of taking territory: the area is simply not the war's.
+    require(map.war().runs(at) && map.war().areaId == house.area_id, ResultCode::NotGuildWarArea);
     Tenancy& tenancy = player.state<Tenancy>();
     require(tenancy.nextHeal <= at, ResultCode::CoolingDown);
     player.spend(CostTypeEnum::Coins, kHealPrice);
@@ -153,79 +174,158 @@ heal_house_res healHouse(Player& player, house_address house) {
 
 // ---- The events ----
 
-void announce(World& world, Cmd command, const HouseEvent& event) {
+/// `asker` is left out: he asks for the state, and an unasked one just before his answer would be taken for it.
+void announce(Map& map, Cmd command, const HouseEvent& event, uint32_t asker = 0) {
+    World& world = map.world();
     const house_event_state state{.area_id = event.areaId,
                                   .seconds_left = event.secondsLeft(now()),
-                                  .players = static_cast<uint16_t>(world.rolesInGame().size())};
-    for (const uint32_t id : world.rolesInGame()) world.player(id).push(command, state);
+                                  .players = event.areaId == 0 ? uint16_t{0} : map.participantsIn(event.areaId)};
+    for (const uint32_t id : world.rolesInGameOn(map.serverId()))
+        if (id != asker) world.player(id).push(command, state);
 }
 
-void startSpeculation(Map& map, uint16_t areaId, uint32_t seconds) {
+void startSpeculation(Map& map, uint16_t areaId, uint32_t seconds, uint32_t asker = 0) {
     map.kept().speculationArea = areaId;
     map.kept().speculationEnds = now() + seconds;
-    announce(map.world(), Cmd::StartSpeculate, map.speculation());
+    announce(map, Cmd::StartSpeculate, map.speculation(), asker);
 }
 
-void endSpeculation(Map& map) {
+void endSpeculation(Map& map, uint32_t asker = 0) {
     map.kept().speculationArea = 0;
     map.kept().speculationEnds = 0;
-    announce(map.world(), Cmd::StartSpeculate, {});
+    announce(map, Cmd::StartSpeculate, {}, asker);
 }
 
-void startWar(Map& map, uint16_t areaId, uint32_t seconds) {
+/// Whoever has the war's area open hears its hit points, with his own next heal.
+void tellHitPoints(Map& map) {
+    for (const uint32_t id : map.viewersOf(map.kept().warArea)) {
+        Player& viewer = map.world().player(id);
+        viewer.push(Cmd::HouseHp, map.hitPointList(viewer));
+    }
+}
+
+void startWar(Map& map, uint16_t areaId, uint32_t seconds, uint32_t asker = 0) {
     InvestMap& kept = map.kept();
     kept.warArea = areaId;
     kept.warEnds = now() + seconds;
     kept.hitPoints.clear();
+    kept.warGoers.clear();
     for (uint8_t index = 1; index <= kHousesPerArea; ++index) kept.hitPoints.push_back(map.mostHitPoints(index));
-    announce(map.world(), Cmd::StartCircusee, map.war());
-    map.tell(Cmd::HouseHp, map.hitPointList());
+    for (const uint32_t id : map.viewersOf(areaId)) kept.warGoers.insert(id);
+    announce(map, Cmd::StartCircusee, map.war(), asker);
+    tellHitPoints(map);
 }
 
-/// The territory's guild wins; everyone else who holds a house in the area gets a consolation.
-void endWar(Map& map) {
+/// The territory's guild wins: its members who came to watch may be offered a girl. Everyone else who holds a house in
+/// the area gets a consolation, and the players who came without a house there hear that they got none.
+void endWar(Map& map, uint32_t asker = 0) {
     InvestMap& kept = map.kept();
     const uint16_t areaId = std::exchange(kept.warArea, 0);
+    const std::set<uint32_t> goers = std::exchange(kept.warGoers, {});
     kept.warEnds = 0;
     kept.hitPoints.clear();
-    announce(map.world(), Cmd::StartCircusee, {});
+    announce(map, Cmd::StartCircusee, {}, asker);
     if (!isArea(areaId)) return;
 
     const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(areaId);
     const uint32_t prize = row ? row->rewards[0] : 0;
     const uint32_t winner = map.territoryOf(areaId);
+    std::set<uint32_t> holders;
     for (uint8_t index = 1; index <= kHousesPerArea; ++index) {
         const uint32_t id = map.holder(areaId, index);
         if (id == 0 || map.world().isComputerRun(id)) continue;
+        holders.insert(id);
         Player& player = map.world().player(id);
         const bool won = winner != 0 && player.record().guild_leader_id == winner;
-        const uint32_t coins = won ? prize : prize / kConsolationDivisor;
-        player.role().addCoin(coins);
+        player.role().addCoin(won ? prize : prize / kConsolationDivisor);
+        if (won && goers.contains(id)) {
+            offerCircuseeGirl(player);
+            continue;
+        }
         const circusee_over_info over{.outcome = won ? circusee_over_info::kWon : circusee_over_info::kConsolation,
                                       .coins = player.role().getCoin()};
         player.tell(Cmd::CircuseeOver, over);
     }
-}
-
-void endWhatIsOver(World& world) {
-    Map map(world, kFirstServerId);
-    const uint32_t at = now();
-    if (map.kept().speculationArea != 0 && at >= map.kept().speculationEnds) endSpeculation(map);
-    if (map.kept().warArea != 0 && at >= map.kept().warEnds) endWar(map);
+    for (const uint32_t id : goers) {
+        if (holders.contains(id) || !map.world().roleExists(id)) continue;
+        Player& player = map.world().player(id);
+        player.tell(Cmd::CircuseeOver,
+                    circusee_over_info{.outcome = circusee_over_info::kNoReward, .coins = player.role().getCoin()});
+    }
 }
 
 uint16_t someArea(World& world) {
     return static_cast<uint16_t>(world.dice().between(1, kAreaCount));
 }
 
-void openSpeculation(World& world) {
-    Map map(world, kFirstServerId);
-    if (map.kept().speculationArea == 0) startSpeculation(map, someArea(world), kSpeculationSeconds);
+/// Ends what is over and opens the calendar's run that has come, once for each run. The player who asks for an
+/// event's state hears it in his answer.
+void keepOnTime(Map& map, uint32_t asker) {
+    InvestMap& kept = map.kept();
+    const uint32_t at = now();
+    if (kept.speculationArea != 0 && at >= kept.speculationEnds) endSpeculation(map, asker);
+    if (kept.warArea != 0 && at >= kept.warEnds) endWar(map, asker);
+    if (const Window run = calendar::speculation(at);
+        kept.speculationArea == 0 && run.runsAt(at) && kept.speculationOpened != run.opens) {
+        kept.speculationOpened = run.opens;
+        startSpeculation(map, someArea(map.world()), run.closes - at, asker);
+    }
+    if (const Window run = calendar::guildWar(at); kept.warArea == 0 && run.runsAt(at) && kept.warOpened != run.opens) {
+        kept.warOpened = run.opens;
+        startWar(map, someArea(map.world()), run.closes - at, asker);
+    }
 }
 
-void openWar(World& world) {
-    Map map(world, kFirstServerId);
-    if (map.kept().warArea == 0) startWar(map, someArea(world), setting(Setting::CircuseeSeconds));
+/// The servers whose maps the clock keeps: those with a player in the game, and the first.
+std::set<uint32_t> serversInPlay(World& world) {
+    std::set<uint32_t> servers{kFirstServerId};
+    for (const uint32_t id : world.rolesInGame()) servers.insert(serverOf(world.player(id)));
+    return servers;
+}
+
+void keepEventsOnTime(World& world) {
+    for (const uint32_t serverId : serversInPlay(world)) {
+        Map map(world, serverId);
+        keepOnTime(map);
+    }
+}
+
+/// Coins fall on the speculation area's players who hold a house there, and on the players who watch the guild war;
+/// a share of the area's event experience comes with them.
+void payEvents(World& world) {
+    for (const uint32_t serverId : serversInPlay(world)) {
+        Map map(world, serverId);
+        keepOnTime(map);
+        const auto pay = [&](const HouseEvent& event, const std::vector<uint32_t>& players, Cmd command) {
+            const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(event.areaId);
+            if (!event.runs(now()) || !row) return;
+            for (const uint32_t id : players) {
+                if (id == 0 || world.isComputerRun(id) || !world.player(id).isInGame()) continue;
+                Player& player = world.player(id);
+                player.role().addCoin(row->rewards[0] / kEventPayments);
+                player.role().addExpr(row->rewards[1] / kEventPayments);
+                player.tell(command, house_event_reward{player.role().getCoin(), map.participantsIn(event.areaId)});
+                player.pushTotals();  // the experience, which the reward does not carry
+            }
+        };
+        const HouseEvent speculation = map.speculation();
+        std::vector<uint32_t> holders;
+        for (uint8_t index = 1; speculation.areaId != 0 && index <= kHousesPerArea; ++index)
+            holders.push_back(map.holder(speculation.areaId, index));
+        pay(speculation, holders, Cmd::SpeculateReward);
+        pay(map.war(), map.viewersOf(map.war().areaId), Cmd::CircuseeReward);
+    }
+}
+
+/// Tells whoever has that area open, but the one who came, that someone came to its event.
+void tellArrival(Map& map, uint16_t areaId, Player& comer) {
+    const uint32_t at = now();
+    const bool grab = map.speculation().areaId == areaId && map.speculation().runs(at);
+    if (!grab && !(map.war().areaId == areaId && map.war().runs(at))) return;
+    const house_event_arrival arrival{.name = comer.record().name,
+                                      .kind = grab ? house_event_arrival::kHouseGrab : kSpectatorArrives};
+    for (const uint32_t id : map.viewersOf(areaId))
+        if (id != comer.id()) map.world().player(id).push(Cmd::ActivityEnter, arrival);
 }
 
 /// A computer-run player tries for a house: an empty one he simply takes, a held one he fights for, by the same
@@ -234,8 +334,14 @@ void holdersMove(World& world) {
     Map map(world, kFirstServerId);
     Dice& dice = world.dice();
     Player& mover = world.player(dice.pick(computerRunPlayers(world, kFirstServerId)));
-    const house_address target{static_cast<uint16_t>(dice.between(1, kAreaCount)),
-                               static_cast<uint8_t>(dice.between(1, kHousesPerArea))};
+    const uint32_t at = now();
+    const uint16_t eventArea = map.speculation().runs(at) ? map.speculation().areaId
+                               : map.war().runs(at)       ? map.war().areaId
+                                                          : 0;
+    const auto areaId = eventArea != 0 && dice.chance(1, kMovesToTheEvent)
+                            ? eventArea
+                            : static_cast<uint16_t>(dice.between(1, kAreaCount));
+    const house_address target{areaId, static_cast<uint8_t>(dice.between(1, kHousesPerArea))};
     const uint32_t holderId = map.holder(target.area_id, target.index);
     if (holderId == mover.id() || !maySeize(mover, target)) return;
     if (holderId != 0) {
@@ -245,7 +351,9 @@ void holdersMove(World& world) {
         if (!fightPlayer(mover, holder, QXInvestHouseTable::getInstance()->getFightType(rankOf(target.index))).won)
             return;
     }
+    const bool arrives = mover.record().house.area_id != target.area_id;
     map.move(mover, target.area_id, target.index);
+    if (arrives) tellArrival(map, target.area_id, mover);
 }
 
 // ---- Staging ----
@@ -286,6 +394,10 @@ void stageInvest(Staging& staging, Words& words) {
     }
     const bool speculation = words.take("speculation");
     if (!speculation && !words.take("war")) throw Words::Misuse{};
+    // A staged run stands for the calendar's run of now, which then does not open again.
+    const uint32_t at = now();
+    if (const Window run = speculation ? calendar::speculation(at) : calendar::guildWar(at); run.runsAt(at))
+        (speculation ? map.kept().speculationOpened : map.kept().warOpened) = run.opens;
     if (words.take("end")) return speculation ? endSpeculation(map) : endWar(map);
     const auto areaId = checkedArea(static_cast<uint16_t>(words.number(kAreaCount)));
     const uint32_t seconds = words.number(INT32_MAX);
@@ -310,14 +422,8 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::HealHouse, healHouse);
     routes.on(forgetWatching);
     routes.othersEvery("invest holders", others::kTakeHousesEvery, holdersMove);
-    routes.every("invest events", kEventCheckSeconds, endWhatIsOver);
-    routes.daily(
-        "invest speculation",
-        setting(kSpeculationHourSetting) * kSecondsAnHour + setting(kSpeculationMinuteSetting) * kSecondsAMinute,
-        openSpeculation);
-    routes.daily("invest guild war",
-                 setting(Setting::CircuseeHour) * kSecondsAnHour + setting(Setting::CircuseeMinute) * kSecondsAMinute,
-                 openWar);
+    routes.every("invest events", kEventCheckSeconds, keepEventsOnTime);
+    routes.every("invest event payments", calendar::kHouseEventPaysEvery, payEvents);
     routes.word("invest",
                 "seat AREA HOUSE me|weakest|ROLE|empty | rent COINS [SECONDS] | others ROUNDS | cooled | "
                 "speculation|war AREA SECONDS|end",
@@ -326,12 +432,20 @@ const Feature investing([](Routes& routes) {
 
 }  // namespace
 
-HouseEvent speculationOn(World& world, uint32_t serverId) {
-    return Map(world, serverId).speculation();
+HouseEvent speculationOn(World& world, uint32_t serverId, uint32_t asker) {
+    Map map(world, serverId);
+    keepOnTime(map, asker);
+    return map.speculation();
 }
 
-HouseEvent guildWarOn(World& world, uint32_t serverId) {
-    return Map(world, serverId).war();
+HouseEvent guildWarOn(World& world, uint32_t serverId, uint32_t asker) {
+    Map map(world, serverId);
+    keepOnTime(map, asker);
+    return map.war();
+}
+
+uint16_t participantsIn(World& world, uint32_t serverId, uint16_t areaId) {
+    return Map(world, serverId).participantsIn(areaId);
 }
 
 }  // namespace server

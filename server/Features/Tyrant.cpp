@@ -1,22 +1,23 @@
-// The tyrant: twice a day, for an hour, three tycoons come one after another, and the players of a game server, in
-// two camps, hit each until his life is gone. A plain hit then cools down; an instant one costs diamonds. Every hit
-// pays a little, the last one more, and the camp that did the more damage shares a reward. The computer-run players
-// hit too, on the server's clock.
+// The tyrant: twice a day, in the calendar's windows, three tycoons come one after another, and the players of a game
+// server, in two camps, hit each until his life is gone. A plain hit then cools down; an instant one costs diamonds.
+// Every hit pays a little, the last one more, and the camp that did the more damage shares a reward. The computer-run
+// players hit too, on the server's clock.
 
 #include "ActivityTables.h"
+#include "Calendar.h"
 #include "DayMissions.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
 #include "FightTables.h"
 #include "OthersDoings.h"
 #include "Population.h"
-#include "QXCommonConfigTable.h"
+#include "QXDropTable.h"
 
 namespace server {
 namespace {
 
+/// How long a staged window lasts; the calendar's own last for setting 74's seconds.
 constexpr uint32_t kWindowSeconds = 3600;
-constexpr uint32_t kSecondsADay = 24 * 3600;
 constexpr uint32_t kCooldownSeconds = 125;
 constexpr uint8_t kNoneLeft = kTyrantCount;
 constexpr float kPercent = 100;
@@ -26,6 +27,10 @@ constexpr uint32_t kOthersLeastHit = 4, kOthersMostHit = 12;
 constexpr uint32_t kCampRewardHits = 10;
 constexpr uint32_t kLastHitPrize = 141201;
 constexpr uint8_t kRewardLastHit = 7;
+/// A player's first hit on each tyrant, and the best of the winning camp, win a card of these event prizes.
+constexpr uint32_t kPresentRule = 61;
+/// The first tyrants of a window are the richest of the computer-run players; the last is the table's own.
+constexpr uint8_t kTycoonsFromOthers = 2;
 
 struct Tyrants {
     uint32_t openUntil = 0;  ///< 0 while closed.
@@ -38,26 +43,20 @@ struct Tyrants {
     std::vector<uint32_t> campDamage{0, 0};
     std::set<uint32_t> inScene;
     std::map<uint32_t, uint32_t> cooledAt;
-    WIRE_FIELDS(openUntil, nextOpen, current, totalLife, lifeLeft, camps, damage, campDamage, inScene, cooledAt)
+    std::vector<uint32_t> tycoons;  ///< Who comes as each tyrant, from the first; 0 for the table's.
+    WIRE_FIELDS(openUntil, nextOpen, current, totalLife, lifeLeft, camps, damage, campDamage, inScene, cooledAt,
+                tycoons)
 };
 
 const TyrantRecord* tyrantRow() {
     return QXFightTyrantTable::getInstance()->getData(QXFightTyrantTable::kRow);
 }
 
-uint32_t setting(Setting::Id id) {
-    return static_cast<uint32_t>(QXCommonConfigTable::getInstance()->getDValue(id));
-}
-
-/// The first window that begins after now.
+/// The calendar's window after the one under way, or the next to come.
 uint32_t nextWindow() {
     const uint32_t time = now();
-    const uint32_t midnight = time + secondsLeftToday() - kSecondsADay;
-    const uint32_t starts[] = {setting(Setting::TyrantFirstHour) * 3600 + setting(Setting::TyrantFirstMinute) * 60,
-                               setting(Setting::TyrantSecondHour) * 3600 + setting(Setting::TyrantSecondMinute) * 60};
-    for (uint32_t day = 0;; day += kSecondsADay)
-        for (const uint32_t start : starts)
-            if (midnight + day + start > time) return midnight + day + start;
+    const Window run = calendar::tyrant(time);
+    return run.runsAt(time) ? calendar::tyrant(run.closes).opens : run.opens;
 }
 
 uint32_t lifeOf(uint8_t index) {
@@ -76,12 +75,22 @@ void meetTyrant(Tyrants& event, uint8_t index) {
 
 /// Nobody is in the scene of a new window until he enters it.
 void open(Tyrants& event, uint32_t until) {
-    event = {until, 0, kNoneLeft, 0, 0, {}, {}, {0, 0}, {}, {}};
+    event = {until, 0, kNoneLeft, 0, 0, {}, {}, {0, 0}, {}, {}, {}};
     meetTyrant(event, 0);
 }
 
 std::string keyOf(uint32_t serverId) {
     return "tyrants " + std::to_string(serverId);
+}
+
+/// The richest of the computer-run players come as the first tyrants of the window.
+void comeAsTycoons(World& world, uint32_t serverId, Tyrants& event) {
+    std::vector<uint32_t> others = computerRunPlayers(world, serverId);
+    const auto richer = [&](uint32_t id) { return worthOf(world.player(id)); };
+    std::ranges::sort(others, std::greater{}, richer);
+    event.tycoons.assign(kTyrantCount, 0);
+    for (size_t index = 0; index < std::min<size_t>(kTycoonsFromOthers, others.size()); ++index)
+        event.tycoons[index] = others[index];
 }
 
 /// Brought up to now: a window that has passed closes, and one that has come opens.
@@ -91,8 +100,16 @@ Tyrants& tyrantsOf(World& world, uint32_t serverId) {
         event.openUntil = 0;
         event.nextOpen = nextWindow();
     }
-    if (event.openUntil == 0 && event.nextOpen == 0) event.nextOpen = nextWindow();
-    if (event.openUntil == 0 && now() >= event.nextOpen) open(event, event.nextOpen + kWindowSeconds);
+    // The first look counts the window under way, so that one who comes after its opening still meets it.
+    if (event.openUntil == 0 && event.nextOpen == 0) event.nextOpen = calendar::tyrant(now()).opens;
+    if (event.openUntil == 0 && now() >= event.nextOpen) {
+        if (const Window run = calendar::tyrant(now()); run.runsAt(now())) {
+            open(event, run.closes);
+            comeAsTycoons(world, serverId, event);
+        } else {
+            event.nextOpen = run.opens;
+        }
+    }
     return event;
 }
 
@@ -104,10 +121,43 @@ float shareOf(const Tyrants& event, uint32_t damage) {
     return event.totalLife == 0 ? 0 : static_cast<float>(damage) * kPercent / static_cast<float>(event.totalLife);
 }
 
+/// Those in the scene, and the computer-run players who hit the tyrant of now.
+uint32_t playersIn(World& world, const Tyrants& event) {
+    const auto othersIn = std::ranges::count_if(event.damage, [&](const auto& member) {
+        return world.isComputerRun(member.first) && !event.inScene.contains(member.first);
+    });
+    return static_cast<uint32_t>(event.inScene.size() + othersIn);
+}
+
+/// A card of the event prizes for the player, granted and pushed as his present.
+uint32_t givePresent(Player& player) {
+    std::vector<uint32_t> cards;
+    QXDropTable::getInstance()->getDropCardIds(kPresentRule, cards);
+    if (cards.empty()) return 0;
+    const one_prop_reward present = player.roll(player.dice().pick(cards));
+    player.grantRolled(present);
+    player.takeRewards();
+    player.push(Cmd::TyrantPresent, present);
+    return present.template_id;
+}
+
+/// The best of the winning camp wins a card; every member hears whose it is.
+void campCard(World& world, const Tyrants& event, interchange_reward& reward) {
+    uint32_t best = 0, most = 0;
+    for (const auto& [roleId, damage] : event.damage) {
+        if (damage <= most || !event.camps.contains(roleId) || event.camps.at(roleId) != reward.camp) continue;
+        best = roleId;
+        most = damage;
+    }
+    if (best == 0 || world.isComputerRun(best) || !world.player(best).isInGame()) return;
+    reward.card_owner_id = best;
+    reward.card_template_id = givePresent(world.player(best));
+}
+
 interchange_report reportOf(World& world, const Tyrants& event) {
     interchange_report report{};
     report.tyrant_index = event.current;
-    report.players = static_cast<uint32_t>(event.inScene.size());
+    report.players = playersIn(world, event);
     report.life_left = event.lifeLeft;
     for (int camp = 0; camp < kCampCount; ++camp) {
         std::vector<std::pair<uint32_t, uint32_t>> members;
@@ -147,6 +197,7 @@ void fell(World& world, Tyrants& event) {
     reward.camp = winner;
     reward.coins = tyrant.hitRewards.front() * kCampRewardHits;
     reward.experience = tyrant.hitRewards.back() * kCampRewardHits;
+    campCard(world, event, reward);
     for (const uint32_t roleId : event.inScene) {
         const auto dealt = event.damage.find(roleId);  // entering the scene lists a role with nothing dealt
         if (!world.roleExists(roleId) || dealt == event.damage.end() || dealt->second == 0) continue;
@@ -212,8 +263,14 @@ void leaveWithTheLine(World& world, const Standing& standing) {
         world.state<Tyrants>(keyOf(world.entry(standing.roleId).serverId)).inScene.erase(standing.roleId);
 }
 
-interchange_tyrant_briefs tyrantBriefs(Player&) {
-    return {};  // the table's tycoons, every one
+/// Tyrant g is the record 2 - g; a player's has his role id, the table's none.
+interchange_tyrant_briefs tyrantBriefs(Player& player) {
+    const Tyrants& event = tyrantsOf(player);
+    interchange_tyrant_briefs briefs{};
+    for (size_t index = 0; index < std::min<size_t>(event.tycoons.size(), kTyrantCount); ++index)
+        if (const uint32_t id = event.tycoons[index]; id != 0 && player.world().roleExists(id))
+            briefs.tyrants[kTyrantCount - 1 - index] = briefOf(player.world().player(id));
+    return briefs;
 }
 
 interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
@@ -242,6 +299,11 @@ interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
     personal.camp = interchange_reward::kPersonal;
     personal.coins = tyrant.hitRewards.front();
     personal.experience = tyrant.hitRewards.back();
+
+    if (event.damage[player.id()] == 0 && dealt > 0) {
+        personal.card_owner_id = player.id();
+        personal.card_template_id = givePresent(player);
+    }
 
     World& world = player.world();
     const bool killed = hit(world, event, player.id(), player.record().name, dealt, true);
@@ -284,6 +346,7 @@ void stageTyrant(Staging& staging, Words& words) {
     Tyrants& event = tyrantsOf(world, serverId);
     if (words.take("open")) {
         open(event, now() + kWindowSeconds);
+        comeAsTycoons(world, serverId, event);
     } else if (words.take("close")) {
         event.openUntil = 0;
         event.nextOpen = nextWindow();

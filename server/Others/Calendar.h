@@ -34,6 +34,8 @@ Window daily(uint32_t time, uint32_t secondOfDay, uint32_t seconds);
 Window speculation(uint32_t time);
 /// The guild war, which players watch as the spectating: settings 10 and 11, for setting 12's seconds.
 Window guildWar(uint32_t time);
+/// While either runs, coins fall this often: on the speculation area's house holders, on the guild war's spectators.
+inline constexpr uint32_t kHouseEventPaysEvery = 5 * 60;
 
 // ---- The tyrant, twice a day (settings 70 to 74) ----
 

@@ -247,15 +247,16 @@ TEST_F(ActivityMessagesTest, HouseEventsEndAWaitOnlyWhenTheyAnswer) {
     EXPECT_EQ(role.getCoin(), 1100u);
 }
 
-TEST_F(ActivityMessagesTest, TheGuildWarsResultNamesThePrizeOfItsArea) {
+// A consolation is not the area's prize, whether the war's area is still set or its reset came first.
+TEST_F(ActivityMessagesTest, TheGuildWarsResultShowsTheRewardThatCame) {
     fill<QXInvestAreaTable>({"3\t\t2\t1\t2\t0\t2000\t500\t30"});
     SCircuseeData& war = activity.circusee;
-    for (const auto& [area, prize] : {std::pair<uint16_t, uint32_t>(3, 2000), {4, 700}}) {
+    for (const uint16_t area : {3, 0}) {
         war.Start({area, 60, 0, 0});
         push(0x2866, u8(1) + u32(role.getCoin() + 700) + u32(5001) + u8(87));
         EXPECT_EQ(
             std::tuple(+war.result.coins, +war.result.girl_template_id, +war.result.roll, war.areaId, war.endStamp),
-            std::tuple(prize, 5001u, 87, 0u, kNow));
+            std::tuple(700u, 5001u, 87, 0u, kNow));
     }
     push(0x2866, u8(3) + u32(99999) + zeros(5));
     EXPECT_EQ(role.getCoin(), 2400u);

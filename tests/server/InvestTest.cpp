@@ -1,11 +1,14 @@
 #include <algorithm>
 
 #include "ActivityData.h"
+#include "Calendar.h"
 #include "GameLogicInfo.h"
 #include "InvestData.h"
+#include "NetGuild.h"
 #include "NetInvest.h"
 #include "ServerTest.h"
 #include "ValueOf.h"
+#include "engine/Clock.h"
 
 namespace {
 
@@ -30,6 +33,22 @@ protected:
     const own_house_info& own() { return role.record().house; }
     uint32_t holderOf(uint8_t house) { return logic.invest().getHouseByID(kArea, house)->brief.owner_id; }
     size_t heardOf(Cmd command) { return std::ranges::count(heard, static_cast<int>(command)); }
+    /// Waits, as a player would, until the calendar's run opens, and a minute more.
+    void waitFor(server::Window (*run)(uint32_t)) {
+        const auto at = static_cast<uint32_t>(engine::Clock::unixTime());
+        passTime(run(at).opens - at + 60);
+    }
+    /// The client awaits no answer of these, so the test waits for it to be taken.
+    QXGame::HouseEventData& askFor(Cmd command) {
+        QXGame::HouseEventData& event = command == Cmd::StartSpeculate
+                                            ? static_cast<QXGame::HouseEventData&>(logic.activity().speculate)
+                                            : logic.activity().circusee;
+        const uint32_t before = event.changeCounter;
+        EXPECT_EQ(NetWorker::SendSingleRequestCMD(command), kRequestSent);
+        for (int tries = 0; tries < 200 && event.changeCounter == before; ++tries) settle();
+        EXPECT_NE(event.changeCounter, before) << "no answer";
+        return event;
+    }
 };
 
 TEST_F(Invest, TheRankRuleAndTheTimerHoldBackAnAttackThatCostsNothing) {
@@ -103,7 +122,7 @@ TEST_F(Invest, RentIsPaidForWholeMinutesAtTheHousesRate) {
 
 TEST_F(Invest, AGuildWarLetsHousesBeHealedOrBombedOnItsAreaAlone) {
     stage("invest seat 1 10 me");
-    EXPECT_EQ(heal(10), ResultCode::NoGuildWar);
+    EXPECT_EQ(heal(10), ResultCode::NotGuildWarArea);
     stage("invest war 2 600");
     EXPECT_EQ(heal(10), ResultCode::NotGuildWarArea);
     stage("invest war end");
@@ -121,6 +140,82 @@ TEST_F(Invest, AGuildWarLetsHousesBeHealedOrBombedOnItsAreaAlone) {
     EXPECT_EQ(logic.activity().circusee.houseHp[2], 360u) << "another's house of rank 2 loses a tenth of 400";
     EXPECT_EQ(heal(3), ResultCode::CoolingDown);
     EXPECT_EQ(role.getCoin(), 800u);
+}
+
+// The pages, the map and the heal all speak of the one run that the map holds, at the calendar's hours.
+TEST_F(Invest, TheEventsRunAtTheirHoursInOneAreaThatThePagesAndTheMapShare) {
+    EXPECT_EQ(askFor(Cmd::StartSpeculate).areaId, 0u);
+    waitFor(server::calendar::speculation);
+    const QXGame::HouseEventData& speculation = askFor(Cmd::StartSpeculate);
+    ASSERT_NE(speculation.areaId, 0u);
+    EXPECT_EQ(valueOf(speculation.countdown.seconds), 3600u - 60u);
+    EXPECT_GT(speculation.players, 0u) << "the area's holders take part";
+    EXPECT_EQ(askFor(Cmd::StartCircusee).areaId, 0u);
+
+    waitFor(server::calendar::guildWar);
+    EXPECT_EQ(askFor(Cmd::StartSpeculate).areaId, 0u) << "over at its hour's end";
+    const auto war = static_cast<uint16_t>(askFor(Cmd::StartCircusee).areaId);
+    ASSERT_NE(war, 0u);
+    const uint16_t elsewhere = war % 8 + 1;
+    stage("coins 1000");
+    EXPECT_EQ(heal(3, elsewhere), ResultCode::NotGuildWarArea);
+    EXPECT_EQ(role.getCoin(), 1000u);
+
+    // Who comes to the war's area later hears its hit points, and may heal at once.
+    heard.clear();
+    ASSERT_EQ(ask(NetInvest::RequestEnterArea(war)), 0);
+    settle();
+    EXPECT_EQ(heardOf(Cmd::HouseHp), 1u);
+    EXPECT_EQ(logic.activity().circusee.houseHp[0], 500u) << "house 1 at its most";
+    EXPECT_EQ(logic.activity().circusee.GetHealCD(), 0u);
+    ASSERT_EQ(heal(3, war), 0);
+
+    // He came without a house there: at the end he hears that he got none.
+    passTime(1800);
+    EXPECT_EQ(askFor(Cmd::StartCircusee).areaId, 0u);
+    settle();
+    EXPECT_EQ(logic.activity().circusee.result.outcome, circusee_over_info::kNoReward);
+}
+
+TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
+    stage("diamonds 100");
+    create_bloc_req guild{};
+    guild.name.assign("海风集团");
+    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    stage("invest war 3 600");
+    stage("invest seat 3 1 me");
+    ASSERT_EQ(ask(NetInvest::RequestEnterArea(3)), 0);
+    const uint32_t coins = role.getCoin();
+    stage("invest war end");
+    settle();
+    const circusee_over_info& over = logic.activity().circusee.result;
+    EXPECT_EQ(over.outcome, circusee_over_info::kWonWithGirl);
+    EXPECT_GE(uint32_t{over.girl_template_id}, 13001u);
+    EXPECT_EQ(role.getCoin(), coins + 6000) << "area 3's prize";
+    EXPECT_EQ(uint32_t{over.coins}, 6000u);
+}
+
+TEST_F(Invest, CoinsFallOnTheSpeculationsHoldersEveryFiveMinutes) {
+    stage("invest seat 1 10 me");
+    stage("invest speculation 1 3600");
+    const uint32_t coins = role.getCoin();
+    heard.clear();
+    passTime(300);
+    for (int tries = 0; tries < 200 && heardOf(Cmd::SpeculateReward) == 0; ++tries) settle();
+    EXPECT_EQ(heardOf(Cmd::SpeculateReward), 1u);
+    EXPECT_EQ(role.getCoin(), coins + 200) << "a tenth of area 1's event coins";
+    EXPECT_GT(logic.activity().speculate.players, 1u) << "the area's holders, not only he";
+}
+
+TEST_F(Invest, OthersFlockToTheSpeculationAndTheirArrivalIsTold) {
+    stage("invest speculation 1 600");
+    heard.clear();
+    stage("invest others 40");
+    EXPECT_GT(heardOf(Cmd::ActivityEnter), 0u) << "to him who has area 1 open";
+    ASSERT_EQ(ask(NetInvest::RequestEnterArea(2)), 0);
+    heard.clear();
+    stage("invest others 40");
+    EXPECT_EQ(heardOf(Cmd::ActivityEnter), 0u) << "not to one who looks elsewhere";
 }
 
 TEST_F(Invest, AGuildsTerritoryIsSafeOutsideAWar) {

@@ -120,4 +120,38 @@ TEST_F(Tyrant, OnlyThoseWhoHitShareTheRewardAndAClosedLineLeavesTheScene) {
     EXPECT_EQ(beat(false), ResultCode::RoleNotInScene) << "a new window starts empty";
 }
 
+// The tyrants that come, and the cards that hits win: the present of a first hit, the camp's card of its best.
+TEST_F(Tyrant, TheRichestOthersComeAsTyrantsAndHitsWinCards) {
+    stage("tyrant open");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::TyrantBriefs)), 0);
+    EXPECT_NE(+tyrant().GetTyrantBrief(0)->role_id, 0u);
+    EXPECT_NE(+tyrant().GetTyrantBrief(1)->role_id, 0u);
+    EXPECT_EQ(+tyrant().GetTyrantBrief(2)->role_id, 0u) << "the last is the table's";
+
+    ASSERT_EQ(enterScene(), 0);
+    EXPECT_EQ(tyrant().players, 1u);
+    heard.clear();
+    ASSERT_EQ(beat(false), 0);
+    settle();
+    EXPECT_EQ(std::ranges::count(heard, 0x3016), 1);
+    ASSERT_EQ(tyrant().sceneCards.size(), 1u);
+    EXPECT_EQ(role.inventory().getCardsByTemplateId(tyrant().sceneCards[0]).size(), 1u) << "granted";
+    EXPECT_EQ(tyrant().campRewardCard, 0u);
+    stage("diamonds 5");
+    ASSERT_EQ(beat(true), 0);
+    settle();
+    EXPECT_EQ(tyrant().sceneCards.size(), 1u) << "one present a tyrant";
+
+    // The player did the most of the winning camp.
+    stage("tyrant life 1");
+    stage("tyrant kill");
+    settle();
+    ASSERT_TRUE(tyrant().battleOver);
+    EXPECT_NE(tyrant().campRewardCard, 0u);
+    EXPECT_EQ(tyrant().sceneCards.size(), 2u);
+    stage("tyrant hit");
+    settle();
+    EXPECT_EQ(tyrant().players, 2u) << "a computer-run hitter of the next one counts";
+}
+
 }  // namespace

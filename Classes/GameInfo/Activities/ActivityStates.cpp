@@ -9,7 +9,6 @@
 #include "ExchangeTables.h"
 #include "GameInfoCenter.h"
 #include "InvestData.h"
-#include "InvestTables.h"
 #include "QXCommonConfigTable.h"
 #include "Role.h"
 #include "engine/Log.h"
@@ -133,11 +132,9 @@ void SSpeculateData::updateTime() {
 }
 
 void SCircuseeData::End(const circusee_over_info& info, uint32_t coinsGained) {
+    // What came, whichever of the war's end and its area's reset arrived first: a consolation is not the area's prize.
     result = info;
-    if (coinsGained > 0) {
-        const InvestAreaRecord* area = QXInvestAreaTable::getInstance()->getData(areaId);
-        result.coins = area ? area->rewards.front() : coinsGained;
-    }
+    result.coins = coinsGained;
     areaId = 0;
     countdown.seconds = 0;
     endStamp = LocalNow();

@@ -4,6 +4,7 @@
 
 #include "ActivityTables.h"
 #include "ChatData.h"
+#include "FightTables.h"
 #include "Format.h"
 #include "GameInfoCenter.h"
 #include "Markup.h"
@@ -63,6 +64,7 @@ void QXBeatRichData::UpdateData(const interchange_enter_scene_res& scene) {
     ResetData(false);
     camp = scene.camp;
     totalLife = scene.total_life;
+    tyrantIndex = scene.report.tyrant_index;
     ownShare = totalLife == 0 ? 0 : static_cast<float>(scene.own_damage) * kPercent / static_cast<float>(totalLife);
     countdown.Start(scene.seconds_left);
 
@@ -75,6 +77,8 @@ void QXBeatRichData::UpdateData(const interchange_enter_scene_res& scene) {
 }
 
 void QXBeatRichData::UpdateData(const interchange_report& report) {
+    // After a fall the report names the next tyrant, whose life is not the fallen one's.
+    if (report.tyrant_index != tyrantIndex && totalLife != 0) totalLife = LifeOf(report.tyrant_index);
     tyrantIndex = report.tyrant_index;
     players = report.players;
     lifeLeft = report.life_left;
@@ -124,6 +128,7 @@ void QXBeatRichData::ProcessReward(const interchange_reward& reward) {
     if (!personal) {
         battleOver = true;
         ownCampWon = reward.camp == camp;
+        resultRanking = ownCamp.members;
     }
 
     const uint32_t card = reward.card_template_id;
@@ -137,6 +142,13 @@ void QXBeatRichData::ProcessReward(const CommonReward& reward, bool lastHit) {
     if (!ENGINE_CHECK(lastHit)) return;
     lastHitCards = TemplateIdsOf(reward.entries);
     allCards.insert(allCards.end(), lastHitCards.begin(), lastHitCards.end());
+}
+
+uint32_t QXBeatRichData::LifeOf(uint8_t index) {
+    TyrantInfo tyrant;
+    if (QXFightTyrantTable::getInstance()->getTyrantInfo(TyrantTypeEnum{index}, tyrant) != 0) return 0;
+    const MonsterRecord* monster = QXMonsterTable::getInstance()->getData(tyrant.showId);
+    return monster ? static_cast<uint32_t>(monster->fight.hp.a_max) : 0;
 }
 
 const opponent_brief_info* QXBeatRichData::GetTyrantBrief(uint32_t index) const {

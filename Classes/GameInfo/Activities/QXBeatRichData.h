@@ -42,6 +42,8 @@ struct STyrantScene {
     uint32_t campRewardCard = 0;
     /// Whether the last camp reward went to the own camp.
     bool ownCampWon = false;
+    /// The own camp's ranking when the camps' result came: the next tyrant's report follows it at once.
+    std::vector<partner_info> resultRanking;
 };
 
 class QXBeatRichData : public STyrantScene {
@@ -63,6 +65,8 @@ public:
     void ProcessReward(const interchange_reward& reward);
     void ProcessReward(const CommonReward& reward, bool lastHit);
 
+    /// The whole life of that tyrant, as the tables give it; 0 for none.
+    static uint32_t LifeOf(uint8_t index);
     /// Role id 0 when that tyrant is the table's monster; null for kNoTyrant.
     const opponent_brief_info* GetTyrantBrief(uint32_t index) const;
 

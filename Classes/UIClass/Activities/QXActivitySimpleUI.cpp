@@ -30,6 +30,10 @@ constexpr int kTextSpectatingArea = 180;
 constexpr int kTextNotOpen = 181;
 constexpr int kTextNoForum = 308;
 constexpr uint16_t kAreaBeforeOpening = 1;
+/// The activity table's row 1 is the tyrant's rule, written for his hours. The speculation's own description is a
+/// format for the area's event experience and its rent multiplier.
+constexpr const char* kSpeculationRule =
+    "炒房期间在该区有房，就能分到%d经验，还有金币从天而降！\n该区房租翻%d倍，快去抢一套！";
 constexpr float kCardGap = 2;
 
 bool IsHouseEvent(int type) {
@@ -133,17 +137,10 @@ void QXActivitySimpleUI::drawPage() {
     m_lastSeconds = event.countdown.Left();
     m_pTimer->setText(Role::getTimeStr(m_lastSeconds, true));
     if (!area) return;
-    // The description is the table's format. The speculation shares its row with the tyrant, whose rule is written
-    // for the times of the two tyrant windows; when the row does not fit the area's values it is filled with those.
-    // A format that fits nothing is never shown open.
-    auto text = speculation ? Utility::TryFormat(activity->description, area->rewards[1], area->speculationFactor)
-                            : Utility::TryFormat(activity->description, area->rewards[1], area->rewards[0] / 2,
-                                                 area->rewards[0]);
-    if (!text && speculation)
-        text = Utility::TryFormat(activity->description, settings.getDValue(Setting::TyrantFirstHour),
-                                  settings.getDValue(Setting::TyrantFirstMinute),
-                                  settings.getDValue(Setting::TyrantSecondHour),
-                                  settings.getDValue(Setting::TyrantSecondMinute));
+    // The description is a format; one that fits nothing is never shown open.
+    const auto text = speculation ? Utility::TryFormat(kSpeculationRule, area->rewards[1], area->speculationFactor)
+                                  : Utility::TryFormat(activity->description, area->rewards[1], area->rewards[0] / 2,
+                                                       area->rewards[0]);
     m_pContent->setString(text.value_or(std::string()));
     if (!speculation) showDrops(area->dropRule);
 }
@@ -176,11 +173,15 @@ void QXActivitySimpleUI::onTick() {
         event.updateTime();
         m_pTimer->setText(Role::getTimeStr(event.countdown.Left(), true));
     }
-    // Only a countdown that ran out asks again: a state that holds 0 itself would ask every second.
+    // Only a countdown that ran out asks again: a state that holds 0 itself would ask every second. A request that
+    // could not be sent is tried again at the next tick.
     const uint32_t seconds = event.countdown.Left();
-    const bool ranOut = m_lastSeconds != 0 && seconds == 0;
+    if (m_lastSeconds != 0 && seconds == 0) m_askAgain = true;
     m_lastSeconds = seconds;
-    if (ranOut && !m_pending) requestState(true);
+    if (m_askAgain && !m_pending) {
+        requestState(true);
+        m_askAgain = !m_pending;
+    }
 }
 
 void QXActivitySimpleUI::onGo() {

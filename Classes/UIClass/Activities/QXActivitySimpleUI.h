@@ -40,6 +40,8 @@ private:
     uint32_t m_shownDropRule = 0;
     uint32_t m_lastSeconds = 0;
     bool m_pending = false;
+    bool m_askAgain = false;  ///< The countdown ran out, and the state is still to be asked for.
+
     bool m_forInfo = false;
     bool m_ticking = false;
 };

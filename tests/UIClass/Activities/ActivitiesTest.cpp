@@ -6,6 +6,7 @@
 #include "QXActivityFrameUI.h"
 #include "QXActivityGuidMission.h"
 #include "QXActivityInfoDialog.h"
+#include "QXActivitySimpleUI.h"
 #include "QXActivityTurnTable.h"
 #include "QXFirstRechargeLayer.h"
 #include "QXGameGuider.h"
@@ -91,19 +92,36 @@ TEST_F(Activities, TheFirstRechargeListIsFilledAnewWithTheHalfPrices) {
 }
 
 TEST_F(Activities, TheHouseEventsInfoPagesFillTheirDescriptions) {
-    // The speculation shares the tyrant's row, which is written for the two tyrant windows, not the area's values.
+    // The speculation's is its own, with area 2's experience and multiplier, not the tyrant's rule of its row.
     Logic().activity().speculate.Start({2, 600, 1, 8});
     Logic().activity().circusee.Start({3, 1200, 1, 12});
-    for (const uint32_t type : {QXGame::kTyrantActivity, QXGame::kGuildWarActivity}) {
+    for (const auto& [type, says] : {std::pair<uint32_t, std::string>{QXGame::kTyrantActivity, "1000经验"},
+                                     {QXGame::kGuildWarActivity, "1500经验"}}) {
         SCOPED_TRACE(type);
         QXActivityInfoDialog::ShowDialog(static_cast<int>(type));
         wait(0.5);
         const std::string text = textOf("m_pContent");
-        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.find(says), std::string::npos) << text;
+        EXPECT_EQ(text.find("土豪"), std::string::npos) << text;
         EXPECT_EQ(text.find('%'), std::string::npos) << text;
         tap("onClose");
         wait(0.5);
     }
+}
+
+TEST_F(Activities, ACountdownThatRanOutAsksAgainUntilTheRequestIsSent) {
+    connect();
+    place(QXActivitySimpleUI::CreateLayer(QXGame::kGuildWarActivity));
+    wait(0.5);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::StartCircusee, 0, test::u16(0) + test::u32(2) + test::u8(1) + test::u16(0));
+    KXNetWork::CNetEngine::GetSigleton().CloseConnect();
+    wait(3.2);
+    connect();
+    wait(1);
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u) << "the tick after the failed send sends it";
+    EXPECT_EQ(asked[0].command, 0x2864);
 }
 
 }  // namespace

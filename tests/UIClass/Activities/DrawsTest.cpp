@@ -386,7 +386,7 @@ TEST_F(Circusee, LeftAloneItRollsByItselfAndThenGoes) {
     EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
 }
 
-TEST_F(Circusee, AnOfferThatCameTooLongAgoIsNotShownAndAClockJumpRollsNothing) {
+TEST_F(Circusee, AnOfferThatCameTooLongAgoIsNotShownAndAClockJumpStillRolls) {
     offer(47, 31);
     EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
 
@@ -394,7 +394,9 @@ TEST_F(Circusee, AnOfferThatCameTooLongAgoIsNotShownAndAClockJumpRollsNothing) {
     engine::Clock::advance(40);
     wait(1.5);
     EXPECT_FALSE(find<QXActivityGirlChooseDialog>());
-    EXPECT_TRUE(sent().empty());
+    const auto rolled = sent();
+    ASSERT_EQ(rolled.size(), 1u) << "the chance is taken for the player before the offer goes";
+    EXPECT_EQ(rolled[0].body, test::u8(47));
 }
 
 }  // namespace

@@ -112,6 +112,48 @@ TEST_F(Rivals, ACampDefeatIsShownAsOneWhateverThePersonalCoins) {
     EXPECT_FALSE(shows("阵营胜利"));
 }
 
+TEST_F(Rivals, TheCampsResultPlacesThePlayerAsTheFallenTyrantsRankingHadHim) {
+    QXGame::QXBeatRichData& tyrant = QXGame::Logic().tyrant();
+    tyrant.ResetData(true);
+    tyrant.camp = 0;
+    tyrant.tyrantIndex = 0;
+    interchange_report fallen{};
+    fallen.members[0][0] = {Role::getInstance()->GetRoleID(), 0, {}, 60.f};
+    tyrant.UpdateData(fallen);
+    tyrant.ProcessReward(interchange_reward{0, 5000, 10000, 0, 0, {}});
+    interchange_report next{};
+    next.tyrant_index = 1;
+    tyrant.UpdateData(next);  // the next tyrant's, with nobody ranked yet
+    PushScene(QXBeatRichScene::scene());
+    wait(1);
+    EXPECT_TRUE(shows("排名第1"));
+}
+
+TEST_F(Rivals, AFallenTyrantsBattleStaysOverAndTheNextOnesLifeIsHisOwn) {
+    using QXGame::QXBeatRichData;
+    QXBeatRichData& tyrant = QXGame::Logic().tyrant();
+    tyrant.ResetData(true);
+    tyrant.camp = 0;
+    tyrant.tyrantIndex = 0;
+    tyrant.totalLife = tyrant.lifeLeft = QXBeatRichData::LifeOf(0);
+    tyrant.ProcessReward(interchange_reward{1, 5000, 10000, 0, 0, {}});
+    PushScene(QXBeatRichScene::scene());
+    wait(1);
+    ASSERT_TRUE(shows("我方阵营惜败"));
+
+    const uint32_t life = QXBeatRichData::LifeOf(1);
+    ASSERT_NE(life, QXBeatRichData::LifeOf(0));
+    interchange_report next{};
+    next.tyrant_index = 1;
+    next.life_left = life;
+    tyrant.UpdateData(next);
+    tyrant.AddFightInfo({0, 1, 77, 1000, life - 1000, {}});
+    wait(1);
+    EXPECT_TRUE(tyrant.battleOver) << "until the scene is entered again";
+    EXPECT_EQ(tyrant.hits.size(), 1u) << "no fist flies behind the result";
+    EXPECT_TRUE(shows(std::to_string(life - 1000) + "/" + std::to_string(life)));
+}
+
 }  // namespace
 
 namespace {

@@ -59,6 +59,22 @@ TEST_F(Invest, OneCoinShowsForEveryFiftyOwed) {
     EXPECT_EQ(OurRandom::count, draws) << "where coins fall is flavour, and leaves the fights' stream alone";
 }
 
+TEST_F(Invest, TheOwnHousesMarkBobsInPlaceThroughRedraws) {
+    open(10);
+    QXHouseUI* own = nullptr;
+    for (QXHouseUI* figure : findAll<QXHouseUI>()) own = figure->tag() == 10 ? figure : own;
+    ASSERT_TRUE(own);
+    engine::Node* mark = own->childByTag<engine::Node>(3);
+    ASSERT_TRUE(mark && mark->isVisible());
+    own->setInfo(&own->house(), kArea);
+    const float home = mark->position().y;
+    for (int redraw = 0; redraw < 6; ++redraw) {
+        wait(0.3);  // halfway up
+        own->setInfo(&own->house(), kArea);
+    }
+    EXPECT_NEAR(mark->position().y, home, 0.01f);
+}
+
 TEST_F(Invest, TheRentGrowsOnlyByWholeMinutes) {
     open(10, 0);
     const int perMinute = 7;  // house of rank 5 and area 1

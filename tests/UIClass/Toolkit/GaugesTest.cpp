@@ -117,7 +117,7 @@ TEST_F(Gauges, DiamondsAndCoinsChangeApart) {
     wait(0.05);
     // Straight, and in an elastic easing: a quick start that swings about the icon before it settles.
     const engine::Point target = panel->GetShowPosition(ETowValueType::Coins);
-    const auto coin = [this] { return find("m_pIcon22")->positionInWorld(); };
+    const auto coin = [] { return find("m_pIcon22")->positionInWorld(); };
     EXPECT_LT(std::abs(coin().x * target.y - coin().y * target.x) / target.length(), 1)
         << "on the line from where it starts";
     wait(0.1);

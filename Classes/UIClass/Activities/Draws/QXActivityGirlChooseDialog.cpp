@@ -94,12 +94,12 @@ void QXActivityGirlChooseDialog::_onTime() {
     if (elapsed < 0) return;  // the clock was set back
     m_lastTick = now;
     m_secondsLeft -= elapsed;
+    // A clock that jumped past the offer still takes the chance for the player before the pop-up goes.
+    if (m_secondsLeft <= kRollsByItselfAt && !m_chosen) onYes();
     if (m_secondsLeft <= 0) {
-        // Gone for good: nothing more of this tick, not even the roll.
         removeFromParent();
         return;
     }
-    if (m_secondsLeft <= kRollsByItselfAt && !m_chosen) onYes();
     m_pProgressBar->setProgress(m_secondsLeft * 100.0f / kOfferSeconds);
     if (!(QXGame::Center().chat().changes(kEventChat) == m_seenChat)) _loadChat();
 }

@@ -349,7 +349,7 @@ void QXBeatRichScene::_showResultDialogs() {
     } else if (tyrant.battleOver) {
         // The victory is the camp reward's: a personal reward may have left coins after a defeat.
         if (tyrant.ownCampWon) {
-            const std::vector<partner_info>& ranking = tyrant.ownCamp.members;
+            const std::vector<partner_info>& ranking = tyrant.resultRanking;
             const auto own = std::ranges::find_if(
                 ranking, [id = Player().GetRoleID()](const partner_info& entry) { return entry.role_id == id; });
             const std::string text =
@@ -362,7 +362,7 @@ void QXBeatRichScene::_showResultDialogs() {
             QXYesNoDialog::ShowDialog(this, kTagBattleResult, Text2(kTextDefeated), Text2(kTextCampLost),
                                       ZOrder::Dialog);
         }
-        tyrant.battleOver = false;
+        // The battle stays over, and the next tyrant's hits wait, until the scene is entered again.
         m_rewardShown = true;
     } else if (tyrant.ownDamage != 0 && tyrant.lastCoins != 0) {
         m_rewardShown = QXGuidTaskRewardDialog::ShowDialog(this, kTaskRewardTyrantChallenge, 0);

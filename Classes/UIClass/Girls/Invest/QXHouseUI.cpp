@@ -61,6 +61,7 @@ void QXHouseUI::onLoaded() {
                  m_pHpBar && m_pHpValue);
     if (m_pHpBar) m_pHpBar->setVisible(false);
     if (m_pHpValue) m_pHpValue->setVisible(false);
+    if (m_pOwnMark) m_ownMarkHome = m_pOwnMark->position();
 }
 
 void QXHouseUI::setInfo(const ihouse_brief_info* house, int areaId) {
@@ -72,7 +73,9 @@ void QXHouseUI::setInfo(const ihouse_brief_info* house, int areaId) {
     m_pAttackMark->setVisible(MayAttackHouse(m_house.index, role.house.area_id, role.house.house_index, areaId));
 
     const bool own = m_house.owner_id != 0 && m_house.owner_id == role.role_id;
+    // A bob stopped halfway would start the next from there, and the mark would creep up with each redraw.
     m_pOwnMark->stopActions();
+    if (m_ownMarkHome) m_pOwnMark->setPosition(*m_ownMarkHome);
     m_pOwnMark->setVisible(own);
     if (own)
         m_pOwnMark->run(act::repeat(

@@ -2,6 +2,8 @@
 // lives there. Its parts come from the map's layout by tag; its own tag is the house number.
 #pragma once
 
+#include <optional>
+
 #include "InvestRecords.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -33,4 +35,5 @@ private:
     QXProgressBar* m_pHpBar = nullptr;
     engine::Label* m_pHpValue = nullptr;
     ihouse_brief_info m_house{};
+    std::optional<engine::Point> m_ownMarkHome;  ///< Where the layout put the own-house mark.
 };
