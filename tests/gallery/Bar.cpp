@@ -87,7 +87,7 @@ GALLERY(Bar, Strangers) {
 GALLERY(Bar, OpponentDialog) {
     QXFlirtGirlUI* bar = openBar(4);
     QXFlirtGirlDialog::ShowDialog(*bar->opponentAt(0), 0, bar);
-    wait(1.8);  // while he taunts the player
+    wait(1);  // while he taunts the player
     shoot();
 }
 

@@ -139,7 +139,9 @@ GALLERY(Girls, GiftBoardParts) {
         board->AddObjectToLayer(model, ESceneLayerType::Near);
     }
     const auto cost = QXGiftCostType::CreatePannel(CostTypeEnum::Energy, 2, 100);
-    cost->setPosition({64, 250});  // where the board puts it, clear of the counters
+    cost->setAnchor({1, 0});
+    cost->setPlacedByCorner(false);
+    cost->setPosition({480, 0});  // where the board puts it
     scene->add(cost);
     engine::director().replaceScene(scene);
     wait(1.5);

@@ -62,8 +62,8 @@ void QXActivityFirstSevenDayReward::showDays() {
 void QXActivityFirstSevenDayReward::_LoadSevenDayDaya(uint32_t day) {
     m_seventhDay = day;
     const GiftPackageRecord* package = SignInDays::PackageOf(day);
-    m_pGirlDay->setVisible(package != nullptr);
-    if (!package) return;
+    // Without the day's girl the dialog has nothing to offer: all of it goes out of sight.
+    if (!ENGINE_CHECK(package)) return setVisible(false);
     if (!package->contents.empty()) m_girlId = package->contents.front().template_id;
     if (const CardRecord* girl = QXCardTable::getInstance()->getData(m_girlId))
         m_pGirlPicture->setFrame(Utility::CreateBodySpriteFrameFromId(girl->iconId));

@@ -19,7 +19,7 @@ using QXGame::Logic;
 
 namespace {
 
-constexpr int kNoticePitch = 100;
+constexpr int kNoticePitch = 200;
 constexpr size_t kFieldsPerNotice = 4;
 
 uint32_t NumberOf(const std::string& field) {

@@ -1,18 +1,20 @@
 // One day of the weekly sign-in: its package, and the button that signs it, or the mark of a signed day.
 #pragma once
 
-#include "CardInfoOnTap.h"
 #include "ListRows.h"
+#include "QXCardUIDelegate.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
 class QXMicroCardUI;
 
-class QXActivitySignRewardCell : public ShadedRow, public CardInfoOnTap {
+/// Its card only shows the day's reward: a tap on it does nothing.
+class QXActivitySignRewardCell : public ShadedRow, public QXCardUIDelegate {
 public:
     static engine::Ref<QXActivitySignRewardCell> CreateCell(uint32_t day);
 
     void bind(engine::Binder& layout) override;
+    void OnCardClicked(engine::Node*, ECardUIType) override {}
 
 private:
     void SetInfo(uint32_t day);

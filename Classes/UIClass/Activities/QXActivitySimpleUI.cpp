@@ -108,9 +108,9 @@ void QXActivitySimpleUI::drawPage() {
     const ActivityRecord* activity = QXActivityTable::getInstance()->getData(m_type);
     if (!activity) return engine::logAssertion();
     if (m_type == QXGame::kForumActivity) {
-        // Its own button goes to the forum; the general one would say the same twice.
-        m_pGoBBSButton->setVisible(!m_forInfo);
-        SetVisible({m_pTip, m_pTimer, m_pGoButton}, false);
+        // Nothing counts down to the forum.
+        m_pGoBBSButton->setVisible(true);
+        SetVisible({m_pTip, m_pTimer}, false);
         m_pTitle->setString(Text2(kTextForumTitle));
         m_pContent->setString(activity->description);
         return;

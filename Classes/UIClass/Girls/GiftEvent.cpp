@@ -135,6 +135,7 @@ void GiftEvent::onButtonClick(QXDialogButtonType button) {
         m_reopen = m_offerRecharge = true;
         return;
     }
+    board()->showDiamondsAfter(diamonds - row->diamondPrice);
     send(uint8_t(GiftOptType::PaidStarUp));
 }
 

@@ -251,6 +251,10 @@ void GiftGameStage::showBalances() {
     m_energyPanel->SetValue(static_cast<int>(role.getEnergy()));
 }
 
+void GiftGameStage::showDiamondsAfter(uint32_t diamonds) {
+    if (m_moneyPanel) m_moneyPanel->ShowValueSub(ETowValueType::Diamonds, static_cast<int>(diamonds));
+}
+
 void GiftGameStage::_setToAutoState(bool on) {
     if (!m_autoFlag) return;
     m_autoFlag->stopActions();

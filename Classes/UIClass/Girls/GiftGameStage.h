@@ -30,9 +30,8 @@ class GiftGameStage : public KXAppFrameWork::GameStage, public QXSaleDialogDeleg
 public:
     static constexpr int kSquares = 12;
     static constexpr int kCounters = 7;
-    /// Where the die rests between throws: at the right, above the counters and their gifts, which scroll beneath it,
-    /// so that it hides none of a counter's gift, name or stars.
-    static constexpr engine::Point kDieHome{438, 146};
+    /// Where the die rests between throws.
+    static constexpr engine::Point kDieHome{438, 32};
     enum class Pose { Walk, Laugh, Idle, Blink };
 
     void Initialize() override;
@@ -60,6 +59,8 @@ public:
     void pose(Pose pose);
     /// Every panel as the role has it now.
     void showBalances();
+    /// The diamonds that a paid star-up leaves, shown before the server answers.
+    void showDiamondsAfter(uint32_t diamonds);
     void stopAuto();
 
     // The controls.

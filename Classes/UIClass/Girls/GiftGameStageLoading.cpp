@@ -28,9 +28,8 @@ constexpr float kStepsBehindFigure = 2.5f;
 constexpr float kFirstCounterSteps = 2;
 constexpr float kEndSigns[] = {1.5f, 9.5f};
 constexpr Point kAutoButtonAt{5, 5};
-/// Under the wanted gifts, clear of the counters and of the die.
-constexpr Point kCostPanelAt{4, 258};
-constexpr Point kHintAt{292, 6};
+/// At the foot, between the auto button and the way to pay: at the top it would run under the money panels.
+constexpr Point kHintAt{200, 5};
 constexpr float kGap = 2;
 constexpr float kWantedScale = 1;
 constexpr float kMarkerScale = 0.7f;
@@ -39,9 +38,10 @@ constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1, kShadowZ = -1;
 constexpr int kFigureZ = 1, kCounterZ = 2;
 constexpr float kLuckySignScale = 0.6f, kAutoFlagScale = 1.25f;
 constexpr Point kLuckySignAt{0.5f, 0.65f};
-constexpr Point kFeet{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0};
+constexpr Point kFeet{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0},
+    kBottomRight{1, 0};
 constexpr engine::Color kHintColour{255, 0, 255};
-constexpr float kHintFontSize = 11;
+constexpr float kHintFontSize = 12;
 constexpr float kOpeningPause = 1.5f, kCrossFadeSeconds = 0.5f;
 
 void Place(engine::Node& node, Point anchor, Point at) {
@@ -158,16 +158,16 @@ bool GiftGameStage::loadControlsAndStart() {
     const CostTypeEnum cost = role.getCoin() < m_coinsPerThrow ? CostTypeEnum::Energy : CostTypeEnum::Coins;
     m_costPanel = m_scene->add(QXGiftCostType::CreatePannel(cost, int(m_energyPerThrow), int(m_coinsPerThrow)));
     if (!ENGINE_CHECK(m_costPanel)) return false;
-    Place(*m_costPanel, kTopLeft, kCostPanelAt);
+    Place(*m_costPanel, kBottomRight, Corner(kBottomRight));
     m_scene->add(engine::share(m_die->sprite()), kDieZ);
 
-    // Over the die, and invisible: the die itself is what invites the tap.
+    // Invisible: the die itself is what invites the tap.
     const auto throwButton = engine::make<engine::Button>(
         engine::pictures().frame("Kelmora.plist:qxQianJin.png"),
         engine::whileAlive(this, [this](engine::Button* sender) { onRandomClick(sender); }));
     throwButton->setName("onRandomClick");
     throwButton->setOpacity(0);
-    Place(*throwButton, kCentre, kDieHome);
+    Place(*throwButton, kBottomRight, Corner(kBottomRight));
     m_throwButton = m_scene->add(throwButton);
 
     const auto flag = engine::make<engine::Sprite>("acAutoBuyGiftFlag.png");
@@ -194,7 +194,7 @@ bool GiftGameStage::loadControlsAndStart() {
     const auto hint = engine::make<engine::Label>(Text(kTextLuckyCounter), kHintFontSize);
     hint->setColor(kHintColour);
     hint->setOutline(1, engine::kBlack);
-    Place(*hint, {0.5f, 0}, kHintAt);
+    Place(*hint, kFeet, kHintAt);
     m_scene->add(hint);
 
     m_moneyPanel = m_scene->add(QXTowValuePannel::CreatePannel(int(role.getDiamond()), int(role.getCoin())));

@@ -20,7 +20,6 @@ namespace {
 constexpr int kText2WinReward = 343;
 constexpr int kCardPitch = 58;
 constexpr uint32_t kLowestSkillLineLevel = 50;
-constexpr float kPopInSeconds = 1;
 
 engine::Ref<QXMicroCardUI> cardCell(uint32_t templateId) {
     auto card = QXMicroCardUI::CreateCard(templateId);
@@ -71,16 +70,15 @@ void QXFlirtGirlDialog::SetCard(const opponent_brief_info& opponent) {
 void QXFlirtGirlDialog::onEnter() {
     ModalDialog::onEnter();
     _initUIs();
-    // Once the dialog has sprung to its size, so that the bubble starts where the layout has it, clear of his plate.
-    Later(m_pModelUI, kPopInSeconds, [this] {
-        if (!m_pModelUI->isVisible() || m_answered) return;
+    // The bubble belongs to the dialog, so that it springs open with it from where the layout has it.
+    if (m_pModelUI->isVisible())
         m_pSay = QXSayDialog::SayWord({.text = Utility::QXTextData::GetFlirtGirlTip(),
-                                       .point = m_pSayAt->positionInWorld(),
+                                       .point = m_pSayAt->position(),
                                        .size = kWideBubble,
+                                       .parent = m_pSayAt->parent(),
                                        .direction = ESayDialogDirectionType::LeftBottom,
                                        .delegate = this})
                      .get();
-    });
     m_pGou->setVisible(Guider().m_bFlirtTipOn);
     m_pSkillLine->setVisible(Player().getLevel() > kLowestSkillLineLevel);
 }

@@ -130,14 +130,15 @@ void QXChatMsgCellHead::showSpeaker(uint32_t roleId) {
     if (speaker) Utility::setColorByGlam(m_pHeadIcon->getShowingIcon(), static_cast<int>(speaker->glamour));
 }
 
-// The bubble hugs the text; a line too long for the row shrinks to fit it.
+// The bubble is the text's width and a margin, starting just right of the head; a line too long for the row
+// shrinks to fit it.
 void QXChatMsgCellHead::fitBubble() {
-    constexpr float kPadding = 8;
-    const float left = m_pRichLabel->position().x;
-    const float room = size().width - left - kPadding;
+    constexpr float kMargin = 30, kUnderHead = 22;
+    const float bubbleLeft = m_pHeadIcon->position().x + m_pHeadIcon->size().width - kUnderHead;
+    const float room = size().width - bubbleLeft - kMargin;
     const float textWidth = m_pRichLabel->textWidth();
     m_pRichLabel->setScale(textWidth > room ? room / textWidth : 1);
-    const float width = textWidth * m_pRichLabel->scaleX() + 2 * kPadding;
+    const float width = textWidth * m_pRichLabel->scaleX() + kMargin;
     m_pBackGround->setSize({width, m_pBackGround->size().height});
-    m_pBackGround->setX(left - kPadding + width / 2);
+    m_pBackGround->setX(bubbleLeft + width / 2);
 }

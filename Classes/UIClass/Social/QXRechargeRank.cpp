@@ -25,7 +25,7 @@ constexpr int kTextUnranked = 199;
 constexpr int kTextOnePlace = 494;
 constexpr int kTextPlaces = 495;
 constexpr int kRankPitch = 27;
-constexpr int kRewardPitch = 64;
+constexpr int kRewardPitch = 60;
 constexpr const char* kTimer = "ranking-timer";
 
 const acu_recharge_list& Ranking() {

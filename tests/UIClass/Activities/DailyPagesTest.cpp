@@ -2,20 +2,25 @@
 
 #include "ActivityCentre.h"
 #include "ActivityData.h"
+#include "ActivityTables.h"
 #include "Countdown.h"
 #include "GameLogicInfo.h"
 #include "QXActivityDayMission.h"
+#include "QXActivityFirstSevenDayReward.h"
 #include "QXActivityFrameUI.h"
 #include "QXActivityNotice.h"
 #include "QXActivityRecharge.h"
 #include "QXActivitySaveGirl.h"
 #include "QXActivitySignReward.h"
 #include "QXActivityVIP.h"
+#include "QXDialog.h"
 #include "QXFestival.h"
 #include "QXGuidTaskRewardDialog.h"
+#include "QXMicroCardUI.h"
 #include "QXSaveGirlData.h"
 #include "QXShopData.h"
 #include "ScreenTest.h"
+#include "TableRows.h"
 #include "engine/Http.h"
 
 namespace {
@@ -102,10 +107,34 @@ TEST_F(DailyPages, TheNextDayToSignIsTheOnlyOneOpen) {
     EXPECT_TRUE(std::ranges::none_of(days.begin() + 1, days.end(), &engine::Button::isEnabled));
     EXPECT_TRUE(shows("每周签到3次")) << "scrolled to the top";
 
+    // A day's card only shows its reward.
+    const auto cards = findAll<QXMicroCardUI>();
+    ASSERT_FALSE(cards.empty());
+    tap(cards.front()->positionInWorld());
+    wait(0.5);
+    EXPECT_FALSE(find<QXDialog>());
+
     Logic().activity().signIn.info = {0, 0, 2};
     find<QXActivitySignReward>()->showDays();
     wait(0.5);
     EXPECT_TRUE(std::ranges::none_of(buttons("onReward"), &engine::Button::isEnabled));
+}
+
+TEST_F(DailyPages, TheFirstWeekDialogHidesWholeWithoutTheSeventhDaysPackage) {
+    Logic().activity().SetServerTime(kNow);
+    QXActivityFirstSevenDayReward* dialog = QXActivityFirstSevenDayReward::ShowDialog();
+    ASSERT_TRUE(dialog);
+    wait(0.6);
+    dialog->showDays();
+    EXPECT_TRUE(dialog->isVisible());
+
+    std::vector<std::string> days;
+    for (int day = 1; day <= 6; ++day) days.push_back(test::row(day, 30 + day, 40 + day));
+    days.push_back(test::row(7, 9999, 9999));
+    test::fill<QXSignInTable>(days);
+    dialog->showDays();
+    EXPECT_NE(takeErrors(), "");
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(DailyPages, TheDayToSignAndTheOwnLevelComeToTheBottomEdge) {

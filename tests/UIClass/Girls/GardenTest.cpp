@@ -4,6 +4,7 @@
 #include "QXGameGuider.h"
 #include "QXMakeMoneyUI.h"
 #include "QXPlantModelUI.h"
+#include "QXTileScene.h"
 #include "SMakeMoneyData.h"
 #include "ScreenTest.h"
 #include "SociatyData.h"
@@ -128,6 +129,21 @@ TEST_F(Garden, ALongListDrawsTenPlots) {
     count(*screen());
     EXPECT_EQ(drawn, 10u);
     EXPECT_EQ(locks, 0u) << "all ten plots are open";
+}
+
+TEST_F(Garden, FourPlotsFitTheScreenAndAFifthScrolls) {
+    // Open plots, and the lock plot after them.
+    for (const auto& [open, scrolls] : {std::pair{3, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(open);
+        if (screen()) engine::director().popScene();
+        wait(0.5);
+        this->open(open);
+        QXTileScene* plots = find<QXTileScene>();
+        ASSERT_TRUE(plots);
+        drag({420, 250}, {120, 250});
+        wait(3);
+        EXPECT_EQ(plots->position().x < 0, scrolls) << plots->position().x;
+    }
 }
 
 TEST_F(Garden, NoFlowerIsAskedForWhileTheOwnPlotsAreUnknown) {

@@ -299,9 +299,9 @@ void QXReincarnateScene::_UpdateCardInfo() {
     if (!gains) return;
     const RepGlmInfo values = girl->getRepGlm();
     m_pAtrrTop->setText(std::to_string(values.a_max + gains->gains[1]));
-    m_pAtrrTopUp->setText("+" + std::to_string(gains->gains[1]));
+    m_pAtrrTopUp->setText(std::to_string(gains->gains[1]));
     m_pAtrrButtom->setText(std::to_string(values.a_min + gains->gains[0]));
-    m_pAtrrButtomUp->setText("+" + std::to_string(gains->gains[0]));
+    m_pAtrrButtomUp->setText(std::to_string(gains->gains[0]));
 
     const GirlCardRecord::Skills now = record->getSkills(girl->getOrderCur());
     const auto* skills = QXFightMagicTable::getInstance();
@@ -313,11 +313,9 @@ void QXReincarnateScene::_UpdateCardInfo() {
         const auto change = [](uint32_t was, uint32_t will) { return int64_t{will} - int64_t{was}; };
         labels[0]->setText(Utility::QXTextData::GetSkillName(static_cast<unsigned>(after->type)) +
                            Percent(after->value));
-        labels[1]->setText((change(before->value, after->value) >= 0 ? "+" : "") +
-                           Percent(static_cast<double>(change(before->value, after->value))));
+        labels[1]->setText(Percent(static_cast<double>(change(before->value, after->value))));
         labels[2]->setText(Percent(after->damageBonus));
-        labels[3]->setText((after->damageBonus >= before->damageBonus ? "+" : "") +
-                           Percent(after->damageBonus - before->damageBonus));
+        labels[3]->setText(Percent(after->damageBonus - before->damageBonus));
     }
 }
 

@@ -39,8 +39,11 @@ constexpr const char* kRemoveOff = "MakeMoney.plist:mmChanChu.png";
 constexpr const char* kRemoveOn = "Common.plist:cmXiaoQuXiao.png";
 
 constexpr float kScreenWidth = 480;
-/// Plots in a screen's width: whole ones, so that no plot's words are cut by the edge of the screen.
+constexpr float kSwipeMargin = 10;
+/// Four plots fill a screen, the swipe's margin included, so that four never scroll and a fifth starts past the edge
+/// of the screen, where none of its words is cut.
 constexpr float kPlotsAcross = 4;
+constexpr float kPlotPitch = (kScreenWidth - kSwipeMargin) / kPlotsAcross;
 /// Where the plots stand on the meadow, above the controls.
 constexpr float kPlotsGround = 84;
 
@@ -54,7 +57,6 @@ constexpr engine::Point kCloseButtonPoint{458, 298};
 
 constexpr float kSwipeMostUpright = 100;
 constexpr float kSwipeGain = 1.2f;
-constexpr float kSwipeMargin = 10;
 constexpr float kGlideBase = 0.5f, kGlidePerWidth = 0.5f;
 constexpr float kBounceBase = 0.2f, kBouncePerWidth = 0.8f;
 
@@ -133,7 +135,6 @@ void QXMakeMoneyUI::buildGarden() {
     m_pEnergyPannel->SetType(EOneValuePannelType::Energy);
     m_pEnergyPannel->SetValue(static_cast<int>(Role::getInstance()->getEnergy()));
 
-    const float pitch = kScreenWidth / kPlotsAcross;
     for (int plot = 0; plot < kPlots; ++plot) {
         auto figure = QXPlantModelUI::CreateModel();
         if (!figure) continue;
@@ -141,7 +142,7 @@ void QXMakeMoneyUI::buildGarden() {
         figure->setTag(plot);
         figure->SetDelegate(this);
         figure->setAnchor({0.5f, 0});
-        figure->setPosition({pitch * (static_cast<float>(plot) + 0.5f), kPlotsGround});
+        figure->setPosition({kPlotPitch * (static_cast<float>(plot) + 0.5f), kPlotsGround});
         m_pPlots[plot] = figure.get();
         m_pTileScene->AddObjectToLayer(figure, ESceneLayerType::Near);
     }
@@ -320,8 +321,7 @@ void QXMakeMoneyUI::onTouchEnded(const engine::Touch& touch) {
     if (!m_bTouchMoved || std::abs(end.y - m_touchStart.y) > kSwipeMostUpright || !m_pTileScene) return;
     const float dx = (end.x - m_touchStart.x) * kSwipeGain;
     float target = m_pTileScene->position().x + dx;
-    const float limit =
-        std::max(0.0f, kScreenWidth / kPlotsAcross * static_cast<float>(m_iShownPlots) - kScreenWidth + kSwipeMargin);
+    const float limit = std::max(0.0f, kPlotPitch * static_cast<float>(m_iShownPlots) - kScreenWidth + kSwipeMargin);
     float overshoot = 0;
     if (target >= 0) {
         overshoot = target / 2;

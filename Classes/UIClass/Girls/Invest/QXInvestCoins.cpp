@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kCoinCount = 20;
 
-// Where a coin falls: from the top to a place of its own in a row across the map's middle, on the screen's foot so
-// that it stays under the names of the lowest houses, each half over the one before it.
-constexpr float kCoinLeft = 130, kCoinStep = 12.5f;
+// Where a coin falls: from the top to a place drawn at random in a strip across the map's middle, on the screen's foot
+// so that it stays under the names of the lowest houses.
+constexpr float kCoinLeft = 130, kCoinStep = 2.5f;
+constexpr int kCoinPlaces = 100;
 constexpr float kCoinTop = 290, kCoinGround = 0;
 constexpr float kCoinFadeSeconds = 0.8f;
 constexpr float kCoinFallSeconds = 1;
@@ -37,7 +38,7 @@ void QXInvest::_setShowedMoneys(int count, engine::Point target) {
 
 void QXInvest::_showMoneyOut(QXTouchSprite* coin) {
     coin->stopActions();
-    const float x = kCoinLeft + kCoinStep * static_cast<float>(coin->tag());
+    const float x = kCoinLeft + kCoinStep * static_cast<float>(Dice(kCoinPlaces));
     coin->setPosition({x, kCoinTop});
     coin->setVisible(true);
     coin->setOpacity(0);
