@@ -19,17 +19,7 @@ constexpr uint32_t kGiftEnergy = 3;
 
 class Bar : public test::ServerTest {
 protected:
-    /// Strong enough to beat players of its own worth and below.
-    Bar() {
-        enterNewRole();
-        stage("level 40");
-        stage("star 7");
-        stage("equip 11504 201");
-        stage("equip 1702 1");
-        stage("star 3");
-        restart();
-        enter();
-    }
+    Bar() { enterAStrongRole(); }
 
     void enterBar(uint8_t bar) {
         ASSERT_EQ(NetRivals::RequestEnterBar(bar), kRequestSent);

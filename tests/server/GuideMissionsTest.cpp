@@ -33,14 +33,7 @@ private:
 // Both goals ask about what the bar and the arena keep: wins in a row there, and a place on a board.
 TEST_F(GuideMissions, AFlirtStreakAndAnArenaPlaceArePaidWhenReached) {
     constexpr uint32_t kFiveFlirtWins = 10, kTopHundred = 20, kStreak = 5;
-    enterNewRole();
-    stage("level 40");
-    stage("star 7");
-    stage("equip 11504 201");
-    stage("equip 1702 1");
-    stage("star 3");
-    restart();
-    enter();
+    enterAStrongRole();
     ASSERT_EQ(NetRivals::RequestEnterBar(3), kRequestSent);
     settle();
     ASSERT_EQ(ask(NetRivals::RequestFlirtGirlOpponent(true, opponent_list_req::kFullPage)), 0);

@@ -98,6 +98,17 @@ void ServerTest::enterNewRole(const std::string& name, const std::string& accoun
     heard.clear();
 }
 
+void ServerTest::enterAStrongRole() {
+    enterNewRole();
+    stage("level 40");
+    stage("star 7");
+    stage("equip 11504 201");
+    stage("equip 1702 1");
+    stage("star 3");
+    restart();
+    enter();
+}
+
 /// What the stage machine does.
 void ServerTest::frame() {
     KXNetWork::MessageHeader next;

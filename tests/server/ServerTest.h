@@ -29,6 +29,8 @@ protected:
     void enter(const std::string& account = "player");
     /// With a role that is past the tutorial.
     void enterNewRole(const std::string& name = "阿凯", const std::string& account = "player");
+    /// A new role strong enough to beat players of its own worth and below, in the bar and elsewhere.
+    void enterAStrongRole();
     void logOut();
     /// Logs out and starts the server anew on the same saves.
     void restart();
