@@ -174,12 +174,17 @@ heal_house_res healHouse(Player& player, house_address house) {
 
 // ---- The events ----
 
+/// The event's state as a push tells it, unasked: it closes no waiting dialog.
+house_event_state pushedState(Map& map, const HouseEvent& event) {
+    return {.area_id = event.areaId,
+            .seconds_left = event.secondsLeft(now()),
+            .players = event.areaId == 0 ? uint16_t{0} : map.participantsIn(event.areaId)};
+}
+
 /// `asker` is left out: he asks for the state, and an unasked one just before his answer would be taken for it.
 void announce(Map& map, Cmd command, const HouseEvent& event, uint32_t asker = 0) {
     World& world = map.world();
-    const house_event_state state{.area_id = event.areaId,
-                                  .seconds_left = event.secondsLeft(now()),
-                                  .players = event.areaId == 0 ? uint16_t{0} : map.participantsIn(event.areaId)};
+    const house_event_state state = pushedState(map, event);
     for (const uint32_t id : world.rolesInGameOn(map.serverId()))
         if (id != asker) world.player(id).push(command, state);
 }
@@ -412,6 +417,16 @@ void forgetWatching(Player& player, const Entered&) {
     Map(player).kept().watchers.erase(player.id());
 }
 
+/// Who comes into the game while an event runs hears of it as those in the game did when it opened, so that the
+/// map's board, its rent and its question to one who would leave the event's area follow the event that runs.
+void tellRunningEvents(Player& player, const Entered&) {
+    Map map(player);
+    keepOnTime(map, player.id());
+    const uint32_t at = now();
+    if (map.speculation().runs(at)) player.push(Cmd::StartSpeculate, pushedState(map, map.speculation()));
+    if (map.war().runs(at)) player.push(Cmd::StartCircusee, pushedState(map, map.war()));
+}
+
 const Feature investing([](Routes& routes) {
     routes.request(Cmd::EnterMap, enterMap);
     routes.request(Cmd::EnterArea, enterArea);
@@ -421,6 +436,7 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::LeaveMap, leaveMap);
     routes.request(Cmd::HealHouse, healHouse);
     routes.on(forgetWatching);
+    routes.on(tellRunningEvents);
     routes.othersEvery("invest holders", others::kTakeHousesEvery, holdersMove);
     routes.every("invest events", kEventCheckSeconds, keepEventsOnTime);
     routes.every("invest event payments", calendar::kHouseEventPaysEvery, payEvents);

@@ -177,6 +177,29 @@ TEST_F(Invest, TheEventsRunAtTheirHoursInOneAreaThatThePagesAndTheMapShare) {
     EXPECT_EQ(logic.activity().circusee.result.outcome, circusee_over_info::kNoReward);
 }
 
+// The map's board and its rent follow the events that run for one who enters the game after they opened.
+TEST_F(Invest, WhoEntersDuringTheEventsHearsOfThem) {
+    stage("invest speculation 2 1200");
+    stage("invest war 3 600");
+    logOut();
+    passTime(60);
+    enter();
+    settle();
+    const QXGame::ActivityData& activity = logic.activity();
+    EXPECT_EQ(activity.speculate.areaId, 2u);
+    EXPECT_EQ(valueOf(activity.speculate.countdown.seconds), 1200u - 60u);
+    EXPECT_EQ(activity.circusee.areaId, 3u);
+    EXPECT_EQ(valueOf(activity.circusee.countdown.seconds), 600u - 60u);
+
+    stage("invest speculation end");
+    stage("invest war end");
+    logOut();
+    enter();
+    settle();
+    EXPECT_EQ(activity.speculate.areaId, 0u);
+    EXPECT_EQ(activity.circusee.areaId, 0u);
+}
+
 TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
     stage("diamonds 100");
     create_bloc_req guild{};
