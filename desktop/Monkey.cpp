@@ -136,6 +136,17 @@ void Monkey::checkProgress(const View& view) {
 Point Monkey::aim(const View& view) {
     if (view.hand && chance(Often::FollowsHand)) return view.hand->positionInWorld();
     if (view.hint && chance(Often::FollowsHand)) return view.hint->positionInWorld();
+    if (m_lure && chance(Often::FollowsHand)) {
+        std::vector<const Control*> lured;
+        for (const Control& control : view.controls)
+            if (!control.covered && m_lure(*control.node)) lured.push_back(&control);
+        if (!lured.empty()) {
+            const Control& control = *lured[m_random() % lured.size()];
+            ++m_taps[control.label];
+            engine::logInfo("monkey: lured to %s", control.label.c_str());
+            return middleOf(*control.node);
+        }
+    }
     const Control* control = chance(Often::TapsControl) ? choose(view) : nullptr;
     if (!control) return anywhere();
     ++m_taps[control->label];

@@ -1,6 +1,7 @@
 // Taps and drags at random, mostly on the controls in front, and notices when the game stops answering.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -18,6 +19,11 @@ public:
     void play(unsigned steps);
     /// The same, but it taps a way back (a close, quit, cancel or back button) in front every other time.
     void playHomeward(unsigned steps);
+
+    /// What a player who is bent on something taps when it is in front of him, as often as he follows the tutorial's
+    /// hand; the rest of his taps stay his own. An empty one leads nowhere.
+    using Lure = std::function<bool(const engine::Node&)>;
+    void follow(Lure lure) { m_lure = std::move(lure); }
 
     /// The classes of all the nodes that it has had before its eyes.
     const std::set<std::string>& classesSeen() const { return m_classesSeen; }
@@ -62,6 +68,7 @@ private:
     unsigned m_sameSteps = 0;
     Patience m_standstill;
     bool m_homeward = false;
+    Lure m_lure;
 };
 
 }  // namespace desktop

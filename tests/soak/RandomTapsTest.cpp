@@ -7,16 +7,22 @@
 #include <random>
 #include <span>
 
+#include "ActivityData.h"
 #include "CardTables.h"
 #include "ChatRecords.h"
 #include "Commands.h"
 #include "Format.h"
 #include "Game.h"
+#include "GameLogicInfo.h"
+#include "InvestData.h"
 #include "Proxy.h"
 #include "QXCardType.h"
+#include "QXHouseUI.h"
 #include "QXLinkLayer.h"
 #include "QXNodeLoaderLibrary.h"
+#include "Role.h"
 #include "Sight.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 
 namespace test {
@@ -32,8 +38,9 @@ struct Outing {
     /// a slow line or a busy server, and the game plays on under its spinner. (A push is never held: nothing waits
     /// for it, so the game's time would run on meanwhile far faster than a player's.)
     bool slowLine = false;
-    /// The server's clock passes a whole day while it plays, an hour after each walk, so that every event of the
-    /// calendar and everything that the computer-run players do comes by; it counts the pushes that it met.
+    /// It walks until the server's clock has passed a whole day, an hour after each walk, so that every event of the
+    /// calendar and everything that the computer-run players do comes by; it counts the pushes that it met. While
+    /// the investment map's event runs, it makes for it, and comes back to it every ten minutes.
     bool throughADay = false;
 };
 
@@ -42,6 +49,10 @@ constexpr auto kAnswerHeldFor = std::chrono::milliseconds(2050);
 
 constexpr unsigned kSecondsADay = 86400;
 constexpr unsigned kSecondsAnHour = 3600;
+/// How often a player who waits for the next hour looks whether the investment map's event has begun.
+constexpr unsigned kLooksAnHour = 6;
+/// Long enough for a payment of the event to fall and for others to come to it.
+constexpr double kWatchSeconds = 6 * 60;
 /// Where a chat push's body holds its kind.
 constexpr size_t kEventKindAt = 4;
 
@@ -52,7 +63,7 @@ void leadWithACleansingGirl(Game& game) {
 }
 
 /// Everything is open to it, and it owns some of every kind of card. The arena's strongest have just beaten it, which
-/// its records tell, and it holds a hydrangea ball.
+/// its records tell, and it holds a hydrangea ball and a house on the investment map.
 void enterRichRole(Game& game) {
     constexpr unsigned kEveryNthCard = 4, kCopies = 2, kStack = 30;
     game.enterNewRole();
@@ -66,7 +77,9 @@ void enterRichRole(Game& game) {
                  server tyrant open
                  server rank place 1
                  server rank challenged 4
-                 server hydrangea hold 1)");
+                 server hydrangea hold 1
+                 server invest seat 1 10 me
+                 server equip 1702 1)");
     leadWithACleansingGirl(game);
     // The activities that come and go: the rebates, the half prices, the second recharge and the recharge ranking.
     for (const unsigned activity : {17, 18, 19, 27, 29})
@@ -106,6 +119,122 @@ bool isShown(std::string_view className) {
                return child->className() == className && child->isVisible();
            });
 }
+
+/// The area of the investment map's event that runs, as the client has heard of it; 0 while none runs.
+uint32_t eventArea() {
+    const QXGame::ActivityData& activity = QXGame::Logic().activity();
+    return activity.speculate.areaId != 0 ? activity.speculate.areaId : activity.circusee.areaId;
+}
+
+/// The node or the nearest node around it of that class, if there is one.
+const engine::Node* outerOf(const engine::Node& node, std::string_view className) {
+    for (const engine::Node* outer = &node; outer; outer = outer->parent())
+        if (outer->className() == className) return outer;
+    return nullptr;
+}
+
+bool isWithin(const engine::Node& node, std::string_view className) {
+    return outerOf(node, className) != nullptr;
+}
+
+/// The area number that an entry of the map's list of areas shows.
+std::string areaNumberIn(const engine::Node& node) {
+    if (node.name() == "m_pNumber") return desktop::textOf(node);
+    for (const auto& child : node.children())
+        if (std::string number = areaNumberIn(*child); !number.empty()) return number;
+    return {};
+}
+
+bool showsTheEventArea() {
+    return isShown("QXInvest") && eventArea() != 0 && QXGame::Logic().invest().openAreaId == eventArea();
+}
+
+/// A house that the player may try to take, from where he holds one: it pays him the speculation's coins.
+bool mayTake(const engine::Node& house, uint32_t area) {
+    const own_house_info& own = Role::getInstance()->record().house;
+    const auto index = static_cast<uint8_t>(house.tag());
+    return !(own.area_id == area && own.house_index == index) &&
+           MayAttackHouse(index, own.area_id, own.house_index, static_cast<uint16_t>(area));
+}
+
+/// Closes a dialog or leaves a screen.
+bool isWayBack(const engine::Node& node) {
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    return button && std::ranges::any_of(std::array{"Close", "Quit", "Back"}, [&](const char* word) {
+               return button->handlerName().find(word) != std::string::npos;
+           });
+}
+
+/// While the investment map's event runs, a rich player makes for it: back to the main screen, and from there, or
+/// from the guild war's page in the activity centre, to the map and the event's area. There, in the speculation, he
+/// takes a house, and in the guild war, he heals and bombs them.
+bool leadsToTheEvent(const engine::Node& node) {
+    const uint32_t area = eventArea();
+    if (area == 0) return false;
+    const bool war = QXGame::Logic().activity().circusee.areaId == area;
+    if (!isShown("QXInvest")) {
+        if (desktop::isCalled(node, "onInvest")) return true;
+        if (war && isWithin(node, "QXActivitySimpleUI")) return desktop::isCalled(node, "onGo");
+        if (war && isWithin(node, "QXActivityFrameUI") &&
+            node.name() == "tab" + std::to_string(QXGame::kGuildWarActivity))
+            return true;
+        // The main screen's own are those of its slides.
+        return isWayBack(node) && !isWithin(node, "QXMainUILayer");
+    }
+    if (const engine::Node* entry = outerOf(node, "QXInvestAreaCell"))
+        return areaNumberIn(*entry) == std::to_string(area) && !showsTheEventArea();
+    if (!showsTheEventArea()) return false;
+    if (const engine::Node* house = outerOf(node, "QXHouseUI"))
+        return desktop::isCalled(node, "onHouseClick") && (war || mayTake(*house, area));
+    // Take, heal, bomb.
+    return isWithin(node, "QXHouseInfoDialog") &&
+           (node.name() == "m_pOpt1" || (war && (node.name() == "m_pOpt5" || node.name() == "m_pOpt6")));
+}
+
+/// Who watches the guild war stays on its area; in the speculation, one who holds a house there.
+bool staysAtTheEvent() {
+    const own_house_info& own = Role::getInstance()->record().house;
+    return showsTheEventArea() &&
+           (QXGame::Logic().activity().circusee.areaId == eventArea() || own.area_id == eventArea());
+}
+
+/// Random taps; who comes to the event's area on the way stays a while, as a player who watches the war or holds a
+/// house in the speculation's area would.
+void walk(Game& game, unsigned steps, bool staysAtEvents) {
+    if (!staysAtEvents) return game.monkey.play(steps);
+    for (bool stayed = false; steps > 0; --steps) {
+        game.monkey.play(1);
+        if (!stayed && staysAtTheEvent()) {
+            game.player.wait(kWatchSeconds);
+            stayed = true;
+        }
+    }
+}
+
+/// An hour, but a player who hears that the investment map's event has begun comes back at once, and while it runs
+/// he comes back after a sixth of the hour.
+void passAnHour(Game& game) {
+    for (unsigned look = 0; look < kLooksAnHour; ++look) {
+        const bool eventRan = eventArea() != 0;
+        game.play(Utility::Format("skip %u\nwait 1", kSecondsAnHour / kLooksAnHour));
+        if (eventRan || eventArea() != 0) break;
+    }
+    game.play("wait 1");
+}
+
+/// The pushes that only the world's own doings bring, over a day.
+constexpr std::array<std::pair<Cmd, const char*>, 10> kPushesOfTheDay{{
+    {Cmd::SpeculateReward, "the speculation's reward"},
+    {Cmd::CircuseeReward, "the spectating reward"},
+    {Cmd::HouseHp, "the guild war's hit points"},
+    {Cmd::ActivityEnter, "an arrival at the map's event"},
+    {Cmd::CircuseeOver, "the guild war's end"},
+    {Cmd::NewInform, "a new notice"},
+    {Cmd::SwitchWorldMsg, "the world chat's switch"},
+    {Cmd::VIPFreeDataFresh, "the VIP free uses' refresh"},
+    {Cmd::TyrantPresent, "the tyrant's present"},
+    {Cmd::WeekFestivalReward, "the week festival's reward"},
+}};
 
 class RandomTaps : public testing::TestWithParam<Outing> {};
 
@@ -168,15 +297,23 @@ TEST_P(RandomTaps, BreakNothing) {
         };
         for (const auto& entry : QXNodeLoaderLibrary::getSigleton().entries())
             std::printf("registered: %s\n", entry.name.c_str());
-        for (unsigned done = 0, walks = 1; done < outing.steps; done += kStepsFromHome, ++walks) {
+        const std::time_t dayEnds = engine::Clock::unixTime() + kSecondsADay;
+        const auto playsOn = [&](unsigned done) {
+            return outing.throughADay ? engine::Clock::unixTime() < dayEnds : done < outing.steps;
+        };
+        if (outing.throughADay) game.monkey.follow(leadsToTheEvent);
+        unsigned done = 0;
+        for (unsigned walks = 1; playsOn(done); ++walks) {
+            const unsigned steps = outing.throughADay ? kStepsFromHome : std::min(kStepsFromHome, outing.steps - done);
             letMonkeyPlay(true);
-            game.monkey.play(std::min(kStepsFromHome, outing.steps - done));
+            walk(game, steps, outing.throughADay);
+            done += steps;
             // The main screen's own buttons are tried from there alone, and a walk seldom leads back to it.
             game.findWayHome();
             letMonkeyPlay(false);
             if (outing.slowLine) game.player.wait(1);  // for what the line held back last to arrive
-            if (outing.throughADay) game.play(Utility::Format("skip %u\nwait 2", kSecondsAnHour));
-            if (walks % kWalksBetweenAudits != 0 && done + kStepsFromHome < outing.steps) continue;
+            if (outing.throughADay) passAnHour(game);
+            if (walks % kWalksBetweenAudits != 0 && playsOn(done)) continue;
             // The others soon fight the rich role for its ball, and win; at each new login it holds one again.
             if (outing.account == Account::Rich) game.play("server hydrangea hold 1");
             game.expectSameBooksOnBothSides();
@@ -184,9 +321,14 @@ TEST_P(RandomTaps, BreakNothing) {
             for (const std::string& name : game.monkey.classesSeen()) std::printf("seen: %s\n", name.c_str());
             std::fflush(stdout);
         }
-        std::printf("total: %u random steps\n", outing.steps);
+        std::printf("total: %u random steps\n", done);
         const std::lock_guard lock(holding);
         for (const auto& [name, count] : pushesMet) std::printf("total: %u messages %s\n", count, name.c_str());
+        if (outing.throughADay)
+            for (const auto& [command, what] : kPushesOfTheDay) {
+                const auto met = pushesMet.find(Utility::Format("0x%04x", unsigned(command)));
+                std::printf("total: %u times met %s\n", met == pushesMet.end() ? 0 : met->second, what);
+            }
     };
     Game::launch(play, outing.seed);
 }
@@ -450,8 +592,8 @@ constexpr std::array kAtLogin{Account::AtLogin};
 INSTANTIATE_TEST_SUITE_P(LongFromLogin, RandomTaps, testing::ValuesIn(outings(30, 3, 4000, kAtLogin)), nameOf);
 constexpr std::array kInFirstWeek{Account::InFirstWeek};
 INSTANTIATE_TEST_SUITE_P(LongInFirstWeek, RandomTaps, testing::ValuesIn(outings(33, 1, 4000, kInFirstWeek)), nameOf);
-/// A rich role through a day of the server's clock: 24 walks, each followed by an hour.
-INSTANTIATE_TEST_SUITE_P(LongThroughADay, RandomTaps, testing::Values(Outing{Account::Rich, 41, 24 * 200, false, true}),
+/// A rich role through a day of the server's clock, walking until it has passed.
+INSTANTIATE_TEST_SUITE_P(LongThroughADay, RandomTaps, testing::Values(Outing{Account::Rich, 41, 0, false, true}),
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(LongOnASlowLine, RandomTaps, testing::ValuesIn(outings(34, 6, 4000, kFirstAccounts, true)),
                          nameOf);
