@@ -369,7 +369,8 @@ void holdersMove(World& world) {
         const uint32_t territory = map.territoryOf(target.area_id);
         if (territory != 0 && mover.record().guild_leader_id != territory) return;
         Player& holder = world.player(holderId);
-        // Nor does he fight his own guild: a member who beat his leader out of house 1 would undo their territory.
+        // A member does not fight his own guild for a house: one who beat his leader out of house 1 would undo their
+        // territory.
         const uint32_t guild = mover.record().guild_leader_id;
         if (guild != 0 && holder.record().guild_leader_id == guild) return;
         if (!fightPlayer(mover, holder, QXInvestHouseTable::getInstance()->getFightType(rankOf(target.index))).won)
