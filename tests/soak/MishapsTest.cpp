@@ -32,9 +32,10 @@ void createShopper(Game& game) {
     game.play("server mail copies " + std::to_string(kMails) + " 欢迎上岛");
 }
 
-/// Enters the game, and returns how many props the shopper has bought.
+/// Enters the game, and returns how many props the shopper has bought. The activities that come and go stay away:
+/// a rebate's reward would come over the shop, and pay diamonds.
 uint32_t enterAsShopper(Game& game) {
-    game.play("include parts/login-again.txt");
+    game.play("server calendar off\ninclude parts/login-again.txt");
     const uint32_t bought = Game::owned(Game::kProp);
     EXPECT_EQ(Role::getInstance()->getDiamond(), kDiamonds - bought * Game::kPropPrice);
     EXPECT_EQ(QXGame::Logic().mail().systemMails.size(), kMails);
