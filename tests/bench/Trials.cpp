@@ -205,15 +205,18 @@ engine::Point reachButton(Game& game, const Screen& screen) {
     std::string name;
     size_t ordinal = 0;
     words >> name >> ordinal;
-    // A hub that has just opened may still be sliding in.
-    game.play({"wait-for " + name, "wait 0.5"});
-    // Only a met girl's screen, on the way to what is done for her, shows farewells. With her gone it has nobody to
-    // do it for: another girl is met, and her screen opened again.
-    if (closeFarewells(game)) {
-        game.play({"tap onQuit", "wait-for QXMainUILayer", "wait 0.5"});
-        playLines(game, kMeetAnotherGirl);
-        return reachButton(game, screen);
+    // A hub that has just opened may still be sliding in. A met girl's screen, on the way to what is done for her,
+    // may tell her farewell as it opens: with her gone it has nobody to do it for, so another girl is met and her
+    // screen opened again.
+    if (!screen.way.empty()) {
+        game.play({"wait 0.5"});
+        if (closeFarewells(game)) {
+            game.play({"tap onQuit", "wait-for QXMainUILayer", "wait 0.5"});
+            playLines(game, kMeetAnotherGirl);
+            return reachButton(game, screen);
+        }
     }
+    game.play({"wait-for " + name, "wait 0.5"});
     const std::vector<engine::Node*> nodes = desktop::Player::find(
         [&](const engine::Node& node) { return desktop::isCalled(node, name) || node.className() == name; });
     if (nodes.size() < std::max<size_t>(ordinal, 1)) throw std::runtime_error("no " + screen.button + " is visible");
