@@ -5,7 +5,9 @@
 
 #include "ActivityRecords.h"
 #include "CardTables.h"
+#include "Dice.h"
 #include "Feature.h"
+#include "Population.h"
 
 namespace server {
 namespace {
@@ -16,6 +18,8 @@ constexpr uint8_t kWinningRoll = 50;
 constexpr uint8_t kRolls = 100;
 /// Girls who are met nowhere but in draws.
 constexpr uint32_t kGirls[] = {13001, 13002, 13003, 13004};
+/// Mixes the player into the seed of a war's offer.
+constexpr uint32_t kOfferSalt = 0x9E3779B1;
 
 struct Offer {
     static constexpr auto kName = "circusee girl";
@@ -59,9 +63,11 @@ const Feature circusee([](Routes& routes) {
 
 }  // namespace
 
-void offerCircuseeGirl(Player& player) {
-    const uint32_t girl = player.dice().pick(kGirls);
-    offer(player, girl, static_cast<uint8_t>(player.dice().between(0, kRolls - 1)));
+void offerCircuseeGirl(Player& player, uint32_t warOpened) {
+    Dice dice(populationSeed(player.world()) ^ (player.id() * kOfferSalt) ^ warOpened);
+    const uint32_t girl = dice.pick(kGirls);
+    const auto roll = static_cast<uint8_t>(dice.between(0, kRolls - 1));
+    offer(player, girl, roll);
 }
 
 }  // namespace server

@@ -239,7 +239,7 @@ void endWar(Map& map, uint32_t asker = 0) {
         const bool won = winner != 0 && player.record().guild_leader_id == winner;
         player.role().addCoin(won ? prize : prize / kConsolationDivisor);
         if (won && goers.contains(id)) {
-            offerCircuseeGirl(player);
+            offerCircuseeGirl(player, kept.warOpened);
             continue;
         }
         const circusee_over_info over{.outcome = won ? circusee_over_info::kWon : circusee_over_info::kConsolation,
@@ -258,6 +258,24 @@ uint16_t someArea(World& world) {
     return static_cast<uint16_t>(world.dice().between(1, kAreaCount));
 }
 
+/// A guild war is fought over a territory, and comes to one whose guild has a member in the game, so that a player
+/// meets the war of his own guild; else to any territory. Only a map without territories draws any area.
+uint16_t warArea(Map& map) {
+    World& world = map.world();
+    std::set<uint32_t> guildsInGame;
+    for (const uint32_t id : world.rolesInGameOn(map.serverId()))
+        if (const uint32_t guild = world.player(id).record().guild_leader_id; guild != 0) guildsInGame.insert(guild);
+    std::vector<uint16_t> territories, played;
+    for (uint16_t areaId = 1; areaId <= kAreaCount; ++areaId) {
+        const uint32_t guild = map.territoryOf(areaId);
+        if (guild == 0) continue;
+        territories.push_back(areaId);
+        if (guildsInGame.contains(guild)) played.push_back(areaId);
+    }
+    if (!played.empty()) return world.dice().pick(played);
+    return territories.empty() ? someArea(world) : world.dice().pick(territories);
+}
+
 /// Ends what is over and opens the calendar's run that has come, once for each run. The player who asks for an
 /// event's state hears it in his answer.
 void keepOnTime(Map& map, uint32_t asker) {
@@ -272,7 +290,7 @@ void keepOnTime(Map& map, uint32_t asker) {
     }
     if (const Window run = calendar::guildWar(at); kept.warArea == 0 && run.runsAt(at) && kept.warOpened != run.opens) {
         kept.warOpened = run.opens;
-        startWar(map, someArea(map.world()), run.closes - at, asker);
+        startWar(map, warArea(map), run.closes - at, asker);
     }
 }
 
@@ -344,10 +362,17 @@ void holdersMove(World& world) {
     const house_address target{areaId, static_cast<uint8_t>(dice.between(1, kHousesPerArea))};
     const uint32_t holderId = map.holder(target.area_id, target.index);
     if (holderId == mover.id() || !maySeize(mover, target)) return;
+    // A leader who holds his guild's territory stays in it: moving out would leave it to nobody.
+    const own_house_info& own = mover.record().house;
+    if (isArea(own.area_id) && map.territoryOf(own.area_id) == mover.id()) return;
     if (holderId != 0) {
         const uint32_t territory = map.territoryOf(target.area_id);
         if (territory != 0 && mover.record().guild_leader_id != territory) return;
         Player& holder = world.player(holderId);
+        // A member does not fight his own guild for a house: one who beat his leader out of house 1 would undo their
+        // territory.
+        const uint32_t guild = mover.record().guild_leader_id;
+        if (guild != 0 && holder.record().guild_leader_id == guild) return;
         if (!fightPlayer(mover, holder, QXInvestHouseTable::getInstance()->getFightType(rankOf(target.index))).won)
             return;
     }

@@ -1,7 +1,9 @@
 // The tyrant: twice a day, in the calendar's windows, three tycoons come one after another, and the players of a game
 // server, in two camps, hit each until his life is gone. A plain hit then cools down; an instant one costs diamonds.
 // Every hit pays a little, the last one more, and the camp that did the more damage shares a reward. The computer-run
-// players hit too, on the server's clock.
+// players hit too, on the server's clock, each by his own fight as a player does.
+
+#include <optional>
 
 #include "ActivityTables.h"
 #include "Calendar.h"
@@ -21,8 +23,6 @@ constexpr uint32_t kWindowSeconds = 3600;
 constexpr uint32_t kCooldownSeconds = 125;
 constexpr uint8_t kNoneLeft = kTyrantCount;
 constexpr float kPercent = 100;
-/// What a computer-run player's hit takes, in thousandths of the tyrant's whole life.
-constexpr uint32_t kOthersLeastHit = 4, kOthersMostHit = 12;
 /// The winning camp's members share this many times a hit's coins; the last hit earns a card.
 constexpr uint32_t kCampRewardHits = 10;
 constexpr uint32_t kLastHitPrize = 141201;
@@ -141,15 +141,17 @@ uint32_t givePresent(Player& player) {
     return present.template_id;
 }
 
-/// The best of the winning camp wins a card; every member hears whose it is.
+/// The best of the winning camp's players in the game wins a card; every member hears whose it is. A computer-run
+/// player cannot take one, so one who did more does not keep it from them.
 void campCard(World& world, const Tyrants& event, interchange_reward& reward) {
     uint32_t best = 0, most = 0;
     for (const auto& [roleId, damage] : event.damage) {
         if (damage <= most || !event.camps.contains(roleId) || event.camps.at(roleId) != reward.camp) continue;
+        if (world.isComputerRun(roleId) || !world.player(roleId).isInGame()) continue;
         best = roleId;
         most = damage;
     }
-    if (best == 0 || world.isComputerRun(best) || !world.player(best).isInGame()) return;
+    if (best == 0) return;
     reward.card_owner_id = best;
     reward.card_template_id = givePresent(world.player(best));
 }
@@ -225,6 +227,14 @@ bool hit(World& world, Tyrants& event, uint32_t roleId, const RoleName& name, ui
     return event.lifeLeft == 0;
 }
 
+/// A hit is a fight against the tyrant, played from the seed: what the fight took of his life is what it dealt.
+std::optional<uint32_t> fightTyrant(Player& hitter, const TyrantInfo& tyrant, uint32_t seed) {
+    const fight_monster_out asked{kNoVerdict, seed, tyrant.showId, 0, 0};
+    if (!hitter.role().BuildMonsterFight(tyrantRow()->fightType, tyrant.showId, &asked, nullptr)) return std::nullopt;
+    const QXGame::SFightInfo& fight = hitter.role().fightRecord();
+    return static_cast<uint32_t>(std::max(fight.other.totalHp - static_cast<int32_t>(fight.otherHpLeft), 0));
+}
+
 interchange_tyrant_state activityState(Player& player) {
     const Tyrants& event = tyrantsOf(player);
     interchange_tyrant_state state{};
@@ -284,12 +294,9 @@ interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
         require(now() >= cooledAt, ResultCode::AttackCoolingDown);
 
     const uint32_t seed = player.dice().seed();
-    const fight_monster_out asked{kNoVerdict, seed, tyrant.showId, 0, 0};
-    require(player.role().BuildMonsterFight(tyrantRow()->fightType, tyrant.showId, &asked, nullptr),
-            ResultCode::NoTyrantRecord);
-    const QXGame::SFightInfo& fight = player.role().fightRecord();
-    const auto dealt =
-        static_cast<uint32_t>(std::max(fight.other.totalHp - static_cast<int32_t>(fight.otherHpLeft), 0));
+    const std::optional<uint32_t> fought = fightTyrant(player, tyrant, seed);
+    require(fought.has_value(), ResultCode::NoTyrantRecord);
+    const uint32_t dealt = *fought;
     if (!instant) cooledAt = now() + kCooldownSeconds;
     player.announce(TaskDone{kTyrantTask});
 
@@ -317,7 +324,8 @@ interchange_fight_res hitTyrant(Player& player, uint8_t instant) {
     return {{}, tyrant.showId, seed, player.role().getDiamond(), 0, share};
 }
 
-/// A computer-run player of the server hits the current tyrant, or with `all` takes what is left of his life.
+/// A computer-run player of the server hits the current tyrant by his own fight, or with `all` takes what is left of
+/// his life.
 void othersHit(World& world, uint32_t serverId, bool all = false) {
     Tyrants& event = tyrantsOf(world, serverId);
     if (event.openUntil == 0 || event.current >= kTyrantCount || !tyrantRow()) return;
@@ -325,7 +333,8 @@ void othersHit(World& world, uint32_t serverId, bool all = false) {
     if (others.empty()) return;
     Player& hitter = world.player(world.dice().pick(others));
     const uint32_t damage =
-        all ? event.lifeLeft : event.totalLife / 1000 * world.dice().between(kOthersLeastHit, kOthersMostHit);
+        all ? event.lifeLeft
+            : fightTyrant(hitter, tyrantRow()->tyrants[event.current], world.dice().seed()).value_or(0);
     if (hit(world, event, hitter.id(), hitter.record().name, damage, false)) fell(world, event);
 }
 

@@ -195,6 +195,34 @@ TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
     EXPECT_EQ(uint32_t{over.coins}, 6000u);
 }
 
+// A war is fought over a territory, and comes to that of a guild with a player in the game.
+TEST_F(Invest, TheGuildWarComesToTheTerritoryOfAPlayersGuild) {
+    stage("diamonds 100");
+    create_bloc_req guild{};
+    guild.name.assign("海风集团");
+    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    stage("invest seat 5 1 me");
+    waitFor(server::calendar::guildWar);
+    EXPECT_EQ(askFor(Cmd::StartCircusee).areaId, 5u);
+}
+
+// The computer-run players' guilds keep their territories while they move about: a leader stays in house 1, and no
+// member fights his own guild for a house.
+TEST_F(Invest, TheOthersKeepTheirTerritoriesAsTheyMove) {
+    const auto territories = [&] {
+        std::vector<uint32_t> guilds;
+        for (const uint16_t area : {2, 4, 7}) {
+            EXPECT_EQ(ask(NetInvest::RequestEnterArea(area)), 0);
+            guilds.push_back(logic.invest().getAreaByID(area)->guildId);
+        }
+        return guilds;
+    };
+    const std::vector<uint32_t> before = territories();
+    EXPECT_EQ(std::ranges::count(before, 0u), 0);
+    for (int round = 0; round < 5; ++round) stage("invest others 96");
+    EXPECT_EQ(territories(), before);
+}
+
 TEST_F(Invest, CoinsFallOnTheSpeculationsHoldersEveryFiveMinutes) {
     stage("invest seat 1 10 me");
     stage("invest speculation 1 3600");

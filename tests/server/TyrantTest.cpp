@@ -154,4 +154,20 @@ TEST_F(Tyrant, TheRichestOthersComeAsTyrantsAndHitsWinCards) {
     EXPECT_EQ(tyrant().players, 2u) << "a computer-run hitter of the next one counts";
 }
 
+// The camp's card goes to the best of its players: a computer-run player who did more cannot take it.
+TEST_F(Tyrant, TheBestPlayerOfTheWinningCampWinsItsCard) {
+    stage("others quiet");
+    stage("tyrant open");
+    ASSERT_EQ(enterScene(), 0);
+    ASSERT_EQ(beat(false), 0);
+    stage("tyrant hit");  // a computer-run player in the other camp, by his own fight
+    settle();
+    EXPECT_GT(tyrant().otherCamp.damage, tyrant().ownCamp.damage) << "he is far stronger";
+    stage("tyrant kill");  // one of the player's camp takes all that is left
+    settle();
+    ASSERT_TRUE(tyrant().battleOver);
+    ASSERT_TRUE(tyrant().ownCampWon);
+    EXPECT_NE(tyrant().campRewardCard, 0u);
+}
+
 }  // namespace
