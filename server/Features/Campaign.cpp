@@ -110,7 +110,10 @@ CommonReward sweep(Player& player, const propel_clean_req& request) {
     std::vector<uint32_t> monsters, boxes;
     QXPropelSceneTable::getInstance()->getEventList(task.sceneId, monsters, boxes);
     for (int walk = 0; walk < request.count; ++walk) {
-        for (const uint32_t monster : monsters) grantVictoryOver(player, monster);
+        for (const uint32_t monster : monsters) {
+            grantVictoryOver(player, monster);
+            player.announce(TaskDone{kRescueTask});
+        }
         for (const uint32_t box : boxes) player.grantDrop(box);
         grantPassReward(player, task);
     }

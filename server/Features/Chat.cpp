@@ -1,12 +1,17 @@
 #include "Chat.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "Feature.h"
 #include "Guilds.h"
 #include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
+#include "RoleRecords.h"
+#include "TimeUnits.h"
 
 namespace server {
 namespace {
@@ -15,6 +20,13 @@ constexpr uint32_t kMostTextBytes = 165;
 constexpr uint32_t kWorldLinePriceKey = 15;
 constexpr uint32_t kAnswerSeconds = 4;
 constexpr auto kAnswerErrand = "chat answer";
+
+/// A role that says more world lines than this within so many seconds floods the channel, and its world chat closes
+/// for a while. A line every six seconds, kept up, still passes.
+constexpr size_t kMostWorldLinesAtOnce = 5;
+constexpr uint32_t kWorldLinesSpan = 30;
+constexpr uint32_t kWorldChatClosedFor = 10 * kSecondsPerMinute;
+constexpr auto kOpeningErrand = "world chat opens";
 
 constexpr std::array kWorldLines{
     "有人一起去渔港救人吗？差一个帮手！",
@@ -50,6 +62,60 @@ bool isPlainLine(std::string_view text) {
     return inner.find_first_of("<>#") == std::string_view::npos;
 }
 
+/// How fast a role has spoken to the world lately. Whether its world chat is closed is the role's own flag, which its
+/// client has with the role.
+struct WorldChatPace {
+    static constexpr auto kName = "world chat pace";
+    /// When its last world lines went out, the oldest first.
+    std::vector<uint32_t> lately;
+    /// Its world chat opened again while it was in the game, and its client has not heard yet.
+    bool openingOwed = false;
+    WIRE_FIELDS(lately, openingOwed)
+};
+
+/// The switch hides whatever waiting dialog is up on the client, so it goes out only right after the answer to a chat
+/// line, which nobody waits for.
+void tellWorldChatSwitch(Player& player, bool closed) {
+    player.pushAfterReply(Cmd::SwitchWorldMsg, uint8_t{closed});
+}
+
+/// Whether the role may say a world line now. The one that floods the channel closes its world chat instead.
+bool keepsThePace(Player& speaker) {
+    Role& role = speaker.role();
+    if (role.getUserFlag(kFlagWorldChatClosed)) return false;
+    std::vector<uint32_t>& lately = speaker.state<WorldChatPace>().lately;
+    std::erase_if(lately, [](uint32_t at) { return at + kWorldLinesSpan <= now(); });
+    if (lately.size() < kMostWorldLinesAtOnce) {
+        lately.push_back(now());
+        return true;
+    }
+    lately.clear();
+    role.SetCloseWorldMsg(true);
+    later(speaker.world(), kWorldChatClosedFor, {kOpeningErrand, speaker.id(), {}});
+    tellWorldChatSwitch(speaker, true);
+    return false;
+}
+
+/// A world line that is not said costs nothing. Its client has paid for it already, so it hears what it still has.
+void refuseWorldLine(Player& speaker) {
+    role_free_uses uses{};
+    std::ranges::copy(speaker.record().free_uses, uses.counts);
+    speaker.push(Cmd::VIPFreeDataFresh, uses);
+    speaker.pushTotals();
+    speaker.world().failWith(ResultCode::ChatTooFast);
+}
+
+void openWorldChat(World& world, const Errand& errand) {
+    Player& player = world.player(errand.roleId);
+    player.role().SetCloseWorldMsg(false);
+    // A client that enters later has it with its role.
+    if (player.isInGame()) player.state<WorldChatPace>().openingOwed = true;
+}
+
+void forgetOwedOpening(Player& player, const Entered&) {
+    player.state<WorldChatPace>().openingOwed = false;
+}
+
 notice_info reply(const notice_info& head) {
     notice_info answer = head;
     answer.text_length = 0;
@@ -68,8 +134,13 @@ notice_info chat(Player& speaker, BodyReader& in) {
     require(isPlainLine(text) && head.sender_id == speaker.id(), ResultCode::BodySizeMismatch);
 
     const notice_info line = lineHead(speaker, head.kind, head.target_id, text);
+    if (std::exchange(speaker.state<WorldChatPace>().openingOwed, false)) tellWorldChatSwitch(speaker, false);
     switch (head.kind) {
         case notice_info::kWorld:
+            if (!keepsThePace(speaker)) {
+                refuseWorldLine(speaker);
+                break;
+            }
             if (speaker.role().getFreeNum(FreeNumTypeEnum::WorldChat) > 0) {
                 speaker.spendFreeUse(FreeNumTypeEnum::WorldChat);
             } else {
@@ -150,6 +221,8 @@ void stageFreeLines(Player& player, Words& words) {
 const Feature chatting([](Routes& routes) {
     routes.request(Cmd::Chat, chat);
     routes.errand(kAnswerErrand, answerPrivately);
+    routes.errand(kOpeningErrand, openWorldChat);
+    routes.on(forgetOwedOpening);
     routes.othersEvery("chat world line", others::kSpeakEvery, speakUp);
     routes.word("chat", "KIND FROM TEXT", stageLine);
     routes.word("event", "KIND ACTOR [VALUE]", stageEvent);

@@ -8,6 +8,11 @@ const char* const kMeetAGirl =
     "tap onConnectGirl; wait-for QXGirlShow; tap m_buttonConnect1; wait-for m_blackLayer; wait-gone m_blackLayer; "
     "tap onQuit; wait-for QXMainUILayer";
 
+// The first place on offer is empty once its girl has been met, and filled again only with the whole offer.
+const char* const kMeetAnotherGirl =
+    "tap onConnectGirl; wait-for QXGirlShow; tap onConnectGirl; wait-for m_blackLayer; wait-gone m_blackLayer; "
+    "tap onQuit; wait-for QXMainUILayer";
+
 namespace {
 
 // The login, the role's creation, the splash and the story come before the main screen, which holds the rest. The
@@ -50,10 +55,11 @@ const Screen kFullScreens[] = {
      "tap onClose; wait-gone QXContestRank; tap onClose"},
     {"QXFlirtGirlUI", "tap onFlirtGirl; wait-for QXBarScene", "bar2",
      "tap onClose; wait-gone QXFlirtGirlUI; tap onClose"},
+    // Back on her screen, the list that it asks for comes before its close is tapped: it may bring her farewell.
     {"QXGrabGiftUI", "tap QXFlagIconCardUI 1; wait-for QXGiftUI", "onGrabGift",
-     "tap onClose; wait-gone QXGrabGiftUI; tap onQuit"},
+     "tap onClose; wait-gone QXGrabGiftUI; wait 0.5; tap onQuit"},
     {"QXPacifyGirlUI", "tap QXFlagIconCardUI 1; wait-for QXGiftUI", "onPacifyGirl",
-     "tap onButtonCloseClick; wait-gone QXPacifyGirlUI; tap onQuit"},
+     "tap onButtonCloseClick; wait-gone QXPacifyGirlUI; wait 0.5; tap onQuit"},
     {"QXUplevelCardUI", "tap onPackage; wait-for QXPackageUI", "onEnhanceOrUse",
      "tap onCloseClick; wait-gone QXUplevelCardUI; tap onClose"},
     {"QXTaskGroupInfoUI", "tap onKelmora; wait-for QXKelmoraUI", "onShowCurrTaskGroup",

@@ -20,8 +20,11 @@ struct Screen {
 
 std::span<const Screen> fullScreens();
 
-/// From the main screen, meets a girl, whose flag on the main screen then leads to her gifts.
+/// From the main screen, meets a girl, whose flag on the main screen then leads to her gifts: the first on offer, who
+/// for a new role is the tutorial's girl.
 extern const char* const kMeetAGirl;
+/// The same with whichever girl is on offer.
+extern const char* const kMeetAnotherGirl;
 
 /// The lines of `way` or `back`.
 std::vector<std::string> linesOf(const std::string& lines);

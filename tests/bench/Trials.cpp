@@ -180,6 +180,19 @@ void frames(const Path& journeys) {
     heavyScenes(game, floor);
 }
 
+/// A met girl whose stay has run out says farewell in a dialog of her own over her screen, as soon as it learns of it
+/// from the server's list. Closes every such dialog, and tells whether there was one.
+bool closeFarewells(Game& game) {
+    constexpr int kMostFarewells = 26;  // one for each girl that the list can hold
+    bool closed = false;
+    for (int farewell = 0; Game::shows("QXMeetGirlOptUI"); ++farewell) {
+        if (farewell == kMostFarewells) throw std::runtime_error("the farewells do not end");
+        game.play({"tap onVerify", "wait 0.5"});
+        closed = true;
+    }
+    return closed;
+}
+
 /// Goes from the main screen to where its button is, and finds that.
 engine::Point reachButton(Game& game, const Screen& screen) {
     playLines(game, screen.way);
@@ -192,7 +205,17 @@ engine::Point reachButton(Game& game, const Screen& screen) {
     std::string name;
     size_t ordinal = 0;
     words >> name >> ordinal;
-    // A hub that has just opened may still be sliding in.
+    // A hub that has just opened may still be sliding in. A met girl's screen, on the way to what is done for her,
+    // may tell her farewell as it opens: with her gone it has nobody to do it for, so another girl is met and her
+    // screen opened again.
+    if (!screen.way.empty()) {
+        game.play({"wait 0.5"});
+        if (closeFarewells(game)) {
+            game.play({"tap onQuit", "wait-for QXMainUILayer", "wait 0.5"});
+            playLines(game, kMeetAnotherGirl);
+            return reachButton(game, screen);
+        }
+    }
     game.play({"wait-for " + name, "wait 0.5"});
     const std::vector<engine::Node*> nodes = desktop::Player::find(
         [&](const engine::Node& node) { return desktop::isCalled(node, name) || node.className() == name; });
@@ -229,7 +252,10 @@ double tapOpen(Game& game, const Screen& screen, engine::Point button) {
 
 void close(Game& game, const Screen& screen) {
     game.play({"wait 0.5"});
-    playLines(game, screen.back);
+    for (const std::string& line : linesOf(screen.back)) {
+        closeFarewells(game);
+        game.play({line});
+    }
     game.play({"wait-gone " + screen.className, "wait-for QXMainUILayer", "wait 0.5"});
 }
 
@@ -359,9 +385,11 @@ void heap(const Path& journeys) {
     std::vector<double> early, late;
     engine::director().setDrawsFrames(false);
     for (int round = 1; round <= kRounds; ++round) {
-        // The rounds take hours of game time, and a girl who has been met stays for one.
-        if (!Game::shows("QXFlagIconCardUI")) playLines(game, kMeetAGirl);
         for (const Screen& screen : fullScreens()) {
+            if (!isWanted(screen.className)) continue;
+            // The rounds take hours of game time, and a girl who has been met stays for one. Her flag goes once her
+            // screen has told her farewell.
+            if (!Game::shows("QXFlagIconCardUI")) playLines(game, kMeetAnotherGirl);
             const engine::Point button = reachButton(game, screen);
             engine::director().setDrawsFrames(true);
             tapOpen(game, screen, button);

@@ -88,6 +88,14 @@ TEST_F(DailyActivities, TasksAreCountedWhereTheyAreDoneAndStartAgainNextDay) {
     EXPECT_EQ(valueOf(logic.activity().actness.points), 0u);
 }
 
+TEST_F(DailyActivities, ASweptWalkCountsEachOfItsFights) {
+    stage("stars 1 3");
+    stage("card 145102 2");
+    stage("strength 4");
+    ASSERT_EQ(ask(NetWorker::RequestPropelClean(1, 2)), 0);
+    EXPECT_EQ(tasks().done[kRescueTask - 1], 4);
+}
+
 TEST_F(DailyActivities, ATierIsPaidOnceOnItsPointsAndAgainTheNextDay) {
     for (const char* line : {"task 1 5", "task 2 2", "task 3 5", "task 8 1", "task 9 1"}) stage(line);
     tasks();

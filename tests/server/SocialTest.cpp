@@ -45,8 +45,8 @@ protected:
         settle();
         if (seen.toasts.empty()) return 0;
         auto& dictionary = QXGame::QXErrorDictory::GetSigleton();
-        for (const int code : {ResultCode::ChatTooLong, ResultCode::NotInGuild, ResultCode::NoSuchChatPartner,
-                               ResultCode::NotEnoughDiamonds, ResultCode::NoSuchTarget})
+        for (const int code : {ResultCode::ChatTooLong, ResultCode::ChatTooFast, ResultCode::NotInGuild,
+                               ResultCode::NoSuchChatPartner, ResultCode::NotEnoughDiamonds, ResultCode::NoSuchTarget})
             if (seen.toasts.back().text == dictionary.GetErrorName(code)) return code;
         return -1;
     }
@@ -85,6 +85,49 @@ TEST_F(Social, AWorldLineTakesAFreeUseThenADiamondAndARefusalTakesNothing) {
     EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::WorldChat), 0u);
     // Not relayed back to the sender: the reply is the head alone.
     EXPECT_TRUE(lines(EMsgType::World).empty());
+}
+
+TEST_F(Social, FloodingTheWorldClosesItsChatForTenMinutesAndItsClientHearsBothSwitches) {
+    const auto closed = [&] { return role.getUserFlag(kFlagWorldChatClosed); };
+    const auto heardAfter = [&](Cmd answer) {
+        const auto at = std::ranges::find(heard, static_cast<int>(answer));
+        return at == heard.end() || at + 1 == heard.end() ? 0 : *(at + 1);
+    };
+    stage("chat-free 8");
+    stage("diamonds 4");
+    restart();
+    enter();
+    // A line every six seconds is a person's pace, however long it is kept up.
+    for (int line = 0; line < 6; ++line, passTime(6)) EXPECT_EQ(say(notice_info::kWorld, "<label>慢</label>"), 0);
+    passTime(30);
+    for (int line = 0; line < 5; ++line) EXPECT_EQ(say(notice_info::kWorld, "<label>快</label>"), 0);
+    EXPECT_FALSE(closed());
+
+    heard.clear();
+    EXPECT_EQ(say(notice_info::kWorld, "<label>快快快</label>"), ResultCode::ChatTooFast);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(heardAfter(Cmd::Chat), static_cast<int>(Cmd::SwitchWorldMsg)) << "right after the line's answer";
+    passTime(9 * 60);
+    EXPECT_EQ(say(notice_info::kWorld, "<label>还在吗</label>"), ResultCode::ChatTooFast);
+    // The refused lines cost nothing, and the client has been told so.
+    EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::WorldChat), 0u);
+    EXPECT_EQ(role.getDiamond(), 1u);
+    EXPECT_EQ(say(notice_info::kPrivate, "<label>悄悄话</label>", kComputerRun), 0) << "only the world is closed";
+
+    restart();
+    enter();
+    EXPECT_TRUE(closed()) << "the closing outlives a restart";
+    passTime(61);
+    settle();
+    EXPECT_TRUE(closed()) << "no switch comes while another answer may be due";
+    heard.clear();
+    EXPECT_EQ(say(notice_info::kWorld, "<label>我回来了</label>"), 0);
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(heardAfter(Cmd::Chat), static_cast<int>(Cmd::SwitchWorldMsg));
+    restart();
+    enter();
+    EXPECT_EQ(role.getDiamond(), 0u);
+    EXPECT_FALSE(closed());
 }
 
 TEST_F(Social, TheChatReplyIsTheHeadAloneAndALengthThatLiesIsRefused) {

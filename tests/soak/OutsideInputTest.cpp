@@ -33,6 +33,17 @@ void expectShown(Game& game, const std::string& text) {
     engine::director().screenshot();
 }
 
+/// The whole of a long text reaches the player: a label has its last characters too, however many come before.
+void expectWhole(const std::string& text) {
+    constexpr size_t kCompared = 16;
+    const std::u32string all = engine::decodeUtf8(text);
+    const std::u32string end = all.substr(all.size() - std::min(all.size(), kCompared));
+    const auto hasIt = [&](const engine::Node& node) {
+        return engine::decodeUtf8(desktop::textOf(node)).ends_with(end);
+    };
+    EXPECT_FALSE(desktop::Player::find(hasIt).empty()) << "the end of " << text << " is not shown";
+}
+
 class HostilePeer : public testing::TestWithParam<const char*> {};
 
 TEST_P(HostilePeer, HasItsNamesAndTextsShownAsText) {
@@ -53,6 +64,7 @@ TEST_P(HostilePeer, HasItsNamesAndTextsShownAsText) {
         game.launcher.server().tell("notice " + notice);
         game.play("server role 阿海");
         expectShown(game, notice);
+        expectWhole(notice);
         game.play("tap onYes");
         game.play("wait-gone QXYesNoDialog");
         expectShown(game, serverName);

@@ -258,6 +258,8 @@ void QXChatUI::onSend() {
 
 void QXChatUI::_onCheckChange() {
     if (Chat().changes(channel()).value() != m_shownChanges) loadData();
+    // A line that the server refuses costs nothing: it sends back the free lines that the window had charged.
+    if (channel() == EMsgType::World) _setChatCostState();
 }
 
 void QXChatUI::onClear() {

@@ -1,5 +1,6 @@
 #include "QXCheerDialog.h"
 #include "QXSayDialog.h"
+#include "QXYesNoDialog.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
 
@@ -11,7 +12,18 @@ namespace {
 class Speech : public test::ScreenTest, public QXSayDialogDelegate {
 protected:
     void OnSayDialogEnd() override { ++reports; }
-    static engine::Label& textIn(const QXSayDialog& bubble) { return *bubble.childByTag<engine::Label>(2); }
+    static const engine::Label& textIn(const QXSayDialog& bubble) { return bubble.label(); }
+    /// The window that a long text scrolls through.
+    static Rect windowOf(const engine::Label& label) { return label.parent()->boxInWorld(); }
+    /// How much of the text lies beyond the top of its window, and beyond its foot.
+    static float aboveOf(const engine::Label& label) { return label.boxInWorld().top() - windowOf(label).top(); }
+    static float belowOf(const engine::Label& label) { return windowOf(label).y - label.boxInWorld().y; }
+    static std::string hostileNotice() {
+        std::string notice;
+        for (int part = 0; notice.size() < 2000 * 3; ++part)
+            notice += "第" + std::to_string(part) + "段：港口今晚有灯会。";
+        return notice;
+    }
 
     int reports = 0;
 };
@@ -77,6 +89,53 @@ TEST_F(Speech, ALongTextIsSaidWholeInABubbleThatGrowsAwayFromItsPoint) {
         EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= 480 && box.top() <= 320) << "and the bubble on screen";
         bubble->FadeOut();
     }
+}
+
+TEST_F(Speech, ATextThatNoBubbleHoldsPassesThroughItWholeAndTheBubbleStaysUntilItsEnd) {
+    const std::string notice = hostileNotice();
+    const auto bubble =
+        QXSayDialog::SayWord({.text = notice, .point = {20, 300}, .time = 2, .size = {150, 50}, .delegate = this});
+    const engine::Label& label = textIn(*bubble);
+    EXPECT_EQ(label.text(), notice);
+    EXPECT_GE(label.fontSize(), 9);
+    const Rect window = windowOf(label);
+    EXPECT_TRUE(window.y >= 0 && window.top() <= 320) << "the bubble stays on the screen";
+    wait(0.5);
+    EXPECT_NEAR(aboveOf(label), 0, 0.5) << "its first lines first";
+    EXPECT_GT(belowOf(label), 1000);
+    wait(5);
+    EXPECT_GT(aboveOf(label), 10) << "then on at a reading pace";
+    // A line of 9 points every 1.5 s: some minutes for 2000 characters, and the last lines are shown too.
+    for (int second = 0; second < 900 && reports == 0 && belowOf(label) > 0.5f; ++second) wait(1);
+    EXPECT_NEAR(belowOf(label), 0, 0.5);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(label.opacity(), 255);
+    wait(2.5);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Speech, ALongTextInADialogsBubbleMovesOnByItselfAndCanBeDraggedBack) {
+    const std::string notice = hostileNotice();
+    QXYesNoDialog::ShowDialog(nullptr, 0, notice);
+    wait(0.5);
+    const auto* bubble = find<QXSayDialog>();
+    ASSERT_TRUE(bubble);
+    const engine::Label& label = textIn(*bubble);
+    EXPECT_EQ(label.text(), notice);
+    const Rect window = windowOf(label);
+    for (const char* button : {"onYes", "onNo"})
+        EXPECT_TRUE(window.intersection(find<engine::Node>(button)->boxInWorld()).empty()) << button;
+    EXPECT_NEAR(aboveOf(label), 0, 0.5);
+    wait(10);
+    EXPECT_GT(aboveOf(label), 20);
+    drag(window.centre(), window.centre() - Point{0, 200});
+    wait(1);
+    EXPECT_NEAR(aboveOf(label), 0, 0.5) << "back at the first lines";
+    wait(10);
+    EXPECT_NEAR(aboveOf(label), 0, 0.5) << "and the player reads on at his own pace";
+    tap("onYes");
+    wait(0.5);
+    EXPECT_FALSE(find<QXYesNoDialog>());
 }
 
 TEST_F(Speech, ACheerDropsInAndFliesOff) {

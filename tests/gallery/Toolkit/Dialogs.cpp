@@ -20,6 +20,18 @@ GALLERY(Toolkit, ConfirmDialogLongText) {
         ->SetTipGirlByID(11504);
 }
 
+GALLERY(Toolkit, ConfirmDialogLongestNotice) {
+    setBackdrop("bg_home.png");
+    std::string notice = "维护公告\n";
+    for (int part = 1; notice.size() < 6000; ++part)
+        notice += std::to_string(part) + "、本岛将于今晚零点停服维护两小时，期间无法登录，请提前领取每日奖励。";
+    QXYesNoDialog::ShowDialog(nullptr, 0, notice);
+    wait(1);
+    shoot("first");
+    wait(30);
+    shoot("on");
+}
+
 GALLERY(Toolkit, ErrorDialog) {
     setBackdrop("bg_home.png");
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::LoggedInElsewhere);

@@ -106,6 +106,20 @@ GALLERY(Widgets, BubblesWithANotice) {
     QXSayDialog::SayWord({.text = notice, .point = {460, 20}, .size = {200, 60}});
 }
 
+GALLERY(Widgets, BubblesWithTheLongestNotice) {
+    setBackdrop("bg_street.png");
+    std::string notice;
+    for (int day = 1; day <= 14; ++day)
+        notice += "第" + std::to_string(day) +
+                  "天：港口举办灯会，码头、灯塔和集市都会挂满花灯，还有烟火表演和限时礼包，欢迎带上好友一起来逛！";
+    QXSayDialog::SayWord({.text = notice, .point = {20, 300}, .time = 3, .size = {150, 50}});
+    QXSayDialog::SayWord({.text = notice, .point = {460, 20}, .time = 3, .size = {200, 60}});
+    wait(1);
+    shoot("first");
+    wait(8);
+    shoot("on");
+}
+
 GALLERY(Widgets, GaugesGaining) {
     setBackdrop("bg_home.png");
     auto* money = place(QXTowValuePannel::CreatePannel(99999, 5000), {330, 290});

@@ -22,7 +22,8 @@ struct SShowSayDialogData {
     engine::Point point;
     /// How long the text is fully shown. The delegate is told one second later than this.
     float time = 1;
-    /// Text that would overflow the bubble is set smaller, down to the smallest size, and then the bubble grows.
+    /// Text that would overflow the bubble is set smaller, down to the smallest size, and then the bubble grows. What
+    /// it still cannot hold passes through it at a reading pace, and the bubble stays until its last line was shown.
     float fontSize = 14;
     engine::Size size{300, 100};
     /// None is the running scene.
@@ -32,7 +33,8 @@ struct SShowSayDialogData {
     bool startsOnEnter = true;
 };
 
-/// One that is part of a layout stays as it is placed there, and only gets `setText`.
+/// One that is part of a layout stays as it is placed there, and only gets `setText`; a text too long for it moves on
+/// by itself, and can be dragged.
 class QXSayDialog : public engine::Layer {
 public:
     static engine::Ref<QXSayDialog> SayWord(const SShowSayDialogData& data);
@@ -45,6 +47,7 @@ public:
     void setText(std::string_view text);
     /// Ends it at once, and tells the delegate.
     void FadeOut();
+    const engine::Label& label() const { return *m_label; }
 
     void configure(engine::Properties& properties) override;
     void addChild(engine::Ref<engine::Node> child) override;
@@ -62,15 +65,18 @@ private:
     void fitText();
     void grow(float extra);
     float roomToGrow() const;
-    void cutToFit();
     void _showFadeInOut();
+
+    class TextWindow;
 
     SShowSayDialogData m_data{.text = {}, .point = {}, .startsOnEnter = false};
     engine::Size m_designSize;
+    engine::Size m_pictureDesignSize;
     engine::Size m_labelDesignBox;
     float m_labelDesignOffset = 0;
     engine::Node* m_upperBubble = nullptr;
     engine::Node* m_lowerBubble = nullptr;  ///< a layout may have none
     engine::Label* m_label = nullptr;
-    bool m_laidOut = false;  ///< by its own data, not by a screen's layout
+    TextWindow* m_window = nullptr;  ///< the label's box, which it scrolls through when the text is longer
+    bool m_laidOut = false;          ///< by its own data, not by a screen's layout
 };
