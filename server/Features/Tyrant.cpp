@@ -141,17 +141,16 @@ uint32_t givePresent(Player& player) {
     return present.template_id;
 }
 
-/// The best of the winning camp's players in the game wins a card; every member hears whose it is. A computer-run
-/// player cannot take one, so one who did more does not keep it from them.
+/// The best of the winning camp wins a card, whoever he is: a computer-run player who did the most takes it as a player
+/// would. Every member hears whose it is.
 void campCard(World& world, const Tyrants& event, interchange_reward& reward) {
     uint32_t best = 0, most = 0;
     for (const auto& [roleId, damage] : event.damage) {
         if (damage <= most || !event.camps.contains(roleId) || event.camps.at(roleId) != reward.camp) continue;
-        if (world.isComputerRun(roleId) || !world.player(roleId).isInGame()) continue;
         best = roleId;
         most = damage;
     }
-    if (best == 0) return;
+    if (best == 0 || !world.roleExists(best)) return;
     reward.card_owner_id = best;
     reward.card_template_id = givePresent(world.player(best));
 }

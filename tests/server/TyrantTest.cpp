@@ -154,20 +154,24 @@ TEST_F(Tyrant, TheRichestOthersComeAsTyrantsAndHitsWinCards) {
     EXPECT_EQ(tyrant().players, 2u) << "a computer-run hitter of the next one counts";
 }
 
-// The camp's card goes to the best of its players: a computer-run player who did more cannot take it.
-TEST_F(Tyrant, TheBestPlayerOfTheWinningCampWinsItsCard) {
+// The camp's card goes to its true best. A computer-run player who did more takes it: the player is shown no card of
+// the best, and the camp's ranking, which the result dialog reads his place from, puts the other first.
+TEST_F(Tyrant, TheTrueBestOfTheWinningCampWinsItsCard) {
     stage("others quiet");
     stage("tyrant open");
     ASSERT_EQ(enterScene(), 0);
     ASSERT_EQ(beat(false), 0);
-    stage("tyrant hit");  // a computer-run player in the other camp, by his own fight
-    settle();
-    EXPECT_GT(tyrant().otherCamp.damage, tyrant().ownCamp.damage) << "he is far stronger";
-    stage("tyrant kill");  // one of the player's camp takes all that is left
+    const size_t sceneCards = tyrant().sceneCards.size();
+    stage("tyrant hit");   // a computer-run player, who joins the other camp
+    stage("tyrant kill");  // and one of the player's camp, who takes all that is left
     settle();
     ASSERT_TRUE(tyrant().battleOver);
     ASSERT_TRUE(tyrant().ownCampWon);
-    EXPECT_NE(tyrant().campRewardCard, 0u);
+    EXPECT_EQ(tyrant().campRewardCard, 0u);
+    EXPECT_EQ(tyrant().sceneCards.size(), sceneCards);
+    ASSERT_EQ(tyrant().resultRanking.size(), 2u) << "the player and the killer";
+    EXPECT_NE(+tyrant().resultRanking.back().role_id, role.GetRoleID()) << "the best comes last";
+    EXPECT_EQ(+tyrant().resultRanking.front().role_id, role.GetRoleID());
 }
 
 }  // namespace
