@@ -33,6 +33,13 @@ protected:
     const own_house_info& own() { return role.record().house; }
     uint32_t holderOf(uint8_t house) { return logic.invest().getHouseByID(kArea, house)->brief.owner_id; }
     size_t heardOf(Cmd command) { return std::ranges::count(heard, static_cast<int>(command)); }
+    /// Founds a guild of the role's own, paid for in diamonds.
+    int foundGuild() {
+        stage("diamonds 100");
+        create_bloc_req guild{};
+        guild.name.assign("海风集团");
+        return ask(NetGuild::RequestCreateSociaty(guild));
+    }
     /// Waits, as a player would, until the calendar's run opens, and a minute more.
     void waitFor(server::Window (*run)(uint32_t)) {
         const auto at = static_cast<uint32_t>(engine::Clock::unixTime());
@@ -201,10 +208,7 @@ TEST_F(Invest, WhoEntersDuringTheEventsHearsOfThem) {
 }
 
 TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
-    stage("diamonds 100");
-    create_bloc_req guild{};
-    guild.name.assign("海风集团");
-    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    ASSERT_EQ(foundGuild(), 0);
     stage("invest war 3 600");
     stage("invest seat 3 1 me");
     ASSERT_EQ(ask(NetInvest::RequestEnterArea(3)), 0);
@@ -220,10 +224,7 @@ TEST_F(Invest, AWonWarMayBringTheGirlToATerritoryMemberWhoCame) {
 
 // A war is fought over a territory, and comes to that of a guild with a player in the game.
 TEST_F(Invest, TheGuildWarComesToTheTerritoryOfAPlayersGuild) {
-    stage("diamonds 100");
-    create_bloc_req guild{};
-    guild.name.assign("海风集团");
-    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    ASSERT_EQ(foundGuild(), 0);
     stage("invest seat 5 1 me");
     waitFor(server::calendar::guildWar);
     EXPECT_EQ(askFor(Cmd::StartCircusee).areaId, 5u);
