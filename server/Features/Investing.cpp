@@ -189,13 +189,17 @@ void announce(Map& map, Cmd command, const HouseEvent& event, uint32_t asker = 0
         if (id != asker) world.player(id).push(command, state);
 }
 
+/// The holders' pots are counted up to the change of their area's rate.
 void startSpeculation(Map& map, uint16_t areaId, uint32_t seconds, uint32_t asker = 0) {
+    map.settleHolders(map.kept().speculationArea);
+    map.settleHolders(areaId);
     map.kept().speculationArea = areaId;
     map.kept().speculationEnds = now() + seconds;
     announce(map, Cmd::StartSpeculate, map.speculation(), asker);
 }
 
 void endSpeculation(Map& map, uint32_t asker = 0) {
+    map.settleHolders(map.kept().speculationArea);
     map.kept().speculationArea = 0;
     map.kept().speculationEnds = 0;
     announce(map, Cmd::StartSpeculate, {}, asker);
