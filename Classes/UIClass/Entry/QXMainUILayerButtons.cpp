@@ -62,8 +62,7 @@ bool RequireRoom() {
 }
 
 uint32_t OpenLevelOf(SkipFunctionTypeEnum type) {
-    const ActnessRecord* row = QXActnessTable::getInstance()->getData(static_cast<uint8_t>(type));
-    return row ? row->neededLevel : OpenLevel::Always;
+    return QXActnessTable::getInstance()->openLevel(static_cast<uint8_t>(type));
 }
 
 bool RequireTermsOf(SkipFunctionTypeEnum type) {

@@ -1,4 +1,5 @@
-// The role levels at which features open, apart from those that the activeness table gives.
+// The role levels at which features open, apart from those that the activeness and activity tables give. The main
+// screen's gates and the server's read the same numbers.
 #pragma once
 
 #include <cstdint>
