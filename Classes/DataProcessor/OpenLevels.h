@@ -20,6 +20,8 @@ inline constexpr uint32_t Rank = 55;
 inline constexpr uint32_t Invest = 55;
 inline constexpr uint32_t FeedButton = 55;
 inline constexpr uint32_t Hydrangea = 60;
+/// The hydrangea's star certificate, with its level.
+inline constexpr uint8_t HydrangeaStar = 4;
 inline constexpr uint32_t Feed = 70;
 
 }  // namespace OpenLevel
