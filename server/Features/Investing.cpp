@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ActivityRecords.h"
+#include "ActivityTables.h"
 #include "Calendar.h"
 #include "Circusee.h"
 #include "DayMissions.h"
@@ -464,6 +465,10 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::HouseRent, collectRent);
     routes.request(Cmd::LeaveMap, leaveMap);
     routes.request(Cmd::HealHouse, healHouse);
+    // The map opens at the level of its daily task, the number by which the main screen goes to it.
+    routes.openFrom(
+        [] { return QXActnessTable::getInstance()->openLevel(kHouseTask); },
+        {Cmd::EnterMap, Cmd::EnterArea, Cmd::EnterHouse, Cmd::SwitchToHouse, Cmd::HouseRent, Cmd::HealHouse});
     routes.on(forgetWatching);
     routes.on(tellRunningEvents);
     routes.othersEvery("invest holders", others::kTakeHousesEvery, holdersMove);

@@ -21,6 +21,9 @@ class World;
 struct RoleCreated {};
 /// The client has its role and can take pushes.
 struct Entered {};
+/// The role is no longer in the game: its line closed or went to another standing (a new login on it, another line's
+/// login to the same account). Nobody is in the game at a start, so a feature that keeps who is forgets them there.
+struct LeftGame {};
 /// Before the role is first touched on a local date, the day of its creation included.
 struct NewDay {};
 struct CardGained {

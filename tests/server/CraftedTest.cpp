@@ -6,17 +6,23 @@
 #include <cstdlib>
 
 #include "ActivityData.h"
+#include "ActivityTables.h"
 #include "ChatData.h"
 #include "ChatRecords.h"
+#include "DayMissions.h"
 #include "EmailData.h"
 #include "Encoding.h"
 #include "Format.h"
+#include "GameLogicInfo.h"
 #include "KXFileSystem.h"
 #include "KeyValueText.h"
 #include "MailRecords.h"
 #include "NetActivity.h"
+#include "NetArena.h"
 #include "NetGuild.h"
 #include "NetRole.h"
+#include "OpenLevels.h"
+#include "QXRankData.h"
 #include "QXShopData.h"
 #include "RawClient.h"
 #include "ServerTest.h"
@@ -91,6 +97,15 @@ protected:
     std::string reportOf(uint32_t number) {
         return Utility::Base64Encode(
             Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(), number));
+    }
+
+    /// Of the role that staging acts on.
+    uint32_t coins() {
+        const std::string books = stage("books");
+        const size_t end = books.find(" coins, ");
+        const size_t after = books.rfind("; ", end);
+        const size_t start = after == std::string::npos ? 0 : after + 2;
+        return static_cast<uint32_t>(std::stoul(books.substr(start, end - start)));
     }
 
     std::string address;
@@ -320,6 +335,109 @@ TEST_F(Crafted, OnlyAHeldTitleGoesOnShow) {
     settle();
     enter();
     EXPECT_EQ(valueOf(role.record().shown_title), 0u);
+}
+
+TEST_F(Crafted, WhoeverStopsBeingInTheGameLeavesTheTyrantsSceneAndIsNotPaidThere) {
+    stage("others quiet");
+    const std::vector<std::string> ways{"stays", "logs in anew on the line", "is displaced", "outlives no restart"};
+    for (size_t way = 0; way < ways.size(); ++way) {
+        const std::string account = "watcher " + std::to_string(way);
+        const std::string token = "token of " + account;
+        auto watcher = std::make_unique<RawClient>(address);
+        const uint32_t id = watcher->newRole(account, std::vector{"阿明", "阿亮", "阿强", "阿华"}.at(way));
+        ASSERT_NE(id, 0u);
+        stage("level 45");
+        stage("tyrant open");
+        ASSERT_EQ(watcher->ask(0x3011, id).result, 0) << ways[way];
+        ASSERT_EQ(watcher->ask(0x3013, id, u8(0)).result, 0) << ways[way];
+        stage("tyrant life 1");  // so that the watcher's camp wins whoever takes the last of it
+        const uint32_t before = coins();
+
+        std::optional<RawClient> other;
+        if (way == 1) {
+            watcher->ask(0x8203, 0, zeros(74) + u8(0) + u8(token.size()) + token);
+        } else if (way == 2) {
+            other.emplace(address);
+            other->signIn(account);
+        } else if (way == 3) {
+            watcher.reset();
+            restart();
+            address = announced("login_server");
+            enter();
+        }
+        stage("tyrant kill");
+        settle();
+
+        RawClient back(address);
+        ASSERT_EQ(back.ask(0x2005, id, back.signIn(account)).result, 0);
+        if (way == 0)
+            EXPECT_GT(coins(), before) << "the control: the camp's reward";
+        else
+            EXPECT_EQ(coins(), before) << ways[way];
+        EXPECT_EQ(back.ask(0x3013, id, u8(1)).result, ResultCode::RoleNotInScene) << ways[way];
+    }
+}
+
+TEST_F(Crafted, AFeatureThatOpensAtALevelRefusesEveryRequestBelowIt) {
+    struct Feature {
+        std::string name;
+        uint32_t level;
+        std::vector<Cmd> commands;
+    };
+    const ActivityRecord* tyrant = QXActivityTable::getInstance()->getData(QXGame::kTyrantActivity);
+    ASSERT_NE(tyrant, nullptr);
+    const std::vector<Feature> features{
+        {"tyrant", tyrant->minLevel, {Cmd::TyrantActivity, Cmd::TyrantEnterScene, Cmd::TyrantBriefs, Cmd::TyrantFight}},
+        {"investment map",
+         QXActnessTable::getInstance()->openLevel(server::kHouseTask),
+         {Cmd::EnterMap, Cmd::EnterArea, Cmd::EnterHouse, Cmd::SwitchToHouse, Cmd::HouseRent, Cmd::HealHouse}},
+        {"arena",
+         QXActnessTable::getInstance()->openLevel(server::kArenaTask),
+         {Cmd::RankList, Cmd::RankOpponents, Cmd::RankFight, Cmd::RankReward, Cmd::RankBuyCount}},
+        {"bad men", OpenLevel::BadMan, {Cmd::BeatHelpers, Cmd::BeatMan, Cmd::BeatClean}},
+        {"contest",
+         OpenLevel::Contest,
+         {Cmd::EnterContest, Cmd::ContestRankList, Cmd::FirstContesters, Cmd::SecondContesters, Cmd::StartContest,
+          Cmd::ContestBuyCount}},
+    };
+    stage("tyrant open");
+    for (size_t index = 0; index < features.size(); ++index) {
+        const Feature& feature = features[index];
+        ASSERT_GT(feature.level, 1u) << feature.name;
+        RawClient client(address);
+        const uint32_t id = client.newRole("climber " + std::to_string(index),
+                                           std::vector{"小明", "小亮", "小强", "小华", "小杰"}.at(index));
+        ASSERT_NE(id, 0u);
+        stage("level " + std::to_string(feature.level - 1));
+        for (const Cmd command : feature.commands)
+            EXPECT_EQ(client.ask(static_cast<uint16_t>(command), id).result, ResultCode::LevelTooLow)
+                << feature.name << " 0x" << std::hex << static_cast<int>(command);
+        stage("level " + std::to_string(feature.level));
+        for (const Cmd command : feature.commands)
+            EXPECT_NE(client.ask(static_cast<uint16_t>(command), id).result, ResultCode::LevelTooLow)
+                << feature.name << " 0x" << std::hex << static_cast<int>(command);
+    }
+}
+
+TEST_F(Crafted, OnlyAPlaceThatTheLastListOfferedCanBeChallenged) {
+    stage("level 55");
+    enter();
+    QXGame::QXRankData& arena = logic.rank();
+    const auto challenge = [&](const opponent_brief_info& other, RankTypeEnum board = kRankByWorth) {
+        return ask(NetArena::RequestRankFight({other.role_id, other.rank, board}));
+    };
+    ASSERT_EQ(ask(NetArena::RequestRankList(kRankByWorth)), 0);
+    ASSERT_FALSE(arena.ranking.empty());
+    const opponent_brief_info first = arena.ranking.front();
+    EXPECT_EQ(challenge(first), ResultCode::RankMismatch) << "nothing offered yet";
+    ASSERT_EQ(ask(NetArena::RequestRankOpponent(kRankByWorth)), 0);
+    ASSERT_EQ(arena.opponents.size(), 4u);
+    EXPECT_EQ(challenge(first), ResultCode::RankMismatch) << "not among the four";
+    const opponent_brief_info offered = arena.opponents.front();
+    EXPECT_EQ(challenge(offered, kRankByAttack), ResultCode::RankMismatch) << "offered on another board";
+    EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::ArenaChallenge), 5) << "the refused cost nothing";
+    arena.challengedIndex = 0;
+    EXPECT_EQ(challenge(offered), 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class Invest : public test::ServerTest {
 protected:
     Invest() {
         enterNewRole();
+        stage("level 25");  // the map's open level
         stage("strength 50");
         stage("star 7");
         stage("equip 11504 201");
