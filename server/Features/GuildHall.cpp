@@ -82,8 +82,8 @@ BriefList listMembers(Player& player, uint32_t guildId) {
     return members;
 }
 
-/// A name or a declaration that the guild screens would not send, as a role's name that its screens would not: there is
-/// no guild of that name to be had, and a declaration that no client writes is refused like any such body.
+/// A declaration that the guild screens would not send is refused as a body that no client writes, there being no
+/// code that names it. An unfit name is one that cannot be had, as a role's is.
 void requireFairDeclaration(std::string_view declaration) {
     requireFairText(declaration, kLongestDeclarationBytes, ResultCode::BodySizeMismatch);
 }

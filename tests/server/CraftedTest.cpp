@@ -53,6 +53,13 @@ protected:
             Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(), number));
     }
 
+    /// Founds a guild that the player leads.
+    void foundGuild() {
+        stage("diamonds 100");
+        create_bloc_req guild{};
+        guild.name.assign("海风集团");
+        ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    }
     /// A chat line as a client writes it, in the speaker's id, with a text of its own.
     static std::string line(uint8_t kind, uint32_t target, uint32_t sender, const std::string& text) {
         return zeros(4) + u8(kind) + u32(target) + u32(sender) + zeros(51) + u32(text.size()) + text;
@@ -127,10 +134,7 @@ TEST_F(Crafted, TheTrafficRecordKeepsNoTokenNorSessionWords) {
 
 TEST_F(Crafted, OnlyAnInvitationThatWasSentCanBeAnsweredAndOnlyOnce) {
     stage("servers 4 4");
-    stage("diamonds 100");
-    create_bloc_req guild{};
-    guild.name.assign("海风集团");
-    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    foundGuild();
     const uint32_t leader = role.GetRoleID();
     const auto answer = [&](RawClient& client, uint32_t id) { return client.ask(0x1835, id, u32(leader) + u8(1)); };
 
@@ -289,10 +293,7 @@ TEST_F(Crafted, WorldLinesGoOnWithTheirBannedWordsMasked) {
 
 TEST_F(Crafted, PrivateAndGuildLinesComeAtAPersonsPace) {
     stage("others quiet");
-    stage("diamonds 100");
-    create_bloc_req guild{};
-    guild.name.assign("海风集团");
-    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    foundGuild();
     RawClient client(address);
     const uint32_t speaker = client.newRole("intruder", "阿飞");
     ASSERT_EQ(ask(NetGuild::RequestInviteSociaty(speaker)), 0);
