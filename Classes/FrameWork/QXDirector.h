@@ -18,15 +18,13 @@ public:
     void mainLoop() override;
 
     bool IsUpdateFinished() const { return m_update == UpdatePhase::Finished; }
-    /// After the update server could not be reached: starts the checks over.
-    void RetryUpdateCheck();
     bool IsStartUpFinished() const;
 
     /// Where the update server answers for this build and its data; none if the platform's format is faulty.
     static std::optional<std::string> UpdateUrl();
 
 private:
-    enum class UpdatePhase { CheckDue, Checking, Unreachable, Downloading, Finished };
+    enum class UpdatePhase { CheckDue, Checking, Downloading, Finished };
 
     void _Relogin();
     void _RunInitializeStep();
@@ -38,12 +36,10 @@ private:
     bool RequestDownLoadData(const std::string& text);
     void onGetUpdateData(const engine::HttpResponse& response);
     void _Send(engine::HttpRequest request);
-    void _OnCheckFailed(bool wasLatest);
+    void _OnCheckFailed();
     void _OnDownloadEnded(bool succeeded);
 
     UpdatePhase m_update = UpdatePhase::CheckDue;
-    int m_checksSent = 0;
-    int m_checksUnanswered = 0;
     std::time_t m_requestTime = 0;
     bool m_fallbackUsed = false;
     uint32_t m_newDataVersion = 0;

@@ -33,9 +33,8 @@ constexpr const char* kResultOk = "0";
 constexpr const char* kResultWipe = "1003";
 
 constexpr const char* kArchiveName = "tempDown.zip";
+/// A check unanswered for longer is sent again, for as long as none is answered.
 constexpr std::time_t kSecondsToAnswer = 3;
-/// Checks sent again, each unanswered for kSecondsToAnswer, before the player is told.
-constexpr int kMostUnansweredChecks = 5;
 constexpr float kPercentPerChunk = 10;
 
 // Counted on the download's thread and shown on the game's.
@@ -100,25 +99,14 @@ void QXDirector::_DriveUpdate() {
     const std::time_t now = engine::Clock::unixTime();
     if (m_update == UpdatePhase::CheckDue) {
         engine::logInfo("check start");
-        if (!RequestCheckUpdate()) return _OnCheckFailed(true);
+        if (!RequestCheckUpdate()) return _OnCheckFailed();
         m_update = UpdatePhase::Checking;
         m_requestTime = now;
     } else if (m_update == UpdatePhase::Checking) {
-        if (now - m_requestTime <= kSecondsToAnswer) return;
-        m_update = UpdatePhase::CheckDue;
-        if (++m_checksUnanswered < kMostUnansweredChecks) return;
-        // A late answer still counts; until one comes, the player decides when to ask again.
-        m_update = UpdatePhase::Unreachable;
-        QXGame::Screens().showErrorDialog(Utility::ELoginErrorType::UpdateUnreachable);
+        if (now - m_requestTime > kSecondsToAnswer) m_update = UpdatePhase::CheckDue;
     } else if (QXGame::SplashScreen* splash = QXGame::UI().splash) {
         splash->setProgress(kPercentPerChunk * static_cast<float>(g_chunksReceived));
     }
-}
-
-void QXDirector::RetryUpdateCheck() {
-    if (m_update != UpdatePhase::Unreachable) return;
-    m_checksUnanswered = 0;
-    m_update = UpdatePhase::CheckDue;
 }
 
 std::optional<std::string> QXDirector::UpdateUrl() {
@@ -135,7 +123,6 @@ bool QXDirector::RequestCheckUpdate() {
     engine::HttpRequest request;
     request.url = *url;
     request.tag = kTagCheck;
-    request.userData = ++m_checksSent;
     _Send(std::move(request));
     engine::logInfo("%s", url->c_str());
 
@@ -151,20 +138,22 @@ void QXDirector::_Send(engine::HttpRequest request) {
 void QXDirector::onGetUpdateData(const engine::HttpResponse& response) {
     if (response.tag == kTagDownload) return _OnDownloadEnded(response.succeeded);
 
-    // Several checks may be out at once. The first good answer counts, to whichever of them it belongs.
+    // Several checks may be out at once. The first answer counts, to whichever of them it belongs; a later one is
+    // ignored.
     if (m_update == UpdatePhase::Downloading || m_update == UpdatePhase::Finished) return;
     if (response.succeeded)
         m_update = RequestDownLoadData(response.body) ? UpdatePhase::Downloading : UpdatePhase::Finished;
     else
-        _OnCheckFailed((m_update == UpdatePhase::Checking || m_update == UpdatePhase::Unreachable) &&
-                       std::any_cast<int>(response.userData) == m_checksSent);
+        _OnCheckFailed();
 }
 
-void QXDirector::_OnCheckFailed(bool wasLatest) {
+/// The first failure gets one more try at the built-in address; the next one ends the phase, and the game starts with
+/// the data that it has. A server that never answers comes to that as well, once the HTTP client gives up on it.
+void QXDirector::_OnCheckFailed() {
     if (!std::exchange(m_fallbackUsed, true)) {
         Center().platform.updateUrlFormat = std::string(Settings::kFallbackServer) + kFallbackPath;
         m_update = UpdatePhase::CheckDue;
-    } else if (wasLatest) {
+    } else {
         m_update = UpdatePhase::Finished;
     }
 }

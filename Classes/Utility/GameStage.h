@@ -41,9 +41,7 @@ enum class ELoginErrorType {
     LoggedInElsewhere = 1,
     ConnectionLost = 2,
     LoginServerFailed = 3,
-    Relogin = 6,
-    /// The update check went unanswered again and again; the dialog offers to try again.
-    UpdateUnreachable = 7
+    Relogin = 6
 };
 
 }  // namespace Utility

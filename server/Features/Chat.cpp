@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "FairText.h"
 #include "Feature.h"
 #include "Guilds.h"
 #include "OthersDoings.h"
@@ -21,10 +22,11 @@ constexpr uint32_t kWorldLinePriceKey = 15;
 constexpr uint32_t kAnswerSeconds = 4;
 constexpr auto kAnswerErrand = "chat answer";
 
-/// A role that says more world lines than this within so many seconds floods the channel, and its world chat closes
-/// for a while. A line every six seconds, kept up, still passes.
-constexpr size_t kMostWorldLinesAtOnce = 5;
-constexpr uint32_t kWorldLinesSpan = 30;
+/// A role that says more lines to a channel than this within so many seconds goes faster than a person, and the lines
+/// beyond are refused. A line every six seconds, kept up, still passes. On the world, the one that floods it closes
+/// its world chat for a while.
+constexpr size_t kMostLinesAtOnce = 5;
+constexpr uint32_t kLinesSpan = 30;
 constexpr uint32_t kWorldChatClosedFor = 10 * kSecondsPerMinute;
 constexpr auto kOpeningErrand = "world chat opens";
 
@@ -53,6 +55,14 @@ void relayToServer(World& world, uint32_t serverId, const notice_info& head, std
         if (id != head.sender_id) relayLine(world.player(id), head, text);
 }
 
+/// The words that the client masks in what it sends are masked for the receivers as well, as a changed client leaves
+/// them. The label around them stays as it is.
+std::string maskedLine(std::string_view text) {
+    constexpr std::string_view kOpen = "<label>", kClose = "</label>";
+    return std::string(kOpen) + masked(text.substr(kOpen.size(), text.size() - kOpen.size() - kClose.size())) +
+           std::string(kClose);
+}
+
 /// What the game's own client writes: one plain label, whose text holds no mark-up of its own. Anything else could set
 /// a size or a colour, or link to another role than the speaker whom the receivers' clients name.
 bool isPlainLine(std::string_view text) {
@@ -73,6 +83,22 @@ struct WorldChatPace {
     WIRE_FIELDS(lately, openingOwed)
 };
 
+/// How fast a role has spoken to its guild and to its partners lately: when its last lines went out, the oldest first.
+struct QuietChatPace {
+    static constexpr auto kName = "guild and private chat pace";
+    std::vector<uint32_t> guildLately;
+    std::vector<uint32_t> privateLately;
+    WIRE_FIELDS(guildLately, privateLately)
+};
+
+/// Whether one more line keeps a person's pace, given when the last ones went out; if it does, it is counted.
+bool takesAnotherLine(std::vector<uint32_t>& lately) {
+    std::erase_if(lately, [](uint32_t at) { return at + kLinesSpan <= now(); });
+    if (lately.size() >= kMostLinesAtOnce) return false;
+    lately.push_back(now());
+    return true;
+}
+
 /// The switch hides whatever waiting dialog is up on the client, so it goes out only right after the answer to a chat
 /// line, which nobody waits for.
 void tellWorldChatSwitch(Player& player, bool closed) {
@@ -84,11 +110,7 @@ bool keepsThePace(Player& speaker) {
     Role& role = speaker.role();
     if (role.getUserFlag(kFlagWorldChatClosed)) return false;
     std::vector<uint32_t>& lately = speaker.state<WorldChatPace>().lately;
-    std::erase_if(lately, [](uint32_t at) { return at + kWorldLinesSpan <= now(); });
-    if (lately.size() < kMostWorldLinesAtOnce) {
-        lately.push_back(now());
-        return true;
-    }
+    if (takesAnotherLine(lately)) return true;
     lately.clear();
     role.SetCloseWorldMsg(true);
     later(speaker.world(), kWorldChatClosedFor, {kOpeningErrand, speaker.id(), {}});
@@ -129,9 +151,10 @@ notice_info chat(Player& speaker, BodyReader& in) {
     const auto head = in.read<notice_info>();
     require(in.ok(), ResultCode::BodyTooShort);
     require(head.text_length > 0 && head.text_length <= kMostTextBytes, ResultCode::ChatTooLong);
-    const std::string text = in.text(head.text_length);
+    std::string text = in.text(head.text_length);
     require(in.ok() && in.finished(), ResultCode::BodySizeMismatch);
     require(isPlainLine(text) && head.sender_id == speaker.id(), ResultCode::BodySizeMismatch);
+    text = maskedLine(text);
 
     const notice_info line = lineHead(speaker, head.kind, head.target_id, text);
     if (std::exchange(speaker.state<WorldChatPace>().openingOwed, false)) tellWorldChatSwitch(speaker, false);
@@ -153,6 +176,7 @@ notice_info chat(Player& speaker, BodyReader& in) {
         case notice_info::kGuild: {
             const Guild* guild = guildOf(speaker);
             require(guild != nullptr, ResultCode::NotInGuild);
+            require(takesAnotherLine(speaker.state<QuietChatPace>().guildLately), ResultCode::ChatTooFast);
             for (const uint32_t member : guild->members)
                 if (member != speaker.id()) relayLine(world.player(member), line, text);
             break;
@@ -162,6 +186,7 @@ notice_info chat(Player& speaker, BodyReader& in) {
             require(partner != speaker.id() && world.roleExists(partner) &&
                         world.entry(partner).serverId == serverOf(speaker),
                     ResultCode::NoSuchChatPartner);
+            require(takesAnotherLine(speaker.state<QuietChatPace>().privateLately), ResultCode::ChatTooFast);
             relayLine(world.player(partner), line, text);
             if (world.isComputerRun(partner))
                 later(world, kAnswerSeconds, {kAnswerErrand, speaker.id(), BodyWriter().put(partner).bytes()});

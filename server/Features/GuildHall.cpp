@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Chat.h"
+#include "FairText.h"
 #include "Feature.h"
 #include "Guilds.h"
 #include "Population.h"
@@ -17,6 +18,9 @@ constexpr uint32_t kAnswerSeconds = 5;
 constexpr auto kApplicationErrand = "guild application";
 constexpr auto kInvitationErrand = "guild invitation";
 constexpr size_t kMostListed = 255;
+/// What the guild screens let a player type: five Chinese characters of name, thirty of declaration.
+constexpr size_t kLongestNameBytes = 15;
+constexpr size_t kLongestDeclarationBytes = 90;
 
 /// Invitations that await their answer, by the invitee: the leaders who sent them.
 struct Invitations {
@@ -78,10 +82,18 @@ BriefList listMembers(Player& player, uint32_t guildId) {
     return members;
 }
 
+/// A declaration that the guild screens would not send is refused as a body that no client writes, there being no
+/// code that names it. An unfit name is one that cannot be had, as a role's is.
+void requireFairDeclaration(std::string_view declaration) {
+    requireFairText(declaration, kLongestDeclarationBytes, ResultCode::BodySizeMismatch);
+}
+
 void establish(Player& player, const create_bloc_req& request) {
     require(guildOf(player) == nullptr, ResultCode::InAnotherGuild);
     const std::string name = request.name.str();
     require(!name.empty(), ResultCode::GuildNameTaken);
+    requireFairText(name, kLongestNameBytes, ResultCode::GuildNameTaken);
+    requireFairDeclaration(request.description.view());
     require(guildNamed(player.world(), serverOf(player), name) == nullptr, ResultCode::GuildNameTaken);
     player.spend(CostTypeEnum::Diamonds, levelRow(kFoundingLevel, ResultCode::NoGuildRecord).diamondCost);
     // No totals go with the answer: the client takes the price itself, and would take it twice.
@@ -96,7 +108,9 @@ void upgrade(Player& player) {
 }
 
 void changeDeclaration(Player& player, const modify_bloc_desc_req& request) {
-    ledGuild(player).declaration = request.description.str();
+    Guild& guild = ledGuild(player);
+    requireFairDeclaration(request.description.view());
+    guild.declaration = request.description.str();
 }
 
 void dissolve(Player& player) {

@@ -8,11 +8,11 @@
 #include <random>
 
 #include "Encoding.h"
+#include "FairText.h"
 #include "Feature.h"
 #include "Format.h"
 #include "LoginRecords.h"
 #include "Mailbox.h"
-#include "QXDirtyWordTable.h"
 
 namespace server {
 namespace {
@@ -183,10 +183,8 @@ bool isListedServer(uint32_t serverId) {
 }
 
 void requireFairName(std::string_view name) {
-    std::string masked(name);  // the check masks what it finds
-    require(name.size() <= kLongestNameBytes && QXDirtyWordTable::getInstance()->CheckWorld(masked) == 0 &&
-                name != kSystemSenderName,
-            ResultCode::UserNameTaken);
+    requireFairText(name, kLongestNameBytes, ResultCode::UserNameTaken);
+    require(name != kSystemSenderName, ResultCode::UserNameTaken);
 }
 
 }  // namespace server

@@ -270,32 +270,33 @@ TEST_F(StartUp, AFailingServerGetsOneFallbackTry) {
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(StartUp, TheFailureOfASupersededCheckDoesNotEndThePhase) {
+TEST_F(StartUp, AfterTheFallbackTheFirstFailureOfAnyCheckEndsThePhase) {
     center.platform.updateUrlFormat = "http://kelmora.invalid/%s";
     EXPECT_TRUE(nextRequest().starts_with("/config/upgrade.php")) << "an unusable format counts as a failure";
     outwait();
     answer(0, kFailure);
-    EXPECT_FALSE(director().IsUpdateFinished());
-    answer(1, {"result|0|notice|heard"});
-    EXPECT_EQ(center.noticeText, "heard");
+    EXPECT_TRUE(director().IsUpdateFinished());
+    answer(1, {"result|0|notice|late"});
+    EXPECT_EQ(center.noticeText, "") << "a later answer is ignored";
+    EXPECT_TRUE(startUp());
 }
 
-TEST_F(StartUp, AServerThatNeverAnswersIsReportedAndAskedAgainOnRequest) {
+// Until the HTTP client gives up on a server that never answers, the check is sent again every few seconds, and
+// nothing covers the splash; the failures that come in the end start the game, as any others do.
+TEST_F(StartUp, ASilentServerIsAskedAgainWithoutEndAndGivingUpOnItIsQuiet) {
+    constexpr size_t kChecks = 12;
     nextRequest();
-    for (int again = 1; again < 5; ++again) outwait();
-    EXPECT_TRUE(seen.errorDialogs.empty());
-    engine::Clock::advance(4);
-    entry::RunFrame();
-    ASSERT_EQ(seen.errorDialogs, std::vector{Utility::ELoginErrorType::UpdateUnreachable});
-    engine::Clock::advance(60);
-    for (int frame = 0; frame < 10; ++frame) entry::RunFrame();
-    EXPECT_EQ(server.requests().size(), 5u) << "nothing is sent until the player asks";
+    for (size_t again = 1; again < kChecks; ++again) outwait();
+    EXPECT_EQ(server.requests().size(), kChecks);
+    EXPECT_FALSE(director().IsUpdateFinished());
 
-    director().RetryUpdateCheck();
-    nextRequest();
-    answer(5, {"result|0|notice|at last"});
-    EXPECT_EQ(center.noticeText, "at last");
+    answer(0, kFailure);
+    EXPECT_EQ(nextRequest(), "/config/upgrade.php?platform_id=5&main_version=2&curr_version=10&system_id=2");
+    answer(1, kFailure);
     EXPECT_TRUE(director().IsUpdateFinished());
+    EXPECT_TRUE(startUp());
+    EXPECT_TRUE(seen.errorDialogs.empty());
+    EXPECT_TRUE(seen.errors.empty());
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ TEST_F(BadReplies, TheSmallestWholeBodyIsTaken) {
 
 // A server may append to these replies, and to no others.
 TEST_F(BadReplies, OnlySomeCommandsTakeALongerBody) {
-    const std::set<uint16_t> lenient{0x2001, 0x2003, 0x2410, 0x2405, 0x2406, 0x2407, 0x2408, 0x240a, 0x2482, 0x2483,
-                                     0x2a11, 0x2a1a, 0x2610, 0x2611, 0x2612, 0x2617, 0x2618, 0x2a0c, 0x1810, 0x1814};
+    const std::set<uint16_t> lenient{0x2001, 0x2003, 0x2410, 0x2405, 0x2406, 0x2407, 0x2408, 0x240a,
+                                     0x2482, 0x2483, 0x2a11, 0x2a1a, 0x2610, 0x2611, 0x2612, 0x2617,
+                                     0x2618, 0x2a0c, 0x1810, 0x1814, 0x2640, 0x2645};
     for (const Reply& reply : kReplies) {
         if (reply.smallest == 0 || reply.route == Silent) continue;
         EXPECT_EQ(takesZeros(reply, reply.smallest + 2), lenient.contains(reply.command)) << std::hex << reply.command;

@@ -2,6 +2,7 @@
 #include "BodyWriter.h"
 #include "ChatData.h"
 #include "ClientTest.h"
+#include "QXErrorDictory.h"
 #include "RoleTables.h"
 #include "SocialBytes.h"
 #include "SociatyData.h"
@@ -37,17 +38,31 @@ protected:
     SociatyData& sociaty = logic.sociaty();
 };
 
-TEST_F(SocialRepliesTest, AChatLineMustHaveTheLengthThatItsHeadStates) {
+// A line that disagrees with its head is logged and dropped, without a toast; its sender is known all the same.
+TEST_F(SocialRepliesTest, AChatLineIsTakenOnlyAtTheLengthThatItsHeadStates) {
     const auto& world = center.chat().lines(EMsgType::World);
-    deliver(0x2640, 0, chatHead(25, 0xFFFFFFFF));
-    EXPECT_EQ(sociaty.GetRoleInfoByID(7), nullptr);
-    deliver(0x2640, 0, chatHead(25, 1) + "hi");
+    for (const std::string& body :
+         std::vector<std::string>{chatHead(25, 0xFFFFFFFF), chatHead(25, 1), chatHead(25, 3) + "hi",
+                                  chatHead(25, 1) + "hi", chatHead(25, 0) + "hi", chatHead(137, 1, 0) + "x"}) {
+        log.lines.clear();
+        deliver(0x2640, 0, body);
+        EXPECT_NE(log.errors(), "") << body.size() << " bytes";
+    }
     EXPECT_TRUE(world.empty());
+    EXPECT_TRUE(sociaty.events.empty()) << "an event is 68 bytes";
+    EXPECT_TRUE(seen.toasts.empty());
+    ASSERT_NE(sociaty.GetRoleInfoByID(7), nullptr);
+    EXPECT_EQ(sociaty.GetRoleInfoByID(7)->brief.name.view(), "阿明");
 
     answer(0x2645, 0, chatHead(25, 2) + "hi");
     EXPECT_NE(world.at(0).text.find("hi"), std::string::npos);
-    EXPECT_EQ(+sociaty.GetRoleInfoByName("阿明")->brief.role_id, 7u);
     EXPECT_TRUE(seen.waiting);
+    log.lines.clear();
+    deliver(0x2640, 0, chatHead(25, 0));
+    EXPECT_EQ(log.errors(), "") << "a head alone is a line without text";
+
+    deliver(0x2640, 0, chatHead(26, 0).substr(0, 67));
+    EXPECT_EQ(toast(), QXErrorDictory::GetSigleton().GetErrorName(3997)) << "a cut head is no line";
 }
 
 TEST_F(SocialRepliesTest, EventsComeAloneOrInListsWhoseBadEntriesAreSkipped) {

@@ -3,6 +3,7 @@
 #include <openssl/sha.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ActivityData.h"
@@ -27,6 +28,7 @@
 #include "RawClient.h"
 #include "ServerTest.h"
 #include "Settings.h"
+#include "SociatyData.h"
 #include "TestPaths.h"
 #include "ValueOf.h"
 
@@ -107,6 +109,22 @@ protected:
         const size_t start = after == std::string::npos ? 0 : after + 2;
         return static_cast<uint32_t>(std::stoul(books.substr(start, end - start)));
     }
+    /// Founds a guild that the player leads.
+    void foundGuild() {
+        stage("diamonds 100");
+        create_bloc_req guild{};
+        guild.name.assign("海风集团");
+        ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    }
+    /// A chat line as a client writes it, in the speaker's id, with a text of its own.
+    static std::string line(uint8_t kind, uint32_t target, uint32_t sender, const std::string& text) {
+        return zeros(4) + u8(kind) + u32(target) + u32(sender) + zeros(51) + u32(text.size()) + text;
+    }
+    /// The lines of that channel that the player's client has heard which hold `part`.
+    size_t heard(QXGame::EMsgType channel, const std::string& part) {
+        return std::ranges::count_if(center.chat().lines(channel),
+                                     [&](const auto& line) { return line.text.find(part) != std::string::npos; });
+    }
 
     std::string address;
 };
@@ -172,10 +190,7 @@ TEST_F(Crafted, TheTrafficRecordKeepsNoTokenNorSessionWords) {
 
 TEST_F(Crafted, OnlyAnInvitationThatWasSentCanBeAnsweredAndOnlyOnce) {
     stage("servers 4 4");
-    stage("diamonds 100");
-    create_bloc_req guild{};
-    guild.name.assign("海风集团");
-    ASSERT_EQ(ask(NetGuild::RequestCreateSociaty(guild)), 0);
+    foundGuild();
     const uint32_t leader = role.GetRoleID();
     const auto answer = [&](RawClient& client, uint32_t id) { return client.ask(0x1835, id, u32(leader) + u8(1)); };
 
@@ -438,6 +453,81 @@ TEST_F(Crafted, OnlyAPlaceThatTheLastListOfferedCanBeChallenged) {
     EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::ArenaChallenge), 5) << "the refused cost nothing";
     arena.challengedIndex = 0;
     EXPECT_EQ(challenge(offered), 0);
+}
+
+TEST_F(Crafted, AGuildsNameAndDeclarationPassTheChecksOfARolesName) {
+    stage("diamonds 100");
+    const std::string fair = "一起守护暮歌岛的每一朵花。";
+    const auto found = [&](const std::string& name, const std::string& declaration) {
+        create_bloc_req request{};
+        request.name.fill(name);
+        request.description.fill(declaration);
+        return ask(NetGuild::RequestCreateSociaty(request));
+    };
+    const auto cut = [](const std::string& text) { return text.substr(0, text.size() - 1); };
+    // Sixteen bytes fill the name's field, and 91 the declaration's, with no end to either.
+    for (const std::string& name : std::vector<std::string>{"海风混蛋团", cut("海风集团"), "\xff海风", "海风集团abcd"})
+        EXPECT_EQ(found(name, fair), ResultCode::GuildNameTaken) << name;
+    for (const std::string& declaration : std::vector<std::string>{"你们都是混蛋", cut(fair), std::string(91, 'a')})
+        EXPECT_EQ(found("海风集团", declaration), ResultCode::BodySizeMismatch) << declaration;
+    EXPECT_EQ(role.getDiamond(), 100u);
+    EXPECT_EQ(found("海风集团好", fair), 0) << "five characters";
+
+    const auto declare = [&](const std::string& declaration) {
+        modify_bloc_desc_req request{};
+        request.description.fill(declaration);
+        return ask(NetGuild::RequestSociatyModifyDesc(request));
+    };
+    EXPECT_EQ(declare("混蛋才来"), ResultCode::BodySizeMismatch);
+    EXPECT_EQ(declare(cut("欢迎新朋友")), ResultCode::BodySizeMismatch);
+    EXPECT_EQ(declare("欢迎新朋友"), 0);
+    ASSERT_EQ(ask(NetWorker::RequestSociatyList(0)), 0);
+    const auto& guilds = logic.sociaty().guilds;
+    const auto own = std::ranges::find(guilds, std::string_view("海风集团好"),
+                                       [](const bloc_info& guild) { return guild.name.view(); });
+    ASSERT_NE(own, guilds.end());
+    EXPECT_EQ(own->description.view(), "欢迎新朋友");
+
+    RawClient client(address);
+    EXPECT_EQ(client.newRole("intruder", cut("阿飞")), 0u) << "a role's name is whole too";
+}
+
+TEST_F(Crafted, WorldLinesGoOnWithTheirBannedWordsMasked) {
+    stage("others quiet");
+    RawClient client(address);
+    const uint32_t speaker = client.newRole("intruder", "阿飞");
+    EXPECT_EQ(client.ask(0x2645, speaker, line(notice_info::kWorld, 0, speaker, "<label>你这个混蛋</label>")).result,
+              0);
+    settle();
+    EXPECT_EQ(heard(QXGame::EMsgType::World, "你这个******"), 1u);
+    EXPECT_EQ(heard(QXGame::EMsgType::World, "混蛋"), 0u);
+}
+
+TEST_F(Crafted, PrivateAndGuildLinesComeAtAPersonsPace) {
+    stage("others quiet");
+    foundGuild();
+    RawClient client(address);
+    const uint32_t speaker = client.newRole("intruder", "阿飞");
+    ASSERT_EQ(ask(NetGuild::RequestInviteSociaty(speaker)), 0);
+    ASSERT_EQ(client.ask(0x1835, speaker, u32(role.GetRoleID()) + u8(1)).result, 0);
+
+    const auto burst = [&](uint8_t kind, uint32_t target, const std::string& text) {
+        std::vector<int> results;
+        for (int again = 0; again < 30; ++again)
+            results.push_back(client.ask(0x2645, speaker, line(kind, target, speaker, text)).result);
+        return std::pair(std::ranges::count(results, 0), std::ranges::count(results, ResultCode::ChatTooFast));
+    };
+    EXPECT_EQ(burst(notice_info::kPrivate, role.GetRoleID(), "<label>在吗</label>"), std::pair(5L, 25L));
+    EXPECT_EQ(burst(notice_info::kGuild, 0, "<label>集合</label>"), std::pair(5L, 25L)) << "a pace of its own";
+    settle();
+    EXPECT_EQ(heard(QXGame::EMsgType::Private, "在吗"), 5u);
+    EXPECT_EQ(heard(QXGame::EMsgType::Guild, "集合"), 5u);
+
+    passTime(30);
+    EXPECT_EQ(
+        client.ask(0x2645, speaker, line(notice_info::kPrivate, role.GetRoleID(), speaker, "<label>在</label>")).result,
+        0)
+        << "a person's pace passes";
 }
 
 }  // namespace

@@ -45,20 +45,20 @@ ReplyRoutes NetSocial::Routes() {
 
 // ---- Chat ----
 
+// Only a head that is cut short is refused. A line or an event that disagrees with its head is logged and dropped; its
+// sender's name is taken all the same.
 void NetSocial::_ChatCallBack(int result, char* body, unsigned length) {
     net::PushReply(result, {body, length}, [](BodyReader& in) {
         const auto head = in.read<notice_info>();
-        // An event has no text: it keeps its value where a line keeps its length.
-        const std::string text = in.text(head.isEvent() ? 0 : head.text_length);
         if (!in.ok()) return false;
 
         Logic().sociaty().UpdateRole(head.sender_id, head.sender_name.view());
-        if (!in.finished()) return false;
-
-        if (head.isEvent())
-            Center().chat().ProcessEvent(std::bit_cast<event_info>(head), true);
-        else
-            Center().chat().ProcessMsg(head, text);
+        // An event has no text: it keeps its value where a line keeps its length.
+        if (head.isEvent()) {
+            if (ENGINE_CHECK(in.finished())) Center().chat().ProcessEvent(std::bit_cast<event_info>(head), true);
+        } else if (ENGINE_CHECK(in.remaining() == head.text_length)) {
+            Center().chat().ProcessMsg(head, in.text(head.text_length));
+        }
         return true;
     });
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "Format.h"
-#include "GameStage.h"
 #include "TextList.h"
 
 namespace Utility {
@@ -152,8 +151,6 @@ const std::string& QXTextData::GetErrorTip(unsigned type) {
         "检测到网络连接已断开! 点击重新登陆游戏！",
         "登陆服务器失败！失败通常是由于网络不可用，或服务器停机维护中！",
     };
-    static const std::string unreachable = "无法连接更新服务器！请检查网络后再试一次。";
-    if (type == static_cast<unsigned>(Utility::ELoginErrorType::UpdateUnreachable)) return unreachable;
     return texts[type < texts.size() ? type : 0];
 }
 

@@ -205,15 +205,6 @@ TEST_F(Dialogs, TheErrorDialogNamesTheCauseAndLeavesTheGame) {
     EXPECT_FALSE(find<Screen>());
 }
 
-// The update check's dialog comes before the tables are loaded: it has no mail line to show yet.
-TEST_F(Dialogs, TheUpdateCheckDialogShowsNoMailLineBeforeTheTables) {
-    test::fill<QXNoticeTable>({});
-    QXErrorDialog::ShowDialog(Utility::ELoginErrorType::UpdateUnreachable);
-    EXPECT_TRUE(shows("无法连接更新服务器"));
-    EXPECT_EQ(textOf("m_pEmail"), "");
-    EXPECT_EQ(textOf("m_pYesWord"), "重试");
-}
-
 TEST_F(Dialogs, TheErrorDialogOutlastsAChangeOfSceneAndWhateverOpensBelowIt) {
     PushScene(engine::make<engine::Scene>());
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::ConnectionLost);

@@ -37,13 +37,6 @@ GALLERY(Toolkit, ErrorDialog) {
     QXErrorDialog::ShowDialog(Utility::ELoginErrorType::LoggedInElsewhere);
 }
 
-// It comes before the tables are loaded.
-GALLERY(Toolkit, UpdateUnreachableDialog) {
-    setBackdrop("bg_home.png");
-    QXNoticeTable::getInstance()->ClearData();
-    QXErrorDialog::ShowDialog(Utility::ELoginErrorType::UpdateUnreachable);
-}
-
 GALLERY(Toolkit, TipDialog) {
     setBackdrop("bg_home.png");
     QXTipDialog::ShowTipDialog("每天登录都能领取一份礼物哦！");

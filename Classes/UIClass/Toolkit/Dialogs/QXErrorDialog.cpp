@@ -1,7 +1,6 @@
 #include "QXErrorDialog.h"
 
 #include "GameInfoCenter.h"
-#include "QXDirector.h"
 #include "ScriptTables.h"
 #include "Toolkit.h"
 
@@ -10,7 +9,6 @@ REGISTER_CLASS(QXErrorDialog, "QXErrorDialog.ccbi");
 namespace {
 
 constexpr uint16_t kNoticeSupportMail = 10004;
-constexpr const char* kTryAgain = "重试";
 
 /// The screen below plays on, and may open a dialog of its own, such as a fight's result. That must not take the taps.
 constexpr int kBeforeOtherControls = engine::kControlPriority - 1;
@@ -35,7 +33,6 @@ void QXErrorDialog::bind(engine::Binder& layout) {
     layout.member("m_pQQ", m_pQQ);
     layout.member("m_pEmail", m_pEmail);
     layout.member("m_pYesButton", m_pYesButton);
-    layout.member("m_pYesWord", m_pYesWord);
     layout.handler("onYes", &QXErrorDialog::onYes);
 }
 
@@ -47,18 +44,11 @@ void QXErrorDialog::onLoaded() {
 void QXErrorDialog::onEnter() {
     ModalDialog::onEnter();
     m_pQQ->setText(QXGame::Center().platform.connection.back());
-    // Before the tables are loaded (the update check's dialog) there is no notice table to ask.
-    const QXNoticeTable& notices = *QXNoticeTable::getInstance();
-    m_pEmail->setText(notices.empty() ? "" : notices.getDesc(kNoticeSupportMail));
+    m_pEmail->setText(QXNoticeTable::getInstance()->getDesc(kNoticeSupportMail));
     m_pTipWord->setText(Utility::QXTextData::GetErrorTip(static_cast<unsigned>(m_type)));
-    if (m_type == Utility::ELoginErrorType::UpdateUnreachable) m_pYesWord->setText(kTryAgain);
 }
 
 void QXErrorDialog::onYes() {
-    if (m_type == Utility::ELoginErrorType::UpdateUnreachable) {
-        if (auto* director = dynamic_cast<QXDirector*>(&engine::director())) director->RetryUpdateCheck();
-        return removeFromParent();
-    }
     QXGame::Screens().popToRootScene();
     QXGame::Screens().pushScene(QXGame::SceneKind::Login);
     removeFromParent();

@@ -22,6 +22,5 @@ private:
     engine::Label* m_pQQ = nullptr;
     engine::Label* m_pEmail = nullptr;
     engine::Button* m_pYesButton = nullptr;
-    engine::Label* m_pYesWord = nullptr;
     Utility::ELoginErrorType m_type = Utility::ELoginErrorType::Unknown;
 };
