@@ -46,6 +46,7 @@ struct WebRequest {
     std::vector<std::string> groups;  ///< What the groups of the path's pattern matched.
     std::multimap<std::string, std::string> query;
     std::string body;
+    std::string from;  ///< The caller's address.
 };
 
 struct Routes {

@@ -60,6 +60,10 @@ public:
     State& state() {
         return m_kept.get<State>();
     }
+    template <class Entry>
+    std::map<uint32_t, Entry>& rows(const std::string& name) {
+        return m_kept.rows<Entry>(name);
+    }
 
     template <class Event>
     void announce(const Event& event) {

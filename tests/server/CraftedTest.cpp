@@ -1,16 +1,19 @@
 // What a modified client asks for that the game's own never would, and what the server answers instead.
 #include <httplib.h>
 #include <openssl/sha.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 
 #include "ActivityData.h"
 #include "ChatData.h"
 #include "ChatRecords.h"
+#include "EmailData.h"
 #include "Encoding.h"
 #include "Format.h"
 #include "KXFileSystem.h"
 #include "KeyValueText.h"
+#include "MailRecords.h"
 #include "NetActivity.h"
 #include "NetGuild.h"
 #include "NetRole.h"
@@ -26,6 +29,45 @@ using namespace test;
 namespace {
 
 constexpr uint32_t kSixtyDiamonds = 146001;
+constexpr auto kOwnAddress = "127.0.0.1";
+/// Loopback, but not the address that the game's own client comes from.
+constexpr auto kStrangersAddress = "127.0.0.2";
+
+/// Notes, beside the saves, how many bytes each row that the server writes from now on has, by a trigger of the file's
+/// own.
+class Writes {
+public:
+    explicit Writes(const std::filesystem::path& saves) {
+        sqlite3_open(saves.c_str(), &m_database);
+        sqlite3_busy_timeout(m_database, kPatienceMs);
+        execute(R"(CREATE TABLE written (owner INTEGER, bytes INTEGER);
+                   CREATE TRIGGER noting AFTER INSERT ON state
+                   BEGIN INSERT INTO written VALUES (new.owner, length(new.value)); END)");
+    }
+    Writes(const Writes&) = delete;
+    ~Writes() {
+        execute("DROP TRIGGER noting; DROP TABLE written");
+        sqlite3_close(m_database);
+    }
+
+    int64_t bytesFor(uint32_t owner) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(m_database, "SELECT total(bytes) FROM written WHERE owner = ?", -1, &query, nullptr);
+        sqlite3_bind_int64(query, 1, owner);
+        const int64_t bytes = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : -1;
+        sqlite3_finalize(query);
+        return bytes;
+    }
+
+private:
+    static constexpr int kPatienceMs = 2000;
+
+    void execute(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+
+    sqlite3* m_database = nullptr;
+};
 
 class Crafted : public ServerTest {
 protected:
@@ -159,22 +201,75 @@ TEST_F(Crafted, OnlyASignedReportPaysAndOpenBillsAreBounded) {
     EXPECT_EQ(reportPaid(report), "already credited") << "a paid bill is no open one";
 }
 
-TEST_F(Crafted, APictureIsTakenOnlyForARoleInTheGameAndOnlyOnceUntilShown) {
+TEST_F(Crafted, APictureIsTakenOnlyFromTheRolesOwnLineAndItsLatestUploadCounts) {
     stage("vip 1");
     const std::string name = std::to_string(role.GetRoleID()) + "-1.png";
-    const auto upload = [&](const std::string& picture) {
-        return post("/avatar/upload.php", R"({"data":")" + Utility::Base64Encode(picture) + R"(","roleId":")" + name +
-                                              R"(","ext":")" + Utility::Md5Hex(name + Settings::kUploadSalt) + R"("})");
+    const auto upload = [&](const char* from, const std::string& picture) {
+        httplib::Client web(server->endpoint());
+        web.set_interface(from);
+        const std::string form = R"({"data":")" + Utility::Base64Encode(picture) + R"(","roleId":")" + name +
+                                 R"(","ext":")" + Utility::Md5Hex(name + Settings::kUploadSalt) + R"("})";
+        const httplib::Result answer = web.Post("/avatar/upload.php", form, "application/x-www-form-urlencoded");
+        return !answer ? "no response" : answer->status == 200 ? answer->body : std::to_string(answer->status);
     };
-    const std::string own = hex("89 50 4e 47") + "own", foreign = hex("89 50 4e 47") + "foreign";
+    const std::string own = hex("89 50 4e 47") + "own", cropAgain = hex("89 50 4e 47") + "again",
+                      foreign = hex("89 50 4e 47") + "foreign";
     logOut();
-    EXPECT_EQ(upload(foreign), "400") << "not in the game";
+    EXPECT_EQ(upload(kOwnAddress, own), "400") << "not in the game";
+    const std::string away = upload(kStrangersAddress, foreign);
     enter();
-    EXPECT_EQ(upload(own), "ok");
-    EXPECT_EQ(upload(foreign), "400") << "one is waiting to be shown";
-    EXPECT_EQ(upload(own), "ok") << "a retry";
+    EXPECT_EQ(upload(kStrangersAddress, foreign), away) << "a stranger learns nothing of who is in the game";
+    EXPECT_EQ(away, "400");
+    EXPECT_EQ(upload(kOwnAddress, own), "ok");
+    EXPECT_EQ(upload(kOwnAddress, cropAgain), "ok") << "the role's own, for the same counter";
+    EXPECT_EQ(upload(kStrangersAddress, foreign), "400");
     ASSERT_EQ(ask(NetWorker::RequestSetShowAvatar(1)), 0);
-    EXPECT_TRUE(get("/avatar/" + name) == own);
+    EXPECT_TRUE(get("/avatar/" + name) == cropAgain);
+}
+
+TEST_F(Crafted, AStrangersMailsArePacedBoundedAndEachWritesOnlyItself) {
+    stage("others quiet");
+    stage("mail copies 40 灯塔的问候");
+    RawClient client(address);
+    const uint32_t stranger = client.newRole("intruder", "阿飞");
+    const auto write = [&] {
+        return client
+            .ask(0x2444, stranger,
+                 record(243, {{4, u8(mail_info::kFromPlayer)},
+                              {5, u32(role.GetRoleID())},
+                              {9, u32(stranger)},
+                              {59, "阿飞"},
+                              {105, "交个朋友吧"},
+                              {241, u8(mail_info::kNew)}}))
+            .result;
+    };
+    {
+        Writes writes(scratchDir() / "server/world.sqlite");
+        ASSERT_EQ(write(), 0);
+        EXPECT_LT(writes.bytesFor(role.GetRoleID()), 2 * int64_t{sizeof(mail_info)})
+            << "the new mail, not the whole box";
+    }
+    for (int sent = 1; sent < 5; ++sent) EXPECT_EQ(write(), 0) << sent;
+    EXPECT_EQ(write(), ResultCode::ChatTooFast) << "a sixth within the minute";
+    passTime(60);
+    for (int sent = 5; sent < 10; ++sent) EXPECT_EQ(write(), 0) << sent;
+    passTime(60);
+    EXPECT_EQ(write(), ResultCode::ChatTooMuch) << "ten of his lie unread";
+
+    settle();
+    ASSERT_EQ(logic.mail().playerMails.size(), 10u);
+    for (const mail_info& mail : std::vector(logic.mail().playerMails)) {
+        logic.mail().OpenMail(mail.mail_id);
+        NetWorker::RequestOpenMail(mail.mail_id);
+        settle();
+    }
+    enter();  // the staging's role is the latest in the game
+    stage("mail copies 100 with 141201 1 渔港的礼物");
+    EXPECT_EQ(write(), ResultCode::ChatTooMuch) << "the box is full of gifts not taken, and of unread mail";
+    logic.mail().ResetData();
+    enter();
+    EXPECT_TRUE(logic.mail().playerMails.empty()) << "the oldest read mails made room";
+    EXPECT_EQ(logic.mail().systemMails.size(), 140u) << "and no mail of the island's was lost";
 }
 
 TEST_F(Crafted, ChatLinesHaveTheShapeThatTheClientWrites) {
