@@ -1,17 +1,20 @@
-// kelmora-server --assets DIR --data-dir DIR [--seed N] [--record]
+// kelmora-server --assets DIR --data-dir DIR [--seed N] [--record] [--login-key FILE] [patience options]
 //
 // Prints "ready HOST:PORT SECRET" with the address of its web side and the key that the payment side is to sign its
 // reports with, or why it cannot start. Then it answers each line of its
 // input with one line, and ends when the input does.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 #include "Encoding.h"
 #include "GameServer.h"
+#include "Login.h"
 #include "Recharges.h"
 #include "Recording.h"
 #include "TableLoader.h"
@@ -27,6 +30,26 @@ void loadTables(const std::filesystem::path& assets, const std::filesystem::path
     QXStaticTableManager::loadTable(assets / "ConfigDoc");
 }
 
+/// The key of the logins' digests, which must outlive the process yet stay out of the saves: a file that only its owner
+/// may read, made at the first start.
+std::string loginKey(const std::filesystem::path& file) {
+    constexpr size_t kKeyBytes = 32;
+    if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) {
+        const std::string key = Utility::RandomHex(kKeyBytes);
+        const bool written = write(made, key.data(), key.size()) == std::ssize(key);
+        close(made);
+        if (!written) {
+            std::filesystem::remove(file);
+            throw std::runtime_error("cannot write " + file.string());
+        }
+    }
+    std::ifstream kept(file);
+    std::string key;
+    kept >> key;
+    if (key.size() < 2 * kKeyBytes) throw std::runtime_error(file.string() + " holds no key: remove it to make one");
+    return key;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,12 +57,28 @@ int main(int argc, char** argv) {
     std::string dataDir;
     uint32_t seed = std::random_device()();
     bool records = false;
+    std::string keyFile;
+    server::Patience patience;
+    double webPatience = server::WebServer::kPatience.count();
     CLI::App options("The local game server of Kelmora.");
     options.add_option("--assets", assets, "The packed content")->required();
     options.add_option("--data-dir", dataDir, "Where the saves go")->required();
     options.add_option("--seed", seed, "Makes the draws repeatable");
     options.add_flag("--record", records, "Keeps all traffic beside the saves, with the secrets of logins zeroed")
         ->envname("KELMORA_RECORD");
+    options.add_option("--login-key", keyFile,
+                       "The key that tokens are digested with; default: login.key in the data dir");
+    options.add_option("--login-patience", patience.login, "Seconds that a new line has to log in")
+        ->envname("KELMORA_LOGIN_PATIENCE")
+        ->check(CLI::PositiveNumber);
+    options.add_option("--silence-patience", patience.silence, "Seconds that a line may send nothing")
+        ->envname("KELMORA_SILENCE_PATIENCE")
+        ->check(CLI::PositiveNumber);
+    options
+        .add_option("--web-patience", webPatience,
+                    "Seconds that a web request has to arrive, and each write of its answer")
+        ->envname("KELMORA_WEB_PATIENCE")
+        ->check(CLI::PositiveNumber);
 
     std::signal(SIGPIPE, SIG_IGN);
     try {
@@ -47,8 +86,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dataDir);
         loadTables(std::filesystem::absolute(assets), dataDir);
         if (records) server::startRecording(std::filesystem::path(dataDir) / "traffic");
-        server::GameServer server(std::filesystem::path(dataDir) / "world.sqlite", seed);
-        const server::WebServer web(server.routes(), std::bind_front(&server::GameServer::serveWeb, &server));
+        server::setLoginKey(
+            loginKey(keyFile.empty() ? std::filesystem::path(dataDir) / "login.key" : std::filesystem::path(keyFile)));
+        server::GameServer server(std::filesystem::path(dataDir) / "world.sqlite", seed, patience);
+        const server::WebServer web(server.routes(), std::bind_front(&server::GameServer::serveWeb, &server),
+                                    server::WebServer::Seconds(webPatience));
         constexpr size_t kSecretBytes = 32;
         const std::string paymentSecret = Utility::RandomHex(kSecretBytes);
         server::setPaymentSecret(paymentSecret);

@@ -22,12 +22,11 @@ constexpr uint8_t kAccepted = 2;
 constexpr uint32_t kStateNew = 4;
 constexpr std::array kServerNames{"暮歌岛", "晚风渔港", "樱花老街", "银杏学府", "霓虹都会", "初雪山庄", "星辉古堡"};
 constexpr size_t kLongestNameBytes = 15;
-constexpr size_t kSaltBytes = 16;
 
 using TokenDigest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
-/// The account kit's token is the account's secret. What is kept of it is a digest with a salt of its own, which
-/// neither gives the token back nor matches the same token elsewhere.
+/// The former form of the accounts, of a save from before they were kept one by one. A token was kept as a digest with
+/// a salt of its own, so finding one meant trying every account: each moves to the keyed form at its next login.
 struct SaltedToken {
     std::string salt;
     std::string digest;
@@ -38,25 +37,66 @@ struct SaltedToken {
 struct Accounts {
     static constexpr auto kName = "accounts";
     /// Of tokens that anyone could work out from the account's name, as the account kit once made them: nobody logs in
-    /// with one any more, but the launcher may move such an account to its new secret. Kept so that no id is given
-    /// twice; a moved one reads 0.
+    /// with one any more, but the launcher may move such an account to its new secret. A moved one reads 0.
     std::map<TokenDigest, uint64_t> idByToken;
+    /// Those that have not logged in since.
     std::vector<SaltedToken> tokens;
     WIRE_FIELDS(idByToken, tokens)
 };
 
-SaltedToken salted(std::string_view token, uint64_t accountId) {
-    SaltedToken kept{.salt = Utility::RandomHex(kSaltBytes), .accountId = accountId};
-    kept.digest = Utility::Sha256Hex(kept.salt + std::string(token));
-    return kept;
+/// What stands for all accounts: each is a value of its own, named by a keyed digest of its token.
+struct AccountBook {
+    static constexpr auto kName = "account book";
+    uint64_t nextId = 0;   ///< 0 until the former form has been counted
+    uint32_t unmoved = 0;  ///< of the former form's salted tokens
+};
+
+/// The token is the account's secret. What is kept of it is an HMAC under the server's own key, which is kept apart
+/// from the saves: it does not give the token back, and it differs from one server to the next.
+struct KeptAccount {
+    uint64_t accountId = 0;
+};
+
+std::string loginKey;
+
+KeptAccount& keptAccount(World& world, std::string_view token) {
+    require(!loginKey.empty(), ResultCode::ServerNotReady);
+    return world.state<KeptAccount>("account " + Utility::HmacSha256Hex(loginKey, token));
 }
 
-uint64_t accountOf(Accounts& accounts, std::string_view token) {
-    for (const SaltedToken& known : accounts.tokens)
-        if (Utility::SameSecret(known.digest, Utility::Sha256Hex(known.salt + std::string(token))))
-            return known.accountId;
-    accounts.tokens.push_back(salted(token, kFirstAccountId + accounts.idByToken.size() + accounts.tokens.size()));
-    return accounts.tokens.back().accountId;
+/// Counts the accounts of the former form once, so that no id is given twice.
+AccountBook& accountBook(World& world) {
+    AccountBook& book = world.state<AccountBook>();
+    if (book.nextId == 0) {
+        const Accounts& former = world.state<Accounts>();
+        book.nextId = kFirstAccountId + former.idByToken.size() + former.tokens.size();
+        book.unmoved = static_cast<uint32_t>(former.tokens.size());
+    }
+    return book;
+}
+
+/// The account of the former form whose token this is, moved out of it; 0 if there is none.
+uint64_t moveSalted(World& world, AccountBook& book, std::string_view token) {
+    if (book.unmoved == 0) return 0;
+    std::vector<SaltedToken>& tokens = world.state<Accounts>().tokens;
+    const auto known = std::ranges::find_if(tokens, [&](const SaltedToken& salted) {
+        return Utility::SameSecret(salted.digest, Utility::Sha256Hex(salted.salt + std::string(token)));
+    });
+    if (known == tokens.end()) return 0;
+    const uint64_t accountId = known->accountId;
+    tokens.erase(known);
+    book.unmoved = static_cast<uint32_t>(tokens.size());
+    return accountId;
+}
+
+/// One keyed look-up, and for a new account one value more: logins cost as much with many accounts as with few.
+uint64_t accountOf(World& world, std::string_view token) {
+    KeptAccount& account = keptAccount(world, token);
+    if (account.accountId != 0) return account.accountId;
+    AccountBook& book = accountBook(world);
+    account.accountId = moveSalted(world, book, token);
+    if (account.accountId == 0) account.accountId = book.nextId++;
+    return account.accountId;
 }
 
 /// `account-move OLDTOKEN SECRET`, from the launcher when its account kit makes an account's first secret: an account
@@ -65,12 +105,13 @@ void moveAccount(World& world, Words& words) {
     const std::string former = words.word();
     const std::string secret = words.word();
     words.finish();
+    accountBook(world);  // before the move takes an id out of the count
     Accounts& accounts = world.state<Accounts>();
     TokenDigest digest;
     SHA256(reinterpret_cast<const unsigned char*>(former.data()), former.size(), digest.data());
     const auto known = accounts.idByToken.find(digest);
     if (known == accounts.idByToken.end() || known->second == 0) return;
-    accounts.tokens.push_back(salted(secret, std::exchange(known->second, 0)));
+    keptAccount(world, secret).accountId = std::exchange(known->second, 0);
 }
 
 /// What the account kit adds to the login request.
@@ -90,7 +131,7 @@ uint32_t neededCodeVersion = 0;
 session_info logIn(Caller& caller, const game_login_req&, const Credential& credential) {
     require(!credential.token.empty(), ResultCode::UserNotFound);
     const std::string_view token(reinterpret_cast<const char*>(credential.token.data()), credential.token.size());
-    const uint64_t accountId = accountOf(caller.world.state<Accounts>(), token);
+    const uint64_t accountId = accountOf(caller.world, token);
 
     changeStanding(caller.world, caller.connection, {.loggedIn = true});
     std::random_device secret;
@@ -177,6 +218,10 @@ const Feature login([](Routes& routes) {
 });
 
 }  // namespace
+
+void setLoginKey(std::string key) {
+    loginKey = std::move(key);
+}
 
 bool isListedServer(uint32_t serverId) {
     return serverId >= 1 && serverId <= serverStates.size();

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace server {
+
+/// What the tokens of logins are digested with; no login is taken without it.
+void setLoginKey(std::string key);
 
 /// Whether the server list offers a game server of that id; roles live only on those.
 bool isListedServer(uint32_t serverId);

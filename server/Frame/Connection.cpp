@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <system_error>
@@ -21,6 +22,8 @@ namespace server {
 namespace {
 
 constexpr size_t kMostConnections = 256;
+/// So that one address cannot take every place. Each game in play holds one line, two while it changes servers.
+constexpr size_t kMostFromOneAddress = 32;
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
 void switchOn(int socket, int option) {
@@ -42,16 +45,33 @@ Connection::~Connection() {
     close(m_socket);
 }
 
+bool Connection::hasLoggedIn() {
+    if (standing.loggedIn || standing.accountId != 0) m_loggedIn = true;
+    return m_loggedIn;
+}
+
+bool Connection::hasWaiting() const {
+    BodyReader in(m_received);
+    const auto header = in.read<MessageHeader>();
+    return m_open && in.ok() && (header.length < kHeaderSize || header.length <= m_received.size());
+}
+
 void Connection::receive() {
+    if (!m_open || hasWaiting()) return;
     // The client holds a request back until the one before is acknowledged, and a one-way request gets no reply to do
     // so.
     switchOn(m_socket, TCP_QUICKACK);
     std::array<char, kMaxMessageSize> buffer;
     const ssize_t count = recv(m_socket, buffer.data(), buffer.size(), 0);
-    if (count > 0)
+    if (count > 0) {
         m_received.append(buffer.data(), count);
-    else if (count == 0 || (errno != EAGAIN && errno != EINTR))
+        m_lastHeard = Clock::now();
+    } else if (count == 0 || (errno != EAGAIN && errno != EINTR))
         hangUp();
+}
+
+void Connection::keepPatience(Clock::time_point now, const Patience& patience) {
+    if ((!hasLoggedIn() && now - m_opened > patience.login) || now - m_lastHeard > patience.silence) hangUp();
 }
 
 std::optional<Incoming> Connection::nextMessage() {
@@ -93,11 +113,33 @@ Listener::~Listener() {
 }
 
 void Listener::acceptWaiting() {
-    for (int client; (client = accept4(m_socket, nullptr, nullptr, kSocketFlags)) >= 0;) {
+    while (true) {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        const int client = accept4(m_socket, reinterpret_cast<sockaddr*>(&address), &size, kSocketFlags);
+        if (client < 0) return;
         switchOn(client, TCP_NODELAY);
-        connections.emplace_back(client);
-        if (connections.size() > kMostConnections) connections.pop_back();
+        makeRoomFor(connections.emplace_back(client, address.sin_addr.s_addr));
     }
+}
+
+void Listener::makeRoomFor(Connection& newcomer) {
+    const auto closeOldest = [&](size_t most, auto&& counts) {
+        size_t open = 0;
+        Connection* oldest = nullptr;
+        for (Connection& line : connections) {
+            if (!line.isOpen() || !counts(line)) continue;
+            ++open;
+            if (!oldest && &line != &newcomer && !line.hasLoggedIn()) oldest = &line;
+        }
+        if (open > most) (oldest ? *oldest : newcomer).hangUp();
+    };
+    closeOldest(kMostFromOneAddress, [&](const Connection& line) { return line.peer() == newcomer.peer(); });
+    if (newcomer.isOpen()) closeOldest(kMostConnections, [](const Connection&) { return true; });
+}
+
+bool Listener::anyWaiting() const {
+    return std::ranges::any_of(connections, &Connection::hasWaiting);
 }
 
 Connection* Listener::connectionOf(uint32_t roleId) {

@@ -1,6 +1,7 @@
 // The game protocol's TCP side: a listener on loopback, and the clients that have come to it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <list>
 #include <optional>
@@ -31,18 +32,37 @@ struct Standing {
     uint32_t roleId = 0;
 };
 
+/// How long a line is waited for, in real time: the game's clock may be driven, or moved by staging.
+struct Patience {
+    using Seconds = std::chrono::duration<double>;
+    Seconds login{20};  ///< from its opening to its login
+    /// Between two messages. The game sends something at least every five minutes while it is in.
+    Seconds silence{900};
+};
+
 class Connection {
 public:
-    explicit Connection(int socket) : m_socket(socket) {}
+    using Clock = std::chrono::steady_clock;
+
+    /// `peer`: the IPv4 address that it comes from, in network order.
+    explicit Connection(int socket, uint32_t peer = 0) : m_socket(socket), m_peer(peer) {}
     Connection(const Connection&) = delete;
     ~Connection();
 
     int socket() const { return m_socket; }
     bool isOpen() const { return m_open; }
+    uint32_t peer() const { return m_peer; }
+    /// Whether it has logged in or had a session checked, now or before.
+    bool hasLoggedIn();
+    /// A whole message, or a header that closes the line, waits in what it has sent.
+    bool hasWaiting() const;
 
-    /// Takes what has arrived, without waiting.
+    /// Takes what has arrived, without waiting. A line with a message waiting is not read until that is served, so that
+    /// one that sends faster than it is served fills its own buffers, not the server's memory.
     void receive();
     std::optional<Incoming> nextMessage();
+    /// Hangs up if it has been waited for too long.
+    void keepPatience(Clock::time_point now, const Patience& patience);
     /// In one write. A client that has let the system's buffers fill up is dropped, so that it cannot stall the others.
     void send(std::string_view bytes);
     void hangUp();
@@ -53,7 +73,11 @@ public:
 
 private:
     int m_socket;
+    uint32_t m_peer;
     bool m_open = true;
+    bool m_loggedIn = false;
+    Clock::time_point m_opened = Clock::now();
+    Clock::time_point m_lastHeard = m_opened;
     std::string m_received;
 };
 
@@ -67,13 +91,19 @@ public:
     int socket() const { return m_socket; }
     uint16_t port() const { return m_port; }
 
+    /// A line over the limits of its address or of all closes the oldest that has not logged in, of its address or
+    /// of all; if every other has logged in, it is closed itself.
     void acceptWaiting();
+    /// Whether a line has a message waiting to be served.
+    bool anyWaiting() const;
     /// Null if the role is not in the game.
     Connection* connectionOf(uint32_t roleId);
 
     std::list<Connection> connections;
 
 private:
+    void makeRoomFor(Connection& newcomer);
+
     int m_socket;
     uint16_t m_port = 0;
 };

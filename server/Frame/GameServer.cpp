@@ -18,6 +18,8 @@ namespace {
 constexpr size_t kInputChunk = 4096;
 /// How long the server sleeps without news, so that its own clock can make work fall due.
 constexpr int kPatienceMs = 1000;
+/// Rounds of one message a line in one look at the clients.
+constexpr int kMostRoundsAtOnce = 4;
 /// Runs of timed work between two looks at the clients.
 constexpr int kMostRunsAtOnce = 10000;
 constexpr uint32_t kTimedDiceSalt = 0x5bd1e995;
@@ -30,8 +32,12 @@ constexpr std::array kOneWay{Cmd::DismissFortuneGirl, Cmd::ExitBuyEquip,  Cmd::I
 
 }  // namespace
 
-GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed)
-    : m_store(saveFile), m_dice(seed), m_timedDice(seed ^ kTimedDiceSalt), m_routes(gatherRoutes()) {
+GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed, const Patience& patience)
+    : m_store(saveFile),
+      m_dice(seed),
+      m_timedDice(seed ^ kTimedDiceSalt),
+      m_patience(patience),
+      m_routes(gatherRoutes()) {
     World world(m_store, m_dice, m_listener);
     for (const auto& start : m_routes.starts) start(world, seed);
     scheduleNewWork(world, m_routes.timed, now());
@@ -55,7 +61,8 @@ void GameServer::run(int input) {
         std::vector<pollfd> watched{{input, POLLIN, 0}, {m_listener.socket(), POLLIN, 0}};
         for (const Connection& connection : m_listener.connections) watched.push_back({connection.socket(), POLLIN, 0});
         lock.unlock();
-        poll(watched.data(), watched.size(), kPatienceMs);
+        const bool waiting = m_listener.anyWaiting();
+        poll(watched.data(), watched.size(), waiting ? 0 : kPatienceMs);
         lock.lock();
 
         // Clients come first, so that a line never overtakes a request that was sent before it.
@@ -130,10 +137,22 @@ int GameServer::attempt(const std::function<void(World&)>& work) {
 
 void GameServer::serveClients() {
     m_listener.acceptWaiting();
+    const auto now = Connection::Clock::now();
     for (Connection& connection : m_listener.connections) {
         connection.receive();
-        while (const std::optional<Incoming> request = connection.nextMessage()) serve(connection, *request);
+        connection.keepPatience(now, m_patience);
         endIfClosed(connection);
+    }
+    for (int round = 0; round < kMostRoundsAtOnce; ++round) {
+        bool served = false;
+        for (Connection& connection : m_listener.connections) {
+            if (const std::optional<Incoming> request = connection.nextMessage()) {
+                serve(connection, *request);
+                served = true;
+            }
+            endIfClosed(connection);
+        }
+        if (!served) break;
     }
     for (Connection& connection : m_listener.connections) endIfClosed(connection);  // hung up while serving another
     m_listener.connections.remove_if([](const Connection& connection) { return !connection.isOpen(); });

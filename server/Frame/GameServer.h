@@ -13,7 +13,7 @@ namespace server {
 class GameServer {
 public:
     /// The tables must be loaded. Throws if it cannot start.
-    GameServer(const std::filesystem::path& saveFile, uint32_t seed);
+    GameServer(const std::filesystem::path& saveFile, uint32_t seed, const Patience& patience = {});
 
     const Routes& routes() const { return m_routes; }
     Listener& listener() { return m_listener; }
@@ -24,6 +24,7 @@ public:
     std::optional<std::string> serveWeb(const Routes::WebHandler& handler, const WebRequest& request);
 
     // The steps of `run`.
+    /// Serves each line in turn, a message at a time, so that one that sends many holds up the others by one at most.
     void serveClients();
     std::string obey(std::string_view line);
     /// Runs, in order, whatever has fallen due on the server's clock.
@@ -52,6 +53,7 @@ private:
     /// Timed work draws from its own, so that what a request draws does not depend on how often the clock ran it.
     Dice m_timedDice;
     Listener m_listener;
+    Patience m_patience;
     std::optional<StagedFailure> m_failure;
     int64_t m_clockLead = 0;  ///< How far staging has moved the clock from the launcher's.
     Routes m_routes;

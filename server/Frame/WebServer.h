@@ -1,6 +1,7 @@
 // The HTTP side, on loopback and on threads of its own.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,10 +10,6 @@
 
 #include "Feature.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 class WebServer {
@@ -20,13 +17,20 @@ public:
     /// Runs a handler; nothing if it refused.
     using Run = std::function<std::optional<std::string>(const Routes::WebHandler&, const WebRequest&)>;
 
-    WebServer(const Routes& routes, const Run& run);
+    using Seconds = std::chrono::duration<double>;
+    /// For a request to arrive whole, and for each write of its answer.
+    static constexpr Seconds kPatience{5};
+    /// Threads that serve requests: a few slow clients leave most of them free, and each is let go at its patience.
+    static constexpr size_t kThreads = 64;
+
+    WebServer(const Routes& routes, const Run& run, Seconds patience = kPatience);
     ~WebServer();
 
     int port() const { return m_port; }
 
 private:
-    std::unique_ptr<httplib::Server> m_http;
+    class Http;
+    std::unique_ptr<Http> m_http;
     int m_port;
     std::thread m_thread;
 };

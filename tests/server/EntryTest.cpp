@@ -2,6 +2,7 @@
 #include <openssl/sha.h>
 
 #include "Encoding.h"
+#include "KXFileSystem.h"
 #include "RawClient.h"
 #include "ServerTest.h"
 #include "Store.h"
@@ -133,7 +134,12 @@ TEST_F(Entry, AnAccountOfTheFormerTokenMovesToTheKitsSecretAndIsNoLongerReachedB
            reinterpret_cast<unsigned char*>(digest.data()));
     logOut();
     server.reset();
-    server::Store(scratchDir() / "server/world.sqlite").write(0, "accounts", u32(1) + digest + accountId + u32(0));
+    // As a save from before the accounts were kept one by one, when the kit's token was made from the name.
+    const std::string key = KXFoundation::FileSystem::LoadFile(scratchDir() / "server/login.key").value_or("");
+    server::Store saves(scratchDir() / "server/world.sqlite");
+    saves.write(0, "accounts", u32(1) + digest + accountId + u32(0));
+    saves.write(0, "account book", "");
+    saves.write(0, "account " + Utility::HmacSha256Hex(key, "token of player"), "");
     restart();
 
     EXPECT_NE(RawClient(announced("login_server")).signIn("player"), accountId) << "a new token, a new account";

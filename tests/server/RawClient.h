@@ -1,8 +1,10 @@
 // A client that writes its bytes by hand, for what the game would never send.
 #pragma once
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <string>
 
 #include "BodyReader.h"
@@ -23,7 +25,14 @@ public:
         std::string body;
     };
 
-    explicit RawClient(const std::string& address) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `from`: another address of the loopback network to come from, such as "127.0.0.2".
+    explicit RawClient(const std::string& address, const std::string& from = "")
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (!from.empty()) {
+            sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+            inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+            bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        }
         NETADDR peer;
         net_addr_from_str(&peer, address);
         net_tcp_connect_non_blocking(m_socket, &peer, 0);
@@ -34,6 +43,9 @@ public:
     static std::string message(uint16_t command, uint32_t id, const std::string& body = "") {
         return u32(18 + body.size()) + u32(1) + u16(command) + u32(0) + u32(id) + body;
     }
+
+    /// What the game sends to log in with the account kit's token.
+    static std::string loginBody(const std::string& token) { return zeros(74) + u8(0) + u8(token.size()) + token; }
 
     void send(const std::string& bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
@@ -65,6 +77,17 @@ public:
         const std::string accountId = signIn(account);
         const Reply made = ask(0x2003, serverId, record(69, {{0, accountId}, {16, u16(13)}, {19, name}}));
         return made.result == 0 ? BodyReader(made.body).read<uint32_t>() : 0;
+    }
+
+    /// What has come, without waiting; empty once the line is closed and read to its end.
+    std::string waiting(bool* closed = nullptr) {
+        std::string bytes;
+        std::array<char, 4096> chunk;
+        ssize_t count = 0;
+        while ((count = recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT)) > 0)
+            bytes.append(chunk.data(), count);
+        if (closed) *closed = count == 0;
+        return bytes;
     }
 
 private:

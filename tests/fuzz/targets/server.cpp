@@ -17,6 +17,7 @@
 #include "CardTables.h"
 #include "Encoding.h"
 #include "GameServer.h"
+#include "Login.h"
 #include "Messages.h"
 #include "Player.h"
 #include "Recharges.h"
@@ -36,6 +37,9 @@ constexpr std::array kRiches{"level 60",       "star 8",          "vip 6",
                              "coins 50000000", "diamonds 500000", "mail with 5001 1 礼物"};
 
 constexpr auto kPaymentSecret = "the payment side's";
+constexpr auto kLoginKey = "what the logins' tokens are digested with";
+/// So that what an input does never depends on how fast it runs.
+constexpr server::Patience kNoHurry{.login = std::chrono::hours(24), .silence = std::chrono::hours(24)};
 constexpr size_t kLongestPlainBody = 120;
 constexpr size_t kPiecesASeed = 4;
 
@@ -105,8 +109,9 @@ Pieces inputOf(const Pieces& traffic) {
 /// A server and one client.
 class Visit {
 public:
-    Visit(const fs::path& saves, const server::Standing& standing) : m_server(saves, kJourneySeed) {
+    Visit(const fs::path& saves, const server::Standing& standing) : m_server(saves, kJourneySeed, kNoHurry) {
         server::setPaymentSecret(kPaymentSecret);
+        server::setLoginKey(kLoginKey);
         connect();
         m_server.listener().connections.back().standing = standing;
     }
@@ -122,7 +127,8 @@ public:
         if (commandOf(message) == Cmd::SessionCheck && bodyOf(message).size() == m_session.size())
             message = messageOf(Cmd::SessionCheck, m_session);
         ::send(m_socket, message.data(), message.size(), MSG_NOSIGNAL);
-        m_server.serveClients();
+        do m_server.serveClients();
+        while (m_server.listener().anyWaiting());
 
         const Pieces replies = repliesIn({{Traffic::Replies, received()}});
         for (const Piece& reply : replies)
