@@ -21,6 +21,7 @@ enum ShopActivity : uint32_t {
 
 /// Those with a page of their own in the activity centre.
 enum PagedActivity : uint32_t {
+    kTyrantEvent = 1,
     kRebate = 17,
     kRechargeRanking = 29,
 };

@@ -4,6 +4,7 @@
 
 #include "Arena.h"
 
+#include "ActivityTables.h"
 #include "ArenaRecords.h"
 #include "Boards.h"
 #include "ChatNotices.h"
@@ -36,6 +37,13 @@ struct Settled {
 struct ArenaRewards {
     static constexpr auto kName = "arena rewards";
     std::map<uint8_t, Settled> byBoard;
+    WIRE_FIELDS(byBoard)
+};
+
+/// Who the last list of opponents offered the player on each board: only they may be challenged.
+struct ArenaOffers {
+    static constexpr auto kName = "arena offers";
+    std::map<uint8_t, std::vector<uint32_t>> byBoard;
     WIRE_FIELDS(byBoard)
 };
 
@@ -101,9 +109,13 @@ race_opponent_list listOpponents(Player& player, uint8_t board) {
     Ladder& ladder = ladderOf(player, checkedBoard(board));
     const uint32_t own = ladder.join(player.id());
     race_opponent_list list{0, static_cast<uint16_t>(own), {}};
+    std::vector<uint32_t>& offered = player.state<ArenaOffers>().byBoard[board];
+    offered.clear();
     const uint32_t first = own > kOpponentsOffered ? own - kOpponentsOffered : 1;
-    for (uint32_t place = first; place < own; ++place)
+    for (uint32_t place = first; place < own; ++place) {
         list.opponents[place - first] = briefAt(player.world(), ladder, place, board);
+        offered.push_back(ladder.holderOf(place));
+    }
     return list;
 }
 
@@ -111,8 +123,10 @@ race_fight_res challenge(Player& player, const race_fight_req& request) {
     const uint8_t board = checkedBoard(request.rank_type);
     Ladder& ladder = ladderOf(player, board);
     const uint32_t own = ladder.join(player.id());
-    // Somebody else may have taken that place since the list was sent.
-    require(request.role_id != player.id() && ladder.holderOf(request.rank) == request.role_id,
+    // Only one that the last list offered, and still where it stood: somebody else may have taken that place since.
+    const std::vector<uint32_t>& offered = player.state<ArenaOffers>().byBoard[board];
+    require(std::ranges::count(offered, request.role_id) != 0 && request.role_id != player.id() &&
+                ladder.holderOf(request.rank) == request.role_id,
             ResultCode::RankMismatch);
     require(request.rank < own, ResultCode::RankTooLow);
     player.spendFreeUse(FreeNumTypeEnum::ArenaChallenge);
@@ -238,6 +252,9 @@ const Feature arena([](Routes& routes) {
     routes.request(Cmd::RankFight, challenge);
     routes.request(Cmd::RankReward, claimReward);
     routes.request(Cmd::RankBuyCount, buyChallenges);
+    // The boards open at the level of the arena's daily task, the number by which the main screen goes to them.
+    routes.openFrom([] { return QXActnessTable::getInstance()->openLevel(kArenaTask); },
+                    {Cmd::RankList, Cmd::RankOpponents, Cmd::RankFight, Cmd::RankReward, Cmd::RankBuyCount});
     routes.daily("arena settlement", settlementSecond(), settle);
     routes.othersEvery("others challenge places", others::kChallengeHisPlacesEvery, othersChallenge);
     routes.word("rank", "place N [BOARD] | settle | challenges N | challenged N [BOARD]", stageRank);

@@ -7,6 +7,7 @@
 #include "Feature.h"
 #include "FightTables.h"
 #include "MonsterFights.h"
+#include "OpenLevels.h"
 #include "Population.h"
 #include "Relations.h"
 #include "SocialRecords.h"
@@ -150,6 +151,7 @@ const Feature badMenFeature([](Routes& routes) {
     routes.request(Cmd::BeatHelpers, offerHelpers);
     routes.request(Cmd::BeatMan, beatBadMan);
     routes.request(Cmd::BeatClean, sweepBadMan);
+    routes.openFrom([] { return OpenLevel::BadMan; }, {Cmd::BeatHelpers, Cmd::BeatMan, Cmd::BeatClean});
     routes.word("badman", "progress N | lose-fight", stageBadMen);
     routes.on(startAtOne);
 });

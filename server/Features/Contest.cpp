@@ -12,6 +12,7 @@
 #include "Format.h"
 #include "GirlRecords.h"
 #include "Mailbox.h"
+#include "OpenLevels.h"
 #include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
@@ -339,6 +340,9 @@ const Feature contestFeature([](Routes& routes) {
                    [](Player& player, const opponent_list_req& request) { return offerOpponents(player, 1, request); });
     routes.request(Cmd::StartContest, contest);
     routes.request(Cmd::ContestBuyCount, buyContests);
+    routes.openFrom([] { return OpenLevel::Contest; },
+                    {Cmd::EnterContest, Cmd::ContestRankList, Cmd::FirstContesters, Cmd::SecondContesters,
+                     Cmd::StartContest, Cmd::ContestBuyCount});
     routes.every("contest round", kRoundCheckSeconds, [](World& world) { roundOf(world); });
     routes.othersEvery("others contest", others::kContestEvery, othersContest);
     routes.word("contest", "over | running | points N | tries N", stageContest);

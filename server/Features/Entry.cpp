@@ -97,7 +97,9 @@ PackageListing listPackage(Player& player) {
 }
 
 enter_role_res enter(Caller& caller, Player& player) {
-    caller.connection.standing.roleId = player.id();
+    Standing inGame = caller.connection.standing;
+    inGame.roleId = player.id();
+    changeStanding(caller.world, caller.connection, inGame);
     player.pushAfterReply(Cmd::PackageMeta, listPackage(player));
 
     enter_role_res entered{.role = player.record(), .propel_progress = player.role().data().propelProgress};

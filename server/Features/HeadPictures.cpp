@@ -1,5 +1,10 @@
 // Players' own head pictures: uploaded and fetched over HTTP as "ROLEID-COUNTER.png", and chosen by their counter.
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "Encoding.h"
@@ -30,6 +35,19 @@ std::string textOf(const nlohmann::json& form, const char* member) {
     return form[member];
 }
 
+/// Where the role's game line comes from; empty if it is not in the game.
+std::string addressOfTheLine(World& world, const Player& player) {
+    const Connection* line = world.listener().connectionOf(player.id());
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    std::array<char, INET_ADDRSTRLEN> text{};
+    if (line == nullptr || !line->isOpen() ||
+        getpeername(line->socket(), reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET ||
+        inet_ntop(AF_INET, &peer.sin_addr, text.data(), text.size()) == nullptr)
+        return {};
+    return text.data();
+}
+
 std::string upload(World& world, const WebRequest& request) {
     const auto form = nlohmann::json::parse(request.body, nullptr, /*allow_exceptions=*/false);
     const std::string name = textOf(form, "roleId");
@@ -38,16 +56,15 @@ std::string upload(World& world, const WebRequest& request) {
     require(!picture.empty(), ResultCode::BodyTooShort);
 
     // Only the next picture can be written, never the one on show. The signature proves nothing, as every client
-    // knows its salt: so a picture is taken only for a role that is in the game, and only the first one that it has not
-    // shown yet, which its owner's own upload has no reason to follow with another.
+    // knows its salt: so a picture is taken only from where the role is in the game, which answers everyone else
+    // alike whether the role is there or not, and the owner's later upload, as after cropping again, takes the place
+    // of an earlier one.
     Player& player = ownerOf(world, name);
-    require(player.isInGame(), ResultCode::RoleNotAuthenticated);
+    const std::string line = addressOfTheLine(world, player);
+    require(!line.empty() && line == request.from, ResultCode::RoleNotAuthenticated);
     require(name == nameOf(player, PictureCounterAfter(player.record().picture_counter)), ResultCode::NoSuchTarget);
     require(player.role().IsCanCutPic(), ResultCode::VipLevelTooLow);
-    auto& pictures = player.state<Pictures>().byName;
-    require(!pictures.contains(name) || pictures[name] == picture,
-            ResultCode::RoleAuthFailed);  // a retry may repeat it
-    pictures[name] = picture;
+    player.state<Pictures>().byName[name] = picture;
     return "ok";
 }
 

@@ -10,6 +10,7 @@
 #include "Duels.h"
 #include "Feature.h"
 #include "FightEventRecords.h"
+#include "OpenLevels.h"
 #include "OthersDoings.h"
 #include "Population.h"
 #include "QXCommonConfigTable.h"
@@ -18,8 +19,6 @@
 namespace server {
 namespace {
 
-constexpr uint32_t kLevelNeeded = 60;
-constexpr uint8_t kStarNeeded = 4;
 constexpr uint32_t kGrabCooldown = 60;
 constexpr uint32_t kSecondsToOpen = 600;
 constexpr uint32_t kThrowEvery = 300;
@@ -80,7 +79,7 @@ void takeBall(Player& taker, db_hydrangea_struct& ball, bool fresh) {
 }
 
 void requireTerms(Player& player) {
-    require(player.role().getLevel() >= kLevelNeeded && player.role().getStar() >= kStarNeeded,
+    require(player.role().getLevel() >= OpenLevel::Hydrangea && player.role().getStar() >= OpenLevel::HydrangeaStar,
             ResultCode::StarTooLowForBalls);
 }
 

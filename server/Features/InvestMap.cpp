@@ -60,7 +60,7 @@ uint32_t Map::territoryOf(uint16_t areaId) {
     return top.owner_id != 0 && top.guild_id == top.owner_id ? top.guild_id : 0;
 }
 
-uint32_t Map::rentOf(Player& player) {
+uint32_t Map::rentOf(Player& player, uint32_t at) {
     const own_house_info& own = player.record().house;
     const QXInvestHouseTable& houses = *QXInvestHouseTable::getInstance();
     uint32_t speed = houses.getSpeed(QXInvestHouseTable::kHomeless);
@@ -75,7 +75,7 @@ uint32_t Map::rentOf(Player& player) {
         speed += setting(Setting::GuildRentBonus) * held;
     }
     uint32_t factor = 1;
-    if (m_map.speculationArea == own.area_id && now() < m_map.speculationEnds) {
+    if (m_map.speculationArea == own.area_id && at <= m_map.speculationEnds) {
         const InvestAreaRecord* row = QXInvestAreaTable::getInstance()->getData(own.area_id);
         factor = row ? row->speculationFactor : 1;
     }
@@ -86,10 +86,26 @@ Tenancy& Map::settle(Player& player) {
     Tenancy& tenancy = player.state<Tenancy>();
     const uint32_t at = now();
     if (tenancy.rentStamp == 0 || tenancy.rentStamp > at) tenancy.rentStamp = at;
-    const uint32_t minutes = (at - tenancy.rentStamp) / kSecondsAMinute;
-    tenancy.owed += minutes * rentOf(player);
-    tenancy.rentStamp += minutes * kSecondsAMinute;
+    // A speculation that is over but not yet ended still pays its own minutes, and no more.
+    const uint32_t ends = m_map.speculationEnds;
+    if (m_map.speculationArea != 0 && m_map.speculationArea == player.record().house.area_id &&
+        tenancy.rentStamp < ends && ends < at)
+        count(player, tenancy, ends);
+    count(player, tenancy, at);
     return tenancy;
+}
+
+void Map::count(Player& player, Tenancy& tenancy, uint32_t until) {
+    const uint32_t minutes = (until - tenancy.rentStamp) / kSecondsAMinute;
+    if (minutes == 0) return;
+    tenancy.rentStamp += minutes * kSecondsAMinute;
+    tenancy.owed += minutes * rentOf(player, tenancy.rentStamp);
+}
+
+void Map::settleHolders(uint16_t areaId) {
+    if (!isArea(areaId)) return;
+    for (uint8_t index = 1; index <= kHousesPerArea; ++index)
+        if (const uint32_t id = holder(areaId, index); id != 0) settle(m_world.player(id));
 }
 
 void Map::move(Player& player, uint16_t areaId, uint8_t index) {

@@ -70,9 +70,13 @@ public:
     /// The guild whose leader holds house 1, or 0.
     uint32_t territoryOf(uint16_t areaId);
     /// The rent of a minute, as the map shows it to the player.
-    uint32_t rentOf(Player& player);
-    /// Counts the whole minutes since the last count into the pot, at the rate of the house held meanwhile.
+    uint32_t rentOf(Player& player) { return rentOf(player, now()); }
+    /// Counts the whole minutes since the last count into the pot, at the rate of the house held meanwhile. Whatever
+    /// changes the rate counts the pot first: a move, and a speculation's start and end in the area. A minute is paid
+    /// at the rate of the moment when it is complete.
     Tenancy& settle(Player& player);
+    /// Counts the pots of the players who hold a house in that area.
+    void settleHolders(uint16_t areaId);
 
     /// Puts the player in that house; its holder, if any, and the player's former house are left empty.
     void move(Player& player, uint16_t areaId, uint8_t index);
@@ -105,6 +109,9 @@ public:
 
 private:
     void seat();
+    /// The rent of the minute that ends at `at`.
+    uint32_t rentOf(Player& player, uint32_t at);
+    void count(Player& player, Tenancy& tenancy, uint32_t until);
 
     World& m_world;
     uint32_t m_serverId;

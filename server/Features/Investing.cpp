@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ActivityRecords.h"
+#include "ActivityTables.h"
 #include "Calendar.h"
 #include "Circusee.h"
 #include "DayMissions.h"
@@ -189,13 +190,17 @@ void announce(Map& map, Cmd command, const HouseEvent& event, uint32_t asker = 0
         if (id != asker) world.player(id).push(command, state);
 }
 
+/// The holders' pots are counted up to the change of their area's rate.
 void startSpeculation(Map& map, uint16_t areaId, uint32_t seconds, uint32_t asker = 0) {
+    map.settleHolders(map.kept().speculationArea);
+    map.settleHolders(areaId);
     map.kept().speculationArea = areaId;
     map.kept().speculationEnds = now() + seconds;
     announce(map, Cmd::StartSpeculate, map.speculation(), asker);
 }
 
 void endSpeculation(Map& map, uint32_t asker = 0) {
+    map.settleHolders(map.kept().speculationArea);
     map.kept().speculationArea = 0;
     map.kept().speculationEnds = 0;
     announce(map, Cmd::StartSpeculate, {}, asker);
@@ -460,6 +465,10 @@ const Feature investing([](Routes& routes) {
     routes.request(Cmd::HouseRent, collectRent);
     routes.request(Cmd::LeaveMap, leaveMap);
     routes.request(Cmd::HealHouse, healHouse);
+    // The map opens at the level of its daily task, the number by which the main screen goes to it.
+    routes.openFrom(
+        [] { return QXActnessTable::getInstance()->openLevel(kHouseTask); },
+        {Cmd::EnterMap, Cmd::EnterArea, Cmd::EnterHouse, Cmd::SwitchToHouse, Cmd::HouseRent, Cmd::HealHouse});
     routes.on(forgetWatching);
     routes.on(tellRunningEvents);
     routes.othersEvery("invest holders", others::kTakeHousesEvery, holdersMove);

@@ -92,7 +92,7 @@ session_info logIn(Caller& caller, const game_login_req&, const Credential& cred
     const std::string_view token(reinterpret_cast<const char*>(credential.token.data()), credential.token.size());
     const uint64_t accountId = accountOf(caller.world.state<Accounts>(), token);
 
-    caller.connection.standing = {.loggedIn = true};
+    changeStanding(caller.world, caller.connection, {.loggedIn = true});
     std::random_device secret;
     return sessions[accountId] = {
                .account_id = accountId, .first_word = secret(), .login_type = kAccepted, .second_word = secret()};
@@ -117,9 +117,9 @@ uint64_t wordsOf(const session_info& session) {
     return uint64_t{session.first_word} << 32 | session.second_word;
 }
 
-void displace(Connection& connection) {
+void displace(World& world, Connection& connection) {
     connection.send(framed(Cmd::RoleRelogin));
-    connection.standing = {};
+    changeStanding(world, connection);
 }
 
 session_info checkSession(Caller& caller, const session_info& shown) {
@@ -128,9 +128,9 @@ session_info checkSession(Caller& caller, const session_info& shown) {
                 issued->second.second_word == shown.second_word,
             ResultCode::RoleAuthFailed);
 
-    caller.connection.standing = {};
+    changeStanding(caller.world, caller.connection);
     for (Connection& other : caller.world.listener().connections)
-        if (other.standing.accountId == shown.account_id) displace(other);
+        if (other.standing.accountId == shown.account_id) displace(caller.world, other);
     caller.connection.standing.accountId = shown.account_id;
     caller.connection.standing.session = wordsOf(issued->second);
     return issued->second;
@@ -156,7 +156,7 @@ void stageServers(World&, Words& words) {
 }
 
 void kick(Player& player, Words&) {
-    displace(*player.world().listener().connectionOf(player.id()));
+    displace(player.world(), *player.world().listener().connectionOf(player.id()));
 }
 
 void dropConnections(World& world, Words&) {

@@ -13,6 +13,14 @@ namespace {
 
 constexpr uint8_t kFromSystem = 2;
 constexpr uint32_t kMostStagedMails = 500;
+/// A box holds this many. The oldest of those that the client's clear all would drop make room for more; when none may
+/// go, a player's mail is turned away, yet the island's own never is, so that no gift is lost.
+constexpr size_t kMostMails = 100;
+/// One sender's mails that may lie unread in a box: so one stranger cannot fill it.
+constexpr size_t kMostUnreadFromOneSender = 10;
+/// A role may write this many mails within so many seconds; one every twelve, kept up, still passes.
+constexpr size_t kMostMailsAtOnce = 5;
+constexpr uint32_t kMailSpan = 60;
 /// A computer-run player writes back after a little while.
 constexpr uint32_t kAnswerSeconds = 8;
 constexpr auto kAnswerErrand = "mail answer";
@@ -26,31 +34,86 @@ struct Mail {
     std::vector<card_num_info> attachments;
     WIRE_FIELDS(info, attachments)
 };
+using Mails = std::map<uint32_t, Mail>;
 
+/// The box's own values. Each mail is a row of its own, under the same name (KeptState.h), so that a new mail writes
+/// itself and not the box.
 struct Mailbox {
     static constexpr auto kName = "mail";
     uint32_t lastId = 0;
     /// The client asks only for ids above the largest that it holds, so nothing is pushed past unfetched mail.
     bool clientHasAll = false;
-    std::map<uint32_t, Mail> mails;
-    WIRE_FIELDS(lastId, clientHasAll, mails)
+    /// The mails of a box that was saved before they had rows; they move there when it is next opened.
+    Mails formerMails;
+    WIRE_FIELDS(lastId, clientHasAll, formerMails)
 };
 
-void deliver(Player& receiver, mail_info info, std::vector<card_num_info> attachments) {
+/// When the role's last mails went out, the oldest first.
+struct MailPace {
+    static constexpr auto kName = "mail pace";
+    std::vector<uint32_t> lately;
+    WIRE_FIELDS(lately)
+};
+
+Mails& mailsOf(Player& player) {
+    Mails& mails = player.rows<Mail>(Mailbox::kName);
+    if (Mails& former = player.state<Mailbox>().formerMails; !former.empty()) {
+        mails.merge(former);
+        former.clear();
+    }
+    return mails;
+}
+
+/// What the client's clear all would drop.
+bool mayGo(const mail_info& info) {
+    return info.state == mail_info::kTaken || (info.state == mail_info::kRead && !info.has_attachment);
+}
+
+/// Drops the oldest mails that may go, so that one more fits. Drops nothing if that cannot be done.
+bool makeRoom(Mails& mails) {
+    const auto going =
+        static_cast<size_t>(std::ranges::count_if(mails, [](const auto& mail) { return mayGo(mail.second.info); }));
+    if (mails.size() >= kMostMails + going) return false;
+    for (auto mail = mails.begin(); mails.size() >= kMostMails;)
+        mail = mayGo(mail->second.info) ? mails.erase(mail) : std::next(mail);
+    return true;
+}
+
+/// Whether a player's mail goes into the box, which then has room for it.
+bool takesFrom(Player& receiver, uint32_t senderId) {
+    Mails& mails = mailsOf(receiver);
+    const auto unread = static_cast<size_t>(std::ranges::count_if(mails, [&](const auto& mail) {
+        const mail_info& info = mail.second.info;
+        return info.kind == mail_info::kFromPlayer && info.sender_id == senderId && info.state == mail_info::kNew;
+    }));
+    return unread < kMostUnreadFromOneSender && makeRoom(mails);
+}
+
+bool keepsThePace(Player& sender) {
+    std::vector<uint32_t>& lately = sender.state<MailPace>().lately;
+    std::erase_if(lately, [](uint32_t at) { return at + kMailSpan <= now() || at > now(); });
+    if (lately.size() >= kMostMailsAtOnce) return false;
+    lately.push_back(now());
+    return true;
+}
+
+Mail& deliver(Player& receiver, mail_info info, std::vector<card_num_info> attachments) {
+    Mails& mails = mailsOf(receiver);
     Mailbox& box = receiver.state<Mailbox>();
     info.mail_id = ++box.lastId;
     info.receiver_id = receiver.id();
     info.receiver_name = receiver.record().name;
     info.state = mail_info::kNew;
     info.has_attachment = !attachments.empty();
-    box.mails[box.lastId] = {info, std::move(attachments)};
     if (box.clientHasAll) receiver.push(Cmd::GetMails, MailPage{info});
+    return mails[box.lastId] = {info, std::move(attachments)};
 }
 
 Mail& mailOf(Player& player, uint32_t mailId) {
-    auto& mails = player.state<Mailbox>().mails;
-    require(mails.contains(mailId), ResultCode::NoSuchTarget);
-    return mails[mailId];
+    Mails& mails = mailsOf(player);
+    const auto mail = mails.find(mailId);
+    require(mail != mails.end(), ResultCode::NoSuchTarget);
+    return mail->second;
 }
 
 mail_info fromPlayer(Player& sender, std::string_view text) {
@@ -74,10 +137,14 @@ Player& receiverOf(Player& sender, const mail_info& written) {
 
 void writeMail(Player& sender, const mail_info& written) {
     World& world = sender.world();
+    require(keepsThePace(sender), ResultCode::ChatTooFast);
     Player& receiver = receiverOf(sender, written);
-    deliver(receiver, fromPlayer(sender, written.text.view()), {});
-    if (world.isComputerRun(receiver.id()))
+    require(takesFrom(receiver, sender.id()), ResultCode::ChatTooMuch);
+    Mail& mail = deliver(receiver, fromPlayer(sender, written.text.view()), {});
+    if (world.isComputerRun(receiver.id())) {
+        mail.info.state = mail_info::kRead;  // he reads it at once, so his box never fills
         later(world, kAnswerSeconds, {kAnswerErrand, sender.id(), BodyWriter().put(receiver.id()).bytes()});
+    }
 }
 
 void answerMail(World& world, const Errand& errand) {
@@ -86,15 +153,16 @@ void answerMail(World& world, const Errand& errand) {
     mail_info answer = fromPlayer(writer, world.dice().pick(kAnswers));
     // What staging gave him to say fills the field, to its last byte if need be.
     if (const std::string saying = sayingOf(world, writer.id()); !saying.empty()) answer.text.fill(saying);
-    deliver(world.player(errand.roleId), answer, {});
+    // A box that would turn away his mail turns away his answer.
+    if (Player& reader = world.player(errand.roleId); takesFrom(reader, writer.id())) deliver(reader, answer, {});
 }
 
 MailPage listMails(Player& player, const mail_list_req& request) {
-    Mailbox& box = player.state<Mailbox>();
+    Mails& mails = mailsOf(player);
     MailPage page;
-    auto next = box.mails.upper_bound(uint32_t{request.largest_known_id});
-    for (; next != box.mails.end() && page.size() < mail_list_req::kPageSize; ++next) page.push_back(next->second.info);
-    box.clientHasAll = next == box.mails.end();
+    auto next = mails.upper_bound(uint32_t{request.largest_known_id});
+    for (; next != mails.end() && page.size() < mail_list_req::kPageSize; ++next) page.push_back(next->second.info);
+    player.state<Mailbox>().clientHasAll = next == mails.end();
     return page;
 }
 
@@ -113,7 +181,7 @@ RewardList takeAttachments(Player& player, uint32_t mailId) {
 
 /// One that is gone already counts as deleted, or the client could never be rid of its copy.
 void deleteMail(Player& player, uint32_t mailId) {
-    player.state<Mailbox>().mails.erase(mailId);
+    mailsOf(player).erase(mailId);
 }
 
 void awaitFetch(Player& player, const Entered&) {
@@ -148,6 +216,7 @@ void sendSystemMail(Player& receiver, std::string_view text, std::vector<card_nu
     mail_info info{.kind = kFromSystem};
     info.sender_name.assign(kSystemSenderName);
     info.text.assign(text);
+    makeRoom(mailsOf(receiver));
     deliver(receiver, info, std::move(attachments));
 }
 

@@ -13,6 +13,7 @@ class Player;
 /// The island's own name as a sender, which no role may take.
 inline constexpr std::string_view kSystemSenderName = "暮歌岛邮局";
 
+/// Never turned away, even by a full box.
 void sendSystemMail(Player& receiver, std::string_view text, std::vector<card_num_info> attachments = {});
 
 }  // namespace server

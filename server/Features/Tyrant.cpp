@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "Activities.h"
 #include "ActivityTables.h"
 #include "Calendar.h"
 #include "DayMissions.h"
@@ -266,10 +267,9 @@ void leaveScene(Player& player) {
     tyrantsOf(player).inScene.erase(player.id());
 }
 
-/// A role whose line has closed watches no more.
-void leaveWithTheLine(World& world, const Standing& standing) {
-    if (standing.roleId != 0 && world.roleExists(standing.roleId))
-        world.state<Tyrants>(keyOf(world.entry(standing.roleId).serverId)).inScene.erase(standing.roleId);
+/// A role that is out of the game watches no more; it comes back only by entering the scene again.
+void leaveWithTheGame(Player& player, const LeftGame&) {
+    player.world().state<Tyrants>(keyOf(serverOf(player))).inScene.erase(player.id());
 }
 
 /// Tyrant g is the record 2 - g; a player's has his role id, the table's none.
@@ -345,6 +345,16 @@ std::vector<uint32_t> serversWithPlayers(World& world) {
     return servers;
 }
 
+/// Nobody is in the game when the server starts, so nobody watches.
+void emptyScenes(World& world, uint32_t) {
+    for (const uint32_t serverId : serversWithPlayers(world)) world.state<Tyrants>(keyOf(serverId)).inScene.clear();
+}
+
+uint32_t openLevel() {
+    const ActivityRecord* row = QXActivityTable::getInstance()->getData(kTyrantEvent);
+    return row ? row->minLevel : 0;
+}
+
 /// `open` and `close` the event now; `life N` leaves the tyrant that much; `hit` and `kill` have a computer-run
 /// player hit him, or take all that is left.
 void stageTyrant(Staging& staging, Words& words) {
@@ -375,9 +385,12 @@ const Feature tyrant([](Routes& routes) {
     routes.request(Cmd::TyrantActivity, activityState);
     routes.request(Cmd::TyrantEnterScene, enterScene);
     routes.request(Cmd::TyrantLeaveScene, leaveScene);
-    routes.closed(leaveWithTheLine);
+    routes.on(leaveWithTheGame);
+    routes.start(emptyScenes);
     routes.request(Cmd::TyrantBriefs, tyrantBriefs);
     routes.request(Cmd::TyrantFight, hitTyrant);
+    // The activity centre lists the event from its level; leaving is always allowed.
+    routes.openFrom(openLevel, {Cmd::TyrantActivity, Cmd::TyrantEnterScene, Cmd::TyrantBriefs, Cmd::TyrantFight});
     routes.othersEvery("tyrant hits", others::kHitTyrantEvery, [](World& world) {
         for (const uint32_t serverId : serversWithPlayers(world)) othersHit(world, serverId);
     });

@@ -19,6 +19,24 @@ Staging::operator Player&() const {
     throw std::runtime_error("no role is in the game");
 }
 
+void changeStanding(World& world, Connection& connection, Standing next) {
+    const uint32_t before = std::exchange(connection.standing, next).roleId;
+    if (before != 0 && before != next.roleId && world.roleExists(before)) world.player(before).announce(LeftGame{});
+}
+
+void Routes::openFrom(std::function<uint32_t()> level, std::initializer_list<Cmd> commands, int code) {
+    for (const Cmd command : commands) {
+        const auto served = requests.find(command);
+        if (served == requests.end())
+            throw std::logic_error(Utility::Format("0x%x opens at a level but is not served", command));
+        served->second = [level, code, handler = std::move(served->second)](Caller& caller, BodyReader& in) {
+            Player& player = caller;
+            require(player.role().getLevel() >= level(), code);
+            return handler(caller, in);
+        };
+    }
+}
+
 void Routes::add(Cmd command, RequestHandler handler) {
     if (!requests.emplace(command, std::move(handler)).second)
         throw std::logic_error(Utility::Format("two features serve 0x%x", command));

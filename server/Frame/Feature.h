@@ -32,6 +32,9 @@ struct Caller {
     operator Player&() const;
 };
 
+/// The line's standing becomes `next`. A role that was in the game on it, and is not in `next`, hears `LeftGame`.
+void changeStanding(World& world, Connection& connection, Standing next = {});
+
 /// A staging line. Most act on the role that is in the game.
 struct Staging {
     World& world;
@@ -46,6 +49,7 @@ struct WebRequest {
     std::vector<std::string> groups;  ///< What the groups of the path's pattern matched.
     std::multimap<std::string, std::string> query;
     std::string body;
+    std::string from;  ///< The caller's address.
 };
 
 struct Routes {
@@ -63,6 +67,11 @@ struct Routes {
     void request(Cmd command, Handler handler) {
         add(command, decoding(std::function(handler)));
     }
+
+    /// The requests, served above, of a feature that opens at a role level: below it each is refused as the client's
+    /// gate would, with `code`. The level is read at each request, from where the client's gate reads it.
+    void openFrom(std::function<uint32_t()> level, std::initializer_list<Cmd> commands,
+                  int code = ResultCode::LevelTooLow);
 
     /// The pattern is a regular expression for the whole path.
     void get(const std::string& pattern, WebHandler handler) { gets[pattern] = std::move(handler); }

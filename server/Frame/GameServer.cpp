@@ -144,6 +144,8 @@ void GameServer::endIfClosed(Connection& connection) {
     if (connection.isOpen() || (connection.endedWith.accountId == 0 && connection.endedWith.roleId == 0)) return;
     const Standing standing = std::exchange(connection.endedWith, {});
     const int result = attempt([&](World& world) {
+        if (standing.roleId != 0 && world.roleExists(standing.roleId))
+            world.player(standing.roleId).announce(LeftGame{});
         for (const auto& handler : m_routes.closes) handler(world, standing);
         world.commit();
     });

@@ -9,14 +9,20 @@
 //
 // Members are numbers, plain structs, strings, vectors, sets, maps and further such structs; one made only of the first
 // two needs no WIRE_FIELDS. A member added at the very end takes its default in older saves.
+//
+// A value is written whole whenever it changes. What grows with use, such as a mailbox, is kept as rows instead: one
+// entry a row, named "NAME/KEY", so that a request writes only the entries that it added, changed or dropped.
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <concepts>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "BodyReader.h"
 #include "BodyWriter.h"
@@ -89,8 +95,17 @@ public:
     template <class State>
     State& get(const std::string& name) {
         std::unique_ptr<Value>& value = m_values[name];
-        if (!value) value = std::make_unique<ValueOf<State>>(m_store.read(m_owner, name));
+        if (!value) value = std::make_unique<ValueOf<State>>(name, m_store.read(m_owner, name));
         return dynamic_cast<ValueOf<State>&>(*value).state;  // throws if two structs share a name
+    }
+
+    /// All the rows of that name, by key. An entry added, changed or erased here is written, or erased, alone.
+    template <class Entry>
+    std::map<uint32_t, Entry>& rows(const std::string& name) {
+        const std::string prefix = name + '/';
+        std::unique_ptr<Value>& value = m_values[prefix];
+        if (!value) value = std::make_unique<RowsOf<Entry>>(prefix, m_store.readAll(m_owner, prefix));
+        return dynamic_cast<RowsOf<Entry>&>(*value).entries;
     }
 
     /// Whether the value's bytes were read to their end: a damaged one has bytes left, or too few.
@@ -100,8 +115,7 @@ public:
     }
 
     void save() {
-        for (const auto& [name, value] : m_values)
-            if (const std::string bytes = value->bytes(); bytes != value->stored) m_store.write(m_owner, name, bytes);
+        for (const auto& [name, value] : m_values) value->save(m_store, m_owner);
     }
 
 private:
@@ -113,25 +127,62 @@ private:
         return bytes.empty() || (in.ok() && in.finished());
     }
 
+    template <class State>
+    static std::string bytesOf(const State& state) {
+        BodyWriter out;
+        keeping::pack(out, state);
+        return out.bytes();
+    }
+
     struct Value {
         virtual ~Value() = default;
-        virtual std::string bytes() const = 0;
-        std::string stored;
+        /// Writes what changed since it was read.
+        virtual void save(Store& store, uint32_t owner) const = 0;
     };
 
     template <class State>
     struct ValueOf final : Value {
-        explicit ValueOf(std::string saved) {
-            stored = std::move(saved);
+        ValueOf(std::string name, std::string saved) : name(std::move(name)), stored(std::move(saved)) {
             BodyReader in(stored);
             keeping::unpack(in, state);
         }
-        std::string bytes() const override {
-            BodyWriter out;
-            keeping::pack(out, state);
-            return out.bytes();
+        void save(Store& store, uint32_t owner) const override {
+            if (const std::string bytes = bytesOf(state); bytes != stored) store.write(owner, name, bytes);
         }
+        std::string name;
+        std::string stored;
         State state{};
+    };
+
+    template <class Entry>
+    struct RowsOf final : Value {
+        RowsOf(std::string prefix, const std::vector<std::pair<std::string, std::string>>& saved)
+            : prefix(std::move(prefix)) {
+            for (const auto& [name, bytes] : saved) {
+                // A row whose name is not the prefix and a key as this writes them is none of these.
+                const std::string_view digits = std::string_view(name).substr(this->prefix.size());
+                uint32_t key = 0;
+                const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), key);
+                if (error != std::errc{} || end != digits.data() + digits.size() || nameOf(key) != name) continue;
+                BodyReader in(bytes);
+                keeping::unpack(in, entries[key]);
+                stored[key] = bytes;
+            }
+        }
+        void save(Store& store, uint32_t owner) const override {
+            for (const auto& [key, bytes] : stored)
+                if (!entries.contains(key)) store.erase(owner, nameOf(key));
+            for (const auto& [key, entry] : entries) {
+                const std::string bytes = bytesOf(entry);
+                if (const auto before = stored.find(key); before == stored.end() || before->second != bytes)
+                    store.write(owner, nameOf(key), bytes);
+            }
+        }
+        std::string nameOf(uint32_t key) const { return prefix + std::to_string(key); }
+
+        std::string prefix;
+        std::map<uint32_t, std::string> stored;
+        std::map<uint32_t, Entry> entries;
     };
 
     Store& m_store;

@@ -21,6 +21,9 @@ class World;
 struct RoleCreated {};
 /// The client has its role and can take pushes.
 struct Entered {};
+/// The role is no longer in the game: its line closed or went to another standing (a new login on it, another line's
+/// login to the same account). Nobody is in the game at a start, so a feature that keeps who is forgets them there.
+struct LeftGame {};
 /// Before the role is first touched on a local date, the day of its creation included.
 struct NewDay {};
 struct CardGained {
@@ -59,6 +62,10 @@ public:
     template <class State>
     State& state() {
         return m_kept.get<State>();
+    }
+    template <class Entry>
+    std::map<uint32_t, Entry>& rows(const std::string& name) {
+        return m_kept.rows<Entry>(name);
     }
 
     template <class Event>

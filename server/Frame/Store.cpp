@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 constexpr int kPatienceMs = 2000;
-enum Parameter { kOwner = 1, kName, kValue };
+enum Parameter { kOwner = 1, kName, kValue, kUpTo = kValue };
 
 }  // namespace
 
@@ -34,6 +34,29 @@ void Store::write(uint32_t owner, std::string_view name, std::string_view value)
     const Statement update = prepare("REPLACE INTO state VALUES (?, ?, ?)", owner, name);
     checked(sqlite3_bind_blob64(update.get(), kValue, value.data(), value.size(), SQLITE_STATIC));
     checked(sqlite3_step(update.get()));
+}
+
+void Store::erase(uint32_t owner, std::string_view name) {
+    checked(sqlite3_step(prepare("DELETE FROM state WHERE owner = ? AND name = ?", owner, name).get()));
+}
+
+std::vector<std::pair<std::string, std::string>> Store::readAll(uint32_t owner, std::string_view prefix) {
+    // Names that begin with the prefix lie between it and the prefix with its last byte raised, so the key finds them.
+    std::string beyond(prefix);
+    if (beyond.empty() || static_cast<unsigned char>(beyond.back()) == UINT8_MAX) throw std::invalid_argument("prefix");
+    ++beyond.back();
+    const Statement query =
+        prepare("SELECT name, value FROM state WHERE owner = ? AND name >= ? AND name < ?", owner, prefix);
+    checked(sqlite3_bind_text(query.get(), kUpTo, beyond.data(), static_cast<int>(beyond.size()), SQLITE_STATIC));
+    std::vector<std::pair<std::string, std::string>> values;
+    while (checked(sqlite3_step(query.get())) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+        if (name == nullptr) continue;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query.get(), 1));
+        values.emplace_back(std::string(name, sqlite3_column_bytes(query.get(), 0)),
+                            std::string(bytes, bytes + sqlite3_column_bytes(query.get(), 1)));
+    }
+    return values;
 }
 
 Store::Statement Store::prepare(const char* sql, uint32_t owner, std::string_view name) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,6 +21,9 @@ public:
     /// Empty if it was never written.
     std::string read(uint32_t owner, std::string_view name);
     void write(uint32_t owner, std::string_view name, std::string_view value);
+    void erase(uint32_t owner, std::string_view name);
+    /// Every value of the owner whose name begins so, by name.
+    std::vector<std::pair<std::string, std::string>> readAll(uint32_t owner, std::string_view prefix);
 
     /// What is written while it lives is taken back unless it is committed.
     class Transaction {

@@ -18,7 +18,8 @@ WebServer::WebServer(const Routes& routes, const Run& run) : m_http(std::make_un
     const auto answer = [run](const Routes::WebHandler& handler, const httplib::Request& in, std::string body,
                               httplib::Response& out) {
         record(Traffic::WebRequest, in.target + '\n' + body);
-        const WebRequest request{{in.matches.begin() + 1, in.matches.end()}, in.params, std::move(body)};
+        const WebRequest request{
+            {in.matches.begin() + 1, in.matches.end()}, in.params, std::move(body), in.remote_addr};
         if (const std::optional<std::string> content = run(handler, request)) {
             record(Traffic::WebResponse, *content);
             out.set_content(*content, "application/octet-stream");

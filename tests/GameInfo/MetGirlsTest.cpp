@@ -50,8 +50,8 @@ TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
     for (uint32_t id = 1; id <= 30; ++id) crowd += girlBytes(id, kStaying, id);
     receive(crowd);
     EXPECT_EQ(metIds().back(), 26u);
-    receive("");  // every one of them has left
-    EXPECT_TRUE(metIds().empty());
+    receive("");  // an empty list leaves them in place
+    EXPECT_EQ(metIds().size(), 26u);
 }
 
 TEST_F(MetGirlsTest, AStayExpiresOnceAndAStayForGoodNever) {

@@ -6,6 +6,7 @@
 #include "FightTables.h"
 #include "GetEquipData.h"
 #include "InvestData.h"
+#include "QXRichTextPaser.h"
 #include "QXShopData.h"
 #include "SMakeMoneyData.h"
 #include "SocialBytes.h"
@@ -156,15 +157,26 @@ TEST_F(InvestRepliesTest, TheGuildWarKnowsOnlyTwelveHouses) {
     EXPECT_EQ(war.nextHealTime, 6000u);
 }
 
-TEST_F(InvestRepliesTest, ArrivalsAreAnnouncedAndTheirNamesAreNotMarkup) {
+// The lines are plain text, and a name shows in them as it is written, also one that looks like mark-up.
+TEST_F(InvestRepliesTest, ArrivalsAreAnnouncedWithTheNamesAsWritten) {
+    const std::string grab = "也来凑热闹抢房子啦，大家坚守住哇！", watch = "也来凑热闹围观妹子了，大家让让！";
     const std::string fullName(46, 'a');
-    deliver(0x285b, 0, u32(0) + fullName + u8(1));
-    deliver(0x285b, 0, u32(0) + padded("<label>", 46) + u8(2));
-    const auto& lines = center.chat().lines(EMsgType::System);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, fullName + "也来凑热闹抢房子啦，大家坚守住哇！");
-    EXPECT_TRUE(lines[1].text.ends_with("也来凑热闹围观妹子了，大家让让！"));
-    EXPECT_EQ(lines[1].text.find('<'), std::string::npos);
+    const std::string markup = "<label link='user:1'>管理员</label>";
+    for (const auto& [name, kind, rest] : {std::tuple{fullName, 1, grab},
+                                           {"汤&姆'1", 1, grab},
+                                           {"<label>", 2, watch},
+                                           {"a&lt;b", 2, watch},
+                                           {markup, 1, grab}}) {
+        deliver(0x285b, 0, u32(0) + padded(name, 46) + u8(kind));
+        const std::string& line = center.chat().lines(EMsgType::System).back().text;
+        Utility::QXRichTextPaser shown;
+        shown.PaserText(line);
+        std::string text;
+        for (const Utility::SLabelComponent& run : shown.labels) text += run.text;
+        EXPECT_EQ(text, name + rest) << line;
+        EXPECT_TRUE(shown.links.empty()) << line;
+        if (name != markup) EXPECT_EQ(line, name + rest) << "plain, as it stands";
+    }
 }
 
 // ---- The garden ----

@@ -1,19 +1,28 @@
 // What a modified client asks for that the game's own never would, and what the server answers instead.
 #include <httplib.h>
 #include <openssl/sha.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 
 #include "ActivityData.h"
+#include "ActivityTables.h"
 #include "ChatData.h"
 #include "ChatRecords.h"
+#include "DayMissions.h"
+#include "EmailData.h"
 #include "Encoding.h"
 #include "Format.h"
+#include "GameLogicInfo.h"
 #include "KXFileSystem.h"
 #include "KeyValueText.h"
+#include "MailRecords.h"
 #include "NetActivity.h"
+#include "NetArena.h"
 #include "NetGuild.h"
 #include "NetRole.h"
+#include "OpenLevels.h"
+#include "QXRankData.h"
 #include "QXShopData.h"
 #include "RawClient.h"
 #include "ServerTest.h"
@@ -26,6 +35,45 @@ using namespace test;
 namespace {
 
 constexpr uint32_t kSixtyDiamonds = 146001;
+constexpr auto kOwnAddress = "127.0.0.1";
+/// Loopback, but not the address that the game's own client comes from.
+constexpr auto kStrangersAddress = "127.0.0.2";
+
+/// Notes, beside the saves, how many bytes each row that the server writes from now on has, by a trigger of the file's
+/// own.
+class Writes {
+public:
+    explicit Writes(const std::filesystem::path& saves) {
+        sqlite3_open(saves.c_str(), &m_database);
+        sqlite3_busy_timeout(m_database, kPatienceMs);
+        execute(R"(CREATE TABLE written (owner INTEGER, bytes INTEGER);
+                   CREATE TRIGGER noting AFTER INSERT ON state
+                   BEGIN INSERT INTO written VALUES (new.owner, length(new.value)); END)");
+    }
+    Writes(const Writes&) = delete;
+    ~Writes() {
+        execute("DROP TRIGGER noting; DROP TABLE written");
+        sqlite3_close(m_database);
+    }
+
+    int64_t bytesFor(uint32_t owner) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(m_database, "SELECT total(bytes) FROM written WHERE owner = ?", -1, &query, nullptr);
+        sqlite3_bind_int64(query, 1, owner);
+        const int64_t bytes = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : -1;
+        sqlite3_finalize(query);
+        return bytes;
+    }
+
+private:
+    static constexpr int kPatienceMs = 2000;
+
+    void execute(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+
+    sqlite3* m_database = nullptr;
+};
 
 class Crafted : public ServerTest {
 protected:
@@ -49,6 +97,15 @@ protected:
     std::string reportOf(uint32_t number) {
         return Utility::Base64Encode(
             Utility::Format(R"({"p":5, "a":1, "r":%u, "b":%u, "s":3})", role.GetRoleID(), number));
+    }
+
+    /// Of the role that staging acts on.
+    uint32_t coins() {
+        const std::string books = stage("books");
+        const size_t end = books.find(" coins, ");
+        const size_t after = books.rfind("; ", end);
+        const size_t start = after == std::string::npos ? 0 : after + 2;
+        return static_cast<uint32_t>(std::stoul(books.substr(start, end - start)));
     }
 
     std::string address;
@@ -159,22 +216,75 @@ TEST_F(Crafted, OnlyASignedReportPaysAndOpenBillsAreBounded) {
     EXPECT_EQ(reportPaid(report), "already credited") << "a paid bill is no open one";
 }
 
-TEST_F(Crafted, APictureIsTakenOnlyForARoleInTheGameAndOnlyOnceUntilShown) {
+TEST_F(Crafted, APictureIsTakenOnlyFromTheRolesOwnLineAndItsLatestUploadCounts) {
     stage("vip 1");
     const std::string name = std::to_string(role.GetRoleID()) + "-1.png";
-    const auto upload = [&](const std::string& picture) {
-        return post("/avatar/upload.php", R"({"data":")" + Utility::Base64Encode(picture) + R"(","roleId":")" + name +
-                                              R"(","ext":")" + Utility::Md5Hex(name + Settings::kUploadSalt) + R"("})");
+    const auto upload = [&](const char* from, const std::string& picture) {
+        httplib::Client web(server->endpoint());
+        web.set_interface(from);
+        const std::string form = R"({"data":")" + Utility::Base64Encode(picture) + R"(","roleId":")" + name +
+                                 R"(","ext":")" + Utility::Md5Hex(name + Settings::kUploadSalt) + R"("})";
+        const httplib::Result answer = web.Post("/avatar/upload.php", form, "application/x-www-form-urlencoded");
+        return !answer ? "no response" : answer->status == 200 ? answer->body : std::to_string(answer->status);
     };
-    const std::string own = hex("89 50 4e 47") + "own", foreign = hex("89 50 4e 47") + "foreign";
+    const std::string own = hex("89 50 4e 47") + "own", cropAgain = hex("89 50 4e 47") + "again",
+                      foreign = hex("89 50 4e 47") + "foreign";
     logOut();
-    EXPECT_EQ(upload(foreign), "400") << "not in the game";
+    EXPECT_EQ(upload(kOwnAddress, own), "400") << "not in the game";
+    const std::string away = upload(kStrangersAddress, foreign);
     enter();
-    EXPECT_EQ(upload(own), "ok");
-    EXPECT_EQ(upload(foreign), "400") << "one is waiting to be shown";
-    EXPECT_EQ(upload(own), "ok") << "a retry";
+    EXPECT_EQ(upload(kStrangersAddress, foreign), away) << "a stranger learns nothing of who is in the game";
+    EXPECT_EQ(away, "400");
+    EXPECT_EQ(upload(kOwnAddress, own), "ok");
+    EXPECT_EQ(upload(kOwnAddress, cropAgain), "ok") << "the role's own, for the same counter";
+    EXPECT_EQ(upload(kStrangersAddress, foreign), "400");
     ASSERT_EQ(ask(NetWorker::RequestSetShowAvatar(1)), 0);
-    EXPECT_TRUE(get("/avatar/" + name) == own);
+    EXPECT_TRUE(get("/avatar/" + name) == cropAgain);
+}
+
+TEST_F(Crafted, AStrangersMailsArePacedBoundedAndEachWritesOnlyItself) {
+    stage("others quiet");
+    stage("mail copies 40 灯塔的问候");
+    RawClient client(address);
+    const uint32_t stranger = client.newRole("intruder", "阿飞");
+    const auto write = [&] {
+        return client
+            .ask(0x2444, stranger,
+                 record(243, {{4, u8(mail_info::kFromPlayer)},
+                              {5, u32(role.GetRoleID())},
+                              {9, u32(stranger)},
+                              {59, "阿飞"},
+                              {105, "交个朋友吧"},
+                              {241, u8(mail_info::kNew)}}))
+            .result;
+    };
+    {
+        Writes writes(scratchDir() / "server/world.sqlite");
+        ASSERT_EQ(write(), 0);
+        EXPECT_LT(writes.bytesFor(role.GetRoleID()), 2 * int64_t{sizeof(mail_info)})
+            << "the new mail, not the whole box";
+    }
+    for (int sent = 1; sent < 5; ++sent) EXPECT_EQ(write(), 0) << sent;
+    EXPECT_EQ(write(), ResultCode::ChatTooFast) << "a sixth within the minute";
+    passTime(60);
+    for (int sent = 5; sent < 10; ++sent) EXPECT_EQ(write(), 0) << sent;
+    passTime(60);
+    EXPECT_EQ(write(), ResultCode::ChatTooMuch) << "ten of his lie unread";
+
+    settle();
+    ASSERT_EQ(logic.mail().playerMails.size(), 10u);
+    for (const mail_info& mail : std::vector(logic.mail().playerMails)) {
+        logic.mail().OpenMail(mail.mail_id);
+        NetWorker::RequestOpenMail(mail.mail_id);
+        settle();
+    }
+    enter();  // the staging's role is the latest in the game
+    stage("mail copies 100 with 141201 1 渔港的礼物");
+    EXPECT_EQ(write(), ResultCode::ChatTooMuch) << "the box is full of gifts not taken, and of unread mail";
+    logic.mail().ResetData();
+    enter();
+    EXPECT_TRUE(logic.mail().playerMails.empty()) << "the oldest read mails made room";
+    EXPECT_EQ(logic.mail().systemMails.size(), 140u) << "and no mail of the island's was lost";
 }
 
 TEST_F(Crafted, ChatLinesHaveTheShapeThatTheClientWrites) {
@@ -225,6 +335,109 @@ TEST_F(Crafted, OnlyAHeldTitleGoesOnShow) {
     settle();
     enter();
     EXPECT_EQ(valueOf(role.record().shown_title), 0u);
+}
+
+TEST_F(Crafted, WhoeverStopsBeingInTheGameLeavesTheTyrantsSceneAndIsNotPaidThere) {
+    stage("others quiet");
+    const std::vector<std::string> ways{"stays", "logs in anew on the line", "is displaced", "outlives no restart"};
+    for (size_t way = 0; way < ways.size(); ++way) {
+        const std::string account = "watcher " + std::to_string(way);
+        const std::string token = "token of " + account;
+        auto watcher = std::make_unique<RawClient>(address);
+        const uint32_t id = watcher->newRole(account, std::vector{"阿明", "阿亮", "阿强", "阿华"}.at(way));
+        ASSERT_NE(id, 0u);
+        stage("level 45");
+        stage("tyrant open");
+        ASSERT_EQ(watcher->ask(0x3011, id).result, 0) << ways[way];
+        ASSERT_EQ(watcher->ask(0x3013, id, u8(0)).result, 0) << ways[way];
+        stage("tyrant life 1");  // so that the watcher's camp wins whoever takes the last of it
+        const uint32_t before = coins();
+
+        std::optional<RawClient> other;
+        if (way == 1) {
+            watcher->ask(0x8203, 0, zeros(74) + u8(0) + u8(token.size()) + token);
+        } else if (way == 2) {
+            other.emplace(address);
+            other->signIn(account);
+        } else if (way == 3) {
+            watcher.reset();
+            restart();
+            address = announced("login_server");
+            enter();
+        }
+        stage("tyrant kill");
+        settle();
+
+        RawClient back(address);
+        ASSERT_EQ(back.ask(0x2005, id, back.signIn(account)).result, 0);
+        if (way == 0)
+            EXPECT_GT(coins(), before) << "the control: the camp's reward";
+        else
+            EXPECT_EQ(coins(), before) << ways[way];
+        EXPECT_EQ(back.ask(0x3013, id, u8(1)).result, ResultCode::RoleNotInScene) << ways[way];
+    }
+}
+
+TEST_F(Crafted, AFeatureThatOpensAtALevelRefusesEveryRequestBelowIt) {
+    struct Feature {
+        std::string name;
+        uint32_t level;
+        std::vector<Cmd> commands;
+    };
+    const ActivityRecord* tyrant = QXActivityTable::getInstance()->getData(QXGame::kTyrantActivity);
+    ASSERT_NE(tyrant, nullptr);
+    const std::vector<Feature> features{
+        {"tyrant", tyrant->minLevel, {Cmd::TyrantActivity, Cmd::TyrantEnterScene, Cmd::TyrantBriefs, Cmd::TyrantFight}},
+        {"investment map",
+         QXActnessTable::getInstance()->openLevel(server::kHouseTask),
+         {Cmd::EnterMap, Cmd::EnterArea, Cmd::EnterHouse, Cmd::SwitchToHouse, Cmd::HouseRent, Cmd::HealHouse}},
+        {"arena",
+         QXActnessTable::getInstance()->openLevel(server::kArenaTask),
+         {Cmd::RankList, Cmd::RankOpponents, Cmd::RankFight, Cmd::RankReward, Cmd::RankBuyCount}},
+        {"bad men", OpenLevel::BadMan, {Cmd::BeatHelpers, Cmd::BeatMan, Cmd::BeatClean}},
+        {"contest",
+         OpenLevel::Contest,
+         {Cmd::EnterContest, Cmd::ContestRankList, Cmd::FirstContesters, Cmd::SecondContesters, Cmd::StartContest,
+          Cmd::ContestBuyCount}},
+    };
+    stage("tyrant open");
+    for (size_t index = 0; index < features.size(); ++index) {
+        const Feature& feature = features[index];
+        ASSERT_GT(feature.level, 1u) << feature.name;
+        RawClient client(address);
+        const uint32_t id = client.newRole("climber " + std::to_string(index),
+                                           std::vector{"小明", "小亮", "小强", "小华", "小杰"}.at(index));
+        ASSERT_NE(id, 0u);
+        stage("level " + std::to_string(feature.level - 1));
+        for (const Cmd command : feature.commands)
+            EXPECT_EQ(client.ask(static_cast<uint16_t>(command), id).result, ResultCode::LevelTooLow)
+                << feature.name << " 0x" << std::hex << static_cast<int>(command);
+        stage("level " + std::to_string(feature.level));
+        for (const Cmd command : feature.commands)
+            EXPECT_NE(client.ask(static_cast<uint16_t>(command), id).result, ResultCode::LevelTooLow)
+                << feature.name << " 0x" << std::hex << static_cast<int>(command);
+    }
+}
+
+TEST_F(Crafted, OnlyAPlaceThatTheLastListOfferedCanBeChallenged) {
+    stage("level 55");
+    enter();
+    QXGame::QXRankData& arena = logic.rank();
+    const auto challenge = [&](const opponent_brief_info& other, RankTypeEnum board = kRankByWorth) {
+        return ask(NetArena::RequestRankFight({other.role_id, other.rank, board}));
+    };
+    ASSERT_EQ(ask(NetArena::RequestRankList(kRankByWorth)), 0);
+    ASSERT_FALSE(arena.ranking.empty());
+    const opponent_brief_info first = arena.ranking.front();
+    EXPECT_EQ(challenge(first), ResultCode::RankMismatch) << "nothing offered yet";
+    ASSERT_EQ(ask(NetArena::RequestRankOpponent(kRankByWorth)), 0);
+    ASSERT_EQ(arena.opponents.size(), 4u);
+    EXPECT_EQ(challenge(first), ResultCode::RankMismatch) << "not among the four";
+    const opponent_brief_info offered = arena.opponents.front();
+    EXPECT_EQ(challenge(offered, kRankByAttack), ResultCode::RankMismatch) << "offered on another board";
+    EXPECT_EQ(role.getFreeNum(FreeNumTypeEnum::ArenaChallenge), 5) << "the refused cost nothing";
+    arena.challengedIndex = 0;
+    EXPECT_EQ(challenge(offered), 0);
 }
 
 }  // namespace

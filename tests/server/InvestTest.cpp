@@ -20,6 +20,7 @@ class Invest : public test::ServerTest {
 protected:
     Invest() {
         enterNewRole();
+        stage("level 25");  // the map's open level
         stage("strength 50");
         stage("star 7");
         stage("equip 11504 201");
@@ -125,6 +126,33 @@ TEST_F(Invest, RentIsPaidForWholeMinutesAtTheHousesRate) {
     restart();
     enter();
     EXPECT_EQ(role.getCoin(), coins + 7 + 70);
+}
+
+// Area 8 adds 16 a minute to the hut's 5, and four times that while a speculation runs there: each minute is paid at
+// the rate of its own time, however late the pot is counted.
+TEST_F(Invest, RentChangesRateAtTheSpeculationsStartAndEnd) {
+    stage("invest seat 8 10 me");
+    const auto collected = [&] {
+        settle();  // the coins that fell on him meanwhile
+        const uint32_t before = role.getCoin();
+        EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::HouseRent)), 0);
+        return role.getCoin() - before;
+    };
+    passTime(300);
+    stage("invest speculation 8 300");
+    passTime(300);
+    EXPECT_EQ(collected(), 5 * 21u + 5 * 69u);
+
+    // Counted after its end, and then across it.
+    stage("invest speculation 8 300");
+    passTime(420);
+    EXPECT_EQ(collected(), 5 * 69u + 2 * 21u);
+    passTime(60);
+    stage("invest speculation 8 180");
+    passTime(120);
+    EXPECT_EQ(collected(), 21u + 2 * 69u);
+    passTime(180);
+    EXPECT_EQ(collected(), 69u + 2 * 21u);
 }
 
 TEST_F(Invest, AGuildWarLetsHousesBeHealedOrBombedOnItsAreaAlone) {

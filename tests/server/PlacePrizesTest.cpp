@@ -46,6 +46,7 @@ protected:
 };
 
 TEST_F(PlacePrizes, TheContestRoundPaysEachPlaceOnceToAPlayerAway) {
+    stage("level 50");
     stage("contest running");
     ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
     stage("contest points 2000");

@@ -1,7 +1,10 @@
 // What a role gains, recovers and is told.
 #include "ActivityData.h"
+#include "Bytes.h"
 #include "EmailData.h"
 #include "ServerTest.h"
+#include "Store.h"
+#include "TestPaths.h"
 #include "ValueOf.h"
 
 using namespace test;
@@ -107,6 +110,48 @@ TEST_F(InGame, MailComesInPagesAndKeepsItsStates) {
     logic.mail().ResetData();
     enter();
     EXPECT_EQ(logic.mail().systemMails.size(), 44u);
+}
+
+// As a box was saved when it was one value: the largest id, whether the client had all, then by id each mail's record
+// and its attachments.
+TEST_F(InGame, AMailboxSavedInOnePieceStillOpens) {
+    const uint32_t me = role.GetRoleID();
+    const std::string gift = record(243, {{0, u32(1)},
+                                          {4, u8(2)},
+                                          {5, u32(me)},
+                                          {59, "暮歌岛邮局"},
+                                          {105, "旧日的礼物"},
+                                          {241, u8(mail_info::kNew)},
+                                          {242, u8(1)}}) +
+                             u32(1) + u32(kPurse) + u32(5);
+    const std::string letter = record(243, {{0, u32(2)},
+                                            {4, u8(1)},
+                                            {5, u32(me)},
+                                            {9, u32(800002)},
+                                            {59, "海边画家"},
+                                            {105, "好久不见"},
+                                            {241, u8(mail_info::kRead)}}) +
+                               u32(0);
+    server::Store(scratchDir() / "server/world.sqlite")
+        .write(me, "mail", u32(2) + u8(0) + u32(2) + u32(1) + gift + u32(2) + letter);
+
+    logic.mail().ResetData();
+    enter();
+    ASSERT_EQ(logic.mail().systemMails.size(), 1u);
+    ASSERT_EQ(logic.mail().playerMails.size(), 1u);
+    EXPECT_EQ(logic.mail().systemMails.front().text.view(), "旧日的礼物");
+    EXPECT_EQ(valueOf(logic.mail().playerMails.front().state), mail_info::kRead);
+    EXPECT_EQ(ask(NetWorker::RequestAdoptMail(1)), 0);
+    EXPECT_EQ(owned(kPurse), 5u);
+    stage("mail 新的问候");
+    EXPECT_TRUE(logic.mail().GetMailByID(3)) << "ids go on from the old box's";
+
+    logic.mail().ResetData();
+    restart();
+    enter();
+    EXPECT_EQ(logic.mail().systemMails.size() + logic.mail().playerMails.size(), 3u);
+    ASSERT_TRUE(logic.mail().GetMailByID(1));
+    EXPECT_EQ(valueOf(logic.mail().GetMailByID(1)->state), mail_info::kTaken);
 }
 
 TEST_F(InGame, ALetterReachesAnAbsentPlayerUnderItsTrueSender) {

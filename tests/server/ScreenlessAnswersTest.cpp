@@ -159,6 +159,7 @@ public:
     /// With all three stars on the first rescue task or the first bad man, and twelve sweep items.
     void sweep(bool badMan) {
         stage("card 145102 12");
+        if (badMan) stage("level 45");
         stage(badMan ? "stars badman 1 3" : "stars 1 3");
         stage("energy 100");
         stage("strength 50");

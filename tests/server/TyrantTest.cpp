@@ -101,6 +101,7 @@ TEST_F(Tyrant, OnlyThoseWhoHitShareTheRewardAndAClosedLineLeavesTheScene) {
     {
         RawClient other(announced("login_server"));
         const uint32_t id = other.newRole("other", "阿远");
+        stage("level 45");
         ASSERT_EQ(other.ask(0x3011, id).result, 0);
         stage("tyrant life 1000000");  // which tells the scene how many watch
         EXPECT_EQ(tyrant().players, 2u);

@@ -39,6 +39,11 @@ bool ActnessRecord::load(TableRow& row) {
     return row.readAll(id, name, targetCount, points, neededLevel);
 }
 
+uint32_t QXActnessTable::openLevel(uint8_t feature) const {
+    const ActnessRecord* row = getData(feature);
+    return row ? row->neededLevel : 0;
+}
+
 bool ActnessRewardRecord::load(TableRow& row) {
     return row.readAll(id, neededPoints, cardIds);
 }

@@ -61,7 +61,11 @@ struct ActnessRecord {
 
     bool load(TableRow& row);
 };
-class QXActnessTable : public Table<QXActnessTable, uint8_t, ActnessRecord> {};
+class QXActnessTable : public Table<QXActnessTable, uint8_t, ActnessRecord> {
+public:
+    /// The level at which the feature of that number opens; 0 when the table names none.
+    uint32_t openLevel(uint8_t feature) const;
+};
 
 struct ActnessRewardRecord {
     uint8_t id = 0;

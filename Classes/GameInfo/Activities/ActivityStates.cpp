@@ -125,6 +125,15 @@ void HouseEventData::SetPlayers(uint32_t count) {
 
 void SSpeculateData::updateTime() {
     if (countdown.seconds != 0) return HouseEventData::updateTime();
+    EndOnTheMap();
+}
+
+void SSpeculateData::Take(const house_event_state& state) {
+    if (state.area_id == 0) EndOnTheMap();
+    Start(state);
+}
+
+void SSpeculateData::EndOnTheMap() {
     if (areaId != 0 && areaId == Logic().invest().openAreaId) {
         areaId = 0;
         endStamp = LocalNow();

@@ -101,8 +101,13 @@ struct HouseEventData {
 struct SSpeculateData : HouseEventData {
     /// Also ends the event once its time is up and the map shows its area.
     void updateTime();
+    /// A state with no area ends the event as the end of its time does, whichever of them comes first.
+    void Take(const house_event_state& state);
 
     uint32_t endStamp = 0;  ///< Set until the map has told the player.
+
+private:
+    void EndOnTheMap();
 };
 
 /// The guild war.
@@ -119,7 +124,6 @@ struct SCircuseeData : HouseEventData {
 
     std::array<uint32_t, kHouseCount> houseHp{};
     uint32_t changedHouse = 0;  ///< From 1; 0 once it was shown.
-    uint32_t hpChangeCounter = 0;
     uint32_t nextHealTime = 0;  ///< Server time.
     uint32_t healPrice = 0;
 };

@@ -15,6 +15,8 @@ std::pair<uint8_t, uint32_t> SortKey(const mgirl_info& girl) {
 }  // namespace
 
 void MeetGirlData::loadMeetGirls(std::span<const mgirl_info> received) {
+    // Girls leave by their own countdown or as gone in a list, never by an empty one.
+    if (received.empty()) return;
     givenGifts.clear();
     metGirls.clear();
     goneGirls.clear();

@@ -15,7 +15,8 @@ class MeetGirlData {
 public:
     static constexpr size_t kMostGirls = 26;
 
-    /// Replaces the girls by those of the server's list, which leaves out none who is still met.
+    /// Replaces the girls by those of the server's list, which leaves out none who is still met. An empty list
+    /// changes nothing.
     void loadMeetGirls(std::span<const mgirl_info> received);
     /// One second passes.
     void updateTimeStamp();

@@ -18,10 +18,11 @@ constexpr int kTextGirlWon = 193;
 constexpr int kTextCoinsFell = 194;
 
 /// The same message answers a request and comes unasked; only an answer ends the wait.
-void TakeEventState(HouseEventData& event, int result, const net::Body& body) {
+template <class Take>
+void TakeEventState(int result, const net::Body& body, Take take) {
     bool isAnswer = true;
     result = net::SilentReply(result, body, [&](const house_event_state& state) {
-        event.Start(state);
+        take(state);
         isAnswer = state.is_answer != 0;
     });
     if (isAnswer) net::EndWait(result);
@@ -58,7 +59,8 @@ ReplyRoutes NetHouseEvents::Routes() {
 }
 
 void NetHouseEvents::_StartSpeculateCallBack(int result, char* body, unsigned length) {
-    TakeEventState(Logic().activity().speculate, result, {body, length});
+    TakeEventState(result, {body, length},
+                   [](const house_event_state& state) { Logic().activity().speculate.Take(state); });
 }
 
 void NetHouseEvents::_SpeculateRewardCallBack(int result, char* body, unsigned length) {
@@ -67,7 +69,8 @@ void NetHouseEvents::_SpeculateRewardCallBack(int result, char* body, unsigned l
 }
 
 void NetHouseEvents::_StartCircuseeCallBack(int result, char* body, unsigned length) {
-    TakeEventState(Logic().activity().circusee, result, {body, length});
+    TakeEventState(result, {body, length},
+                   [](const house_event_state& state) { Logic().activity().circusee.Start(state); });
 }
 
 void NetHouseEvents::_CircuseeRewardCallBack(int result, char* body, unsigned length) {

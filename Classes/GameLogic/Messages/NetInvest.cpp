@@ -126,8 +126,7 @@ void NetInvest::_ActivityEnterCallBack(int result, char* body, unsigned length) 
     net::PushReply(result, {body, length}, [](const house_event_arrival& arrival) {
         using namespace Utility;
         const Text text = arrival.kind == house_event_arrival::kHouseGrab ? kTextGrabberArrived : kTextSpectatorArrived;
-        Center().chat().PushMsg(EMsgType::System,
-                                Format(QXTextData::GetString2(text), EscapeMarkup(arrival.name.view())));
+        Center().chat().PushMsg(EMsgType::System, KeepPlain(Format(QXTextData::GetString2(text), arrival.name.view())));
     });
 }
 
@@ -137,7 +136,7 @@ void NetInvest::_GetHouseHpCallBack(int result, char* body, unsigned length) {
         std::copy_n(list.hit_points.begin(), std::min(list.hit_points.size(), war.houseHp.size()), war.houseHp.begin());
         war.nextHealTime = list.next_heal_time;
         war.healPrice = list.heal_price;
-        ++war.hpChangeCounter;
+        ++war.changeCounter;
     });
 }
 
@@ -147,7 +146,7 @@ void NetInvest::_HouseChangeHpCallBack(int result, char* body, unsigned length) 
         SCircuseeData& war = GuildWar();
         war.houseHp[change.index - 1] = change.hp;
         war.changedHouse = change.index;
-        ++war.hpChangeCounter;
+        ++war.changeCounter;
     });
 }
 
@@ -157,5 +156,6 @@ void NetInvest::_HealHouseCallBack(int result, char* body, unsigned length) {
         ShowValueFly(static_cast<int>(healed.coins - role.getCoin()), EFlyTextType::Coins);
         role.setCoin(healed.coins);
         GuildWar().nextHealTime = healed.next_heal_time;
+        ++GuildWar().changeCounter;  // the map's money panel redraws on it
     });
 }

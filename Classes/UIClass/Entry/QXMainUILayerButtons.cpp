@@ -49,8 +49,6 @@ constexpr int kTextPackageFull = 298;
 constexpr int kTextNobodyRescued = 373;
 constexpr int kTextHydrangeaTerms = 427;
 
-constexpr int kHydrangeaStar = 4;
-
 /// Gives the condition, and tells the player if it is not met.
 bool Require(bool condition, int text) {
     if (!condition) QXErrorPopUI::showErrorPop(Text2(text));
@@ -62,8 +60,7 @@ bool RequireRoom() {
 }
 
 uint32_t OpenLevelOf(SkipFunctionTypeEnum type) {
-    const ActnessRecord* row = QXActnessTable::getInstance()->getData(static_cast<uint8_t>(type));
-    return row ? row->neededLevel : OpenLevel::Always;
+    return QXActnessTable::getInstance()->openLevel(static_cast<uint8_t>(type));
 }
 
 bool RequireTermsOf(SkipFunctionTypeEnum type) {
@@ -104,7 +101,7 @@ void onFestival() {
 }
 
 void onBall() {
-    if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= kHydrangeaStar)
+    if (HasLevel(OpenLevel::Hydrangea) && Role::getInstance()->getStar() >= OpenLevel::HydrangeaStar)
         QXActivityHydrangea::ShowDialog(0);
     else
         QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextHydrangeaTerms));

@@ -120,7 +120,6 @@ void QXBirthChildUI::bind(engine::Binder& layout) {
     layout.member("m_eugenicProbAdd", m_eugenic.addition);
     layout.member("m_childList", m_childList);
     layout.member("m_girlList", m_girlList);
-    layout.member("m_pNoGirlText", m_pNoGirlText);
     layout.member("m_head", m_head);
     layout.member("m_clothes", m_clothes);
     layout.member("m_closeLight", m_closeLight);
@@ -187,7 +186,6 @@ void QXBirthChildUI::chooseGirl(int entry) {
 void QXBirthChildUI::loadSceneData(Equipment* girl) {
     m_pChosenGirl = girl;
     m_girl->setData(girl);
-    m_pNoGirlText->setVisible(girl == nullptr);
     clearPropCard();
     showRates();
 

@@ -90,8 +90,6 @@ private:
     QXGirlShowBirth* m_girl = nullptr;
     QXTableView* m_childList = nullptr;
     QXTableView* m_girlList = nullptr;
-    /// Says what to do when no girl can be chosen.
-    engine::Label* m_pNoGirlText = nullptr;
     engine::Sprite* m_head = nullptr;
     engine::Sprite* m_clothes = nullptr;
     engine::Sprite* m_closeLight = nullptr;

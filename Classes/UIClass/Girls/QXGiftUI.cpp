@@ -360,11 +360,12 @@ void QXGiftUI::onMoveGirlLayerOver() {
     m_sliding = false;
     if (std::exchange(m_reloadAfterSlide, false)) {
         loadGirl(m_centreIndex);
-        return;
+    } else {
+        m_cells[kSpare]->setVisible(false);
+        m_cells[kCentre]->run(act::scaleTo(kGrowSeconds, 1));
+        m_cells[kCentre]->saySomething();
+        loadGift();
     }
-    m_cells[kSpare]->setVisible(false);
-    m_cells[kCentre]->run(act::scaleTo(kGrowSeconds, 1));
-    m_cells[kCentre]->saySomething();
-    loadGift();
+    // The gift row closes after every slide, also one that ended in a rebuilt carousel.
     partGifts(-1);
 }

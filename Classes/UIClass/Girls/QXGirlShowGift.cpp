@@ -111,8 +111,7 @@ void QXGirlShowGift::loadGirlInfo(const GirlCardRecord& card) {
     m_picture->setStateFrame(engine::Button::State::Normal, Utility::CreateBodySpriteFrameFromId(card.iconId));
     m_star->setStar(card.star);
     loadMTimestamp(false);
-    const mgirl_info* shown = girl();
-    showHearts(shown && shown->state == mgirl_info::kBeingAdopted);
+    showHearts(scaleX() >= 1);
 }
 
 void QXGirlShowGift::setLockState() {
@@ -180,35 +179,25 @@ void QXGirlShowGift::saySomething() {
 
 // ---- Light and dark ----
 
-/// At the side, shrunk, her words would be too small to read.
-void QXGirlShowGift::showCaptions(bool shown) {
-    SetVisible({m_name, m_time, m_bar, m_flag}, shown);
-}
-
 void QXGirlShowGift::setDark() {
     m_mask->stopActions();
     m_mask->setOpacity(kDark);
-    showCaptions(false);
 }
 
 void QXGirlShowGift::setLight() {
     m_mask->stopActions();
     m_mask->setOpacity(0);
-    showCaptions(true);
-    showHearts(true);
 }
 
 void QXGirlShowGift::tintToDark() {
-    showCaptions(false);
     m_mask->stopActions();
     m_mask->setOpacity(0);
     m_mask->run(act::fadeTo(kTintSeconds, kDark));
-    if (m_hearts) m_hearts->setVisible(false);
+    showHearts(false);
     engine::logInfo("girl:%u tint to dark", m_girlId);
 }
 
 void QXGirlShowGift::tintToLight() {
-    showCaptions(true);
     m_mask->stopActions();
     m_mask->setOpacity(kDark);
     m_mask->run(act::fadeTo(kTintSeconds, 0));
@@ -216,10 +205,10 @@ void QXGirlShowGift::tintToLight() {
     engine::logInfo("girl:%u tint to light", m_girlId);
 }
 
-/// Only a girl being adopted has them, and only while she stands in the middle.
+/// Only a girl being adopted has them, and only in the middle: at full size, or growing to it.
 void QXGirlShowGift::showHearts(bool running) {
     const mgirl_info* shown = girl();
-    running = running && shown && shown->state == mgirl_info::kBeingAdopted && m_mask->opacity() == 0;
+    running = running && shown && shown->state == mgirl_info::kBeingAdopted;
     if (!m_hearts) {
         if (!running) return;
         m_hearts = m_girlLayer->add(engine::make<engine::Particles>("Effects/sweatHeart.plist"), kHeartsZ);

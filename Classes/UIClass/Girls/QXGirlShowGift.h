@@ -55,7 +55,6 @@ private:
     void showOnly(engine::Node* layer);
     void randomBackground();
     void showHearts(bool running);
-    void showCaptions(bool shown);
 
     engine::Node* m_lockedLayer = nullptr;
     engine::Sprite* m_background = nullptr;

@@ -14,3 +14,8 @@ std::string Utility::EscapeMarkup(std::string_view text) {
     }
     return escaped;
 }
+
+std::string Utility::KeepPlain(std::string text) {
+    if (text.find("<label") == std::string::npos || text.find("</label>") == std::string::npos) return text;
+    return "<label>" + EscapeMarkup(text) + "</label>";
+}

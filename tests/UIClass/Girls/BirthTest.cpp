@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kMother = 11301;  // 6 strength, 50%, and 5% more for each failure
 constexpr uint32_t kProtection = 144201;
 constexpr uint32_t kNewCard = 90001;
-constexpr const char* kNoGirlHint = "先去结识一位女神，再来迎接宝宝吧";
+constexpr const char* kNoGirlHint = "先去结识一位女神，再来迎接宝宝吧";  // no line of the screen's own
 const std::string kNewborn = record(47, {{0, u32(7)}, {8, u32(1401)}, {43, u32(kNewCard)}});
 
 class Birth : public ScreenTest {
@@ -37,6 +37,17 @@ protected:
     }
     void readGuide() {
         for (int taps = 0; taps < 20 && find<QXGuidDialog>(); ++taps) tap({240, 160}), wait(0.2);
+    }
+
+    /// With no girl to choose, the figure stands empty: no name, no cost, a picture that cannot be tapped.
+    static void expectNoGirl() {
+        const auto* figure = find<QXGirlShowBirth>();
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->templateId(), 0u);
+        EXPECT_TRUE(shows("0 点体力"));
+        EXPECT_FALSE(shows(kNoGirlHint));
+        EXPECT_FALSE(find<QXIconCardUI>());
+        EXPECT_EQ(textOf("m_protectProb"), "");
     }
 
     QXBirthChildUI* screen = nullptr;
@@ -61,8 +72,7 @@ TEST_F(Birth, TheFirstGirlIsNotListed) {
         }
     ASSERT_EQ(role.inventory().getAllGirls().size(), 1u);
     open();
-    EXPECT_FALSE(find<QXIconCardUI>());
-    EXPECT_TRUE(shows(kNoGirlHint));
+    expectNoGirl();
     tap("onBirth");
     EXPECT_TRUE(sent().empty());
 }
@@ -86,8 +96,7 @@ TEST_F(Birth, OnlyATrueAttemptCostsStrengthPropsAndTheLuckyGirl) {
     attempt(ResultCode::BirthFailed);
     EXPECT_EQ(holdings(), std::tuple(strength - 6, props - 1, 0u));
     EXPECT_TRUE(shows("女神已经离你而去了"));
-    EXPECT_FALSE(find<QXIconCardUI>());
-    EXPECT_TRUE(shows(kNoGirlHint));
+    expectNoGirl();
 }
 
 TEST_F(Birth, NothingCanBeTappedUntilTheChildIsShown) {

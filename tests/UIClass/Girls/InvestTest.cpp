@@ -6,6 +6,7 @@
 #include "QXHouseUI.h"
 #include "QXInvest.h"
 #include "QXTouchSprite.h"
+#include "Role.h"
 #include "ScreenTest.h"
 
 using namespace test;
@@ -45,6 +46,34 @@ protected:
         return count;
     }
     QXGame::InvestData& invest() { return QXGame::Logic().invest(); }
+    /// A push of an event's state: its area, 0 once it is over.
+    static void eventState(Cmd command, uint16_t area, uint32_t seconds) {
+        deliver(command, 0, u16(area) + u32(seconds) + u8(0) + u16(area ? 5 : 0));
+    }
+    /// The map asks nothing else of the player meanwhile.
+    size_t speculationOverNotices() {
+        if (!shows("暴利炒房活动已结束，房价回归正常，敬请期待下次开启！")) return 0;
+        size_t count = 0;
+        for (QXYesNoDialog* dialog : findAll<QXYesNoDialog>()) count += dialog->isShown() ? 1 : 0;
+        return count;
+    }
+    /// Bombs house 5, another's, from its popup; the reply and the house's new hit points come in either order.
+    void bombHouseFive(bool hitPointsFirst) {
+        const uint32_t holder = kHolder + 5;
+        tap("house5");
+        wait(0.1);
+        ASSERT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::EnterHouse));
+        deliver(Cmd::EnterHouse, 0, record(83, {{0, u32(holder)}, {4, "南巷清风"}}));
+        wait(0.5);
+        tap("m_pOpt6");
+        wait(0.1);
+        ASSERT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::HealHouse));
+        const std::string hitPoints = u8(5) + u32(270);
+        if (hitPointsFirst) deliver(Cmd::HouseChangeHp, 0, hitPoints);
+        deliver(Cmd::HealHouse, 0, u32(2800) + u32(0));
+        if (!hitPointsFirst) deliver(Cmd::HouseChangeHp, 0, hitPoints);
+        wait(1.5);
+    }
 };
 
 TEST_F(Invest, OneCoinShowsForEveryFiftyOwed) {
@@ -137,6 +166,43 @@ TEST_F(Invest, ARefusedAreaLeavesTheShownAreaChosen) {
     for (engine::Label* label : findAll<engine::Label>())
         if (label->text() == "1" && label->scaleX() > 1.1f) areaOneEnlarged = true;
     EXPECT_TRUE(areaOneEnlarged);
+}
+
+// The speculation's end is told once to a player who has its area open, whether the server's reset of its area or the
+// end of the countdown comes first.
+TEST_F(Invest, TheSpeculationsEndIsToldOnceWhicheverComesFirst) {
+    for (const bool resetFirst : {true, false}) {
+        open(10);
+        eventState(Cmd::StartSpeculate, kArea, resetFirst ? 60 : 3);
+        wait(1.5);
+        ASSERT_TRUE(shows("暴利炒房"));
+        if (resetFirst) eventState(Cmd::StartSpeculate, 0, 0);
+        wait(5);
+        if (!resetFirst) eventState(Cmd::StartSpeculate, 0, 0);
+        wait(3);
+        EXPECT_EQ(speculationOverNotices(), 1u) << (resetFirst ? "reset first" : "countdown first");
+        tap("onYes");
+        wait(1);
+        EXPECT_EQ(speculationOverNotices(), 0u);
+        engine::director().popScene();
+        wait(0.1);
+    }
+}
+
+// A heal or a bomb costs coins, and the map's panel shows what is left at once, whatever order the messages take.
+TEST_F(Invest, TheCoinPanelShowsWhatABombLeft) {
+    for (const bool hitPointsFirst : {true, false}) {
+        role.setCoin(3000);
+        open(10);
+        eventState(Cmd::StartCircusee, kArea, 600);
+        deliver(Cmd::HouseHp, 0, u32(0) + u32(0) + u32(200) + u8(12) + std::string(12 * 4, '\0'));
+        wait(1.5);
+        ASSERT_EQ(textOf("m_pValue2"), "3000");
+        bombHouseFive(hitPointsFirst);
+        EXPECT_EQ(textOf("m_pValue2"), "2800") << (hitPointsFirst ? "hit points first" : "reply first");
+        engine::director().popScene();
+        wait(0.1);
+    }
 }
 
 }  // namespace

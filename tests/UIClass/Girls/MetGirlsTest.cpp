@@ -118,12 +118,17 @@ TEST_F(MetGirls, AGirlWhoLeavesDuringASlideLeavesTheCarouselInStep) {
     meet(met);
     role.record().met_girl_slots = 4;
     openListed(2, met);
+    const auto giftRow = [] {
+        return std::pair(find<engine::Node>("m_leftGift")->position(), find<engine::Node>("m_rightGift")->position());
+    };
+    const auto closed = giftRow();
     wait(1.6);  // the slide, which the drag starts 0.17 s later, ends after her last second
     drag({300, 200}, {200, 200});
     wait(1.5);
     ASSERT_FALSE(QXGame::Logic().metGirls().getMGirlInfoPtr(1));
     ASSERT_TRUE(centre());
     EXPECT_EQ(centre()->girlId(), 3u);
+    EXPECT_EQ(giftRow(), closed) << "the gift row closes again";
     tap("onVerify");  // her farewell
     wait(0.5);
 
@@ -140,6 +145,7 @@ TEST_F(MetGirls, AGirlWhoLeavesDuringASlideLeavesTheCarouselInStep) {
     }
     EXPECT_EQ(centre()->girlId(), 2u);
     EXPECT_EQ(std::ranges::count(findAll<QXGirlShowGift>(), 2u, &QXGirlShowGift::girlId), 1) << "she is the first now";
+    EXPECT_EQ(giftRow(), closed);
 }
 
 TEST_F(MetGirls, AGirlWhoLeavesWhileHerReleaseIsAskedTakesNobodyWithHer) {
@@ -177,6 +183,12 @@ TEST_F(MetGirls, AGiftPromisedToOneGirlIsNotCountedForAnother) {
 TEST_F(MetGirls, TheCarouselSlidesThroughTheGirlsAndTheOpenSlotsToTheLockedOne) {
     meet({girl(1, kSuWanqing, mgirl_info::kStaying, 3000), girl(2, kXiaZhi, mgirl_info::kStaying, 3100)});
     open(1);
+    // The girl beside the middle is darkened, and keeps her name and time.
+    const auto captioned = [](const char* name, const char* time) {
+        EXPECT_TRUE(shows(name)) << name;
+        EXPECT_TRUE(shows(time)) << time;
+    };
+    captioned("夏栀", "0:51:");
     const auto centre = [] {
         for (QXGirlShowGift* cell : findAll<QXGirlShowGift>())
             if (cell->scaleX() == 1) return cell;
@@ -191,6 +203,7 @@ TEST_F(MetGirls, TheCarouselSlidesThroughTheGirlsAndTheOpenSlotsToTheLockedOne) 
         ASSERT_TRUE(centre());
         EXPECT_EQ(centre()->kind(), kind);
         EXPECT_EQ(centre()->girlId(), id);
+        if (id == 2) captioned("苏晚晴", "0:50:0");  // she slid to the side
     }
     drag({100, 200}, {300, 200});
     wait(1);

@@ -145,7 +145,8 @@ TEST_F(Gauges, ACountdownShowsItsShareOfTwoHoursAndItsFlag) {
         EXPECT_EQ(countdown.progressBar->progress(), percent);
         EXPECT_EQ(countOf(flag), 1) << seconds;
         EXPECT_EQ(shows("不离不弃"), seconds == 90000);
-        EXPECT_EQ(shows("4:0:0"), seconds == 14400);  // the bar is full, and the time is told in full
+        EXPECT_EQ(shows("2:0:0"), seconds == 14400) << "the bar is full, and the time stops at two hours";
+        EXPECT_FALSE(shows("4:0:0"));
     }
     EXPECT_FALSE(Utility::getChildFlagIconByCountdown(4000, true, shown, Utility::kChildCountdown));
 }

@@ -57,7 +57,7 @@ GALLERY(Girls, InvestMap) {
     QXGame::SCircuseeData& war = Logic().activity().circusee;
     war.Start({.area_id = kArea, .seconds_left = 1500, .players = 23});
     for (size_t at = 0; at < war.houseHp.size(); ++at) war.houseHp[at] = 40 + 30 * static_cast<uint32_t>(at);
-    ++war.hpChangeCounter;
+    ++war.changeCounter;
     wait(1.5);
     shoot("guild-war");
 }

@@ -170,6 +170,8 @@ void QXInvest::DelayRequest() {
 }
 
 void QXInvest::onMapArrived() {
+    // A speculation that ended while the map was closed is not told on opening it.
+    Logic().activity().speculate.endStamp = 0;
     m_iAreaId = static_cast<int>(Invest().openAreaId);
     _updatePannel();
     _updateHouse();

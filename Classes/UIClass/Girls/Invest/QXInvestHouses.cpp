@@ -148,20 +148,22 @@ void QXInvest::_onTime() {
     if (eventArea() != 0 && eventArea() == m_iAreaId) {
         QXGame::SCircuseeData& war = activity.circusee;
         if (war.changedHouse != 0) _ShowHouseHeal(static_cast<int>(std::exchange(war.changedHouse, 0)));
-        if (std::exchange(m_hpMarker, war.hpChangeCounter) != war.hpChangeCounter)
+        if (std::exchange(m_hpMarker, war.changeCounter) != war.changeCounter)
             for (QXHouseUI* figure : m_pHouses)
                 if (figure) figure->updateActvityInfo();
         _updateActivityBoard();
-        if (activity.speculate.endStamp != 0) {
-            activity.speculate.endStamp = 0;
-            QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextSpeculationOver));
-        }
-        return;
+    } else {
+        for (QXHouseUI* figure : m_pHouses)
+            if (figure) figure->updateActvityInfo();
+        m_activityMarker = 0;
+        m_pActivityLayer->setVisible(false);
     }
-    for (QXHouseUI* figure : m_pHouses)
-        if (figure) figure->updateActvityInfo();
-    m_activityMarker = 0;
-    m_pActivityLayer->setVisible(false);
+    // Its end is noted only while its area is the map's, by the end of its time or by the server's push that clears
+    // its area, whichever comes first; after the push the area is no longer the event's.
+    if (activity.speculate.endStamp != 0) {
+        activity.speculate.endStamp = 0;
+        QXYesNoDialog::ShowDialog(nullptr, 0, Text2(kTextSpeculationOver));
+    }
 }
 
 void QXInvest::_showWarEnd() {

@@ -46,13 +46,13 @@ engine::Frame getChildFlagIconByCountdown(uint32_t seconds, bool onlyIfChanged, 
 }
 
 void loadMeetCountdown(const MeetCountdownStruct& countdown, int& shownIndex) {
+    // Two hours fill the bar, and the time shown goes no higher.
     const int seconds = std::clamp(countdown.secondsLeft, 0, kFullBar);
     const int percent = seconds * 100 / kFullBar;
     countdown.progressBar->setProgress(float(percent));
-    // The bar is full from two hours on; the time is told in full.
-    const uint32_t left = static_cast<uint32_t>(std::max(countdown.secondsLeft, 0));
-    countdown.timeLabel->setText(countdown.secondsLeft > kStaysForGoodAbove ? Text(kTextStaysForGood)
-                                                                            : Role::getTimeStr(left, true));
+    countdown.timeLabel->setText(countdown.secondsLeft > kStaysForGoodAbove
+                                     ? Text(kTextStaysForGood)
+                                     : Role::getTimeStr(static_cast<uint32_t>(seconds), true));
     if (engine::Frame flag = getGirlFlagIconByCountdown(seconds, countdown.onlyIfChanged, shownIndex, countdown.kind)) {
         countdown.flagIcon->setFrame(std::move(flag));
         countdown.flagIcon->setScale(kFlagScale);

@@ -1,4 +1,5 @@
-// The role levels at which features open, apart from those that the activeness table gives.
+// The role levels at which features open, apart from those that the activeness and activity tables give. The main
+// screen's gates and the server's read the same numbers.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ inline constexpr uint32_t Rank = 55;
 inline constexpr uint32_t Invest = 55;
 inline constexpr uint32_t FeedButton = 55;
 inline constexpr uint32_t Hydrangea = 60;
+/// The hydrangea's star certificate, with its level.
+inline constexpr uint8_t HydrangeaStar = 4;
 inline constexpr uint32_t Feed = 70;
 
 }  // namespace OpenLevel
