@@ -125,6 +125,7 @@ function(refuse_unseen_headers)
             list(APPEND visible ${names_of_${other}})
         endforeach()
         set(folder ${CMAKE_BINARY_DIR}/unseen_headers/${layer})
+        file(REMOVE_RECURSE ${folder})  # a header that has moved to a layer that this one uses is no longer unseen
         foreach(other ${layers})
             if(other IN_LIST seen)
                 continue()
