@@ -122,28 +122,30 @@ mail_info fromPlayer(Player& sender, std::string_view text) {
     return info;
 }
 
-/// By id, or for a name typed in, by that name: a role of the sender's own game server, and not himself.
-Player& receiverOf(Player& sender, const mail_info& written) {
+/// By id, or for a name typed in, by that name: a role of the sender's own game server, and not himself. Null if there
+/// is none.
+Player* receiverOf(Player& sender, const mail_info& written) {
     World& world = sender.world();
     Player* receiver = nullptr;
     if (written.receiver_id != 0 && world.roleExists(written.receiver_id))
         receiver = &world.player(written.receiver_id);
     else if (written.receiver_id == 0)
         receiver = world.playerNamed(written.receiver_name.view());
-    require(receiver != nullptr && receiver->id() != sender.id() && serverOf(*receiver) == serverOf(sender),
-            ResultCode::NoSuchRole);
-    return *receiver;
+    if (receiver == nullptr || receiver->id() == sender.id() || serverOf(*receiver) != serverOf(sender)) return nullptr;
+    return receiver;
 }
 
+/// Every mail counts toward its writer's pace, also one that is turned away, which still cost a look-up.
 void writeMail(Player& sender, const mail_info& written) {
     World& world = sender.world();
     require(keepsThePace(sender), ResultCode::ChatTooFast);
-    Player& receiver = receiverOf(sender, written);
-    require(takesFrom(receiver, sender.id()), ResultCode::ChatTooMuch);
-    Mail& mail = deliver(receiver, fromPlayer(sender, written.text.view()), {});
-    if (world.isComputerRun(receiver.id())) {
+    Player* receiver = receiverOf(sender, written);
+    if (receiver == nullptr) return world.failWith(ResultCode::NoSuchRole);
+    if (!takesFrom(*receiver, sender.id())) return world.failWith(ResultCode::ChatTooMuch);
+    Mail& mail = deliver(*receiver, fromPlayer(sender, written.text.view()), {});
+    if (world.isComputerRun(receiver->id())) {
         mail.info.state = mail_info::kRead;  // he reads it at once, so his box never fills
-        later(world, kAnswerSeconds, {kAnswerErrand, sender.id(), BodyWriter().put(receiver.id()).bytes()});
+        later(world, kAnswerSeconds, {kAnswerErrand, sender.id(), BodyWriter().put(receiver->id()).bytes()});
     }
 }
 

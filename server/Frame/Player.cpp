@@ -67,6 +67,10 @@ Player::Player(World& world, Store& store, uint32_t id) : m_world(world), m_kept
     inventory().loadPackageCard(saved.stacks);
 }
 
+RoleName Player::savedName(Store& store, uint32_t id) {
+    return KeptState(store, id).get<SavedRole>().record.name;
+}
+
 void Player::catchUp() {
     m_role.updateEnergy(now());
     m_role.updateStrength(now());
@@ -88,6 +92,8 @@ void Player::save() {
         pushAfterReply(Cmd::RoleLevelUp, role_level_up{record().level, record().experience, 0, record().household_sum});
 
     SavedRole& saved = state<SavedRole>();
+    if (saved.record.name.view() != record().name.view())
+        m_world.rename(id(), saved.record.name.view(), record().name.view());
     saved.record = record();
     saved.propelProgress = m_role.data().propelProgress;
     saved.cards = recordsOf(inventory().getAllDCards());

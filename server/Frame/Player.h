@@ -47,6 +47,8 @@ auto& listenersOf() {
 class Player {
 public:
     Player(World& world, Store& store, uint32_t id);
+    /// The name as the role was last saved, without loading the role.
+    static RoleName savedName(Store& store, uint32_t id);
 
     uint32_t id() const { return m_role.GetRoleID(); }
     World& world() { return m_world; }

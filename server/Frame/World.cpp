@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
+#include <string>
 
 #include "engine/Clock.h"
 
@@ -18,6 +20,17 @@ struct Roles {
     std::vector<RoleEntry> entries;
     WIRE_FIELDS(entries)
 };
+
+/// Each name is a value of its own that holds its role's id, so that finding a role by name reads one value.
+constexpr auto kNamePrefix = "role named ";
+struct NameIndex {
+    static constexpr auto kName = "role names";
+    uint8_t complete = 0;  ///< 0 in a save from before the index
+};
+
+std::string indexKey(std::string_view name) {
+    return kNamePrefix + std::string(name);
+}
 
 }  // namespace
 
@@ -83,9 +96,38 @@ Player& World::player(uint32_t roleId) {
 }
 
 Player* World::playerNamed(std::string_view name) {
-    for (const RoleEntry& entry : roles())
-        if (Player& candidate = player(entry.roleId); candidate.record().name.view() == name) return &candidate;
-    return nullptr;
+    if (name.empty()) return nullptr;
+    // The index has the names as they were saved: those loaded here may have been named or renamed since.
+    for (auto& [id, loaded] : m_players)
+        if (loaded.record().name.view() == name) return &loaded;
+    indexNames();
+    const uint32_t roleId = indexedRole(name);
+    if (roleId == 0 || m_players.contains(roleId) || !roleExists(roleId)) return nullptr;
+    Player& named = player(roleId);
+    return named.record().name.view() == name ? &named : nullptr;
+}
+
+uint32_t World::indexedRole(std::string_view name) {
+    const std::string value = m_store.read(kNoOwner, indexKey(name));
+    return value.size() == sizeof(uint32_t) ? BodyReader(value).read<uint32_t>() : 0;
+}
+
+void World::indexNames() {
+    NameIndex& index = state<NameIndex>();
+    if (index.complete) return;
+    std::set<std::string> named;
+    for (const RoleEntry& entry : roles()) {
+        // The first of two alike keeps the name, as when every role was looked at in turn.
+        const std::string name(Player::savedName(m_store, entry.roleId).view());
+        if (!name.empty() && named.insert(name).second)
+            m_store.write(kNoOwner, indexKey(name), BodyWriter().put(entry.roleId).bytes());
+    }
+    index.complete = 1;
+}
+
+void World::rename(uint32_t roleId, std::string_view before, std::string_view after) {
+    if (!before.empty() && indexedRole(before) == roleId) m_store.erase(kNoOwner, indexKey(before));
+    if (!after.empty()) m_store.write(kNoOwner, indexKey(after), BodyWriter().put(roleId).bytes());
 }
 
 Player& World::addPlayer(uint64_t accountId, uint32_t serverId) {

@@ -57,7 +57,7 @@ public:
     const std::vector<RoleEntry>& roles();
     /// Refuses if there is no such role.
     Player& player(uint32_t roleId);
-    /// Null if there is none.
+    /// Null if there is none. One keyed look-up, however many roles there are.
     Player* playerNamed(std::string_view name);
     /// A blank role of level 1. Without an account it is computer-run, and has ids of its own.
     Player& addPlayer(uint64_t accountId, uint32_t serverId);
@@ -80,6 +80,15 @@ public:
     void commit(Connection* caller = nullptr, const std::string& reply = {});
 
 private:
+    friend class Player;
+
+    /// Keeps the index of names up to date as the role is saved; either name may be empty.
+    void rename(uint32_t roleId, std::string_view before, std::string_view after);
+    /// A save from before the index has none: it is made once, from the saved roles.
+    void indexNames();
+    /// The role that the index names so; 0 for none.
+    uint32_t indexedRole(std::string_view name);
+
     Store& m_store;
     Dice* m_dice;
     Listener& m_listener;

@@ -302,6 +302,38 @@ TEST_F(Crafted, AStrangersMailsArePacedBoundedAndEachWritesOnlyItself) {
     EXPECT_EQ(logic.mail().systemMails.size(), 140u) << "and no mail of the island's was lost";
 }
 
+TEST_F(Crafted, MailsThatAreTurnedAwayCountTowardTheWritersPace) {
+    stage("others quiet");
+    RawClient client(address);
+    const uint32_t stranger = client.newRole("intruder", "阿飞");
+    const auto write = [&](uint32_t receiver, const std::string& name) {
+        return client
+            .ask(0x2444, stranger,
+                 record(243, {{4, u8(mail_info::kFromPlayer)},
+                              {5, u32(receiver)},
+                              {9, u32(stranger)},
+                              {13, name},
+                              {59, "阿飞"},
+                              {105, "交个朋友吧"},
+                              {241, u8(mail_info::kNew)}}))
+            .result;
+    };
+    const std::vector<std::pair<uint32_t, std::string>> nobody{
+        {0, "没有这个人"}, {0, "阿飞"}, {0, ""}, {stranger, ""}, {999999, "阿凯"}};
+    for (const auto& [receiver, name] : nobody) EXPECT_EQ(write(receiver, name), ResultCode::NoSuchRole) << name;
+    EXPECT_EQ(write(0, "阿凯"), ResultCode::ChatTooFast) << "the five turned away were the minute's five";
+    passTime(60);
+    EXPECT_EQ(write(0, "阿凯"), 0) << "by name";
+    for (int sent = 1; sent < 10; ++sent) {
+        if (sent % 5 == 0) passTime(60);
+        EXPECT_EQ(write(role.GetRoleID(), ""), 0) << sent;
+    }
+    passTime(60);
+    for (int sent = 0; sent < 5; ++sent)
+        EXPECT_EQ(write(0, "阿凯"), ResultCode::ChatTooMuch) << "ten of his lie unread";
+    EXPECT_EQ(write(0, "阿凯"), ResultCode::ChatTooFast) << "and those turned away count too";
+}
+
 TEST_F(Crafted, ChatLinesHaveTheShapeThatTheClientWrites) {
     stage("others quiet");
     RawClient client(address);

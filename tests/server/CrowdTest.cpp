@@ -39,6 +39,19 @@ uint64_t accountIdIn(const RawClient::Reply& session) {
     return session.body.size() >= 72 ? BodyReader(session.body.substr(64, 8)).read<uint64_t>() : 0;
 }
 
+double medianOf(std::vector<double> times) {
+    std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
+/// A mail that the game writes to a name typed in. Returns the result code.
+int mailByName(RawClient& client, uint32_t writer, const std::string& name) {
+    return client
+        .ask(0x2444, writer,
+             record(243, {{4, u8(1)}, {9, u32(writer)}, {13, name}, {105, "海风很大，记得添衣。"}, {241, u8(1)}}))
+        .result;
+}
+
 /// How many whole messages the bytes hold.
 size_t messagesIn(const std::string& bytes) {
     size_t count = 0;
@@ -135,16 +148,86 @@ TEST_F(Crowd, ALoginCostsAsMuchOnAServerOfTwoThousandAccountsAsOnANewOne) {
         timed(onFresh, token, freshAgain);
         timed(onCrowded, "a token of account " + std::to_string(login * 19), crowdedAgain);
     }
-    const auto median = [](std::vector<double> times) {
-        std::ranges::nth_element(times, times.begin() + times.size() / 2);
-        return times[times.size() / 2];
-    };
+    const auto median = medianOf;
     std::printf(
         "a login's median, in ms: a new account %.3f on a new server, %.3f on one of %d accounts; "
         "a known one %.3f and %.3f\n",
         median(freshNew), median(crowdedNew), kAccounts, median(freshAgain), median(crowdedAgain));
     EXPECT_LT(median(crowdedNew), 2 * median(freshNew) + 0.5);
     EXPECT_LT(median(crowdedAgain), 2 * median(freshAgain) + 0.5);
+}
+
+TEST_F(Crowd, AMailByNameCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
+    desktop::LocalServer fresh({.dataDir = scratchDir() / "fresh", .seed = 1});
+    desktop::LocalServer crowded({.dataDir = scratchDir() / "crowded", .seed = 1});
+    constexpr int kRoles = 2000;
+    {
+        RawClient maker(loginServerOf(crowded));
+        for (int made = 0; made < kRoles; ++made)
+            ASSERT_NE(maker.newRole("resident " + std::to_string(made), "岛民" + std::to_string(made)), 0u) << made;
+    }
+    struct Side {
+        desktop::LocalServer& server;
+        RawClient writer;
+        uint32_t writerId = 0;
+        std::vector<double> unknown, known;
+    };
+    Side sides[] = {{fresh, RawClient(loginServerOf(fresh)), 0, {}, {}},
+                    {crowded, RawClient(loginServerOf(crowded)), 0, {}, {}}};
+    for (Side& side : sides) {
+        side.writerId = side.writer.newRole("writer", "寄信人");
+        ASSERT_NE(side.writerId, 0u);
+        side.server.tell("others quiet");
+        side.server.tell("others name 800005 海边画家");
+    }
+
+    // Side by side, so that whatever else the machine does falls on both alike; a writer's pace is five a minute.
+    constexpr int kMails = 100, kAMinute = 5;
+    const auto timed = [](Side& side, const std::string& name, int expected, std::vector<double>& times) {
+        const auto start = Clock::now();
+        EXPECT_EQ(mailByName(side.writer, side.writerId, name), expected) << name;
+        times.push_back(secondsSince(start) * 1000);
+    };
+    for (int mail = 0; mail < kMails; ++mail) {
+        if (mail % kAMinute == 0) {
+            engine::Clock::advance(61);
+            for (Side& side : sides) side.server.tell("time " + std::to_string(engine::Clock::unixTime()));
+        }
+        for (Side& side : sides) {
+            if (mail % 2 == 0)
+                timed(side, "无人" + std::to_string(mail), ResultCode::NoSuchRole, side.unknown);
+            else
+                timed(side, "海边画家", 0, side.known);
+        }
+    }
+    std::printf(
+        "a mail by name's median, in ms: to nobody %.3f on a new server, %.3f on one of %d roles; "
+        "to a player %.3f and %.3f\n",
+        medianOf(sides[0].unknown), medianOf(sides[1].unknown), kRoles, medianOf(sides[0].known),
+        medianOf(sides[1].known));
+    // What is left grows with the list of roles that every request reads, not with the roles themselves.
+    EXPECT_LT(medianOf(sides[1].unknown), 3 * medianOf(sides[0].unknown) + 1);
+    EXPECT_LT(medianOf(sides[1].known), 3 * medianOf(sides[0].known) + 1);
+}
+
+TEST_F(Crowd, ASaveFromBeforeTheIndexOfNamesStillFindsItsRolesByName) {
+    const auto saves = scratchDir() / "older/server";
+    {
+        desktop::LocalServer older({.dataDir = scratchDir() / "older", .seed = 1});
+        RawClient client(loginServerOf(older));
+        ASSERT_NE(client.newRole("reader", "老读者"), 0u);
+    }
+    {
+        server::Store store(saves / "world.sqlite");
+        ASSERT_EQ(store.read(0, "role named 老读者").size(), 4u);
+        for (const auto& [name, value] : store.readAll(0, "role name")) store.erase(0, name);
+    }
+    desktop::LocalServer older({.dataDir = scratchDir() / "older", .seed = 1});
+    RawClient client(loginServerOf(older));
+    const uint32_t writer = client.newRole("writer", "寄信人");
+    ASSERT_NE(writer, 0u);
+    EXPECT_EQ(mailByName(client, writer, "老读者"), 0);
+    EXPECT_EQ(client.newRole("another", "老读者"), 0u) << "the name is taken";
 }
 
 TEST_F(Crowd, AFloodOfLoginsFromOneLineHoldsUpNoOneElse) {

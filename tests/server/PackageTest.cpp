@@ -83,6 +83,9 @@ TEST_F(Package, ARenameNeedsTheCardAndAFreeName) {
         EXPECT_EQ(rename(kRenameCard, name), ResultCode::UserNameTaken) << name;
     EXPECT_EQ(rename(kRenameCard, "阿星"), 0);
     EXPECT_EQ(rename(kRenameCard, "阿月"), ResultCode::NotEnoughItems);
+    give(kRenameCard);
+    EXPECT_EQ(rename(kRenameCard, "阿星"), ResultCode::UserNameTaken) << "its new name is taken";
+    EXPECT_EQ(rename(kRenameCard, "阿海"), 0) << "and its former one free";
 }
 
 }  // namespace
