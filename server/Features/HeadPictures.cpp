@@ -1,7 +1,6 @@
 // Players' own head pictures: uploaded and fetched over HTTP as "ROLEID-COUNTER.png", and chosen by their counter.
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
 
 #include <array>
 
@@ -35,16 +34,13 @@ std::string textOf(const nlohmann::json& form, const char* member) {
     return form[member];
 }
 
-/// Where the role's game line comes from; empty if it is not in the game.
+/// Where the role's game line comes from, as the listener took it; empty if it is not in the game.
 std::string addressOfTheLine(World& world, const Player& player) {
     const Connection* line = world.listener().connectionOf(player.id());
-    sockaddr_in peer{};
-    socklen_t size = sizeof peer;
     std::array<char, INET_ADDRSTRLEN> text{};
-    if (line == nullptr || !line->isOpen() ||
-        getpeername(line->socket(), reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET ||
-        inet_ntop(AF_INET, &peer.sin_addr, text.data(), text.size()) == nullptr)
-        return {};
+    if (line == nullptr || !line->isOpen() || line->peer() == 0) return {};
+    const in_addr peer{line->peer()};
+    if (inet_ntop(AF_INET, &peer, text.data(), text.size()) == nullptr) return {};
     return text.data();
 }
 

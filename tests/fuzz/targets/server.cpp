@@ -4,6 +4,7 @@
 // that start, as it would stop the real server; one that the server wrote itself never may, so after each input the
 // server starts once more from what it left.
 
+#include <arpa/inet.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -144,7 +145,7 @@ public:
         const std::multimap<std::string, std::string> query{{"sign", Utility::HmacSha256Hex(kPaymentSecret, body)}};
         for (const auto& [pattern, handler] : body.empty() ? routes().gets : routes().posts)
             if (std::smatch match; std::regex_match(path, match, std::regex(pattern)))
-                m_server.serveWeb(handler, {{match.begin() + 1, match.end()}, query, body});
+                m_server.serveWeb(handler, {{match.begin() + 1, match.end()}, query, body, server::kLoopback});
     }
 
 private:
@@ -153,7 +154,8 @@ private:
         int ends[2];
         require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends) == 0, "there is a socket");
         m_socket = ends[0];
-        m_server.listener().connections.emplace_back(ends[1]);
+        // From where the game's client comes, as the web requests do, so that its uploads can be taken.
+        m_server.listener().connections.emplace_back(ends[1], inet_addr(server::kLoopback));
     }
 
     std::string received() const {
