@@ -7,8 +7,8 @@ cd "$root"
 usage() {
     cat <<'TEXT'
 usage: ./test.sh [WHAT]
-  (nothing)  check the formatting and run all tests and journeys, the fights on ARM, then some of them under the
-             sanitizers
+  (nothing)  check the formatting and the includes, and run all tests and journeys, the fights on ARM, then some of
+             them under the sanitizers
   sanitize   all tests under the address and undefined-behaviour sanitizers
   tsan       the tests and journeys that run threads beside the game's, under the thread sanitizer
   fuzz [S]   run each fuzzer for five minutes, or S seconds
@@ -18,7 +18,7 @@ usage: ./test.sh [WHAT]
   tidy       look for bugs with clang-tidy
   bench      measure speed and memory against their limits; wants an idle machine
   format     format the sources
-JOBS=N limits the processes that building and testing use (all cores by default).
+JOBS=N runs N compilers and N tests at once (all cores by default); a journey is a launcher and a server of its own.
 TEXT
 }
 
@@ -49,6 +49,7 @@ esac
 case $what in
     all)
         format --dry-run --Werror || { echo "Run ./test.sh format." >&2; exit 1; }
+        scripts/check-includes.sh
         build default build
         run_tests build
         fights_on_arm

@@ -100,6 +100,7 @@ void App::LoginWJ(bool interactive) {
         m_lastLogin = engine::Clock::steady();
         entry::OnLoginEnd(m_account, tokenOf(m_account), "", !interactive);
     };
+    if (interactive) ++m_loginsAsked;
     const bool refused = interactive && m_lastLogin && engine::Clock::steady() - *m_lastLogin < kRefusalSeconds;
     if (!refused) return m_answers.push_back(signIn);
     m_answers.push_back(

@@ -23,6 +23,8 @@ public:
     /// Gives the answers that are due; called before each frame.
     void answer();
     void setAccount(std::string account) { m_account = std::move(account); }
+    /// How often the game has asked the player to sign in, as its login screen's buttons do.
+    int loginsAsked() const { return m_loginsAsked; }
     /// What the payment side signs its reports with, as agreed with the server; without it the server takes none.
     void setPaymentSecret(std::string secret) { m_paymentSecret = std::move(secret); }
 
@@ -54,6 +56,7 @@ private:
     std::vector<std::function<void()>> m_answers;
     /// When the account kit last signed in, on the steady clock.
     std::optional<double> m_lastLogin;
+    int m_loginsAsked = 0;
 };
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 
 #include "Follower.h"
 #include "GameEntry.h"
+#include "GameWait.h"
 #include "Monkey.h"
 #include "Sight.h"
 #include "engine/Engine.h"
@@ -52,6 +53,28 @@ Player::Match captioned(const std::string& text) {
 
 std::function<bool()> seen(const Player::Match& match, bool wanted = true) {
     return [=] { return Player::find(match).empty() != wanted; };
+}
+
+bool showsNoText(const Node& node) {
+    return textOf(node).empty() && std::ranges::all_of(node.children(), [](const auto& child) {
+               return !child->isVisible() || showsNoText(*child);
+           });
+}
+
+/// A caption is often lettered into a button's picture, which no label shows: those buttons are named, to be tapped
+/// by their handlers.
+std::string nothingShows(const std::string& text) {
+    std::string buttons;
+    for (const Node* node : Player::find([](const Node& node) {
+             const auto* button = dynamic_cast<const engine::Button*>(&node);
+             return button && !button->handlerName().empty() && showsNoText(node);
+         }))
+        buttons += (buttons.empty() ? "" : ", ") + dynamic_cast<const engine::Button*>(node)->handlerName();
+    std::string failure = "no label shows \"" + text + "\"";
+    if (!buttons.empty())
+        failure += "; a button's text may be drawn in its picture, and these show no label: tap one by its handler (" +
+                   buttons + "), or see them all with dump";
+    return failure;
 }
 
 const std::string& withFolder(const std::string& file) {
@@ -105,6 +128,11 @@ std::span<const Script::Command> Script::commands() {
         {"tap-text TEXT", "tap the topmost label that shows that text",
          [](Script& s, A& a) {
              const std::string text = a.rest();
+             try {
+                 s.m_player.waitUntil(seen(captioned(text)), "");
+             } catch (const std::runtime_error&) {
+                 fail(nothingShows(text));
+             }
              s.m_player.tapNode(captioned(text), 0, "nothing shows \"" + text + "\"");
          }},
         {"tap-hand", "tap under the tutorial's hand",
@@ -232,7 +260,12 @@ void Script::tap(Arguments& arguments) {
     if (arguments.startsWithNumber()) return m_player.tap(arguments.point());
     const std::string name = arguments.word();
     const size_t ordinal = arguments.empty() ? 0 : arguments.number<size_t>();
+    const bool listAwaited = entry::WhatGameAwaits().serverList;
+    const int loginsAsked = m_launcher.app().loginsAsked();
     m_player.tapNode(called(name), ordinal, "no " + name + " is visible");
+    if (listAwaited && m_launcher.app().loginsAsked() > loginsAsked)
+        fail("the login screen has no list of game servers yet, so " + name +
+             " asked for the account again: wait-for QXServerSelectCell first");
 }
 
 long long Script::numberIn(const std::string& member) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "UTF8Converter.h"
 #include "engine/Label.h"
 
 namespace java {
@@ -29,11 +28,24 @@ std::string ReadUtf8(JNIEnv& env, jstring text) {
     std::vector<jchar> units(env.GetStringLength(text));
     env.GetStringRegion(text, 0, static_cast<jsize>(units.size()), units.data());
 
-    constexpr size_t kMostBytesPerUnit = 3;
-    std::string utf8(kMostBytesPerUnit * units.size() + 1, '\0');
-    CodeConverter("utf-16le", "utf-8")
-        .convert(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(jchar), utf8.data(), utf8.size());
-    return utf8.c_str();
+    constexpr char32_t kFirstOfPairs = 0x10000;
+    constexpr jchar kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00, kEndOfSurrogates = 0xE000;
+    constexpr unsigned kLowSurrogates = 0x400;
+
+    // A surrogate without its partner is left out, as a stray byte is, and the text ends at a null.
+    std::string utf8;
+    for (size_t at = 0; at < units.size() && units[at] != 0; ++at) {
+        const jchar unit = units[at];
+        if (unit < kHighSurrogate || unit >= kEndOfSurrogates) {
+            utf8 += engine::encodeUtf8(unit);
+        } else if (unit < kLowSurrogate && at + 1 < units.size() && units[at + 1] >= kLowSurrogate &&
+                   units[at + 1] < kEndOfSurrogates) {
+            utf8 += engine::encodeUtf8(kFirstOfPairs + (unit - kHighSurrogate) * kLowSurrogates +
+                                       (units[at + 1] - kLowSurrogate));
+            ++at;
+        }
+    }
+    return utf8;
 }
 
 std::string ReadModifiedUtf8(JNIEnv& env, jstring text) {

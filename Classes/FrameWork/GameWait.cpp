@@ -9,13 +9,15 @@ namespace entry {
 
 Awaited WhatGameAwaits() {
     const auto& net = KXNetWork::CNetEngine::GetSigleton();
-    if (!net.IsConnected()) return {};
-    return {
-        .socket = net.GetSocket(),
-        .reply = net.IsReplyDue(),
-        .listing = QXGame::Logic().enter().inGame &&
-                   KXAppFrameWork::MainGameStage::GetSigleton().GetCurrentStage() == KXAppFrameWork::StageId::EnterGame,
-        .halfRead = net.IsMessageHalfRead()};
+    const QXGame::SEnterInfo& enter = QXGame::Logic().enter();
+    const bool serverList = !enter.inGame && enter.servers.empty();
+    if (!net.IsConnected()) return {.serverList = serverList};
+    return {.socket = net.GetSocket(),
+            .reply = net.IsReplyDue(),
+            .listing = enter.inGame && KXAppFrameWork::MainGameStage::GetSigleton().GetCurrentStage() ==
+                                           KXAppFrameWork::StageId::EnterGame,
+            .halfRead = net.IsMessageHalfRead(),
+            .serverList = serverList};
 }
 
 }  // namespace entry

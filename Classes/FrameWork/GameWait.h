@@ -13,6 +13,9 @@ struct Awaited {
     bool listing = false;
     /// Part of a message has arrived, and the rest is on its way.
     bool halfRead = false;
+    /// No list of game servers has come, which the login screen's start button needs: until it comes, that button
+    /// asks for the account again.
+    bool serverList = false;
 };
 
 Awaited WhatGameAwaits();

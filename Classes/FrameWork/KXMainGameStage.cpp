@@ -91,6 +91,8 @@ void MainGameStage::Run() {
 
     if (CNetEngine& connection = CNetEngine::GetSigleton(); connection.IsConnected()) {
         if (!connection.Update()) return ProcessError(ELoginErrorType::ConnectionLost);
+        // The server renews the day's counters at midnight, and tells of them only in the role's record.
+        if (Logic().activity().TakeDayTurn()) NetWorker::RequestDayCounters();
         _UpdateServerRequest();
     }
     MusicPlayer::GetSigleton().Update(static_cast<float>(delta));

@@ -138,6 +138,15 @@ role_base_info& Role::changing() {
     return record();
 }
 
+void Role::TakeDayCounters(const role_base_info& server) {
+    role_base_info& record = changing();
+    record.user_flags = (record.user_flags & ~kFlagsOfTheDay) | (server.user_flags & kFlagsOfTheDay);
+    record.contests_left = server.contests_left;
+    record.free_lottery_allowed = server.free_lottery_allowed;
+    record.free_lottery_used = server.free_lottery_used;
+    std::ranges::copy(server.free_uses, record.free_uses);
+}
+
 void Role::Enter(const role_base_info& entered, uint32_t propelProgress, std::span<const dynamic_card_info> cards) {
     changing() = entered;
     m_data.propelProgress = propelProgress;

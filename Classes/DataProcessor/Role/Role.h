@@ -141,6 +141,8 @@ public:
     void SetCloseWorldMsg(bool closed) { setUserFlag(kFlagWorldChatClosed, closed); }
     /// A new day: what is claimed once a day may be claimed again. Client and server clear the same flags.
     void TurnDay() { setUserFlag(kFlagsOfTheDay, false); }
+    /// What the server's record holds of the day: its claims, free uses, contests and free draws.
+    void TakeDayCounters(const role_base_info& server);
 
     /// The level of card-shop building 1..4.
     uint8_t getGetEquipLevel(int building) const;

@@ -137,6 +137,7 @@ void FollowTyrant(QXBeatRichData& tyrant, uint8_t kind) {
 
 void ActivityData::ResetData() {
     static_cast<ActivityRecords&>(*this) = {};
+    m_dayTurned = false;
     SetServerTime(LocalNow());
 }
 
@@ -167,8 +168,12 @@ uint32_t ActivityData::GetServerTime() {
     m_serverTime += SecondsBetween(m_serverTimeStamp, now);
     m_serverTimeStamp = now;
     // The server turns the day at its first request of the day; a player who stays on past midnight sees the day's
-    // claims open again as it does. A time set from the server's answer brings its own flags, and turns nothing.
-    if (!isTheSameDay(before, m_serverTime)) Role::getInstance()->TurnDay();
+    // claims open again as it does, and the day's counters are asked for again. A time set from the server's answer
+    // brings its own flags, and turns nothing.
+    if (!isTheSameDay(before, m_serverTime)) {
+        Role::getInstance()->TurnDay();
+        m_dayTurned = true;
+    }
     return m_serverTime;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ActivityStates.h"
@@ -95,6 +96,8 @@ public:
     void SetServerTime(uint32_t time);
     /// Runs on with the device's clock, but never back.
     uint32_t GetServerTime();
+    /// Whether the server's day has turned since this was last asked, while its time ran on here.
+    bool TakeDayTurn() { return std::exchange(m_dayTurned, false); }
 
     void UpdateActvityState(const act_state_list& list);
     void UpdateActvityStateTime();
@@ -122,6 +125,7 @@ private:
 
     uint32_t m_serverTime = 0;
     uint32_t m_serverTimeStamp = 0;
+    bool m_dayTurned = false;
     std::optional<uint32_t> m_exchangeGiftEnd;  ///< Read from its table once.
 };
 

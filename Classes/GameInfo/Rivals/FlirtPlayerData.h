@@ -41,8 +41,6 @@ public:
     Countdown refreshCountdown;  ///< Until strangers can be refreshed for free.
     uint32_t strangersBar = 0;   ///< The bar whose strangers these are.
     uint32_t glamourGain = 0;    ///< From the last fight.
-    /// A fight's answer came, and the role's totals have not: they end its messages, after what it found.
-    bool totalsDue = false;
 };
 
 }  // namespace QXGame

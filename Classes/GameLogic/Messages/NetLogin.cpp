@@ -166,6 +166,12 @@ RequestResult NetLogin::RequestUseRole(int roleIndex) {
     return role ? SendAs(role->role_id, Cmd::UseRole, Enter().accountId) : kRequestNotSent;
 }
 
+RequestResult NetLogin::RequestDayCounters() {
+    const SEnterInfo& enter = Enter();
+    if (!enter.inGame || enter.activeRoleId == 0 || enter.loginWord == LoginWord::Pending) return kRequestNotSent;
+    return SendAs(enter.activeRoleId, Cmd::UseRole, enter.accountId);
+}
+
 RequestResult NetLogin::RequestGetPackage() {
     return net::Send(Cmd::PackageMeta);
 }
@@ -239,6 +245,16 @@ void NetLogin::_CreateRoleCallBack(int result, char* body, unsigned length) {
 }
 
 void NetLogin::_UseRoleCallBack(int result, char* body, unsigned length) {
+    if (Enter().inGame && Enter().loginWord != LoginWord::Pending) {
+        // Asked for at a new day, in the game: the listing that follows it is not waited for, and goes unread.
+        net::SilentReply(result, {body, length}, [](const enter_role_res& entered) {
+            if (!ENGINE_CHECK(entered.role.role_id == Enter().activeRoleId)) return false;
+            Role::getInstance()->TakeDayCounters(entered.role);
+            Logic().hydrangea().ballsLeftToday = entered.role.hydrangea_balls_left;
+            return true;
+        });
+        return;
+    }
     ChainReply(result, {body, length}, [](const enter_role_res& entered) {
         const role_base_info& role = entered.role;
         PlayerInfoManager::GetSigleton().AddPlayer(role.role_id, role.name.view(), role.user_type,

@@ -19,6 +19,9 @@ public:
     static RequestResult RequestUserRoleList();
     static RequestResult RequestCreateRole(create_role_info role, int serverIndex);
     static RequestResult RequestUseRole(int roleIndex);
+    /// In the game, the same request asks for the role's record again, for the day's counters of a new day. The cards,
+    /// the package and the rest of the record stay as they are.
+    static RequestResult RequestDayCounters();
 
     static RequestResult RequestGetPackage();
     /// Each asks for the first batch of its kind that is still to fetch.

@@ -146,7 +146,6 @@ void NetRivals::_FlirtEnermyOpponentCallBack(int result, char* body, unsigned le
 void NetRivals::_FlirtFightCallBack(int result, char* body, unsigned length) {
     net::ChallengeReply(result, {body, length}, [](const OpponentFight& fight) {
         const int built = FightForStrength(fight);
-        Logic().flirt().totalsDue = built == net::kSuccess;
         // A reward pushed ahead of this answer has the experience in its totals already.
         if (!std::exchange(Logic().fight().experienceApplied, true)) Role::getInstance()->addExpr(fight.experience_won);
         return built;

@@ -96,7 +96,6 @@ void NetRole::_UpdateRoleDataCallBack(int result, char* body, unsigned length) {
         role.setStrength(totals.strength);
         role.setEnergy(totals.energy);
         role.SetVIPLevel(totals.vip_level);
-        QXGame::Logic().flirt().totalsDue = false;
     });
 }
 

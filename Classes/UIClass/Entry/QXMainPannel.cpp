@@ -178,25 +178,19 @@ bool QXMainPannel::popActivity() {
     QXGame::ActivityData& activity = Logic().activity();
     QXGame::QXHydrangeaData::GrabNotice& grab = Logic().hydrangea().grabNotice;
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
-    // One centre serves every page that asks for it at once: its tabs hold them all, and a second one, opening
-    // behind the first, would make its close seem to do nothing.
-    const auto openCentre = [&](uint32_t page) {
-        Logic().tyrant().popUp = activity.circusee.popUp = false;
-        if (HasLevel(kNoticePageLevel)) activity.notices.hasNewNotice = false;
-        OpenActivityCentre(page);
-    };
-
+    // One page a tick: the panel does not tick while the centre covers the main screen, so the next page that asks for
+    // it opens once the player has closed the first.
     if (take(Logic().tyrant().popUp))
-        openCentre(QXGame::kTyrantActivity);
+        OpenActivityCentre(QXGame::kTyrantActivity);
     else if (take(activity.circusee.popUp))
-        openCentre(QXGame::kGuildWarActivity);
+        OpenActivityCentre(QXGame::kGuildWarActivity);
     else if (HasLevel(kBallNoticeLevel) && take(grab.pending))
         QXYesNoDialog::ShowEvent(YesNoEvent::HydrangeaBall, 0, nullptr, 0,
                                  Text2(kTextBallTaken, grab.ballId, grab.grabber));
     else if (HasFirstWeekRewards() && activity.signIn.info.available != 0 && take(activity.signIn.popUp))
         OpenFirstWeekRewards();
     else if (HasLevel(kNoticePageLevel) && take(activity.notices.hasNewNotice))
-        openCentre(QXGame::kNoticeActivity);
+        OpenActivityCentre(QXGame::kNoticeActivity);
     else
         return false;
     return true;

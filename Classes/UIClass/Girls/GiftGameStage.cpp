@@ -325,7 +325,6 @@ void GiftGameStage::pose(Pose pose) {
 
 void GiftGameStage::lookAt(float x) {
     m_tileScene->MoveCameraTo({x, 0});
-    m_player->sprite()->setPosition({x + m_spacing * kStepsBehindFigure, m_ground});
 }
 
 // ---- For the square's event ----

@@ -87,7 +87,7 @@ private:
     void _setToAutoState(bool on);
     void throwDie(engine::Point velocity, float seconds);
     void idle(float delta);
-    /// Moves the camera to `x` on the board, and the player along with it.
+    /// Moves the camera to `x` on the board; the player stands where he is on the screen.
     void lookAt(float x);
 
     SGiftMissionRTState* m_board = nullptr;

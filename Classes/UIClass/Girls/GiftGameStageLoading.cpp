@@ -33,9 +33,8 @@ constexpr Point kHintAt{200, 5};
 constexpr float kGap = 2;
 constexpr float kWantedScale = 1;
 constexpr float kMarkerScale = 0.7f;
-constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1, kShadowZ = -1;
-/// The player walks behind the counters, which show their gifts in front of him, and before the paving.
-constexpr int kFigureZ = 1, kCounterZ = 2;
+constexpr int kMarkerZ = -3, kBackdropZ = -1, kDieZ = 1;
+constexpr int kCounterZ = 2;
 constexpr float kLuckySignScale = 0.6f, kAutoFlagScale = 1.25f;
 constexpr Point kLuckySignAt{0.5f, 0.65f};
 constexpr Point kFeet{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0},
@@ -136,13 +135,14 @@ bool GiftGameStage::loadFigure() {
     m_player = std::make_unique<Utility::QXActor>();
     if (!ENGINE_CHECK(m_player->InitWith(m_playerDesc))) return false;
     pose(Pose::Idle);
-    const auto figure = engine::share(m_player->sprite());
-    Place(*figure, kFeet, {m_spacing * kStepsBehindFigure, m_ground});
+    // The player stands still on the front layer, in front of the counters, while the board scrolls under him.
+    const Point standing{m_spacing * kStepsBehindFigure, m_ground};
     const auto shadow = engine::make<engine::Sprite>("Common.plist:cmYingZi.png");
-    Place(*shadow, kCentre, figure->size().at(kFeet));
-    figure->add(shadow, kShadowZ);
-    m_tileScene->AddObjectToLayer(figure, ESceneLayerType::Near);
-    figure->setZOrder(kFigureZ);  // the actor's own depth would put him in front of everything
+    Place(*shadow, kCentre, standing);
+    m_tileScene->AddObjectToLayer(shadow, ESceneLayerType::Front);
+    const auto figure = engine::share(m_player->sprite());
+    Place(*figure, kFeet, standing);
+    m_tileScene->AddObjectToLayer(figure, ESceneLayerType::Front);
     SetPlayerToPos(m_board->currentSquare);
 
     m_die = std::make_unique<Utility::QXActor>();

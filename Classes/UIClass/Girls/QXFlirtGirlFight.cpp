@@ -125,8 +125,9 @@ void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
                 m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
                 if (autoDialog) autoDialog->onFightEnd(false, ResultCode::WrongPvpResult);
             } else if (autoDialog) {
+                // No playback: the rewards at once, from the answer. The totals that may follow only set the panels.
                 m_bAutoFought = true;
-                showRewardOnceTold();
+                _showReward();
             } else {
                 m_bFightShown = true;
                 QXFightScene::ShowFight(true);
@@ -134,12 +135,6 @@ void QXFlirtGirlUI::OnWaitingEnd(int waitId) {
             break;
         default: ENGINE_CHECK(false);
     }
-}
-
-/// What the fight found comes after its answer, and the role's totals after that: they end what it brings.
-void QXFlirtGirlUI::showRewardOnceTold() {
-    if (!Logic().flirt().totalsDue) return _showReward();
-    NextFrame(m_pSceneLayer, [this] { showRewardOnceTold(); });
 }
 
 void QXFlirtGirlUI::_showReward() {

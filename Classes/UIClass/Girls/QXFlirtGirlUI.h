@@ -75,7 +75,6 @@ private:
     void fling();
     void releasePressed();
     void offerStrength();
-    void showRewardOnceTold();
     void _showReward();
     void countStreak(bool won);
     void _checkGuid();

@@ -6,6 +6,7 @@
 #include "GameInfoCenter.h"
 #include "GuidMissionData.h"
 #include "QXActivityFrameUI.h"
+#include "QXBeatRichData.h"
 #include "QXCommonConfigTable.h"
 #include "QXGuidDialog.h"
 #include "QXHydrangeaData.h"
@@ -260,18 +261,20 @@ TEST_F(MainScreen, APageHeldBackStillComesBeforeANotice) {
     EXPECT_TRUE(shows("今晚有烟花")) << "the notice comes next";
 }
 
-/// At a login while the spectating event runs, its page and the new notices both ask for the activity centre: it opens
-/// once, on the event's page, and closing it goes back to the main screen.
-TEST_F(MainScreen, TheActivityCentreOpensOnceForAllThatAskForIt) {
+/// At a login in the tyrant's window, his page and the new notices both ask for the activity centre: one centre at a
+/// time, the tyrant's page first, and the notice board once the player has closed it.
+TEST_F(MainScreen, TheActivityCentreOpensForEachPageInTurn) {
     becomeRole(60, 4);
     Logic().activity().notices.hasNewNotice = true;
-    Logic().activity().circusee.popUp = true;
+    Logic().tyrant().popUp = true;
     enter();
     const size_t below = engine::director().sceneCount();
-    wait(3);
-    ASSERT_EQ(engine::director().sceneCount(), below + 1);
-    ASSERT_TRUE(find<QXActivityFrameUI>());
-    tap("onClose");
+    for (const bool notices : {false, true}) {
+        wait(3);
+        ASSERT_EQ(engine::director().sceneCount(), below + 1) << notices;
+        ASSERT_TRUE(find<QXActivityFrameUI>());
+        tap("onClose");
+    }
     wait(3);
     EXPECT_EQ(engine::director().sceneCount(), below);
     EXPECT_TRUE(find<QXMainUILayer>());

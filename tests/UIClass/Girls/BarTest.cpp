@@ -245,6 +245,34 @@ TEST_F(Bar, AutoFlirtStopsAtARefusalWithItsTotalsAndShowsNamesAsTheyAre) {
     takeErrors();
 }
 
+/// A server that sends no totals after the fight: each cycle still ends with its answer, the next one fights, and a
+/// stop ends the loop after the cycle under way.
+TEST_F(Bar, AutoFlirtGoesOnAndStopsWithoutTheTotals) {
+    role.SetVIPLevel(2);
+    openBar();
+    tap("onAutoFight");
+    wait(1.2);
+    tap("m_pRightButton");
+    wait(4.2);
+    ASSERT_EQ(sent().size(), 1u);
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(0.5);
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "30");
+    EXPECT_EQ(Logic().flirt().autoFightLog.back(), Text2(474));
+
+    wait(1.2);
+    tap("m_pRightButton");
+    wait(3);
+    ASSERT_EQ(sent().size(), 1u) << "the cycle under way";
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(0.5);
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "60");
+    EXPECT_EQ(Logic().flirt().autoFightLog.back(), Text2(480));
+    EXPECT_FALSE(Logic().flirt().autoFight);
+    wait(5);
+    EXPECT_TRUE(sent().empty());
+}
+
 /// The last stranger is beaten, so that the list is asked for again, and that fails: the fight is still told of, with
 /// the child that it found after the answer, and the loop ends with the line of its cause.
 class AutoFlirtRefreshRefused : public Bar, public testing::WithParamInterface<bool> {};
@@ -262,7 +290,7 @@ TEST_P(AutoFlirtRefreshRefused, StillTellsOfTheFightOnceItsMessagesAreIn) {
     ASSERT_EQ(sent().size(), 1u);
 
     deliver(Cmd::FlirtFight, 0, fightBytes());
-    wait(0.5);  // what it found is late, and nothing is told before the totals that end its messages
+    wait(0.5);  // the cycle ends with the answer to the refresh, by when what the fight found is in
     EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "0");
     const std::string vitals =
         u32(role.getExpr()) + u32(role.getCoin()) + u8(role.getStrength()) + u16(role.getEnergy()) + u8(role.getStar());

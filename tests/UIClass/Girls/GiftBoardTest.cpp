@@ -1,6 +1,7 @@
 #include "GameLogicInfo.h"
 #include "GiftGameStage.h"
 #include "MissionState.h"
+#include "QXGiftShowModel.h"
 #include "QXWaitingDialog.h"
 #include "ScreenTest.h"
 
@@ -63,6 +64,29 @@ TEST_F(GiftBoard, ItsButtonsDoNothingOnceTheBoardIsLeft) {
     stage.onAutoRandomClick();
     stage.onClose();
     EXPECT_EQ(stage.state(), QXGame::EGiftStageState::Waiting);
+}
+
+/// The board scrolls under the player, who stands in front of the counters with his shadow at his feet.
+TEST_F(GiftBoard, ThePlayerStandsStillInFrontOfTheCounters) {
+    QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
+    board.SetNeedsByMainCard(11001);
+    stage.OnEnter();
+    board.word = QXGame::kWordDone;
+    board.counterCards = {200101, 200201, 200301, 200401, 200501, 200601, 200102};
+    while (stage.IsLoading()) ASSERT_TRUE(stage.OnLoadRes());
+    wait(1);
+
+    const engine::Node* player = find("seesee");
+    ASSERT_TRUE(player);
+    const engine::Point standing = player->positionInWorld();
+    for (const int square : {0, 3, 6, 9}) {
+        stage.SetPlayerToPos(square);
+        EXPECT_EQ(player->positionInWorld(), standing) << square;
+        const auto shown = findAll<QXGiftShowModel>();
+        ASSERT_FALSE(shown.empty()) << square;
+        for (const QXGiftShowModel* model : shown) EXPECT_TRUE(player->drawsOver(*model)) << square;
+    }
+    stage.OnLeave();
 }
 
 }  // namespace
