@@ -1,10 +1,12 @@
 // kelmora-gallery [--longest] [FILTER...] draws the entries whose "Area-Name" contains a filter, or all of them, to
 // gallery/ in the build folder; with --longest other players have the longest names and the largest numbers, and
-// each picture's name ends in "-longest". It fails on a logged error, on settled text under the least size of type or
-// cut off by the edge of the screen or of its list and, with no filter, on a registered class that no picture shows.
+// each picture's name ends in "-longest". It fails on a logged error, on settled text under the least size of type
+// (save under a shade that makes it a preview) or cut off by the edge of the screen or of its list and, with no
+// filter, on a registered class that no picture shows.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +17,7 @@
 #include "Options.h"
 #include "engine/Files.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "engine/Window.h"
 
 namespace {
@@ -107,20 +110,46 @@ std::vector<std::pair<const engine::Label*, float>> settledLabels() {
     return found;
 }
 
-/// Names each label at rest that is drawn smaller than the least size of type.
-std::string smallTextOf(const std::string& picture) {
-    std::ostringstream faults;
-    for (const auto& [label, points] : settledLabels())
-        if (points < kLeastPoints - 0.05f)
-            faults << picture << ": '" << desktop::textOf(*label) << "' (" << label->name() << ") is drawn at "
-                   << points << " points, under " << kLeastPoints << "\n";
-    return faults.str();
-}
-
 /// Whether `inner` lies in `outer`, give or take those margins on the sides and at the top and bottom.
 bool liesWithin(const engine::Rect& inner, const engine::Rect& outer, float across, float down) {
     return inner.x >= outer.x - across && inner.right() <= outer.right() + across && inner.y >= outer.y - down &&
            inner.top() <= outer.top() + down;
+}
+
+/// The share of a white letter's light that still shows through `node` drawn over it, when the node fills its box,
+/// or 1. Its opacity is taken with that of every ancestor, also of those that do not fade their children, so that a
+/// shade is never thought darker than it is drawn.
+float lightThrough(const engine::Node& node) {
+    const auto* picture = dynamic_cast<const engine::Sprite*>(&node);
+    const bool fills = (picture && picture->frame() && !dynamic_cast<const engine::Bar*>(picture)) ||
+                       dynamic_cast<const engine::ColorLayer*>(&node);
+    if (!fills) return 1;
+    float opacity = 1;
+    for (const engine::Node* layer = &node; layer; layer = layer->parent()) opacity *= layer->opacity() / 255.0f;
+    const engine::Color tint = node.color();
+    const float brightest = std::max({tint.r, tint.g, tint.b}) / 255.0f;
+    return 1 - opacity * (1 - brightest);
+}
+
+/// Whether a shade drawn over the label, covering all its letters, dims it to less than half: it then shows a
+/// preview, such as a carousel's side cells, that is read only once it is lit.
+bool isShaded(const engine::Label& label) {
+    constexpr float kReadableLight = 0.5f;
+    const engine::Rect letters = label.worldTransform().apply(label.textBox());
+    return std::ranges::any_of(desktop::visibleNodes(), [&](const engine::Node* node) {
+        return node->drawsOver(label) && lightThrough(*node) < kReadableLight &&
+               liesWithin(letters, node->boxInWorld(), 0, 0);
+    });
+}
+
+/// Names each label at rest that is drawn smaller than the least size of type, unless a shade dims it.
+std::string smallTextOf(const std::string& picture) {
+    std::ostringstream faults;
+    for (const auto& [label, points] : settledLabels())
+        if (points < kLeastPoints - 0.05f && !isShaded(*label))
+            faults << picture << ": '" << desktop::textOf(*label) << "' (" << label->name() << ") is drawn at "
+                   << points << " points, under " << kLeastPoints << "\n";
+    return faults.str();
 }
 
 /// Where a label's letters may lie: on the screen and inside the lists that hold it. Along the way that a list
