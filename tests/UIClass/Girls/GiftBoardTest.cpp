@@ -15,6 +15,18 @@ protected:
     GiftBoard() { stage.Initialize(); }
     ~GiftBoard() override { stage.UnInitialize(); }
 
+    /// Enters a board built for the first girl, with a counter of each kind and the second star of the first.
+    void enterBuilt() {
+        QXGame::Logic().giftBoard().SetNeedsByMainCard(11001);
+        stage.OnEnter();
+        QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
+        board.word = QXGame::kWordDone;
+        board.counterCards = {200101, 200201, 200301, 200401, 200501, 200601, 200102};
+    }
+    void load() {
+        while (stage.IsLoading()) ASSERT_TRUE(stage.OnLoadRes());
+    }
+
     GiftGameStage stage;
 };
 
@@ -49,13 +61,9 @@ TEST_F(GiftBoard, TheStarUpTipFollowsWhatTheGirlWants) {
 }
 
 TEST_F(GiftBoard, ItsButtonsDoNothingOnceTheBoardIsLeft) {
-    QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
-    board.SetNeedsByMainCard(11001);
-    stage.OnEnter();
-    board.word = QXGame::kWordDone;
-    board.counterCards = {200101, 200201, 200301, 200401, 200501, 200601, 200102};
-    board.targetSquare = 3;
-    while (stage.IsLoading()) ASSERT_TRUE(stage.OnLoadRes());
+    enterBuilt();
+    QXGame::Logic().giftBoard().targetSquare = 3;
+    load();
     for (int frame = 0; frame < 60; ++frame) stage.Update(0, 1 / 30.f), wait(1 / 30.f);
     ASSERT_EQ(stage.state(), QXGame::EGiftStageState::Waiting);
 
@@ -68,12 +76,8 @@ TEST_F(GiftBoard, ItsButtonsDoNothingOnceTheBoardIsLeft) {
 
 /// The board scrolls under the player, who stands in front of the counters with his shadow at his feet.
 TEST_F(GiftBoard, ThePlayerStandsStillInFrontOfTheCounters) {
-    QXGame::SGiftMissionRTState& board = QXGame::Logic().giftBoard();
-    board.SetNeedsByMainCard(11001);
-    stage.OnEnter();
-    board.word = QXGame::kWordDone;
-    board.counterCards = {200101, 200201, 200301, 200401, 200501, 200601, 200102};
-    while (stage.IsLoading()) ASSERT_TRUE(stage.OnLoadRes());
+    enterBuilt();
+    load();
     wait(1);
 
     const engine::Node* player = find("seesee");
