@@ -120,7 +120,6 @@ TEST_F(Crowd, LinesThatDoNotLogInOrFallSilentAreClosedAndOneAddressCannotTakeEve
 TEST_F(Crowd, ALoginCostsAsMuchOnAServerOfTwoThousandAccountsAsOnANewOne) {
     desktop::LocalServer fresh({.dataDir = scratchDir() / "fresh", .seed = 1});
     desktop::LocalServer crowded({.dataDir = scratchDir() / "crowded", .seed = 1});
-    RawClient onFresh(loginServerOf(fresh));
     RawClient onCrowded(loginServerOf(crowded));
     constexpr int kAccounts = 2000, kBatch = 200;
     for (int first = 0; first < kAccounts; first += kBatch) {
@@ -132,6 +131,8 @@ TEST_F(Crowd, ALoginCostsAsMuchOnAServerOfTwoThousandAccountsAsOnANewOne) {
         for (int reply = 0; reply < kBatch; ++reply) ASSERT_EQ(onCrowded.receive().result, 0);
     }
     ASSERT_EQ(accountIdIn(onCrowded.ask(0x8203, 0, RawClient::loginBody("a token of account 7"))), kFirstAccountId + 7);
+    // Only now: a line that had waited, not logged in, while the crowd came would outlast the suite's short patience.
+    RawClient onFresh(loginServerOf(fresh));
 
     // Side by side, so that whatever else the machine does falls on both alike.
     constexpr int kLogins = 100;
