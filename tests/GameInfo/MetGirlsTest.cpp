@@ -54,6 +54,15 @@ TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
     EXPECT_EQ(metIds().size(), 26u);
 }
 
+// A meeting's list says who left; the list that the met girls' screen asks for as it opens no longer does.
+TEST_F(MetGirlsTest, AGoodbyeWaitsPastTheNextListUntilItIsSaid) {
+    receive(girlBytes(1, kStaying, 3600) + girlBytes(2, kGone, 0));
+    receive(girlBytes(1, kStaying, 3599));
+    ASSERT_EQ(girls.goneGirls.size(), 1u);
+    EXPECT_EQ(+girls.goneGirls.front().girl_id, 2u);
+    EXPECT_EQ(metIds(), (Ids{1}));
+}
+
 TEST_F(MetGirlsTest, AStayExpiresOnceAndAStayForGoodNever) {
     receive(girlBytes(1, kStaying, 1) + girlBytes(2, kStaying, 86400) + girlBytes(3, kStaying, 86401) +
             girlBytes(4, kBeingAdopted, 1, 2));

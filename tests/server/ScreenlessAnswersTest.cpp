@@ -44,6 +44,7 @@ public:
 
     /// The first girl of the first offer; returns her id.
     uint32_t meet() {
+        stage("progress 2");  // her first girl is rescued
         test::OfferScreen offer;
         QXGame::UI().connectGirl = &offer;
         EXPECT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
