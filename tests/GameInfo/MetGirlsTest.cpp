@@ -61,6 +61,14 @@ TEST_F(MetGirlsTest, AGoodbyeWaitsPastTheNextListUntilItIsSaid) {
     ASSERT_EQ(girls.goneGirls.size(), 1u);
     EXPECT_EQ(+girls.goneGirls.front().girl_id, 2u);
     EXPECT_EQ(metIds(), (Ids{1}));
+
+    // Her goodbye was said when her own countdown ran out: the server's list that says she left says nothing new.
+    girls.goneGirls.clear();
+    girls.farewelled.push_back(1);
+    receive(girlBytes(1, kGone, 0) + girlBytes(3, kStaying, 3600));
+    EXPECT_TRUE(girls.goneGirls.empty());
+    EXPECT_TRUE(girls.farewelled.empty());
+    EXPECT_EQ(metIds(), (Ids{3}));
 }
 
 TEST_F(MetGirlsTest, AStayExpiresOnceAndAStayForGoodNever) {

@@ -27,7 +27,7 @@ void MeetGirlData::loadMeetGirls(std::span<const mgirl_info> received) {
     for (const mgirl_info& girl : received.first(std::min(received.size(), kMostGirls))) {
         if (girl.state != mgirl_info::kGone)
             metGirls.push_back(girl);
-        else if (!isGone(girl))
+        else if (std::erase(farewelled, girl.girl_id) == 0 && !isGone(girl))
             goneGirls.push_back(girl);
         if (girl.state == mgirl_info::kBeingAdopted) addGiveGift(girl.template_id);
     }
