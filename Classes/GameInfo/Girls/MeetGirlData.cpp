@@ -20,14 +20,15 @@ void MeetGirlData::loadMeetGirls(std::span<const mgirl_info> received) {
     givenGifts.clear();
     metGirls.clear();
     // The server lists a girl as gone once: her goodbye waits for a screen that says it, past the lists that follow.
-    const auto isGone = [this](const mgirl_info& girl) {
-        return std::ranges::count(goneGirls, girl.girl_id, [](const mgirl_info& each) { return each.girl_id; }) > 0;
+    const auto isGone = [this](uint32_t girlId) {
+        return std::ranges::count(goneGirls, girlId, [](const mgirl_info& each) { return +each.girl_id; }) > 0;
     };
 
     for (const mgirl_info& girl : received.first(std::min(received.size(), kMostGirls))) {
+        const uint32_t girlId = girl.girl_id;
         if (girl.state != mgirl_info::kGone)
             metGirls.push_back(girl);
-        else if (std::erase(farewelled, girl.girl_id) == 0 && !isGone(girl))
+        else if (std::erase(farewelled, girlId) == 0 && !isGone(girlId))
             goneGirls.push_back(girl);
         if (girl.state == mgirl_info::kBeingAdopted) addGiveGift(girl.template_id);
     }
