@@ -11,7 +11,8 @@ namespace desktop {
 
 class Launcher {
 public:
-    /// Throws if the window or the server cannot be had.
+    /// Throws if the window or the server cannot be had; ends the program, saying so, if the window does not come in
+    /// time.
     explicit Launcher(const Options& options);
     ~Launcher();
 

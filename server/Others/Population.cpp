@@ -76,7 +76,10 @@ void raiseCard(Equipment& card, uint32_t level) {
         if (const UplevelExprRecord* row = QXUplevelExprTable::getInstance()->getRecord(card.getType(), next))
             info.experienceGained += row->neededExperience;
     if (info.experienceGained == 0 || card.uplevelCalc(info) != ResultCode::Success) return;
-    card.uplevelSet({card.getId(), info.newLevel, 0, info.experienceLeft, card.getRepGlm() + info.attributeGain});
+    card.uplevelSet({.card_id = card.getId(),
+                     .level = info.newLevel,
+                     .experience = info.experienceLeft,
+                     .attributes = card.getRepGlm() + info.attributeGain});
 }
 
 class Maker {
