@@ -119,6 +119,11 @@ void QXMainUILayer::onEnter() {
     _CheckWolfTip();
     showLateFeatures();
     QXGame::Center().chat().tickerHeight = kTickerAboveTheDock;
+    // The free uses come back with the day's counters; the daily missions and the sign-in are asked for again.
+    m_dayTurn.Start(this, [this] {
+        showLevelLocks();
+        fetchDailyState();
+    });
 }
 
 void QXMainUILayer::onExit() {
@@ -152,6 +157,7 @@ void QXMainUILayer::fetchDailyState() {
     AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::ActnessList), this, [this](int) {
         _CheckActivityNotify();
         showChildDraw();
+        _CheckWolfTip();
     });
 }
 

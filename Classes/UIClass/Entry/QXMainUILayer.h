@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "DayTurn.h"
 #include "QXCardUIDelegate.h"
 #include "QXEquipDialogDelegate.h"
 #include "QXMainModelUI.h"
@@ -159,5 +160,6 @@ private:
 
     bool m_sliderOpen = false;
     bool m_ownSideShown = true;
+    DayTurnWatch m_dayTurn;
     bool m_switching = false;
 };
