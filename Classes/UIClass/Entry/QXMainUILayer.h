@@ -84,6 +84,8 @@ private:
     void onExit() override;
     void checkUpdates();
     void fetchDailyState();
+    /// Whether a dialog over the screen takes its taps.
+    bool isCovered() const;
     void requestNetConfig();
     void _HttpCallFun(const engine::HttpResponse& response);
     void RefreshFlag();
