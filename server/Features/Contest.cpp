@@ -172,21 +172,24 @@ bool offeredNow(const Contender& contender, uint32_t roleId) {
     return false;
 }
 
-/// Three drawn from those nearest to the option's worth. A new offer leaves out whoever either option offers now,
-/// so that a refresh, or the other option, shows others where there are others; when too few are left, the nearest
-/// of those offered fill it up.
+/// The round's first offer is the three nearest to the option's worth. A later one, by a refresh or by the other
+/// option, leaves out whoever either option offers now, so that it shows others where there are others: three drawn
+/// from the nearest of the rest, and when too few are left, the nearest of those offered fill it up. Nearest first.
 std::vector<Offered> makeOffer(Player& player, const Contender& contender, uint8_t option) {
     const uint32_t worth = worthOf(player);
     const uint32_t wanted = option == 0 ? worth : worth / 100 * kStrongerPercent;
+    const std::vector<uint32_t> nearest =
+        playersNearWorth(player.world(), serverOf(player), wanted, kOfferWindow + kOpponentsOffered * 2, player.id());
+    const bool first = std::ranges::all_of(contender.offers, [](const auto& offer) { return offer.second.empty(); });
     std::vector<uint32_t> fresh, offeredBefore;
-    for (const uint32_t id : playersNearWorth(player.world(), serverOf(player), wanted,
-                                              kOfferWindow + kOpponentsOffered * 2, player.id())) {
+    for (const uint32_t id : nearest) {
         if (offeredNow(contender, id))
             offeredBefore.push_back(id);
-        else if (fresh.size() < kOfferWindow)
+        else if (fresh.size() < (first ? kOpponentsOffered : kOfferWindow))
             fresh.push_back(id);
     }
     std::vector<uint32_t> chosen;
+    if (first) chosen = std::exchange(fresh, {});  // no draw, so the dice stay as they were
     while (chosen.size() < kOpponentsOffered && !fresh.empty()) {
         const auto at = fresh.begin() + player.world().dice().between(0, static_cast<uint32_t>(fresh.size()) - 1);
         chosen.push_back(*at);
@@ -194,8 +197,7 @@ std::vector<Offered> makeOffer(Player& player, const Contender& contender, uint8
     }
     for (const uint32_t id : offeredBefore)
         if (chosen.size() < kOpponentsOffered) chosen.push_back(id);
-    // The strongest first.
-    std::ranges::stable_sort(chosen, std::greater{}, [&](uint32_t id) { return worthOf(player.world().player(id)); });
+    std::ranges::sort(chosen, {}, [&](uint32_t id) { return std::ranges::find(nearest, id) - nearest.begin(); });
     std::vector<Offered> offer;
     for (const uint32_t id : chosen) offer.push_back({id, pointsFor(player, player.world().player(id))});
     return offer;
