@@ -11,17 +11,8 @@
 namespace QXGame {
 namespace {
 
-// The outcome is kept in the flags of the player's cached brief.
-constexpr uint8_t kFoughtFlag = 0x08;
-constexpr uint8_t kBeatenFlag = 0x10;
-
 SPlayerInfo* PlayerAt(const HeldPlayers& players, int index) {
     return index >= 0 && index < std::ssize(players) ? players[index] : nullptr;
-}
-
-EGiftPlayerState StateOf(const SPlayerInfo* player) {
-    if (!player || !(player->brief.flags & kFoughtFlag)) return kGiftPlayerNotFought;
-    return player->brief.flags & kBeatenFlag ? kGiftPlayerBeaten : kGiftPlayerFought;
 }
 
 }  // namespace
@@ -29,22 +20,30 @@ EGiftPlayerState StateOf(const SPlayerInfo* player) {
 void SGiftPlayerInfo::UpdatePlayers(const OpponentList& list) {
     Release();
     players = HoldPlayers(list.entries);
+    m_states.assign(players.size(), kGiftPlayerNotFought);
+}
+
+void SGiftPlayerInfo::Release() {
+    ReleasePlayers(players);
+    m_states.clear();
 }
 
 EGiftPlayerState SGiftPlayerInfo::GetPlayerState(int index) const {
-    return StateOf(PlayerAt(players, index));
+    if (!PlayerAt(players, index) || index >= std::ssize(m_states)) return kGiftPlayerNotFought;
+    return m_states[index];
 }
 
 void SGiftPlayerInfo::SetPlayerState(int index, EGiftPlayerState state) {
-    SPlayerInfo* player = PlayerAt(players, index);
-    if (!player) return;
-    if (state == kGiftPlayerBeaten) player->brief.flags |= kFoughtFlag | kBeatenFlag;
-    if (state == kGiftPlayerFought) player->brief.flags |= kFoughtFlag;
+    if (!PlayerAt(players, index) || (state != kGiftPlayerBeaten && state != kGiftPlayerFought)) return;
+    if (m_states.size() < players.size()) m_states.resize(players.size(), kGiftPlayerNotFought);
+    // A beaten player stays beaten.
+    if (m_states[index] != kGiftPlayerBeaten) m_states[index] = state;
 }
 
 bool SGiftPlayerInfo::IsAllFight() const {
-    return std::ranges::all_of(
-        players, [](const SPlayerInfo* player) { return !player || StateOf(player) == kGiftPlayerBeaten; });
+    for (int index = 0; index < std::ssize(players); ++index)
+        if (players[index] && GetPlayerState(index) != kGiftPlayerBeaten) return false;
+    return true;
 }
 
 void GrabGiftPlayerData::SetNeedsByMainCard(uint32_t girlTemplateId) {
