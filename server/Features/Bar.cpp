@@ -3,6 +3,7 @@
 
 #include "Bar.h"
 
+#include <algorithm>
 #include <set>
 
 #include "CardTables.h"
@@ -83,6 +84,13 @@ std::vector<uint32_t> strangerPool(Player& player) {
     return pool;
 }
 
+/// The first of a list stands in the bar's first place, where the hand of the first lesson points while the guide says
+/// to try one worth less than oneself: the weakest of the page goes there, below the player wherever anyone is.
+void leadWithTheWeakest(World& world, std::vector<uint32_t>& page) {
+    const auto weakest = std::ranges::min_element(page, {}, [&](uint32_t id) { return worthOf(world.player(id)); });
+    if (weakest != page.end()) std::rotate(page.begin(), weakest, std::next(weakest));
+}
+
 // ---- Entering and leaving ----
 
 void enterBar(Player& player, uint8_t bar) {
@@ -119,10 +127,12 @@ OpponentList listStrangers(Player& player, const opponent_list_req& request) {
     if (flirting.nextPage >= pool.size()) flirting.nextPage = 0;
     const size_t end = std::min(pool.size(), flirting.nextPage + kPage);
 
+    std::vector<uint32_t> page(pool.begin() + flirting.nextPage, pool.begin() + static_cast<std::ptrdiff_t>(end));
+    leadWithTheWeakest(player.world(), page);
     OpponentList list{};
-    for (size_t i = flirting.nextPage; i < end; ++i) {
-        list.entries.push_back(briefFor(player, pool[i]));
-        flirting.offered.insert(pool[i]);
+    for (const uint32_t id : page) {
+        list.entries.push_back(briefFor(player, id));
+        flirting.offered.insert(id);
     }
     flirting.nextPage = static_cast<uint32_t>(end);
     list.values[0] = player.role().getDiamond();

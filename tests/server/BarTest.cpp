@@ -67,6 +67,23 @@ TEST_F(Bar, StrangersAreOtherPlayersAndARefreshInTheCooldownCostsDiamonds) {
     EXPECT_EQ(role.getDiamond(), 2u);
 }
 
+/// The first place, where the bar's first lesson points, holds the weakest of the list: below the role, in the first
+/// list of the nearest in worth; the next page is of those farther off, all above him here.
+TEST_F(Bar, TheFirstPlaceHoldsTheWeakestStrangerBelowTheRole) {
+    enterBar(3);
+    const uint32_t own = role.GetOpponentBriefInfo().shown_power;
+    for (const bool refresh : {false, true}) {
+        ASSERT_EQ(strangers(refresh), 0);
+        const QXGame::HeldPlayers& places = logic.flirt().strangers.fighting;
+        ASSERT_FALSE(places.empty());
+        ASSERT_TRUE(places[0]);
+        const uint32_t first = places[0]->brief.shown_power;
+        if (!refresh) EXPECT_LT(first, own);
+        for (const QXGame::SPlayerInfo* player : places)
+            if (player) EXPECT_LE(first, player->brief.shown_power + 0) << refresh;
+    }
+}
+
 TEST_F(Bar, OnlyABarUpToTheStarIsEnteredAndOnlyItsStrangersAreFought) {
     enterBar(5);
     EXPECT_EQ(strangers(false), ResultCode::NoSuchTarget) << "star 3 opens bars 1 to 3";
