@@ -131,6 +131,17 @@ TEST_F(OpponentsTest, AHolderKeepsHisOutcomeWhenAnotherListBringsHimAgain) {
 
     grab.UpdateData(listOf(7, 4));
     EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerNotFought) << "a new set starts unfought";
+
+    // A list after the set was dropped, as the reincarnation screen drops it, or after a login, tells who is beaten.
+    const std::string told = u32(0) + u32(0) + u8(3) + Player{.id = 7, .flags = kTransient | 0x18}.bytes() +
+                             Player{.id = 8, .flags = kTransient | 0x08}.bytes() +
+                             Player{.id = 9, .flags = kTransient | 0x10}.bytes();
+    grab.UpdateData(BodyReader(told).read<OpponentList>());
+    EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerBeaten);
+    EXPECT_EQ(holders.GetPlayerState(1), kGiftPlayerFought);
+    EXPECT_EQ(holders.GetPlayerState(2), kGiftPlayerNotFought) << "never beaten without a fight";
+    bar.UpdateNewPlayer(listOf(7, 3), true);
+    EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerBeaten);
     bar.Clear();
     grab.Clean();
     EXPECT_FALSE(isCached(7));

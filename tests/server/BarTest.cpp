@@ -179,6 +179,38 @@ TEST_F(Bar, AGiftHasFourHoldersAndBeatingThemAllBringsOneMore) {
     EXPECT_EQ(owned(kGift), giftsBefore + 5u) << "one a win, and the extra one";
 }
 
+/// The reincarnation screen drops the holders each time it opens the grab, and a login drops them too: the list that
+/// brings them again tells who was beaten.
+TEST_F(Bar, AHolderBeatenBeforeComesBackMarkedBeaten) {
+    stage("energy 500");
+    QXGame::GrabGiftPlayerData& grab = logic.grabGift();
+    grab.currentGift = kGift;
+    ASSERT_EQ(ask(NetRivals::RequestGetGrabGiftOpponent({kGift, 0, {}})), 0);
+    int beaten = -1;
+    for (int round = 0; round < 8 && beaten < 0; ++round) {
+        const int index = round % 4;
+        ASSERT_EQ(
+            ask(NetRivals::RequestFightOpponent(grab.GetOpponentInfoForGift(kGift)->players.at(index)->brief,
+                                                player_fight_req::kGrabGiftFight, kGift, player_fight_req::kGrabGift)),
+            0);
+        if (logic.fight().won) beaten = index;
+    }
+    ASSERT_GE(beaten, 0);
+
+    for (const bool login : {false, true}) {
+        if (login) {
+            restart();
+            enter();
+        }
+        grab.Clean();
+        grab.currentGift = kGift;
+        ASSERT_EQ(ask(NetRivals::RequestGetGrabGiftOpponent({kGift, 0, {}})), 0);
+        const QXGame::SGiftPlayerInfo& holders = *grab.GetOpponentInfoForGift(kGift);
+        for (int place = 0; place < 4; ++place)
+            EXPECT_EQ(holders.GetPlayerState(place) == QXGame::kGiftPlayerBeaten, place == beaten) << place << login;
+    }
+}
+
 TEST_F(Bar, AGrabWithoutEnergyIsRefusedAndSpendsNothing) {
     ASSERT_EQ(ask(NetRivals::RequestGetGrabGiftOpponent({kGift, 0, {}})), 0);
     logic.grabGift().currentGift = kGift;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardTables.h"
+#include "GirlRecords.h"
 #include "GirlTables.h"
 #include "PlayerInfoManager.h"
 #include "QXCardType.h"
@@ -15,12 +16,19 @@ SPlayerInfo* PlayerAt(const HeldPlayers& players, int index) {
     return index >= 0 && index < std::ssize(players) ? players[index] : nullptr;
 }
 
+/// As the list tells it: a holder beaten before, though the set was dropped meanwhile, comes back beaten.
+EGiftPlayerState ListedState(const opponent_brief_info& holder) {
+    if (!(holder.flags & req_oppo_list_grab::kFought)) return kGiftPlayerNotFought;
+    return holder.flags & req_oppo_list_grab::kBeaten ? kGiftPlayerBeaten : kGiftPlayerFought;
+}
+
 }  // namespace
 
 void SGiftPlayerInfo::UpdatePlayers(const OpponentList& list) {
     Release();
     players = HoldPlayers(list.entries);
-    m_states.assign(players.size(), kGiftPlayerNotFought);
+    m_states.clear();
+    for (const opponent_brief_info& holder : list.entries) m_states.push_back(ListedState(holder));
 }
 
 void SGiftPlayerInfo::Release() {
