@@ -67,20 +67,23 @@ TEST_F(Bar, StrangersAreOtherPlayersAndARefreshInTheCooldownCostsDiamonds) {
     EXPECT_EQ(role.getDiamond(), 2u);
 }
 
-/// The first place, where the bar's first lesson points, holds the weakest of the list: below the role, in the first
-/// list of the nearest in worth; the next page is of those farther off, all above him here.
-TEST_F(Bar, TheFirstPlaceHoldsTheWeakestStrangerBelowTheRole) {
+/// The first place, where the bar's first lesson points, holds one clearly below the role, the strongest of those worth
+/// at most nine tenths of him: there are such in the first list, of the nearest in worth. The next page is of those
+/// farther off, all above him here, and leads with its weakest.
+TEST_F(Bar, TheFirstPlaceHoldsAStrangerClearlyBelowTheRole) {
     enterBar(3);
-    const uint32_t own = role.GetOpponentBriefInfo().shown_power;
+    const uint32_t clearlyBelow = role.GetOpponentBriefInfo().shown_power * 9 / 10;
     for (const bool refresh : {false, true}) {
         ASSERT_EQ(strangers(refresh), 0);
-        const QXGame::HeldPlayers& places = logic.flirt().strangers.fighting;
-        ASSERT_FALSE(places.empty());
-        ASSERT_TRUE(places[0]);
-        const uint32_t first = places[0]->brief.shown_power;
-        if (!refresh) EXPECT_LT(first, own);
-        for (const QXGame::SPlayerInfo* player : places)
-            if (player) EXPECT_LE(first, player->brief.shown_power + 0) << refresh;
+        std::vector<uint32_t> worths;
+        for (const opponent_brief_info& player : shown()) worths.push_back(player.shown_power);
+        ASSERT_FALSE(worths.empty());
+        ASSERT_TRUE(logic.flirt().strangers.fighting.at(0));
+        const uint32_t first = logic.flirt().strangers.fighting[0]->brief.shown_power;
+        std::vector<uint32_t> below;
+        std::ranges::copy_if(worths, std::back_inserter(below), [&](uint32_t worth) { return worth <= clearlyBelow; });
+        EXPECT_EQ(below.empty(), refresh);
+        EXPECT_EQ(first, below.empty() ? std::ranges::min(worths) : std::ranges::max(below)) << refresh;
     }
 }
 
