@@ -5,6 +5,7 @@
 // input with one line, and ends when the input does.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -50,6 +51,19 @@ std::string loginKey(const std::filesystem::path& file) {
     return key;
 }
 
+/// The saves hold every role's mail and chat: the folder and what the server writes in it are for the owner alone, as
+/// is each file that SQLite makes beside the save. Those of a server from before are closed to others too.
+void keepToOwner(const std::filesystem::path& dataDir) {
+    using std::filesystem::perms;
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::permissions(dataDir, perms::owner_all);
+    for (const auto& file : std::filesystem::directory_iterator(dataDir))
+        if (!file.is_symlink())
+            std::filesystem::permissions(file.path(), perms::group_all | perms::others_all,
+                                         std::filesystem::perm_options::remove);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +97,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         options.parse(argc, argv);
-        std::filesystem::create_directories(dataDir);
+        keepToOwner(dataDir);
         loadTables(std::filesystem::absolute(assets), dataDir);
         if (records) server::startRecording(std::filesystem::path(dataDir) / "traffic");
         server::setLoginKey(

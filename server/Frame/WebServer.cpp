@@ -7,8 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "Recording.h"
 
@@ -17,6 +23,9 @@ namespace {
 
 constexpr size_t kLargestBody = 4 << 20;
 constexpr int kBadRequest = 400;
+/// Lines that one address may have served or waiting at once. The game sends its web requests one at a time, and a few
+/// from other programs on its address leave room.
+constexpr size_t kMostFromOneAddress = 8;
 
 using Clock = std::chrono::steady_clock;
 
@@ -82,31 +91,133 @@ private:
     size_t m_end = 0;
 };
 
+/// Runs each task at once, on the thread that accepts, so that the server sees each line as it comes (below).
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 }  // namespace
 
 /// The library's own line waits for each read alone, so that a client that sends a header line now and then would keep
 /// its thread for ever; this one reads through a `PatientStream`, one request a connection.
+///
+/// The library's threads would serve lines in the order in which they came, so that one address could hold them all.
+/// These keep each address to its share: it may have `kMostFromOneAddress` lines served or waiting, and a line over
+/// that is closed as it comes. When a line comes and no thread is free, the address that holds the most threads gives
+/// up the one that it has held longest, if it holds more than one beyond the newcomer's address; and a thread that
+/// comes free takes the line of the address that it serves least.
 class WebServer::Http final : public httplib::Server {
 public:
     explicit Http(Seconds patience) : m_patience(patience) {
-        new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        new_task_queue = [] { return new AtOnce; };
         // What the library sets on each line before it is served: a write that the system takes at once still ends.
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(patience).count();
         set_read_timeout(micros / 1'000'000, micros % 1'000'000);
         set_write_timeout(micros / 1'000'000, micros % 1'000'000);
+        for (size_t thread = 0; thread < kThreads; ++thread) m_threads.emplace_back([this] { serveInTurn(); });
+    }
+    Http(const Http&) = delete;
+
+    ~Http() override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            for (const Line& line : m_served) shutdown(line.socket, SHUT_RDWR);
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+        for (const Line& line : m_waiting) close(line.socket);
     }
 
 private:
+    struct Line {
+        int socket;
+        uint32_t address;  ///< IPv4, in network order
+        bool cut = false;  ///< shut down to make room, and about to let its thread go
+    };
+
+    /// On the thread that accepts, as each line comes.
     bool process_and_close_socket(socket_t socket) override {
-        PatientStream stream(socket, m_patience);
-        bool closed = false;
-        const bool served = process_request(stream, true, closed, nullptr);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping || getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+            held(peer.sin_addr.s_addr) >= kMostFromOneAddress) {
+            close(socket);
+            return false;
+        }
+        m_waiting.push_back({socket, peer.sin_addr.s_addr});
+        if (m_waiting.size() > kThreads - m_served.size()) makeRoomFor(peer.sin_addr.s_addr);
+        m_wake.notify_one();
+        return true;
+    }
+
+    size_t held(uint32_t address) const {
+        const auto of = [address](const Line& line) { return line.address == address; };
+        return std::ranges::count_if(m_served, of) + std::ranges::count_if(m_waiting, of);
+    }
+
+    /// Lines being served, by address, without those that have been cut.
+    std::unordered_map<uint32_t, size_t> threadsHeld() const {
+        std::unordered_map<uint32_t, size_t> threads;
+        for (const Line& line : m_served)
+            if (!line.cut) ++threads[line.address];
+        return threads;
+    }
+
+    void makeRoomFor(uint32_t newcomer) {
+        std::unordered_map<uint32_t, size_t> threads = threadsHeld();
+        const auto most = std::ranges::max_element(threads, {}, [](const auto& address) { return address.second; });
+        if (most == threads.end() || most->second <= threads[newcomer] + 1) return;
+        const auto longest =
+            std::ranges::find_if(m_served, [&](const Line& line) { return !line.cut && line.address == most->first; });
+        longest->cut = true;
+        shutdown(longest->socket, SHUT_RDWR);  // its read or write fails at once
+    }
+
+    /// The waiting line of the address that has the fewest threads, then the fewest lines; the oldest among equals.
+    std::list<Line>::iterator fairest() {
+        std::unordered_map<uint32_t, size_t> threads = threadsHeld(), lines;
+        for (const Line& line : m_served) ++lines[line.address];
+        for (const Line& line : m_waiting) ++lines[line.address];
+        const auto rank = [&](const Line& line) { return std::pair(threads[line.address], lines[line.address]); };
+        auto next = m_waiting.begin();
+        for (auto line = next; line != m_waiting.end(); ++line)
+            if (rank(*line) < rank(*next)) next = line;
+        return next;
+    }
+
+    void serveInTurn() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping) return;
+            const auto next = fairest();
+            m_served.splice(m_served.end(), m_waiting, next);
+            const Line line = m_served.back();
+            lock.unlock();
+
+            PatientStream stream(line.socket, m_patience);
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+            shutdown(line.socket, SHUT_RDWR);
+
+            lock.lock();
+            // Closed only once it is no longer listed, so that no cut can reach a later line given the same number.
+            m_served.erase(next);
+            close(line.socket);
+        }
     }
 
     Seconds m_patience;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::list<Line> m_waiting;  ///< in the order in which they came
+    std::list<Line> m_served;   ///< in the order in which they were taken
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
 };
 
 WebServer::WebServer(const Routes& routes, const Run& run, Seconds patience)

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -92,7 +93,11 @@ TEST_F(Places, LoginsFromAFewAddressesKeepNoOtherAddressOut) {
     for (int address = 0; address < kAddresses; ++address) crowd.add(crowdAddress(address), 4);
     const std::string newcomer = crowdAddress(kAddresses);
     crowd.add(newcomer, kEach);
-    EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::ServerTime)), 0) << "the player keeps his place";
+    heard.clear();
+    NetWorker::SendSingleRequestCMD(Cmd::ServerTime);
+    settle();
+    EXPECT_TRUE(connection.IsConnected() && std::ranges::count(heard, int(Cmd::ServerTime)) == 1)
+        << "the player keeps his place";
 
     held = crowd.open();
     int all = 0;
