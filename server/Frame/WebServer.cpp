@@ -23,9 +23,9 @@ namespace {
 
 constexpr size_t kLargestBody = 4 << 20;
 constexpr int kBadRequest = 400;
-/// Lines that one address may have served or waiting at once. The game sends its web requests one at a time, and a few
-/// from other programs on its address leave room.
-constexpr size_t kMostFromOneAddress = 8;
+/// Lines that one address may have served or waiting at once, as many as it may hold of the game's: half of the
+/// threads, so that one address alone always leaves the others some, and the threads' share (below) does the rest.
+constexpr size_t kMostFromOneAddress = 32;
 
 using Clock = std::chrono::steady_clock;
 
@@ -168,9 +168,10 @@ private:
     }
 
     void makeRoomFor(uint32_t newcomer) {
-        std::unordered_map<uint32_t, size_t> threads = threadsHeld();
+        const std::unordered_map<uint32_t, size_t> threads = threadsHeld();
+        const size_t own = threads.contains(newcomer) ? threads.at(newcomer) : 0;
         const auto most = std::ranges::max_element(threads, {}, [](const auto& address) { return address.second; });
-        if (most == threads.end() || most->second <= threads[newcomer] + 1) return;
+        if (most == threads.end() || most->second <= own + 1) return;
         const auto longest =
             std::ranges::find_if(m_served, [&](const Line& line) { return !line.cut && line.address == most->first; });
         longest->cut = true;

@@ -182,7 +182,7 @@ TEST_F(Places, HalfRequestsOfAFewAddressesLeaveTheUpdateCheckAThread) {
     struct Case {
         int addresses, lines;
     };
-    for (const Case crowd : {Case{1, 128}, Case{16, 128}}) {
+    for (const Case crowd : {Case{1, 128}, Case{4, 128}, Case{16, 128}}) {
         HalfRequests half(server->endpoint(), crowd.addresses, crowd.lines);
         usleep(300'000);
         double longest = 0;
