@@ -251,8 +251,15 @@ WebServer::WebServer(const Routes& routes, const Run& run, Seconds patience)
 
     m_http->set_payload_max_length(kLargestBody);
     m_http->set_tcp_nodelay(true);
+    int listening = -1;
+    m_http->set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     m_port = m_http->bind_to_any_port(kLoopback);
-    if (m_port < 0) throw std::runtime_error("cannot listen for HTTP on loopback");
+    // The library waits for five lines to be accepted, and drops those that come beyond them, which then try again only
+    // a second later: a crowd that comes back as soon as it is cut would hold up the others' lines so.
+    if (m_port < 0 || listen(listening, SOMAXCONN) != 0) throw std::runtime_error("cannot listen for HTTP on loopback");
     m_thread = std::thread([this] { m_http->listen_after_bind(); });
     while (!m_http->is_running()) std::this_thread::yield();  // until then it could not be stopped
 }

@@ -143,6 +143,7 @@ private:
         std::string from;
     };
     static constexpr double kMostSeconds = 60;
+    static constexpr useconds_t kBreathUs = 5'000;  // between two rounds of comebacks, for the machine's sake
 
     void connect(Line& line) {
         if (line.socket >= 0) close(line.socket);
@@ -168,6 +169,7 @@ private:
                 connect(m_lines[at]);
                 ++m_comebacks;
             }
+            usleep(kBreathUs);
         }
     }
 
