@@ -26,6 +26,8 @@ constexpr int kBadRequest = 400;
 /// Lines that one address may have served or waiting at once, as many as it may hold of the game's: half of the
 /// threads, so that one address alone always leaves the others some, and the threads' share (below) does the rest.
 constexpr size_t kMostFromOneAddress = 32;
+/// Lines served or waiting, of all addresses: so many, with the game's, leave the process files to spare.
+constexpr size_t kMostLines = 256;
 
 using Clock = std::chrono::steady_clock;
 
@@ -105,9 +107,10 @@ public:
 ///
 /// The library's threads would serve lines in the order in which they came, so that one address could hold them all.
 /// These keep each address to its share: it may have `kMostFromOneAddress` lines served or waiting, and a line over
-/// that is closed as it comes. When a line comes and no thread is free, the address that holds the most threads gives
-/// up the one that it has held longest, if it holds more than one beyond the newcomer's address; and a thread that
-/// comes free takes the line of the address that it serves least.
+/// that is closed as it comes, as is one over `kMostLines` unless an address that holds more gives way. When a line
+/// comes and no thread is free, the address that holds the most threads gives up the one that it has held longest, if
+/// it holds more than one beyond the newcomer's address; and a thread that comes free takes the line of the address
+/// that it serves least.
 class WebServer::Http final : public httplib::Server {
 public:
     explicit Http(Seconds patience) : m_patience(patience) {
@@ -144,7 +147,7 @@ private:
         socklen_t size = sizeof peer;
         const std::lock_guard lock(m_mutex);
         if (m_stopping || getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
-            held(peer.sin_addr.s_addr) >= kMostFromOneAddress) {
+            held(peer.sin_addr.s_addr) >= kMostFromOneAddress || !placeFor(peer.sin_addr.s_addr)) {
             close(socket);
             return false;
         }
@@ -157,6 +160,22 @@ private:
     size_t held(uint32_t address) const {
         const auto of = [address](const Line& line) { return line.address == address; };
         return std::ranges::count_if(m_served, of) + std::ranges::count_if(m_waiting, of);
+    }
+
+    /// Whether a line of the address may come: when all places are held, the address that holds the most lines among
+    /// those that wait gives up the one that came last, if it holds more than one beyond the newcomer's.
+    bool placeFor(uint32_t newcomer) {
+        if (m_served.size() + m_waiting.size() < kMostLines) return true;
+        std::unordered_map<uint32_t, size_t> lines;
+        for (const Line& line : m_served) ++lines[line.address];
+        for (const Line& line : m_waiting) ++lines[line.address];
+        const auto last = std::max_element(m_waiting.rbegin(), m_waiting.rend(), [&](const Line& a, const Line& b) {
+            return lines[a.address] < lines[b.address];
+        });
+        if (last == m_waiting.rend() || lines[last->address] <= lines[newcomer] + 1) return false;
+        close(last->socket);
+        m_waiting.erase(std::next(last).base());
+        return true;
     }
 
     /// Lines being served, by address, without those that have been cut.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,12 +131,23 @@ public:
     }
     HalfRequests(const HalfRequests&) = delete;
     ~HalfRequests() {
-        m_stop = true;
-        m_thread.join();
+        stop();
         for (const Line& line : m_lines) close(line.socket);
     }
 
     int comebacks() const { return m_comebacks; }
+
+    /// Stops them coming back, and counts those that the server still holds.
+    int held() {
+        stop();
+        usleep(100'000);
+        int open = 0;
+        for (const Line& line : m_lines) {
+            char byte;
+            open += recv(line.socket, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        }
+        return open;
+    }
 
 private:
     struct Line {
@@ -144,6 +156,11 @@ private:
     };
     static constexpr double kMostSeconds = 60;
     static constexpr useconds_t kBreathUs = 5'000;  // between two rounds of comebacks, for the machine's sake
+
+    void stop() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
 
     void connect(Line& line) {
         if (line.socket >= 0) close(line.socket);
@@ -184,7 +201,8 @@ TEST_F(Places, HalfRequestsOfAFewAddressesLeaveTheUpdateCheckAThread) {
     struct Case {
         int addresses, lines;
     };
-    for (const Case crowd : {Case{1, 128}, Case{4, 128}, Case{16, 128}}) {
+    constexpr int kMostFromOneAddress = 32, kMostOfAll = 256;
+    for (const Case crowd : {Case{1, 128}, Case{4, 128}, Case{16, 128}, Case{16, 512}}) {
         HalfRequests half(server->endpoint(), crowd.addresses, crowd.lines);
         usleep(300'000);
         double longest = 0;
@@ -198,9 +216,12 @@ TEST_F(Places, HalfRequestsOfAFewAddressesLeaveTheUpdateCheckAThread) {
             EXPECT_NE(Utility::ParseKeyValues(answer->body)["login_server"], "");
             usleep(200'000);
         }
-        std::printf("%d half requests of %d addresses, %d comebacks: the longest update check took %.3f s\n",
-                    crowd.lines, crowd.addresses, half.comebacks(), longest);
-        EXPECT_LT(longest, 1.0) << crowd.addresses << " addresses";
+        const int comebacks = half.comebacks(), held = half.held();
+        std::printf("%d half requests of %d addresses, %d comebacks, %d held: the longest update check took %.3f s\n",
+                    crowd.lines, crowd.addresses, comebacks, held, longest);
+        EXPECT_LT(longest, 1.0) << crowd.lines << " of " << crowd.addresses << " addresses";
+        EXPECT_LE(held, std::min(kMostFromOneAddress * crowd.addresses, kMostOfAll))
+            << crowd.lines << " of " << crowd.addresses;
     }
 }
 
