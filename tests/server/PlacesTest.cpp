@@ -82,7 +82,10 @@ private:
 TEST_F(Places, LoginsFromAFewAddressesKeepNoOtherAddressOut) {
     LoggedInCrowd crowd(announced("login_server"));
     constexpr int kAddresses = 8, kEach = 32;
+    const auto start = Clock::now();
     for (int address = 0; address < kAddresses; ++address) crowd.add(crowdAddress(address), kEach);
+    std::printf("%d lines of %d addresses logged in within %.3f s\n", kAddresses * kEach, kAddresses,
+                secondsSince(start));
     std::map<std::string, int> held = crowd.open();
     ASSERT_EQ(held.size(), size_t{kAddresses});
     for (const auto& [from, lines] : held) ASSERT_EQ(lines, kEach) << from << ": the places are all taken";
@@ -103,6 +106,9 @@ TEST_F(Places, LoginsFromAFewAddressesKeepNoOtherAddressOut) {
     held = crowd.open();
     int all = 0;
     for (const auto& [from, lines] : held) all += lines;
+    std::printf("after the crowd came back:");
+    for (const auto& [from, lines] : held) std::printf(" %s holds %d;", from.c_str(), lines);
+    std::printf("\n");
     EXPECT_EQ(all, 255) << "the player holds the last place";
     EXPECT_GE(held[newcomer], kEach / 2) << "the new address took places of those that held more";
     for (const auto& [from, lines] : held) EXPECT_LE(lines, held[newcomer] + 1) << from;
