@@ -48,6 +48,18 @@ double peakBytes(pid_t process) {
     throw std::runtime_error("the system does not tell the peak memory");
 }
 
+Resident residentNow(pid_t process) {
+    constexpr double kKibibyte = 1024;
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    Resident resident;
+    for (std::string word; status >> word;) {
+        double kibibytes = 0;
+        if (word == "RssAnon:" && status >> kibibytes) resident.anonymous = kibibytes * kKibibyte;
+        if ((word == "RssFile:" || word == "RssShmem:") && status >> kibibytes) resident.files += kibibytes * kKibibyte;
+    }
+    return resident;
+}
+
 double liveHeapBytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd);

@@ -18,6 +18,12 @@ size_t allocations();
 
 /// The most that the process has had resident.
 double peakBytes(pid_t process);
+/// What the process has resident now: memory of its own, and pages of files (its code and libraries among them).
+struct Resident {
+    double anonymous = 0, files = 0;
+};
+Resident residentNow(pid_t process);
+
 /// Allocated and not yet freed, in this process.
 double liveHeapBytes();
 

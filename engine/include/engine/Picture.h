@@ -110,4 +110,15 @@ private:
 
 Pictures& pictures();
 
+/// A texture that the GPU holds, for an account of where memory goes.
+struct HeldTexture {
+    /// Empty for one that is not read from a file: a page of glyphs, a picture of the screen, one drawn by the game.
+    std::string file;
+    size_t bytes = 0;
+    bool isGlyphPage = false;
+    /// Whether the last pass drew it.
+    bool drawnLast = false;
+};
+std::vector<HeldTexture> heldTextures();
+
 }  // namespace engine
