@@ -377,7 +377,7 @@ std::vector<HeldTexture> Canvas::held() const {
         const size_t pixels = size_t(std::lround(1 / uploaded.texel.x)) * size_t(std::lround(1 / uploaded.texel.y));
         const Texture* file = uploaded.reloadable;
         held.push_back({file ? file->m_path : std::string(), pixels * (uploaded.isInk ? 2 : 4), uploaded.isInk,
-                        uploaded.lastUse == m_pass});
+                        file && file->m_decoding, uploaded.lastUse == m_pass});
     }
     return held;
 }

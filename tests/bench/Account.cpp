@@ -46,15 +46,22 @@ void PeakAccount::frame() {
             if (texture.drawnLast && !texture.file.empty()) m_drawnBy[texture.file] = screen;
     }
 
+    look();
+}
+
+void PeakAccount::look() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     if (usage.ru_maxrss <= m_peakKibibytes) return;
     m_peakKibibytes = usage.ru_maxrss;
 
+    const std::vector<engine::HeldTexture> held = engine::heldTextures();
     Snapshot now;
     now.resident = residentNow(getpid());
     for (const engine::HeldTexture& texture : held) {
-        if (texture.isGlyphPage)
+        if (texture.isDecoding)
+            now.decoding += double(texture.bytes);
+        else if (texture.isGlyphPage)
             now.glyphPages += double(texture.bytes);
         else if (texture.file.empty())
             now.otherTextures += double(texture.bytes);
@@ -84,11 +91,12 @@ void PeakAccount::report(double bareBytes, const Resident& bare) {
         reportPart("pictures of " + screen, bytes);
         pictures += bytes;
     }
+    reportPart("pictures decoded and not yet uploaded", peak.decoding);
     reportPart("pages of glyphs", peak.glyphPages);
     reportPart("other textures: the screen's picture for a transition, drawn masks", peak.otherTextures);
     reportPart("tables", tables);
     reportPart("layouts", m_layouts);
-    const double named = pictures + peak.glyphPages + peak.otherTextures + tables + m_layouts;
+    const double named = pictures + peak.decoding + peak.glyphPages + peak.otherTextures + tables + m_layouts;
     reportPart("the heap kept free: of the launcher's reserve, and freed since", peak.free);
     // Both hold a GL context, its buffers and the driver's own memory.
     reportPart("the rest of the game's own memory (nodes, sound, the GL driver's), less the bare window's",

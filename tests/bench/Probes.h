@@ -4,12 +4,16 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace bench {
 
 /// Real seconds since some moment in the past.
 double now();
+
+/// Called after each texture is given its pixels.
+std::function<void()>& afterUpload();
 
 /// So far, on this thread.
 double secondsInDriver();

@@ -381,7 +381,9 @@ void memory(const Path& journeys) {
     {
         Game game(Game::Mode::Drawn, journeys);
         game.onFrame = [&](const FrameCost&) { account.frame(); };
+        afterUpload() = [&] { account.upload(); };
         game.play({"include tutorial.txt"});
+        afterUpload() = nullptr;
         report("memory", peakBytes(getpid()) / bare);
         report("bare-memory", bare);
         account.weighLayouts();

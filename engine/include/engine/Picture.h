@@ -116,6 +116,8 @@ struct HeldTexture {
     std::string file;
     size_t bytes = 0;
     bool isGlyphPage = false;
+    /// Of one whose file is being decoded: its pixels are in the game's memory, not yet the driver's.
+    bool isDecoding = false;
     /// Whether the last pass drew it.
     bool drawnLast = false;
 };
