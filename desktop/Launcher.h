@@ -50,6 +50,8 @@ private:
     std::vector<std::string> m_errors;
     std::time_t m_sharedTime = 0;
     unsigned m_frames = 0;
+    /// The scene that the last frame ran.
+    const void* m_scene = nullptr;
 };
 
 }  // namespace desktop
