@@ -50,7 +50,7 @@ private:
     std::vector<std::string> m_errors;
     std::time_t m_sharedTime = 0;
     unsigned m_frames = 0;
-    /// The scene that the last frame ran.
+    /// The last scene that a frame ran once its change was over.
     const void* m_scene = nullptr;
 };
 

@@ -97,6 +97,8 @@ void PeakAccount::report(double bareBytes, const Resident& bare) {
     reportPart("tables", tables);
     reportPart("layouts", m_layouts);
     const double named = pictures + peak.decoding + peak.glyphPages + peak.otherTextures + tables + m_layouts;
+    // As the allocator counts it: pages that it has given back are among them, so only the sum of this and the next
+    // is what is resident.
     reportPart("the heap kept free: of the launcher's reserve, and freed since", peak.free);
     // Both hold a GL context, its buffers and the driver's own memory.
     reportPart("the rest of the game's own memory (nodes, sound, the GL driver's), less the bare window's",
