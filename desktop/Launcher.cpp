@@ -126,6 +126,11 @@ void Launcher::frame(bool timePasses) {
     if (!m_display || !m_display->isInBackground()) {
         m_app.answer();
         interval = m_runFrame();
+        // The first scene is start-up's, which the reserve is for. Each later one has let go of what the last held.
+        const engine::Director& director = engine::director();
+        if (director.runningScene() != m_scene && !director.isChangingScene()) {
+            if (std::exchange(m_scene, director.runningScene())) giveBackFreeHeap();
+        }
     }
     if (m_display) m_display->finishFrame(interval);
     // A headless game draws nothing, so it decodes no pictures; KELMORA_DRAW_EVERY=N has it draw every Nth frame off

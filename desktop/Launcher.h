@@ -51,6 +51,8 @@ private:
     std::vector<std::string> m_errors;
     std::time_t m_sharedTime = 0;
     unsigned m_frames = 0;
+    /// The last scene that a frame ran once its change was over.
+    const void* m_scene = nullptr;
 };
 
 }  // namespace desktop
