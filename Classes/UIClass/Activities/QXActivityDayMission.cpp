@@ -81,7 +81,8 @@ void QXActivityDayMission::showTasks() {
         m_pMissionList->ScrollToEntry(entry, false);
     }
 
-    m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch, .opensAtTop = false},
+    // Four tiers are a little more than the view holds: the list opens on the first one, whole, at the top.
+    m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch},
                         [](int entry) { return QXActivityMissionRewardCell::CreateCell(entry + 1); });
 }
 

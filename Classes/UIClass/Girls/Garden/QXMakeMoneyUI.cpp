@@ -120,6 +120,14 @@ void QXMakeMoneyUI::onEnter() {
     NextFrame(this, [this] { DelayRequest(); });
     m_bPicking = false;
     every("seconds", 1, [this](float) { _onSeconds(); });
+    // The server gives the day's free shakes and visits back at midnight.
+    m_dayTurn.Start(this, [this] {
+        if (Garden().ownGardenShown)
+            showShakes();
+        else
+            m_pVisitCost->setData(CostLabelTypeEnum::FreeUses,
+                                  Role::getInstance()->getFreeNum(FreeNumTypeEnum::GardenVisit));
+    });
 }
 
 void QXMakeMoneyUI::onExit() {
