@@ -134,7 +134,8 @@ void MainGameStage::_CheckDayTurn() {
     ActivityData& activity = Logic().activity();
     activity.GetServerTime();
     if (!activity.TakeDayTurn()) return;
-    Logic().shop().AskForTheDay();
+    const SEnterInfo& enter = Logic().enter();
+    if (enter.inGame && enter.activeRoleId != 0 && enter.loginWord != LoginWord::Pending) Logic().shop().AskForTheDay();
     if (NetWorker::RequestDayCounters() != kRequestSent) activity.EndDayTurn();
 }
 
