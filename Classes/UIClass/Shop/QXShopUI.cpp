@@ -120,11 +120,12 @@ void QXShopUI::onEnter() {
     NextFrame(m_pTipLayer, [this] { _onRequestUpdate(); });
     showBalances();
     every(kTimer, 1, [this](float) { _onTimeUpdate(); });
-    // The day's purchases have come before the day's counters: the prices and what is left to buy start afresh.
-    // A buy-count dialog over it redraws its own goods, and hears from the row that opened it.
+    // The day's purchases have come before the day's counters: the prices and what is left to buy start afresh. A
+    // buy-count dialog over the list redraws its own goods, and hears from the row that opened it; the draws, whose
+    // show must not be cut short, buy nothing by the day.
     m_dayTurn.Start(this, [this] {
         WhenUncovered(*this, "day-turn", [this] {
-            if (m_tab != Tab::None) ResetGoods();
+            if (m_tab != Tab::None && DrawOn(m_tab) == EShopFlashCardType::None) loadData();
         });
     });
 
