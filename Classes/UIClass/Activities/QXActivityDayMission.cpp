@@ -81,7 +81,7 @@ void QXActivityDayMission::showTasks() {
         m_pMissionList->ScrollToEntry(entry, false);
     }
 
-    // Four tiers are a little more than the view holds: the list opens on the first one, whole, at the top.
+    // The view holds four tiers; more would open on the first, whole, at the top.
     m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch},
                         [](int entry) { return QXActivityMissionRewardCell::CreateCell(entry + 1); });
 }
