@@ -128,10 +128,15 @@ void MainGameStage::_UpdateEnergyCD() {
 void MainGameStage::_CheckDayTurn() {
     // The server's clock is read in every frame, so that the day turns here in the frame in which it passes midnight,
     // and not only when something happens to read it. The server renews the day's counters at midnight, and tells of
-    // them in the role's record; whoever asked nothing gets nothing, and the screens redraw what they have.
+    // them in the role's record, and of the day's purchases in the shop's answer; whoever asked nothing gets nothing,
+    // and the screens redraw what they have. The shop is asked first, so that its answer is in when the screens
+    // redraw on the record's.
     ActivityData& activity = Logic().activity();
     activity.GetServerTime();
-    if (activity.TakeDayTurn() && NetWorker::RequestDayCounters() != kRequestSent) activity.EndDayTurn();
+    if (!activity.TakeDayTurn()) return;
+    const SEnterInfo& enter = Logic().enter();
+    if (enter.inGame && enter.activeRoleId != 0 && enter.loginWord != LoginWord::Pending) Logic().shop().AskForTheDay();
+    if (NetWorker::RequestDayCounters() != kRequestSent) activity.EndDayTurn();
 }
 
 void MainGameStage::_UpdateServerRequest() {

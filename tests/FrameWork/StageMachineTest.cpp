@@ -136,7 +136,8 @@ TEST_F(StageMachine, AsksForTheDaysCountersInTheFrameInWhichTheClockPassesMidnig
     EXPECT_TRUE(sent().empty());
     EXPECT_FALSE(activity.DayCountersDue());
     frameAfter(1.5);
-    EXPECT_EQ(sent(), std::vector{Cmd::UseRole});
+    EXPECT_EQ(sent(), (std::vector{Cmd::ShopInfo, Cmd::UseRole}))
+        << "the day's purchases first, so that they are in when the screens redraw on the record";
     EXPECT_TRUE(activity.DayCountersDue());
     frameAfter(1);
     EXPECT_TRUE(sent().empty()) << "asked once";

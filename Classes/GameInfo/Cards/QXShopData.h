@@ -69,6 +69,8 @@ public:
     void UpdateTime();
     /// Asks for the shop again once its refresh is due; true when the request went out.
     bool CheckUpdate();
+    /// The server forgets the day's purchases at midnight: asks for the new day's at once, unless a request is out.
+    bool AskForTheDay();
 
     void UpdatePickData(const pick_state_list& list);
     void UpdatePickData(const set_pick_state_req& change);

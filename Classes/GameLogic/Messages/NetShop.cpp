@@ -90,6 +90,11 @@ bool QXShopData::CheckUpdate() {
     return refreshPending;
 }
 
+bool QXShopData::AskForTheDay() {
+    refresh.Start(0);
+    return CheckUpdate();
+}
+
 RequestResult NetShop::RequestShopBuy(uint32_t goodsId, uint8_t count) {
     const RequestResult result = net::Send(Cmd::ShopBuy, shop_buy_req{goodsId, count});
     SShopPropState goods;

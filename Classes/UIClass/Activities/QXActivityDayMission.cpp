@@ -81,7 +81,8 @@ void QXActivityDayMission::showTasks() {
         m_pMissionList->ScrollToEntry(entry, false);
     }
 
-    m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch, .opensAtTop = false},
+    // The view holds four tiers; more would open on the first, whole, at the top.
+    m_pRewardList->Show(actness.rewardStates.size(), {.pitch = kTierPitch},
                         [](int entry) { return QXActivityMissionRewardCell::CreateCell(entry + 1); });
 }
 

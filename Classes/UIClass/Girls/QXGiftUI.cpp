@@ -133,6 +133,14 @@ void QXGiftUI::onEnter() {
         m_listAsked = AwaitReply(NetGirls::RequestGetMeetGirlList());
         if (!m_listAsked) runEnterUI(girls().metGirls.size());
     });
+    // The prices of a longer stay and of adopting at once rise with the day's purchases, which the server forgets at
+    // midnight.
+    m_dayTurn.Start(this, [this] {
+        const mgirl_info* girl = centreGirl();
+        if (!girl) return;
+        if (m_meetLayer->isVisible()) m_keepPrice->setData(CostLabelTypeEnum::Diamonds, KeepLongerPrice());
+        if (m_adoptLayer->isVisible()) m_adoptNowPrice->setData(CostLabelTypeEnum::Diamonds, adoptNowPrice(*girl));
+    });
 }
 
 void QXGiftUI::onExit() {

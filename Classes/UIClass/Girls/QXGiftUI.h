@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DayTurn.h"
 #include "GirlRecords.h"
 #include "GirlTables.h"
 #include "OpenScreens.h"
@@ -132,5 +133,6 @@ private:
     bool m_reloadAfterSlide = false;
     /// The list was asked for on entry, behind the waiting dialog.
     bool m_listAsked = false;
+    DayTurnWatch m_dayTurn;
     engine::Point m_touchStart;
 };

@@ -54,7 +54,7 @@ void QXGiftUI::onDeleteGirl() {
 
 void QXGiftUI::onKeepGirl() {
     const mgirl_info* girl = centreGirl();
-    if (!girl) return;
+    if (!girl || m_dayTurn.Due()) return;
     if (StaysForGood(*girl)) return;
     const uint32_t price = KeepLongerPrice();
     if (HasDiamonds(price)) ask(kKeepGirlLonger, EGirlWordType::AskPrice, price);
@@ -77,7 +77,7 @@ void QXGiftUI::onAdopt() {
 
 void QXGiftUI::onAdoptNow() {
     const mgirl_info* girl = centreGirl();
-    if (!girl) return;
+    if (!girl || m_dayTurn.Due()) return;
     const uint32_t price = adoptNowPrice(*girl);
     if (HasDiamonds(price)) ask(kAdoptGirlForDiamonds, EGirlWordType::AskPrice, price);
 }

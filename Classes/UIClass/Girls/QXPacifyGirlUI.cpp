@@ -58,6 +58,8 @@ void QXPacifyGirlUI::onEnter() {
     QXGame::UI().pacify = this;
     loadGirlList();
     every(kCountdownTimer, 1, [this](float) { onUpdateMeetCountdown(); });
+    // The price of a longer stay rises with the day's purchases, which the server forgets at midnight.
+    m_dayTurn.Start(this, [this] { m_lableKeepPrice->setText(std::to_string(KeepLongerPrice())); });
 }
 
 void QXPacifyGirlUI::onExit() {
@@ -197,7 +199,7 @@ void QXPacifyGirlUI::runPacify(const opt_mgirl_res& answer) {
 }
 
 void QXPacifyGirlUI::onButtonKeepClick() {
-    if (m_girl.girl_id == 0 || m_keptGirl != 0) return;
+    if (m_girl.girl_id == 0 || m_keptGirl != 0 || m_dayTurn.Due()) return;
     if (StaysForGood(m_girl)) return;
     const uint32_t price = KeepLongerPrice();
     if (!Player().checkDiamond(price, false)) return ShowError(ResultCode::NotEnoughDiamonds);

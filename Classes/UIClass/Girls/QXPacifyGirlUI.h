@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "DayTurn.h"
 #include "GirlRecords.h"
 #include "OpenScreens.h"
 #include "engine/Button.h"
@@ -60,4 +61,5 @@ private:
     /// What was sent, which the answer applies to.
     uint32_t m_pacifiedGirl = 0;
     uint32_t m_keptGirl = 0;
+    DayTurnWatch m_dayTurn;
 };

@@ -58,20 +58,33 @@ void QXSaleDialog::bind(engine::Binder& layout) {
     layout.handler("onCancel", &QXSaleDialog::onCancel);
 }
 
+void QXSaleDialog::onEnter() {
+    ModalDialog::onEnter();
+    // The server forgets the day's purchases at midnight, and the price falls back with them.
+    m_dayTurn.Start(this, [this] {
+        if (const auto goods = FindGoods(m_goodsId); goods && m_goodsId != 0) showPrice(*goods);
+    });
+}
+
 void QXSaleDialog::SetInfo(uint32_t goodsId, bool fromShop, bool lackTip) {
     const auto goods = FindGoods(goodsId);
     if (!ENGINE_CHECK(goods.has_value())) return showCount(0);
 
     m_goodsId = goodsId;
-    m_unitPrice = UnitPrice(*goods);
-    m_mostCount = MostCount(*goods, m_unitPrice);
-    showCount(1);
+    m_count = 1;
+    showPrice(*goods);
 
     const auto* prop = QXCardTable::getInstance()->getAs<PropCardRecord>(goods->propId);
     if (!prop) return;
     if (prop->useMode == UseMode::AtOnce) m_instantProp = prop;
     const int tip = m_instantProp && !fromShop ? ShortageText(prop->useType, lackTip) : kTextHowMany;
     m_pBuyTip->setText(Text2(tip, prop->name));
+}
+
+void QXSaleDialog::showPrice(const QXGame::SShopPropState& goods) {
+    m_unitPrice = UnitPrice(goods);
+    m_mostCount = MostCount(goods, m_unitPrice);
+    showCount(std::clamp(m_count, 1u, std::max(m_mostCount, 1u)));
 }
 
 void QXSaleDialog::showCount(uint32_t count) {
@@ -92,7 +105,8 @@ bool QXSaleDialog::hasRoomForMore() const {
 }
 
 void QXSaleDialog::onAdd() {
-    if (m_goodsId == 0) return;
+    // Until the new day's purchases have come, the most that may be bought is yesterday's.
+    if (m_goodsId == 0 || m_dayTurn.Due()) return;
     if (m_count < m_mostCount && hasRoomForMore()) return showCount(m_count + 1);
     QXErrorPopUI::showPop(Text2(kTextLimitReached), EPopMsgType::Success);
 }
@@ -102,7 +116,7 @@ void QXSaleDialog::onSub() {
 }
 
 void QXSaleDialog::onBuy() {
-    if (m_goodsId == 0) return;
+    if (m_goodsId == 0 || m_dayTurn.Due()) return;
     if (Role::getInstance()->getDiamond() < cost()) return offerRecharge();
 
     const RequestResult request = NetShop::RequestShopBuy(m_goodsId, static_cast<uint8_t>(m_count));

@@ -1,6 +1,7 @@
 // The buy-count dialog: so many pieces of one of the shop's goods, for diamonds.
 #pragma once
 
+#include "DayTurn.h"
 #include "QXSaleDialogDelegate.h"
 #include "QXShopUI.h"
 #include "Toolkit.h"
@@ -17,7 +18,10 @@ public:
     void onYesNoChoose(bool yes, int tag) override;
 
 private:
+    void onEnter() override;
     void SetInfo(uint32_t goodsId, bool fromShop, bool lackTip);
+    /// The unit price and the most pieces, which the day's purchases so far decide.
+    void showPrice(const QXGame::SShopPropState& goods);
     void showCount(uint32_t count);
     uint32_t cost() const { return m_count * m_unitPrice; }
     /// Whether the pieces chosen so far leave the player's energy or strength short of full.
@@ -42,4 +46,5 @@ private:
     uint32_t m_unitPrice = 0;
     uint32_t m_mostCount = 0;
     uint32_t m_count = 0;
+    DayTurnWatch m_dayTurn;
 };

@@ -5,6 +5,7 @@
 
 #include "ActivityData.h"
 #include "ChatData.h"
+#include "DialogCover.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "NetWorker.h"
@@ -119,6 +120,14 @@ void QXShopUI::onEnter() {
     NextFrame(m_pTipLayer, [this] { _onRequestUpdate(); });
     showBalances();
     every(kTimer, 1, [this](float) { _onTimeUpdate(); });
+    // The day's purchases have come before the day's counters: the prices and what is left to buy start afresh. A
+    // buy-count dialog over the list redraws its own goods, and hears from the row that opened it; the draws, whose
+    // show must not be cut short, buy nothing by the day.
+    m_dayTurn.Start(this, [this] {
+        WhenUncovered(*this, "day-turn", [this] {
+            if (m_tab != Tab::None && DrawOn(m_tab) == EShopFlashCardType::None) loadData();
+        });
+    });
 
     QXGuidIndex::HideGuid(true);
     if (std::exchange(Guider().m_bShopGuidPending, false)) QXGuidIndex::ShowGuid(false);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "DayTurn.h"
 #include "QXFirstRechargeDelegate.h"
 #include "ShopGoods.h"
 #include "SubTags.h"
@@ -24,6 +25,8 @@ public:
     void ShowValueChange();
     /// Whether a wait, a dialog or a reward view lies over it.
     bool IsCovered() const;
+    /// The day has turned, and the rows may still show yesterday's prices and what is left to buy.
+    bool DayTurnDue() const { return m_dayTurn.Due(); }
 
     void OnRechargeClicked(engine::Node* cell, uint32_t productId) override;
     void OnRechargeRewardAdopted() override;
@@ -91,4 +94,5 @@ private:
     bool m_halfSaleNoted = false;
     bool m_halfRechargeNoted = false;
     uint32_t m_tickerHeightBefore = 0;
+    DayTurnWatch m_dayTurn;
 };

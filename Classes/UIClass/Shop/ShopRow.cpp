@@ -39,7 +39,7 @@ void ShopRow::showOffer(const SShopPropState& goods) {
 
 void ShopRow::onBuy() {
     // A row that was made after a reward view opened is asked about touches before that view.
-    if (m_shop && m_shop->IsCovered()) return;
+    if (m_shop && (m_shop->IsCovered() || m_shop->DayTurnDue())) return;
     if (const auto goods = FindGoods(m_goodsId)) buy(*goods);
 }
 

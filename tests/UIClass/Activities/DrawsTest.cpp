@@ -113,8 +113,9 @@ TEST_F(Draws, AcrossMidnightTheTurnTableWaitsForTheNewDaysFreeDraws) {
     activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 1);
     wait(1.5);
     const auto asked = sent();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].command, static_cast<uint16_t>(Cmd::UseRole));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].command, static_cast<uint16_t>(Cmd::ShopInfo));
+    EXPECT_EQ(asked[1].command, static_cast<uint16_t>(Cmd::UseRole));
     EXPECT_TRUE(press().empty());
     EXPECT_FALSE(shows("钻石不足"));
 

@@ -86,11 +86,11 @@ void QXActivityLottery::onEnter() {
     m_secondsLeft = static_cast<int>(Logic().activity().GetActvityStateTime(QXGame::kLotteryActivity));
     _showCountDown();
     m_seenChanges = Logic().activity().lotteryChanges;
-    AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery), this, [this](int result) {
-        if (result == ResultCode::Success) _followState();
-    });
+    _askForRounds();
     every("time", 1, [this](float) { UpDataTime(); });
     every("follow", kFollowSeconds, [this](float) { _followState(); });
+    // The server starts the day's rounds afresh at midnight and tells of them only in the lottery's own answer.
+    m_dayTurn.Start(this, [this] { _askForRounds(); });
 
     const auto lamps = [](bool firstLit) {
         return act::forever(act::sequence({firstLit ? act::show() : act::hide(), act::delay(kLampSeconds),
@@ -102,6 +102,15 @@ void QXActivityLottery::onEnter() {
 
 void QXActivityLottery::onExit() {
     stopEverything();
+}
+
+void QXActivityLottery::_askForRounds() {
+    m_askAgain = m_spinning || m_spinAsked;
+    if (m_askAgain || m_roundsAsked) return;
+    m_roundsAsked = AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::EnterLottery), this, [this](int result) {
+        m_roundsAsked = false;
+        if (result == ResultCode::Success) _followState();
+    });
 }
 
 void QXActivityLottery::_followState() {
@@ -206,7 +215,8 @@ bool QXActivityLottery::CheckEnough() {
 }
 
 void QXActivityLottery::Action() {
-    if (m_spinning || m_spinAsked) return;
+    // Until the day's rounds have come, the stake shown may be yesterday's round's, or no round may seem left.
+    if (m_spinning || m_spinAsked || m_roundsAsked || m_dayTurn.Due()) return;
     if (m_pickUpsShown) {
         ChargeMoney();
         CloseEffect();
@@ -222,6 +232,7 @@ void QXActivityLottery::Action() {
         m_spinAsked = false;
         m_pickUpsShown = false;
         ChargeMoney();
+        if (m_askAgain) _askForRounds();
     };
     m_spinAsked = AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::DoLottery), this, [this, refused](int result) {
         if (result == ResultCode::Success)
@@ -253,6 +264,7 @@ void QXActivityLottery::SelectPrize() {
     const int64_t won = std::max<int64_t>(m_balanceBeforeWin, 0);
     const uint32_t each = coins() ? kCoinsPerPickUp : kDiamondsPerPickUp;
     _setShowedMoneys(static_cast<size_t>(won / each), iconPoint(), true);
+    if (m_askAgain) _askForRounds();
 }
 
 void QXActivityLottery::onSpriteTouchBegan(QXTouchSprite* sprite) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 
+#include "DayTurn.h"
 #include "QXTouchSprite.h"
 #include "Toolkit.h"
 
@@ -50,6 +51,8 @@ private:
     bool coins() const;
     engine::Point iconPoint() const;
     void _showCountDown();
+    /// Asks for the day's rounds and redraws them, unless a spin is under way: then once it has ended.
+    void _askForRounds();
 
     void _createMoneys();
     void _resetMoneys();
@@ -93,4 +96,7 @@ private:
     bool m_short = false;
     bool m_spinning = false;
     bool m_spinAsked = false;
+    bool m_roundsAsked = false;  ///< Until the answer comes, the rounds shown may be another day's.
+    bool m_askAgain = false;
+    DayTurnWatch m_dayTurn;
 };

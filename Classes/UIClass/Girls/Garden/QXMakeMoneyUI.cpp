@@ -120,6 +120,15 @@ void QXMakeMoneyUI::onEnter() {
     NextFrame(this, [this] { DelayRequest(); });
     m_bPicking = false;
     every("seconds", 1, [this](float) { _onSeconds(); });
+    // The server gives the day's free shakes and visits back at midnight, and another garden may be tended again.
+    m_dayTurn.Start(this, [this] {
+        Garden().AddUser(0);  // forgets the list of another day
+        if (Garden().ownGardenShown)
+            showShakes();
+        else
+            m_pVisitCost->setData(CostLabelTypeEnum::FreeUses,
+                                  Role::getInstance()->getFreeNum(FreeNumTypeEnum::GardenVisit));
+    });
 }
 
 void QXMakeMoneyUI::onExit() {

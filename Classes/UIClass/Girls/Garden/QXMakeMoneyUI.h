@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DayTurn.h"
 #include "QXConnectionUI.h"
 #include "QXPlantCardUI.h"
 #include "QXPlantModelUI.h"
@@ -105,4 +106,5 @@ private:
     bool m_bRemoveLocked = true;
     bool m_bPicking = false;
     int m_iGuideShown = 0;
+    DayTurnWatch m_dayTurn;
 };

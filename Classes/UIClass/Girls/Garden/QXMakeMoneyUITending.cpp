@@ -107,6 +107,7 @@ void QXMakeMoneyUI::onMoneyClick(engine::Point from) {
 }
 
 void QXMakeMoneyUI::onSwing() {
+    if (m_dayTurn.Due()) return;  // yesterday's shakes may be shown
     if (Garden().GetMakeMoneySpeed() < 1) return QXErrorPopUI::showErrorPop(Text2(kTextPlantFirst));
     send(NetWorker::SendSingleRequestCMD(Cmd::FlowerSwing), [this] {
         showShakes();
@@ -157,7 +158,7 @@ void QXMakeMoneyUI::onGoHome() {
 void QXMakeMoneyUI::tend(bool water) {
     QXGame::SMakeMoneyData& garden = Garden();
     const uint32_t visited = garden.visitedRoleId;
-    if (garden.ownGardenShown || visited == 0) return;
+    if (garden.ownGardenShown || visited == 0 || m_dayTurn.Due()) return;
     if (!garden.IsVisitorHaveFlower()) return QXErrorPopUI::showErrorPop(Text2(kTextNothingGrows));
     if (garden.IsUserOptIn(visited)) return QXErrorPopUI::showErrorPop(Text2(kTextTendedToday));
     if (Role::getInstance()->getFreeNum(FreeNumTypeEnum::GardenVisit) == 0)
