@@ -1,0 +1,217 @@
+// What a crowd of roles costs each request, and what strangers can take from a player: a search, a mailbox, the
+// tyrant's card.
+#include <httplib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+
+#include "KeyValueText.h"
+#include "MailRecords.h"
+#include "RawClient.h"
+#include "ServerTest.h"
+#include "TestPaths.h"
+#include "engine/Clock.h"
+
+using namespace test;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string gameAddressOf(desktop::LocalServer& server) {
+    const auto announce = httplib::Client(server.endpoint()).Get("/config/upgrade.php?platform_id=5");
+    return announce ? Utility::ParseKeyValues(announce->body)["login_server"] : "";
+}
+
+double median(std::vector<double> times) {
+    if (times.empty()) return 0;
+    std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
+/// A search of the friends' screen: by name when one is given, else the suggestions.
+std::string searchBody(const std::string& name) {
+    return record(55, {{0, u8(name.empty() ? 1 : 2)}, {9, name}});
+}
+
+std::string mailBody(uint32_t writer, uint32_t receiver, const std::string& name) {
+    return record(243, {{4, u8(mail_info::kFromPlayer)},
+                        {5, u32(receiver)},
+                        {9, u32(writer)},
+                        {13, name},
+                        {105, "海风很大，记得添衣。"},
+                        {241, u8(mail_info::kNew)}});
+}
+
+/// Cards and stacked items that the books list.
+uint32_t heldCards(const std::string& books) {
+    uint32_t held = 0;
+    for (size_t start = 0, end = 0; start < books.size(); start = end + 2) {
+        end = std::min(books.find("; ", start), books.size());
+        const std::string line = books.substr(start, end - start);
+        if (line.starts_with("card ")) ++held;
+        if (const size_t of = line.find(" of template "); of != std::string::npos)
+            held += std::stoul(line.substr(0, of));
+    }
+    return held;
+}
+
+/// Every request that the game sends and waits an answer for, as the protocol's list of commands names them.
+std::vector<std::pair<std::string, uint16_t>> answeredCommands() {
+    std::ifstream list(sourceDir() / "Classes/Wire/Commands.h");
+    const std::regex entry(R"(^\s*(\w+) = 0x([0-9a-fA-F]{4}),\s*(//.*)?$)");
+    std::vector<std::pair<std::string, uint16_t>> commands;
+    for (std::string line; std::getline(list, line);) {
+        std::smatch parts;
+        if (!std::regex_match(line, parts, entry)) continue;
+        const std::string note = parts[3];
+        if (note.find("push") != std::string::npos || note.find("one-way") != std::string::npos) continue;
+        commands.emplace_back(parts[1], static_cast<uint16_t>(std::stoul(parts[2], nullptr, 16)));
+    }
+    return commands;
+}
+
+/// Those that choose an account or a role, and so would take the measuring line out of its game; they are measured
+/// on lines of their own.
+bool entersOrLogsIn(uint16_t command) {
+    return command >= 0x8200 || command == 0x2001 || command == 0x2003 || command == 0x2005;
+}
+
+/// A player on a server of its own, with the means to ask for anything.
+struct Side {
+    explicit Side(const std::filesystem::path& saves) : server({.dataDir = saves, .seed = 1}) {}
+
+    void makeRoles(int count) {
+        RawClient maker(gameAddressOf(server));
+        for (int made = 0; made < count; ++made)
+            ASSERT_NE(maker.newRole("resident " + std::to_string(made), "岛民" + std::to_string(made)), 0u) << made;
+    }
+    void enter() {
+        client = std::make_unique<RawClient>(gameAddressOf(server));
+        roleId = client->newRole("measurer", "量尺");
+        ASSERT_NE(roleId, 0u);
+        for (const char* words : {"others quiet", "level 60", "vip 10", "diamonds 100000", "coins 10000000",
+                                  "energy 1000", "strength 1000", "others name 800005 海边画家"})
+            server.tell(words);  // throws unless it is done
+    }
+    /// Milliseconds.
+    double timed(uint16_t command, const std::string& body, int* result = nullptr) {
+        const auto start = Clock::now();
+        const int answer = client->ask(command, roleId, body).result;
+        const double took = millisecondsSince(start);
+        client->waiting();  // pushes that came after the reply
+        if (result) *result = answer;
+        return took;
+    }
+
+    desktop::LocalServer server;
+    std::unique_ptr<RawClient> client;
+    uint32_t roleId = 0;
+};
+
+class Costs : public ServerTest {};
+
+TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
+    constexpr int kRoles = 2000, kRounds = 9;
+    Side fresh(scratchDir() / "fresh"), crowded(scratchDir() / "crowded");
+    crowded.makeRoles(kRoles);
+    Side* sides[] = {&fresh, &crowded};
+    for (Side* side : sides) side->enter();
+
+    // What the game sends where a body of zeros would stop at its first check; the rest get the shortest body of
+    // zeros that the server reads, found on the new server.
+    const auto bodyFor = [](uint16_t command, uint32_t speaker) -> std::optional<std::string> {
+        const std::string line = "<label>早上好</label>";
+        switch (command) {
+            case 0x2689: return searchBody("无人知晓");
+            case 0x2444: return mailBody(speaker, 0, "海边画家");
+            case 0x2645: return zeros(4) + u8(25) + u32(0) + u32(speaker) + zeros(51) + u32(line.size()) + line;
+            default: return std::nullopt;
+        }
+    };
+    constexpr size_t kLongestBody = 320;
+    struct Measured {
+        std::string name;
+        uint16_t command;
+        std::string body;
+        int result = 0;
+        std::vector<double> times[2];
+    };
+    std::vector<Measured> measured;
+    for (const auto& [name, command] : answeredCommands()) {
+        if (entersOrLogsIn(command)) continue;
+        Measured request{name, command, {}, 0, {}};
+        if (const auto known = bodyFor(command, fresh.roleId)) {
+            request.body = *known;
+            fresh.timed(command, request.body, &request.result);
+        } else {
+            for (size_t length = 0; length <= kLongestBody; ++length) {
+                fresh.timed(command, zeros(length), &request.result);
+                if (request.result != ResultCode::BodySizeMismatch && request.result != ResultCode::BodyTooShort) {
+                    request.body = zeros(length);
+                    break;
+                }
+            }
+        }
+        if (request.result == ResultCode::ServerNotReady) continue;  // not served, which is not measured here
+        measured.push_back(request);
+    }
+    ASSERT_GT(measured.size(), 100u);
+
+    // Side by side, so that whatever else the machine does falls on both alike. Each round is a minute and more of
+    // the server's clock, so that what comes at a person's pace passes in each.
+    for (int round = 0; round < kRounds; ++round) {
+        engine::Clock::advance(61);
+        for (Side* side : sides) side->server.tell("time " + std::to_string(engine::Clock::unixTime()));
+        for (Measured& request : measured)
+            for (int side = 0; side < 2; ++side) {
+                const std::string body = bodyFor(request.command, sides[side]->roleId).value_or(request.body);
+                request.times[side].push_back(sides[side]->timed(request.command, body));
+            }
+    }
+
+    // Measured the same way: a role made, and a role entered, each on a line of its own.
+    const auto entry = [&](Measured& request, int side, int round) {
+        RawClient line(gameAddressOf(sides[side]->server));
+        const std::string account = line.signIn("newcomer " + std::to_string(round));
+        const std::string body = request.command == 0x2003
+                                     ? record(69, {{0, account}, {16, u16(13)}, {19, "新人" + std::to_string(round)}})
+                                     : account;
+        const auto start = Clock::now();
+        request.result = line.ask(request.command, 1, body).result;
+        request.times[side].push_back(millisecondsSince(start));
+        EXPECT_EQ(request.result, 0) << request.name;
+    };
+    Measured created{"CreateRole", 0x2003, {}, 0, {}}, listed{"UserRoleList", 0x2001, {}, 0, {}};
+    for (int round = 0; round < kRounds; ++round)
+        for (int side = 0; side < 2; ++side) {
+            entry(created, side, round);
+            entry(listed, side, round);
+        }
+    measured.push_back(created);
+    measured.push_back(listed);
+
+    std::printf("| request | result | new server, ms | %d roles, ms | x |\n|---|---|---|---|---|\n", kRoles);
+    for (const Measured& request : measured) {
+        const double before = median(request.times[0]), after = median(request.times[1]);
+        std::printf("| %s 0x%04x | %d | %.2f | %.2f | %.2f |\n", request.name.c_str(), request.command, request.result,
+                    before, after, after / before);
+    }
+    for (const Measured& request : measured) {
+        const double before = median(request.times[0]), after = median(request.times[1]);
+        // A tenth of a millisecond is what two lines' turns alone may differ by.
+        EXPECT_LT(after, 2 * before + 0.1) << request.name << " 0x" << std::hex << request.command;
+    }
+}
+
+}  // namespace
