@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <set>
 #include <string>
@@ -32,6 +33,19 @@ std::string indexKey(std::string_view name) {
     return kNamePrefix + std::string(name);
 }
 
+/// Each role's listing is a value of its own, written only when it changes.
+constexpr auto kListingPrefix = "role listing ";
+struct SavedListing {
+    std::string name;
+    uint32_t level = 0;
+    uint32_t worth = 0;
+    WIRE_FIELDS(name, level, worth)
+};
+
+std::string listingKey(uint32_t roleId) {
+    return kListingPrefix + std::to_string(roleId);
+}
+
 }  // namespace
 
 uint32_t now() {
@@ -55,17 +69,87 @@ uint32_t midnightOf(uint32_t time) {
     return static_cast<uint32_t>(std::mktime(&calendar));
 }
 
-World::World(Store& store, Dice& dice, Listener& listener)
-    : m_store(store), m_dice(&dice), m_listener(listener), m_transaction(store), m_kept(store, kNoOwner) {}
+const RoleEntry* RoleDirectory::find(uint32_t roleId) const {
+    const auto place = m_places.find(roleId);
+    return place == m_places.end() ? nullptr : &m_entries[place->second];
+}
+
+World::World(Store& store, Dice& dice, Listener& listener, RoleDirectory* directory)
+    : m_store(store),
+      m_dice(&dice),
+      m_listener(listener),
+      m_transaction(store),
+      m_directory(directory),
+      m_kept(store, kNoOwner) {
+    if (!m_directory) {
+        m_ownDirectory = std::make_unique<RoleDirectory>();
+        m_directory = m_ownDirectory.get();
+    }
+    m_rolesBefore = m_directory->m_entries.size();
+}
+
+World::~World() {
+    // What was not committed is not in the save, so the directory forgets it too.
+    RoleDirectory& directory = *m_directory;
+    for (size_t place = m_rolesBefore; place < directory.m_entries.size(); ++place)
+        directory.m_places.erase(directory.m_entries[place].roleId);
+    directory.m_entries.resize(std::min(m_rolesBefore, directory.m_entries.size()));
+    directory.m_listings.resize(directory.m_entries.size());
+    for (auto& [place, before] : m_listingsBefore)
+        if (place < directory.m_listings.size()) directory.m_listings[place] = std::move(before);
+}
+
+RoleDirectory& World::directory() {
+    RoleDirectory& directory = *m_directory;
+    if (directory.m_loaded) return directory;
+    const std::string saved = m_store.read(kNoOwner, Roles::kName);
+    BodyReader in(saved);
+    directory.m_entries = keeping::unpacked<Roles>(in).entries;
+    directory.m_listings.assign(directory.m_entries.size(), std::nullopt);
+    for (size_t place = 0; place < directory.m_entries.size(); ++place)
+        directory.m_places.emplace(directory.m_entries[place].roleId, place);
+    for (const auto& [key, value] : m_store.readAll(kNoOwner, kListingPrefix)) {
+        BodyReader in(value);
+        SavedListing listed;
+        keeping::unpack(in, listed);
+        uint32_t roleId = 0;
+        const std::string_view digits = std::string_view(key).substr(std::string_view(kListingPrefix).size());
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), roleId);
+        const auto place = directory.m_places.find(roleId);
+        if (!in.ok() || !in.finished() || error != std::errc{} || end != digits.data() + digits.size() ||
+            place == directory.m_places.end())
+            continue;
+        directory.m_listings[place->second] = Listing{std::move(listed.name), listed.level, listed.worth};
+    }
+    directory.m_loaded = true;
+    m_rolesBefore = directory.m_entries.size();
+    // A save from before the listings: each role that has none is loaded once, and its save lists it.
+    for (size_t place = 0; place < directory.m_entries.size(); ++place)
+        if (!directory.m_listings[place]) player(directory.m_entries[place].roleId);
+    return directory;
+}
 
 const std::vector<RoleEntry>& World::roles() {
-    return state<Roles>().entries;
+    return directory().entries();
 }
 
 const RoleEntry& World::entry(uint32_t roleId) {
-    const auto found = std::ranges::find(roles(), roleId, &RoleEntry::roleId);
-    require(found != roles().end(), ResultCode::NoSuchRole);
-    return *found;
+    return found(directory().find(roleId), ResultCode::NoSuchRole);
+}
+
+void World::eachListed(uint32_t serverId, const std::function<bool(uint32_t roleId, const Listing&)>& visit) {
+    RoleDirectory& directory = this->directory();
+    for (size_t place = 0; place < directory.m_entries.size(); ++place) {
+        const RoleEntry& role = directory.m_entries[place];
+        if (role.serverId != serverId) continue;
+        const std::optional<Listing>& saved = directory.m_listings[place];
+        const auto loaded = m_players.find(role.roleId);
+        if (loaded != m_players.end() || !saved) {
+            if (!visit(role.roleId, player(role.roleId).listing())) return;
+        } else if (!visit(role.roleId, *saved)) {
+            return;
+        }
+    }
 }
 
 std::vector<uint32_t> World::rolesOn(uint32_t serverId) {
@@ -125,6 +209,18 @@ void World::indexNames() {
     index.complete = 1;
 }
 
+void World::relist(uint32_t roleId, const Listing& listing) {
+    RoleDirectory& directory = this->directory();
+    const size_t place = directory.m_places.at(roleId);
+    std::optional<Listing>& known = directory.m_listings[place];
+    if (known && known->name == listing.name && known->level == listing.level && known->worth == listing.worth) return;
+    if (!m_listingsBefore.contains(place)) m_listingsBefore[place] = known;
+    known = listing;
+    BodyWriter out;
+    keeping::pack(out, SavedListing{listing.name, listing.level, listing.worth});
+    m_store.write(kNoOwner, listingKey(roleId), out.bytes());
+}
+
 void World::rename(uint32_t roleId, std::string_view before, std::string_view after) {
     if (!before.empty() && indexedRole(before) == roleId) m_store.erase(kNoOwner, indexKey(before));
     if (!after.empty()) m_store.write(kNoOwner, indexKey(after), BodyWriter().put(roleId).bytes());
@@ -135,14 +231,24 @@ Player& World::addPlayer(uint64_t accountId, uint32_t serverId) {
     const auto alike = std::ranges::count_if(
         roles(), [&](const RoleEntry& role) { return (role.accountId == RoleEntry::kNoAccount) == computerRun; });
     const auto roleId = static_cast<uint32_t>((computerRun ? kFirstComputerRunId : kFirstRoleId) + alike);
-    state<Roles>().entries.push_back({roleId, serverId, accountId});
+    RoleDirectory& directory = this->directory();
+    directory.m_places.emplace(roleId, directory.m_entries.size());
+    directory.m_entries.push_back({roleId, serverId, accountId});
+    directory.m_listings.emplace_back();
     return player(roleId);
 }
 
 void World::commit(Connection* caller, const std::string& reply) {
     for (auto& [id, player] : m_players) player.save();
+    if (m_directory->m_entries.size() != m_rolesBefore) {
+        BodyWriter out;
+        keeping::pack(out, Roles{m_directory->m_entries});
+        m_store.write(kNoOwner, Roles::kName, out.bytes());
+    }
     m_kept.save();
     m_transaction.commit();
+    m_rolesBefore = m_directory->m_entries.size();
+    m_listingsBefore.clear();
 
     std::map<Connection*, std::string> outgoing{{caller, reply}};
     for (auto& [id, player] : m_players) {
