@@ -12,6 +12,7 @@
 #include <optional>
 #include <regex>
 
+#include "EmailData.h"
 #include "KeyValueText.h"
 #include "MailRecords.h"
 #include "RawClient.h"
@@ -212,6 +213,121 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
         // A tenth of a millisecond is what two lines' turns alone may differ by.
         EXPECT_LT(after, 2 * before + 0.1) << request.name << " 0x" << std::hex << request.command;
     }
+}
+
+/// A player in the game, and strangers who come on lines of their own.
+class Strangers : public ServerTest {
+protected:
+    void SetUp() override {
+        enterNewRole();
+        address = announced("login_server");
+        stage("others quiet");
+    }
+
+    /// The ids that a search finds, or its refusal's code as a negative number.
+    static std::vector<int64_t> found(RawClient& client, uint32_t searcher, const std::string& name) {
+        const RawClient::Reply reply = client.ask(0x2689, searcher, searchBody(name));
+        if (reply.result != 0) return {-reply.result};
+        std::vector<int64_t> ids;
+        constexpr size_t kBrief = 83;
+        for (size_t at = 1; at + kBrief <= reply.body.size(); at += kBrief)
+            ids.push_back(BodyReader(reply.body.substr(at, 4)).read<uint32_t>());
+        return ids;
+    }
+
+    std::string address;
+};
+
+TEST_F(Strangers, ASearchFindsPartOfANameOnItsOwnGameServerAtAPersonsPace) {
+    stage("servers 4 4");
+    RawClient elsewhere(address);
+    ASSERT_NE(elsewhere.newRole("far away", "阿凯凯", 2), 0u);
+    RawClient client(address);
+    const uint32_t searcher = client.newRole("searcher", "阿寻");
+    ASSERT_NE(searcher, 0u);
+    const int64_t player = role.GetRoleID();
+
+    EXPECT_EQ(found(client, searcher, "阿凯"), std::vector{player}) << "not the one of another game server";
+    EXPECT_EQ(found(client, searcher, "凯"), std::vector{player}) << "a part of the name";
+    EXPECT_EQ(found(client, searcher, "阿寻"), std::vector<int64_t>{}) << "not himself";
+    EXPECT_EQ(found(client, searcher, "无人知晓"), std::vector<int64_t>{});
+    EXPECT_EQ(found(client, searcher, "").size(), 10u) << "the suggestions";
+    EXPECT_EQ(found(client, searcher, "阿凯"), std::vector{-int64_t{ResultCode::ChatTooFast}}) << "a sixth in the span";
+    passTime(30);
+    EXPECT_EQ(found(client, searcher, "阿凯"), std::vector{player}) << "a person's pace passes";
+}
+
+TEST_F(Strangers, TheCampsCardGoesOnlyToOneWhoIsStillInTheScene) {
+    const std::vector<std::string> ways{"stays", "closes his line", "logs in anew on it"};
+    for (size_t way = 0; way < ways.size(); ++way) {
+        const std::string account = "hitter " + std::to_string(way);
+        auto hitter = std::make_unique<RawClient>(address);
+        const uint32_t id = hitter->newRole(account, std::vector{"阿明", "阿亮", "阿强"}.at(way));
+        ASSERT_NE(id, 0u);
+        stage("level 45");
+        stage("tyrant open");
+        ASSERT_EQ(hitter->ask(0x3011, id).result, 0) << ways[way];
+        ASSERT_EQ(hitter->ask(0x3013, id, u8(0)).result, 0) << ways[way];
+        stage("tyrant life 1");  // so that his camp wins, with him as its best, whoever takes the last of it
+        const uint32_t before = heldCards(stage("books"));
+
+        if (way == 1) {
+            hitter.reset();
+            usleep(100'000);
+        } else if (way == 2) {
+            hitter->ask(0x8203, 0, RawClient::loginBody("token of " + account));
+        }
+        stage("tyrant kill");
+        settle();
+
+        RawClient back(address);
+        ASSERT_EQ(back.ask(0x2005, id, back.signIn(account)).result, 0);
+        EXPECT_EQ(heldCards(stage("books")), before + (way == 0 ? 1 : 0)) << ways[way];
+    }
+}
+
+TEST_F(Strangers, StrangersFillNoMoreThanHalfABoxAndAFriendsMailFindsRoom) {
+    const uint32_t player = role.GetRoleID();
+    RawClient friendLine(address);
+    const uint32_t friendId = friendLine.newRole("friend", "阿友");
+    ASSERT_NE(friendId, 0u);
+    constexpr int kStrangers = 12, kMailsEach = 10, kAMinute = 4;
+    std::vector<std::unique_ptr<RawClient>> strangers;
+    std::vector<uint32_t> strangerIds;
+    for (int made = 0; made < kStrangers; ++made) {
+        strangers.push_back(std::make_unique<RawClient>(address));
+        strangerIds.push_back(
+            strangers.back()->newRole("stranger " + std::to_string(made), "路人" + std::to_string(made)));
+        ASSERT_NE(strangerIds.back(), 0u);
+    }
+    enter();  // the staging's role is the latest in the game
+    stage("relation " + std::to_string(friendId) + " 1");
+
+    // Ten each, over three minutes of the server's clock.
+    int taken = 0, tooMany = 0;
+    for (int sent = 0; sent < kMailsEach; sent += kAMinute) {
+        for (int stranger = 0; stranger < kStrangers; ++stranger)
+            for (int mail = sent; mail < std::min(sent + kAMinute, kMailsEach); ++mail) {
+                const int result = strangers[stranger]
+                                       ->ask(0x2444, strangerIds[stranger], mailBody(strangerIds[stranger], player, ""))
+                                       .result;
+                taken += result == 0;
+                tooMany += result == ResultCode::ChatTooMuch;
+            }
+        passTime(61);
+    }
+    EXPECT_EQ(taken, 50) << "half the box";
+    EXPECT_EQ(tooMany, kStrangers * kMailsEach - 50);
+    EXPECT_EQ(friendLine.ask(0x2444, friendId, mailBody(friendId, player, "")).result, 0);
+
+    stage("mail copies 60 with 141201 1 渔港的礼物");  // gifts not taken, which no clearing drops
+    EXPECT_EQ(friendLine.ask(0x2444, friendId, mailBody(friendId, player, "")).result, 0) << "beyond a full box";
+    EXPECT_EQ(strangers[5]->ask(0x2444, strangerIds[5], mailBody(strangerIds[5], player, "")).result,
+              ResultCode::ChatTooMuch);
+    logic.mail().ResetData();
+    enter();
+    EXPECT_EQ(logic.mail().playerMails.size(), 52u);
+    EXPECT_EQ(logic.mail().systemMails.size(), 60u);
 }
 
 }  // namespace
