@@ -208,6 +208,26 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
         std::printf("| %s 0x%04x | %d | %.2f | %.2f | %.2f |\n", request.name.c_str(), request.command, request.result,
                     before, after, after / before);
     }
+    // Eight lines that search as fast as they can, and another player who asks the time behind them.
+    constexpr int kSearchers = 8, kSearchesEach = 40;
+    std::vector<std::unique_ptr<RawClient>> searchers;
+    std::vector<std::string> floods;
+    for (int line = 0; line < kSearchers; ++line) {
+        searchers.push_back(std::make_unique<RawClient>(gameAddressOf(crowded.server)));
+        const uint32_t id =
+            searchers.back()->newRole("searcher " + std::to_string(line), "寻人" + std::to_string(line));
+        ASSERT_NE(id, 0u);
+        floods.emplace_back();
+        for (int search = 0; search < kSearchesEach; ++search)
+            floods.back() += RawClient::message(0x2689, id, searchBody("无人知晓"));
+    }
+    for (int line = 0; line < kSearchers; ++line) searchers[line]->send(floods[line]);
+    int told = 0;
+    const double behind = crowded.timed(0x2012, "", &told);
+    EXPECT_EQ(told, 0);
+    std::printf("the server's time, behind %d lines of %d searches each: %.1f ms\n", kSearchers, kSearchesEach, behind);
+    EXPECT_LT(behind, 100);
+
     for (const Measured& request : measured) {
         const double before = median(request.times[0]), after = median(request.times[1]);
         // A tenth of a millisecond is what two lines' turns alone may differ by.
