@@ -222,6 +222,7 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
             floods.back() += RawClient::message(0x2689, id, searchBody("无人知晓"));
     }
     for (int line = 0; line < kSearchers; ++line) searchers[line]->send(floods[line]);
+    usleep(20'000);  // so that the server is at the searches when the player asks
     int told = 0;
     const double behind = crowded.timed(0x2012, "", &told);
     EXPECT_EQ(told, 0);
