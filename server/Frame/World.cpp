@@ -86,6 +86,7 @@ World::World(Store& store, Dice& dice, Listener& listener, RoleDirectory* direct
         m_directory = m_ownDirectory.get();
     }
     m_rolesBefore = m_directory->m_entries.size();
+    m_number = ++m_directory->m_worlds;
 }
 
 World::~World() {
@@ -95,6 +96,7 @@ World::~World() {
         directory.m_places.erase(directory.m_entries[place].roleId);
     directory.m_entries.resize(std::min(m_rolesBefore, directory.m_entries.size()));
     directory.m_listings.resize(directory.m_entries.size());
+    directory.m_loadedBy.resize(directory.m_entries.size());
     for (auto& [place, before] : m_listingsBefore)
         if (place < directory.m_listings.size()) directory.m_listings[place] = std::move(before);
 }
@@ -106,6 +108,7 @@ RoleDirectory& World::directory() {
     BodyReader in(saved);
     directory.m_entries = keeping::unpacked<Roles>(in).entries;
     directory.m_listings.assign(directory.m_entries.size(), std::nullopt);
+    directory.m_loadedBy.assign(directory.m_entries.size(), 0);
     for (size_t place = 0; place < directory.m_entries.size(); ++place)
         directory.m_places.emplace(directory.m_entries[place].roleId, place);
     for (const auto& [key, value] : m_store.readAll(kNoOwner, kListingPrefix)) {
@@ -143,8 +146,7 @@ void World::eachListed(uint32_t serverId, const std::function<bool(uint32_t role
         const RoleEntry& role = directory.m_entries[place];
         if (role.serverId != serverId) continue;
         const std::optional<Listing>& saved = directory.m_listings[place];
-        const auto loaded = m_players.find(role.roleId);
-        if (loaded != m_players.end() || !saved) {
+        if (directory.m_loadedBy[place] == m_number || !saved) {
             if (!visit(role.roleId, player(role.roleId).listing())) return;
         } else if (!visit(role.roleId, *saved)) {
             return;
@@ -175,7 +177,10 @@ std::vector<uint32_t> World::rolesInGameOn(uint32_t serverId) {
 Player& World::player(uint32_t roleId) {
     entry(roleId);
     const auto [place, loaded] = m_players.try_emplace(roleId, *this, m_store, roleId);
-    if (loaded) place->second.catchUp();
+    if (loaded) {
+        m_directory->m_loadedBy[m_directory->m_places.at(roleId)] = m_number;
+        place->second.catchUp();
+    }
     return place->second;
 }
 
@@ -235,6 +240,7 @@ Player& World::addPlayer(uint64_t accountId, uint32_t serverId) {
     directory.m_places.emplace(roleId, directory.m_entries.size());
     directory.m_entries.push_back({roleId, serverId, accountId});
     directory.m_listings.emplace_back();
+    directory.m_loadedBy.push_back(0);
     return player(roleId);
 }
 

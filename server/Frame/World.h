@@ -56,7 +56,10 @@ private:
     std::vector<RoleEntry> m_entries;
     /// Of the entry in the same place; none until the role is first saved.
     std::vector<std::optional<Listing>> m_listings;
+    /// The world that has loaded the role of the same place, whose own listing counts while it lives.
+    std::vector<uint64_t> m_loadedBy;
     std::map<uint32_t, size_t> m_places;
+    uint64_t m_worlds = 0;
 };
 
 class World {
@@ -137,6 +140,7 @@ private:
     /// What this request changed in the directory, to be taken back unless it commits.
     size_t m_rolesBefore = 0;
     std::map<size_t, std::optional<Listing>> m_listingsBefore;  ///< By place.
+    uint64_t m_number = 0;                                      ///< Of the worlds that have used the directory.
     KeptState m_kept;
     std::map<uint32_t, Player> m_players;
     int m_result = ResultCode::Success;
