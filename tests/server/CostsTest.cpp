@@ -17,6 +17,7 @@
 #include "MailRecords.h"
 #include "RawClient.h"
 #include "ServerTest.h"
+#include "Store.h"
 #include "TestPaths.h"
 #include "engine/Clock.h"
 
@@ -43,6 +44,17 @@ double median(std::vector<double> times) {
 /// A search of the friends' screen: by name when one is given, else the suggestions.
 std::string searchBody(const std::string& name) {
     return record(55, {{0, u8(name.empty() ? 1 : 2)}, {9, name}});
+}
+
+/// The ids that a search finds, or its refusal's code as a negative number.
+std::vector<int64_t> found(RawClient& client, uint32_t searcher, const std::string& name) {
+    const RawClient::Reply reply = client.ask(0x2689, searcher, searchBody(name));
+    if (reply.result != 0) return {-reply.result};
+    std::vector<int64_t> ids;
+    constexpr size_t kBrief = 83;
+    for (size_t at = 1; at + kBrief <= reply.body.size(); at += kBrief)
+        ids.push_back(BodyReader(reply.body.substr(at, 4)).read<uint32_t>());
+    return ids;
 }
 
 std::string mailBody(uint32_t writer, uint32_t receiver, const std::string& name) {
@@ -236,6 +248,28 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
     }
 }
 
+TEST_F(Costs, ASaveFromBeforeTheListingsStillFindsItsRolesByName) {
+    const auto saves = scratchDir() / "older";
+    uint32_t reader = 0;
+    {
+        desktop::LocalServer older({.dataDir = saves, .seed = 1});
+        RawClient client(gameAddressOf(older));
+        reader = client.newRole("reader", "老读者");
+        ASSERT_NE(reader, 0u);
+    }
+    {
+        server::Store store(saves / "server/world.sqlite");
+        const auto listings = store.readAll(0, "role listing ");
+        EXPECT_EQ(listings.size(), 41u) << "one for each role, the computer-run ones too";
+        for (const auto& [name, value] : listings) store.erase(0, name);
+    }
+    desktop::LocalServer older({.dataDir = saves, .seed = 1});
+    RawClient client(gameAddressOf(older));
+    const uint32_t searcher = client.newRole("searcher", "阿寻");
+    ASSERT_NE(searcher, 0u);
+    EXPECT_EQ(found(client, searcher, "读者"), std::vector<int64_t>{reader});
+}
+
 /// A player in the game, and strangers who come on lines of their own.
 class Strangers : public ServerTest {
 protected:
@@ -243,17 +277,6 @@ protected:
         enterNewRole();
         address = announced("login_server");
         stage("others quiet");
-    }
-
-    /// The ids that a search finds, or its refusal's code as a negative number.
-    static std::vector<int64_t> found(RawClient& client, uint32_t searcher, const std::string& name) {
-        const RawClient::Reply reply = client.ask(0x2689, searcher, searchBody(name));
-        if (reply.result != 0) return {-reply.result};
-        std::vector<int64_t> ids;
-        constexpr size_t kBrief = 83;
-        for (size_t at = 1; at + kBrief <= reply.body.size(); at += kBrief)
-            ids.push_back(BodyReader(reply.body.substr(at, 4)).read<uint32_t>());
-        return ids;
     }
 
     std::string address;
