@@ -114,7 +114,9 @@ struct Side {
         roleId = client->newRole("measurer", "量尺");
         ASSERT_NE(roleId, 0u);
         for (const char* words : {"others quiet", "level 60", "vip 10", "diamonds 100000", "coins 10000000",
-                                  "energy 1000", "strength 1000", "others name 800005 海边画家"})
+                                  "energy 1000", "strength 1000", "others name 800005 海边画家",
+                                  // A round that the timed work of one server would begin apart from the other's.
+                                  "contest running"})
             server.tell(words);  // throws unless it is done
     }
     /// Milliseconds.
