@@ -16,11 +16,30 @@ constexpr uint32_t kNoOwner = 0;
 constexpr uint32_t kFirstRoleId = 100001;
 constexpr uint32_t kFirstComputerRunId = 800001;
 
-struct Roles {
+/// Each role is a value of its own, so that a new one writes only itself. A save from before kept them in one list.
+constexpr auto kEntryPrefix = "roles/";
+struct SavedEntry {
+    uint32_t place;  ///< In the order of creation.
+    uint32_t serverId;
+    uint64_t accountId;
+};
+struct FormerRoles {
     static constexpr auto kName = "roles";
     std::vector<RoleEntry> entries;
     WIRE_FIELDS(entries)
 };
+
+/// The id that ends a value's name after the prefix; 0 if it is not one.
+uint32_t idAfter(std::string_view name, std::string_view prefix) {
+    const std::string_view digits = name.substr(std::min(prefix.size(), name.size()));
+    uint32_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return error == std::errc{} && end == digits.data() + digits.size() && prefix.size() <= name.size() ? id : 0;
+}
+
+std::string entryKey(uint32_t roleId) {
+    return kEntryPrefix + std::to_string(roleId);
+}
 
 /// Each name is a value of its own that holds its role's id, so that finding a role by name reads one value.
 constexpr auto kNamePrefix = "role named ";
@@ -104,9 +123,23 @@ World::~World() {
 RoleDirectory& World::directory() {
     RoleDirectory& directory = *m_directory;
     if (directory.m_loaded) return directory;
-    const std::string saved = m_store.read(kNoOwner, Roles::kName);
-    BodyReader in(saved);
-    directory.m_entries = keeping::unpacked<Roles>(in).entries;
+    const std::string former = m_store.read(kNoOwner, FormerRoles::kName);
+    BodyReader formerIn(former);
+    directory.m_entries = keeping::unpacked<FormerRoles>(formerIn).entries;
+    directory.m_fromFormer = !former.empty();
+    // Those made since a save from before, whose move failed, follow its list.
+    std::vector<std::pair<uint32_t, RoleEntry>> made;
+    for (const auto& [key, value] : m_store.readAll(kNoOwner, kEntryPrefix)) {
+        const uint32_t roleId = idAfter(key, kEntryPrefix);
+        BodyReader in(value);
+        const auto entry = keeping::unpacked<SavedEntry>(in);
+        if (roleId != 0 && in.ok() && in.finished())
+            made.emplace_back(entry.place, RoleEntry{roleId, entry.serverId, entry.accountId});
+    }
+    std::ranges::sort(made, {}, [](const auto& entry) { return std::pair(entry.first, entry.second.roleId); });
+    for (const auto& [place, entry] : made)
+        if (std::ranges::count(directory.m_entries, entry.roleId, &RoleEntry::roleId) == 0 || !directory.m_fromFormer)
+            directory.m_entries.push_back(entry);
     directory.m_listings.assign(directory.m_entries.size(), std::nullopt);
     directory.m_loadedBy.assign(directory.m_entries.size(), 0);
     for (size_t place = 0; place < directory.m_entries.size(); ++place)
@@ -115,13 +148,8 @@ RoleDirectory& World::directory() {
         BodyReader in(value);
         SavedListing listed;
         keeping::unpack(in, listed);
-        uint32_t roleId = 0;
-        const std::string_view digits = std::string_view(key).substr(std::string_view(kListingPrefix).size());
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), roleId);
-        const auto place = directory.m_places.find(roleId);
-        if (!in.ok() || !in.finished() || error != std::errc{} || end != digits.data() + digits.size() ||
-            place == directory.m_places.end())
-            continue;
+        const auto place = directory.m_places.find(idAfter(key, kListingPrefix));
+        if (!in.ok() || !in.finished() || place == directory.m_places.end()) continue;
         directory.m_listings[place->second] = Listing{std::move(listed.name), listed.level, listed.worth};
     }
     directory.m_loaded = true;
@@ -246,13 +274,18 @@ Player& World::addPlayer(uint64_t accountId, uint32_t serverId) {
 
 void World::commit(Connection* caller, const std::string& reply) {
     for (auto& [id, player] : m_players) player.save();
-    if (m_directory->m_entries.size() != m_rolesBefore) {
-        BodyWriter out;
-        keeping::pack(out, Roles{m_directory->m_entries});
-        m_store.write(kNoOwner, Roles::kName, out.bytes());
+    RoleDirectory& directory = *m_directory;
+    // A save from before moves its list to values of their own at its first commit.
+    const size_t unsaved = directory.m_fromFormer ? 0 : m_rolesBefore;
+    for (size_t place = unsaved; place < directory.m_entries.size(); ++place) {
+        const RoleEntry& entry = directory.m_entries[place];
+        const SavedEntry saved{static_cast<uint32_t>(place), entry.serverId, entry.accountId};
+        m_store.write(kNoOwner, entryKey(entry.roleId), BodyWriter().put(saved).bytes());
     }
+    if (directory.m_fromFormer) m_store.erase(kNoOwner, FormerRoles::kName);
     m_kept.save();
     m_transaction.commit();
+    directory.m_fromFormer = false;
     m_rolesBefore = m_directory->m_entries.size();
     m_listingsBefore.clear();
 

@@ -53,6 +53,8 @@ private:
     friend class World;
 
     bool m_loaded = false;
+    /// Read from a save from before, whose list has not moved yet.
+    bool m_fromFormer = false;
     std::vector<RoleEntry> m_entries;
     /// Of the entry in the same place; none until the role is first saved.
     std::vector<std::optional<Listing>> m_listings;

@@ -250,7 +250,8 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
     }
 }
 
-TEST_F(Costs, ASaveFromBeforeTheListingsStillFindsItsRolesByName) {
+/// A save from before the directory: its roles in one list, and no listings.
+TEST_F(Costs, ASaveFromBeforeTheDirectoryStillHasItsRolesAndFindsThemByName) {
     const auto saves = scratchDir() / "older";
     uint32_t reader = 0;
     {
@@ -259,17 +260,36 @@ TEST_F(Costs, ASaveFromBeforeTheListingsStillFindsItsRolesByName) {
         reader = client.newRole("reader", "老读者");
         ASSERT_NE(reader, 0u);
     }
+    std::map<uint32_t, std::string> entries;  // by place
     {
         server::Store store(saves / "server/world.sqlite");
         const auto listings = store.readAll(0, "role listing ");
         EXPECT_EQ(listings.size(), 41u) << "one for each role, the computer-run ones too";
         for (const auto& [name, value] : listings) store.erase(0, name);
+        for (const auto& [name, value] : store.readAll(0, "roles/")) {
+            ASSERT_EQ(value.size(), 16u) << name;
+            BodyReader in(value);
+            const auto place = in.read<uint32_t>();
+            entries[place] = u32(std::stoul(name.substr(6))) + value.substr(4);
+            store.erase(0, name);
+        }
+        ASSERT_EQ(entries.size(), 41u);
+        std::string list = u32(entries.size());
+        for (const auto& [place, entry] : entries) list += entry;
+        store.write(0, "roles", list);
     }
-    desktop::LocalServer older({.dataDir = saves, .seed = 1});
-    RawClient client(gameAddressOf(older));
-    const uint32_t searcher = client.newRole("searcher", "阿寻");
-    ASSERT_NE(searcher, 0u);
-    EXPECT_EQ(found(client, searcher, "读者"), std::vector<int64_t>{reader});
+    {
+        desktop::LocalServer older({.dataDir = saves, .seed = 1});
+        RawClient client(gameAddressOf(older));
+        const uint32_t searcher = client.newRole("searcher", "阿寻");
+        ASSERT_NE(searcher, 0u);
+        EXPECT_EQ(found(client, searcher, "读者"), std::vector<int64_t>{reader});
+        EXPECT_EQ(client.newRole("another", "老读者"), 0u) << "the name is taken";
+    }
+    server::Store store(saves / "server/world.sqlite");
+    EXPECT_EQ(store.read(0, "roles"), "") << "the list has moved";
+    EXPECT_EQ(store.readAll(0, "roles/").size(), 42u);
+    EXPECT_EQ(store.readAll(0, "role listing ").size(), 42u);
 }
 
 /// A player in the game, and strangers who come on lines of their own.
