@@ -137,7 +137,7 @@ struct Side {
 class Costs : public ServerTest {};
 
 TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
-    constexpr int kRoles = 2000, kRounds = 9;
+    constexpr int kRoles = 2000, kRounds = 15;
     Side fresh(scratchDir() / "fresh"), crowded(scratchDir() / "crowded");
     crowded.makeRoles(kRoles);
     Side* sides[] = {&fresh, &crowded};
