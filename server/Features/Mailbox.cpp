@@ -16,7 +16,7 @@ namespace {
 constexpr uint8_t kFromSystem = 2;
 constexpr uint32_t kMostStagedMails = 500;
 /// A box holds this many. The oldest of those that the client's clear all would drop make room for more; when none may
-/// go, a stranger's mail is turned away, yet the island's own never is, so that no gift is lost, nor a friend's.
+/// go, a stranger's mail is turned away, yet neither a friend's nor the island's own, so that no gift is lost.
 constexpr size_t kMostMails = 100;
 /// One sender's mails that may lie unread in a box: so one stranger cannot fill it.
 constexpr size_t kMostUnreadFromOneSender = 10;
