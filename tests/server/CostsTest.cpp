@@ -94,8 +94,8 @@ std::vector<std::pair<std::string, uint16_t>> answeredCommands() {
     return commands;
 }
 
-/// Those that choose an account or a role, and so would take the measuring line out of its game; they are measured
-/// on lines of their own.
+/// Those that choose an account or a role, and so would take the measuring line out of its game; logins are measured
+/// in the crowd's tests, and the rest on lines of their own.
 bool entersOrLogsIn(uint16_t command) {
     return command >= 0x8200 || command == 0x2001 || command == 0x2003 || command == 0x2005;
 }
@@ -195,26 +195,28 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
             }
     }
 
-    // Measured the same way: a role made, and a role entered, each on a line of its own.
-    const auto entry = [&](Measured& request, int side, int round) {
-        RawClient line(gameAddressOf(sides[side]->server));
-        const std::string account = line.signIn("newcomer " + std::to_string(round));
-        const std::string body = request.command == 0x2003
-                                     ? record(69, {{0, account}, {16, u16(13)}, {19, "新人" + std::to_string(round)}})
-                                     : account;
-        const auto start = Clock::now();
-        request.result = line.ask(request.command, 1, body).result;
-        request.times[side].push_back(millisecondsSince(start));
-        EXPECT_EQ(request.result, 0) << request.name;
-    };
-    Measured created{"CreateRole", 0x2003, {}, 0, {}}, listed{"UserRoleList", 0x2001, {}, 0, {}};
+    // Measured the same way, on a line of its own each round: an account's list of roles, a new role, and its entry.
+    Measured listed{"UserRoleList", 0x2001, {}, 0, {}}, created{"CreateRole", 0x2003, {}, 0, {}},
+        entered{"UseRole", 0x2005, {}, 0, {}};
     for (int round = 0; round < kRounds; ++round)
         for (int side = 0; side < 2; ++side) {
-            entry(created, side, round);
-            entry(listed, side, round);
+            RawClient line(gameAddressOf(sides[side]->server));
+            const std::string account = line.signIn("newcomer " + std::to_string(round));
+            const auto timed = [&](Measured& request, uint32_t id, const std::string& body) {
+                const auto start = Clock::now();
+                const RawClient::Reply reply = line.ask(request.command, id, body);
+                request.times[side].push_back(millisecondsSince(start));
+                request.result = reply.result;
+                EXPECT_EQ(reply.result, 0) << request.name;
+                return reply.body;
+            };
+            timed(listed, 1, account);
+            const std::string made =
+                timed(created, 1, record(69, {{0, account}, {16, u16(13)}, {19, "新人" + std::to_string(round)}}));
+            ASSERT_GE(made.size(), 4u);
+            timed(entered, BodyReader(made).read<uint32_t>(), account);
         }
-    measured.push_back(created);
-    measured.push_back(listed);
+    for (const Measured* request : {&listed, &created, &entered}) measured.push_back(*request);
 
     std::printf("| request | result | new server, ms | %d roles, ms | x |\n|---|---|---|---|---|\n", kRoles);
     for (const Measured& request : measured) {
