@@ -16,6 +16,8 @@ constexpr size_t kSmallestPicture = 128 << 10;
 /// what the pictures kept, the GL driver's own memory and the tables take from the heap at once.
 constexpr size_t kBlockBytes = 24 << 20, kBlocks = 2;
 
+bool g_reserved = false;
+
 }  // namespace
 
 void reserveHeap() {
@@ -31,6 +33,11 @@ void reserveHeap() {
     for (void* block : blocks) std::free(block);
     // A picture that finds no room in the reserve gets pages of its own, and gives them back.
     mallopt(M_MMAP_THRESHOLD, kSmallestPicture);
+    g_reserved = true;
+}
+
+void giveBackFreeHeap() {
+    if (g_reserved) malloc_trim(0);
 }
 
 }  // namespace desktop

@@ -4,7 +4,11 @@
 namespace desktop {
 
 /// A picture takes longer to load into pages that were never touched than to decode. So this gets as much heap as the
-/// game will come to need from the system at once, in large pages where it has them, and keeps what is freed.
+/// game will come to need from the system at once, in large pages where it has them, and keeps what is freed until
+/// `giveBackFreeHeap`.
 void reserveHeap();
+/// After the reserve has served start-up: gives the system back the pages that the heap holds free, as a screen that
+/// has closed leaves them. Does nothing where no reserve was made.
+void giveBackFreeHeap();
 
 }  // namespace desktop

@@ -1,11 +1,11 @@
 #include "Launcher.h"
 
 #include <fstream>
-#include <future>
 #include <iostream>
 
 #include "GameEntry.h"
 #include "Heap.h"
+#include "TimeLimit.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
@@ -18,6 +18,9 @@ constexpr double kHeadlessFrameSeconds = 1.0 / 30;
 constexpr int kFullEffects = 0;
 /// Where a clock that runs ahead of the real one stopped, so that the next run does not go back in time.
 constexpr const char* kClockFile = "clock";
+/// A window comes in a second or two, also on a busy machine with a software renderer: one that has not come in this
+/// time waits on a display that will not answer.
+constexpr std::chrono::seconds kWindowLimit{60};
 
 /// The game seeds its generators from the clock, so a seed stands for a moment: one early in an afternoon.
 double momentOf(unsigned seed) {
@@ -39,11 +42,19 @@ Launcher::Launcher(const Options& options)
     m_options.dataDir = std::filesystem::absolute(options.dataDir);
     std::filesystem::create_directories(m_options.dataDir / "client");
     if (!options.headless) reserveHeap();
-    std::future<void> serverStart = std::async(std::launch::async, [this] {
-        if (m_options.server.empty()) m_server.emplace(m_options);
-    });
-    if (!options.headless) m_display.emplace();
-    serverStart.get();
+    // The server is started before the window, so that it holds nothing of what the window's libraries open, and the
+    // window opens while the server makes ready.
+    const auto openWindow = [this] {
+        if (m_options.headless) return;
+        const TimeLimit limit(kWindowLimit, "The window did not open within " + std::to_string(kWindowLimit.count()) +
+                                                " s: the display does not answer. Use --headless with --script (see "
+                                                "--help).");
+        m_display.emplace();
+    };
+    if (m_options.server.empty())
+        m_server.emplace(m_options, openWindow);
+    else
+        openWindow();
     if (m_server) {
         m_app.setPaymentSecret(m_server->paymentSecret());
         // Saves from before the kit kept secrets: their accounts go on with the new secret.
@@ -115,6 +126,11 @@ void Launcher::frame(bool timePasses) {
     if (!m_display || !m_display->isInBackground()) {
         m_app.answer();
         interval = m_runFrame();
+        // The first scene is start-up's, which the reserve is for. Each later one has let go of what the last held.
+        const engine::Director& director = engine::director();
+        if (director.runningScene() != m_scene && !director.isChangingScene()) {
+            if (std::exchange(m_scene, director.runningScene())) giveBackFreeHeap();
+        }
     }
     if (m_display) m_display->finishFrame(interval);
     // A headless game draws nothing, so it decodes no pictures; KELMORA_DRAW_EVERY=N has it draw every Nth frame off

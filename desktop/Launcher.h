@@ -11,7 +11,8 @@ namespace desktop {
 
 class Launcher {
 public:
-    /// Throws if the window or the server cannot be had.
+    /// Throws if the window or the server cannot be had; ends the program, saying so, if the window does not come in
+    /// time.
     explicit Launcher(const Options& options);
     ~Launcher();
 
@@ -50,6 +51,8 @@ private:
     std::vector<std::string> m_errors;
     std::time_t m_sharedTime = 0;
     unsigned m_frames = 0;
+    /// The last scene that a frame ran once its change was over.
+    const void* m_scene = nullptr;
 };
 
 }  // namespace desktop

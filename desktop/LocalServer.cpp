@@ -4,6 +4,8 @@ namespace desktop {
 namespace {
 
 constexpr const char* kStopped = "it has stopped";
+/// It loads its tables and saves in a second or two, and in some more under a checker of memory on a busy machine.
+constexpr std::chrono::seconds kStartLimit{120};
 
 std::vector<std::string> commandLine(const Options& options) {
     std::vector<std::string> words{installDir() / "bin/kelmora-server", "--assets", installDir() / "assets",
@@ -14,9 +16,16 @@ std::vector<std::string> commandLine(const Options& options) {
 
 }  // namespace
 
-LocalServer::LocalServer(const Options& options) : m_process(commandLine(options)) {
+LocalServer::LocalServer(const Options& options, const std::function<void()>& meanwhile)
+    : m_process(commandLine(options)) {
+    if (meanwhile) meanwhile();
     constexpr std::string_view kReady = "ready ";
-    const std::string greeting = m_process.readLine().value_or(kStopped);
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    const std::optional<std::string> said = m_process.readLine(deadline);
+    if (!said && std::chrono::steady_clock::now() >= deadline)
+        throw std::runtime_error("The local server did not start within " + std::to_string(kStartLimit.count()) +
+                                 " s: it has not said that it is ready.");
+    const std::string greeting = said.value_or(kStopped);
     if (!greeting.starts_with(kReady)) throw std::runtime_error("The local server did not start: " + greeting);
     const size_t secretAt = greeting.find(' ', kReady.size());
     if (secretAt == std::string::npos) throw std::runtime_error("The local server did not start: " + greeting);

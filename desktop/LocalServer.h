@@ -1,6 +1,8 @@
 // The local game server, as a child process that lives as long as this object.
 #pragma once
 
+#include <functional>
+
 #include "ChildProcess.h"
 #include "Options.h"
 
@@ -10,8 +12,9 @@ namespace desktop {
 /// stops when that input ends: so it never outlives the launcher.
 class LocalServer {
 public:
-    /// Throws, with the server's own words, if it does not start.
-    explicit LocalServer(const Options& options);
+    /// Throws, with the server's own words, if it does not start, or does not say in time that it has. `meanwhile` runs
+    /// once the server is a process of its own, while it makes ready.
+    explicit LocalServer(const Options& options, const std::function<void()>& meanwhile = {});
 
     /// Where it serves HTTP: "127.0.0.1:port".
     const std::string& endpoint() const { return m_endpoint; }

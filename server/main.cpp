@@ -5,6 +5,7 @@
 // input with one line, and ends when the input does.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -50,6 +51,23 @@ std::string loginKey(const std::filesystem::path& file) {
     return key;
 }
 
+/// The saves hold every role's mail and chat: the folder and what the server writes in it are for the owner alone, and
+/// so are the files that SQLite makes beside the save. Those that a server from before left open to others are closed.
+void keepToOwner(const std::filesystem::path& dataDir, const std::filesystem::path& save) {
+    using std::filesystem::perms;
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(dataDir);
+    const auto close = [](const std::filesystem::path& path) {
+        if (std::filesystem::exists(path))
+            std::filesystem::permissions(path, perms::group_all | perms::others_all,
+                                         std::filesystem::perm_options::remove);
+    };
+    close(dataDir);
+    for (const char* beside : {"", "-wal", "-shm", "-journal"}) close(save.string() + beside);
+    close(dataDir / "traffic");
+    close(dataDir / "login.key");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,12 +101,12 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         options.parse(argc, argv);
-        std::filesystem::create_directories(dataDir);
-        loadTables(std::filesystem::absolute(assets), dataDir);
-        if (records) server::startRecording(std::filesystem::path(dataDir) / "traffic");
-        server::setLoginKey(
-            loginKey(keyFile.empty() ? std::filesystem::path(dataDir) / "login.key" : std::filesystem::path(keyFile)));
-        server::GameServer server(std::filesystem::path(dataDir) / "world.sqlite", seed, patience);
+        const std::filesystem::path saves(dataDir), save = saves / "world.sqlite";
+        keepToOwner(saves, save);
+        loadTables(std::filesystem::absolute(assets), saves);
+        if (records) server::startRecording(saves / "traffic");
+        server::setLoginKey(loginKey(keyFile.empty() ? saves / "login.key" : std::filesystem::path(keyFile)));
+        server::GameServer server(save, seed, patience);
         const server::WebServer web(server.routes(), std::bind_front(&server::GameServer::serveWeb, &server),
                                     server::WebServer::Seconds(webPatience));
         constexpr size_t kSecretBytes = 32;

@@ -60,7 +60,7 @@ uint16_t Equipment::getStaticStar() const {
 }
 
 void Equipment::uplevelSet(const res_card_uplevel_info& reply) {
-    m_info.level = static_cast<uint16_t>(reply.level);
+    m_info.level = reply.level;
     m_info.experience = reply.experience;
     m_info.attributes = reply.attributes;
 }

@@ -91,8 +91,7 @@ void MainGameStage::Run() {
 
     if (CNetEngine& connection = CNetEngine::GetSigleton(); connection.IsConnected()) {
         if (!connection.Update()) return ProcessError(ELoginErrorType::ConnectionLost);
-        // The server renews the day's counters at midnight, and tells of them only in the role's record.
-        if (Logic().activity().TakeDayTurn()) NetWorker::RequestDayCounters();
+        _CheckDayTurn();
         _UpdateServerRequest();
     }
     MusicPlayer::GetSigleton().Update(static_cast<float>(delta));
@@ -124,6 +123,15 @@ void MainGameStage::_UpdateEnergyCD() {
     const uint32_t now = Logic().activity().GetServerTime();
     Role::getInstance()->updateEnergy(now);
     Role::getInstance()->updateStrength(now);
+}
+
+void MainGameStage::_CheckDayTurn() {
+    // The server's clock is read in every frame, so that the day turns here in the frame in which it passes midnight,
+    // and not only when something happens to read it. The server renews the day's counters at midnight, and tells of
+    // them in the role's record; whoever asked nothing gets nothing, and the screens redraw what they have.
+    ActivityData& activity = Logic().activity();
+    activity.GetServerTime();
+    if (activity.TakeDayTurn() && NetWorker::RequestDayCounters() != kRequestSent) activity.EndDayTurn();
 }
 
 void MainGameStage::_UpdateServerRequest() {

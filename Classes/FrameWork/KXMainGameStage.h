@@ -49,6 +49,7 @@ private:
     void _RunRefreshTimer(double delta);
     static void _UpdateEnergyCD();
     static void _UpdateServerRequest();
+    static void _CheckDayTurn();
     void _SwitchStage();
     void _RunCurrentStage(double delta);
 

@@ -93,6 +93,9 @@ WIRE_SIZE(opt_mgirl_res, 10);
 // ---- Fighting other players ----
 
 WIRE_RECORD req_oppo_list_grab {
+    /// In the flags of a holder's brief in the answer: how his grab went, for a list that brings him again.
+    enum HolderFlag : uint8_t { kFought = 0x08, kBeaten = 0x10 };
+
     uint32_t gift_id;
     uint8_t refresh;
     uint8_t reserved[3];

@@ -104,7 +104,8 @@ using CardFeeding = Listed<card_uplevel_info, uint32_t>;
 
 WIRE_RECORD res_card_uplevel_info {
     uint32_t card_id;
-    uint32_t level;
+    uint16_t level;
+    uint16_t reserved;  ///< what a peer leaves here means nothing
     uint32_t coins;
     uint32_t experience;
     rep_glm_info attributes;

@@ -356,6 +356,7 @@ unsigned Canvas::createInk(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                  clear.data());
     m_textures[handle] = {handle, {1.f / width, 1.f / height}, std::nullopt};
+    m_textures[handle].isInk = true;
     return handle;
 }
 
@@ -368,6 +369,21 @@ void Canvas::uploadInk(unsigned handle, int x, int y, const Image& part) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                     coverage.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+std::vector<HeldTexture> Canvas::held() const {
+    std::vector<HeldTexture> held;
+    for (const auto& [handle, uploaded] : m_textures) {
+        const size_t pixels = size_t(std::lround(1 / uploaded.texel.x)) * size_t(std::lround(1 / uploaded.texel.y));
+        const Texture* file = uploaded.reloadable;
+        held.push_back({file ? file->m_path : std::string(), pixels * (uploaded.isInk ? 2 : 4), uploaded.isInk,
+                        file && file->m_decoding, uploaded.lastUse == m_pass});
+    }
+    return held;
+}
+
+std::vector<HeldTexture> heldTextures() {
+    return canvas().held();
 }
 
 Canvas& canvas() {

@@ -51,6 +51,8 @@ public:
     /// Of a texture that dies while it is being decoded.
     void forgetDecoding(const Texture& texture);
 
+    std::vector<HeldTexture> held() const;
+
     /// Those of the node being drawn.
     Transform transform;
     float opacity = 1;

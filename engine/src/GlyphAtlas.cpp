@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int kPageWidth = 1024, kPageHeight = 512;
-constexpr size_t kMostPages = 4;
+constexpr size_t kMostPages = 2;
 constexpr int kLargestGlyph = 256;
 /// Up to this many pixels of a spread thicken the glyph's curves: growing a thin stroke's coverage only blurs it.
 constexpr float kMostThickening = 1;

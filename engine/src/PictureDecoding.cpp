@@ -53,6 +53,10 @@ Workers& workers() {
 
 }  // namespace
 
+PictureDecoding::PictureDecoding(std::string file) : m_file(std::move(file)) {
+    if (const size_t bytes = plainPngStorage(m_file)) m_storage = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+}
+
 std::shared_ptr<PictureDecoding> PictureDecoding::start(std::string file) {
     auto decoding = std::make_shared<PictureDecoding>(std::move(file));
     workers().add(decoding);
@@ -62,7 +66,7 @@ std::shared_ptr<PictureDecoding> PictureDecoding::start(std::string file) {
 void PictureDecoding::run() {
     if (m_begun.exchange(true)) return;
     Result result;
-    result.picture = readPlainPng(m_file);
+    if (m_storage) result.picture = readPlainPng(m_file, std::move(m_storage));
     if (result.picture) result.coverage.emplace(result.picture->view());
     {
         const std::lock_guard lock(m_mutex);

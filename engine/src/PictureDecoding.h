@@ -23,7 +23,7 @@ public:
         std::optional<Coverage> coverage;
     };
 
-    explicit PictureDecoding(std::string file) : m_file(std::move(file)) {}
+    explicit PictureDecoding(std::string file);
     PictureDecoding(const PictureDecoding&) = delete;
 
     /// Starts decoding `file` on a worker.
@@ -36,6 +36,9 @@ public:
 
 private:
     std::string m_file;
+    /// Taken by the thread that starts it, so that the pixels come from the same heap as those that were let go before
+    /// them, in pages already touched, and not from a worker's.
+    std::unique_ptr<uint8_t[]> m_storage;
     Result m_result;
     std::atomic<bool> m_begun = false;
     std::mutex m_mutex;

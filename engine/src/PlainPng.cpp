@@ -34,16 +34,30 @@ std::optional<PngSize> readPngSize(std::string_view head) {
     return PngSize{int(bigEndianAt(head, kWidthAt)), int(bigEndianAt(head, kHeightAt))};
 }
 
-std::optional<DecodedPicture> readPlainPng(std::string_view file) {
+size_t plainPngStorage(std::string_view file) {
     const std::optional<PngSize> size = readPngSize(file);
     if (!size || !size->isSane() || file.size() < kDataAt || !file.substr(kPngHeadBytes).starts_with(kPlainKind) ||
         file.substr(kDataNameAt, 4) != "IDAT")
-        return std::nullopt;
+        return 0;
+    // Each row has its filter in front.
+    return (size_t(size->width) * 4 + 1) * size->height;
+}
 
-    // Each row has its filter in front. The rows then close up, within the same buffer. Inflating writes all of it, so
-    // it is not cleared first: that would be one more pass over a picture's worth of fresh memory.
-    const size_t rowBytes = size_t(size->width) * 4, storedBytes = (rowBytes + 1) * size->height;
-    DecodedPicture image{size->width, size->height, std::make_unique_for_overwrite<uint8_t[]>(storedBytes)};
+std::optional<DecodedPicture> readPlainPng(std::string_view file) {
+    const size_t storedBytes = plainPngStorage(file);
+    if (storedBytes == 0) return std::nullopt;
+    return readPlainPng(file, std::make_unique_for_overwrite<uint8_t[]>(storedBytes));
+}
+
+std::optional<DecodedPicture> readPlainPng(std::string_view file, std::unique_ptr<uint8_t[]> storage) {
+    const size_t storedBytes = plainPngStorage(file);
+    if (storedBytes == 0 || !storage) return std::nullopt;
+    const std::optional<PngSize> size = readPngSize(file);
+
+    // The rows close up within the same buffer. Inflating writes all of it, so it is not cleared first: that would be
+    // one more pass over a picture's worth of fresh memory.
+    const size_t rowBytes = size_t(size->width) * 4;
+    DecodedPicture image{size->width, size->height, std::move(storage)};
     if (!inflate(file.substr(kDataAt, bigEndianAt(file, kDataLengthAt)), image.pixels.get(), storedBytes))
         return std::nullopt;
     std::vector<uint8_t> straight(rowBytes);

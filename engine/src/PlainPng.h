@@ -32,6 +32,10 @@ struct DecodedPicture {
 
 /// Nothing for any other kind, or if it is damaged.
 std::optional<DecodedPicture> readPlainPng(std::string_view file);
+/// The bytes that decoding such a file takes; 0 for a file of another kind.
+size_t plainPngStorage(std::string_view file);
+/// The same into storage of that many bytes, taken from whichever thread's heap gave it.
+std::optional<DecodedPicture> readPlainPng(std::string_view file, std::unique_ptr<uint8_t[]> storage);
 
 /// Copies `count` RGBA pixels, multiplying their colours by their alpha.
 void premultiply(const uint8_t* from, uint8_t* to, size_t count);

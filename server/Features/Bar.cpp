@@ -3,6 +3,7 @@
 
 #include "Bar.h"
 
+#include <algorithm>
 #include <set>
 
 #include "CardTables.h"
@@ -29,6 +30,7 @@ constexpr size_t kStrangerPool = 24;
 constexpr size_t kPage = opponent_list_req::kFullPage;
 constexpr uint32_t kRefreshSeconds = 300;
 constexpr uint32_t kPercent = 100;
+constexpr uint32_t kClearlyBelowPercent = 90;
 constexpr uint32_t kUsualFindChance = 20;
 constexpr uint32_t kMostGlamourGain = 3;
 constexpr uint32_t kFlirtStrength = 1;
@@ -83,6 +85,18 @@ std::vector<uint32_t> strangerPool(Player& player) {
     return pool;
 }
 
+/// The first of a list stands in the bar's first place, where the hand of the first lesson points while the guide says
+/// to try one worth less than oneself. One clearly below goes there, so that the try is won: the strongest of those
+/// worth at most nine tenths of the player; without one, the weakest of the page.
+void leadWithOneBelow(Player& player, std::vector<uint32_t>& page) {
+    const uint64_t clearlyBelow = uint64_t{worthOf(player)} * kClearlyBelowPercent / kPercent;
+    const auto worth = [&](uint32_t id) { return worthOf(player.world().player(id)); };
+    auto first = std::ranges::min_element(page, {}, worth);
+    for (auto it = page.begin(); it != page.end(); ++it)
+        if (worth(*it) <= clearlyBelow && (worth(*first) > clearlyBelow || worth(*it) > worth(*first))) first = it;
+    if (first != page.end()) std::rotate(page.begin(), first, std::next(first));
+}
+
 // ---- Entering and leaving ----
 
 void enterBar(Player& player, uint8_t bar) {
@@ -119,10 +133,12 @@ OpponentList listStrangers(Player& player, const opponent_list_req& request) {
     if (flirting.nextPage >= pool.size()) flirting.nextPage = 0;
     const size_t end = std::min(pool.size(), flirting.nextPage + kPage);
 
+    std::vector<uint32_t> page(pool.begin() + flirting.nextPage, pool.begin() + static_cast<std::ptrdiff_t>(end));
+    leadWithOneBelow(player, page);
     OpponentList list{};
-    for (size_t i = flirting.nextPage; i < end; ++i) {
-        list.entries.push_back(briefFor(player, pool[i]));
-        flirting.offered.insert(pool[i]);
+    for (const uint32_t id : page) {
+        list.entries.push_back(briefFor(player, id));
+        flirting.offered.insert(id);
     }
     flirting.nextPage = static_cast<uint32_t>(end);
     list.values[0] = player.role().getDiamond();

@@ -25,6 +25,8 @@ namespace {
 
 constexpr uint32_t kRunning = 2, kResting = 1;
 constexpr size_t kOpponentsOffered = 3;
+/// A new offer is drawn from this many of those nearest in worth.
+constexpr size_t kOfferWindow = 8;
 constexpr uint32_t kRefreshSeconds = 600;
 constexpr uint32_t kEnergyAContest = 5;
 /// The only kind of fight that the contest holds, whatever a request names.
@@ -164,12 +166,40 @@ uint16_t pointsFor(Player& player, Player& opponent) {
     return static_cast<uint16_t>(std::clamp(points, kFewestPoints, kMostPoints));
 }
 
-std::vector<Offered> makeOffer(Player& player, uint8_t option) {
+bool offeredNow(const Contender& contender, uint32_t roleId) {
+    for (const auto& [option, offer] : contender.offers)
+        if (std::ranges::any_of(offer, [roleId](const Offered& each) { return each.roleId == roleId; })) return true;
+    return false;
+}
+
+/// The round's first offer is the three nearest to the option's worth. A later one, by a refresh or by the other
+/// option, leaves out whoever either option offers now, so that it shows others where there are others: three drawn
+/// from the nearest of the rest, and when too few are left, the nearest of those offered fill it up. Nearest first.
+std::vector<Offered> makeOffer(Player& player, const Contender& contender, uint8_t option) {
     const uint32_t worth = worthOf(player);
     const uint32_t wanted = option == 0 ? worth : worth / 100 * kStrongerPercent;
+    const std::vector<uint32_t> nearest =
+        playersNearWorth(player.world(), serverOf(player), wanted, kOfferWindow + kOpponentsOffered * 2, player.id());
+    const bool first = std::ranges::all_of(contender.offers, [](const auto& offer) { return offer.second.empty(); });
+    std::vector<uint32_t> fresh, offeredBefore;
+    for (const uint32_t id : nearest) {
+        if (offeredNow(contender, id))
+            offeredBefore.push_back(id);
+        else if (fresh.size() < (first ? kOpponentsOffered : kOfferWindow))
+            fresh.push_back(id);
+    }
+    std::vector<uint32_t> chosen;
+    if (first) chosen = std::exchange(fresh, {});  // no draw, so the dice stay as they were
+    while (chosen.size() < kOpponentsOffered && !fresh.empty()) {
+        const auto at = fresh.begin() + player.world().dice().between(0, static_cast<uint32_t>(fresh.size()) - 1);
+        chosen.push_back(*at);
+        fresh.erase(at);
+    }
+    for (const uint32_t id : offeredBefore)
+        if (chosen.size() < kOpponentsOffered) chosen.push_back(id);
+    std::ranges::sort(chosen, {}, [&](uint32_t id) { return std::ranges::find(nearest, id) - nearest.begin(); });
     std::vector<Offered> offer;
-    for (const uint32_t id : playersNearWorth(player.world(), serverOf(player), wanted, kOpponentsOffered, player.id()))
-        offer.push_back({id, pointsFor(player, player.world().player(id))});
+    for (const uint32_t id : chosen) offer.push_back({id, pointsFor(player, player.world().player(id))});
     return offer;
 }
 
@@ -186,7 +216,7 @@ OpponentList listOf(Player& player, const std::vector<Offered>& offer, uint32_t 
 
 /// `wanted` 0 asks for new opponents, which is free once the countdown is over or right after a victory.
 OpponentList offerOpponents(Player& player, uint8_t option, const opponent_list_req& request) {
-    require(roundOf(player.world()).state == kRunning, ResultCode::NoContestTriesLeft);
+    require(roundOf(player.world()).state == kRunning, ResultCode::ActivityOver);
     Contender& contender = contenderOf(player);
     std::vector<Offered>& offer = contender.offers[option];
     const bool refresh = request.wanted == opponent_list_req::kRefresh;
@@ -196,7 +226,7 @@ OpponentList offerOpponents(Player& player, uint8_t option, const opponent_list_
         if (!contender.refreshAfterWin) contender.nextFreeRefresh = now() + kRefreshSeconds;
         contender.refreshAfterWin = false;
     }
-    if (refresh || offer.empty()) offer = makeOffer(player, option);
+    if (refresh || offer.empty()) offer = makeOffer(player, contender, option);
     const uint32_t nextFree = contender.nextFreeRefresh;
     return listOf(player, offer, nextFree > now() ? nextFree - now() : 0);
 }
@@ -224,7 +254,7 @@ contest_rank_list listRanking(Player& player) {
 
 /// The reward goes out before the reply, whose end starts the playback.
 contest_fight_res contest(Player& player, const player_fight_req& request) {
-    require(roundOf(player.world()).state == kRunning, ResultCode::NoContestTriesLeft);
+    require(roundOf(player.world()).state == kRunning, ResultCode::ActivityOver);
     Contender& contender = contenderOf(player);
     const Offered* offered = nullptr;
     for (const auto& [option, offer] : contender.offers)
@@ -250,7 +280,9 @@ contest_fight_res contest(Player& player, const player_fight_req& request) {
     return {static_cast<uint32_t>(board.valueOf(player.id()).value_or(0)), board.rankOf(player.id()), fight.record};
 }
 
+/// Tries serve only the round under way: an ended one sells none.
 contest_buy_count_res buyContests(Player& player, uint8_t purchases) {
+    require(roundOf(player.world()).state == kRunning, ResultCode::ActivityOver);
     require(purchases > 0, ResultCode::WrongTaskCount);
     const auto each =
         static_cast<uint32_t>(QXCommonConfigTable::getInstance()->getDValue(Setting::ContestChallengesBought));

@@ -62,8 +62,11 @@ res_card_uplevel_info raiseLevel(Player& player, const CardFeeding& feeding) {
     player.spend(CostTypeEnum::Coins, fed.coinCost);
     player.inventory().consumeCard(feeding.entries);
 
-    const res_card_uplevel_info answer{card.getId(), fed.newLevel, player.role().getCoin(), fed.experienceLeft,
-                                       changed(card, fed.attributeGain)};
+    const res_card_uplevel_info answer{.card_id = card.getId(),
+                                       .level = fed.newLevel,
+                                       .coins = player.role().getCoin(),
+                                       .experience = fed.experienceLeft,
+                                       .attributes = changed(card, fed.attributeGain)};
     card.uplevelSet(answer);
     player.role().updateRoleData(&card);
     return answer;

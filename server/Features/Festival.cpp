@@ -3,6 +3,7 @@
 // ends, and when the festival itself does, each player of flesh and blood on a band of its rank rewards gets the
 // band's card once, at once if he plays (the week's reward) and else by mail, and the boards start anew.
 
+#include <algorithm>
 #include <ctime>
 
 #include "ActivityRecords.h"
@@ -157,7 +158,9 @@ get_festival_rank_res showRanking(Player& player) {
     if (!festival) return reply;
     const Board& board = boardOf(player);
     reply.state = kFestivalRunning;
-    reply.seconds_left = endOf(player.world(), *festival) - now();
+    // The board is paid and starts anew each week, so the page counts to the week's end, or to the festival's.
+    reply.seconds_left =
+        std::min(endOf(player.world(), *festival), calendar::festivalWeek(now(), festivalStart()).closes) - now();
     reply.own_props = static_cast<uint32_t>(board.valueOf(player.id()).value_or(0));
     reply.own_rank = board.rankOf(player.id());
     for (const BoardEntry& entry : board.top(kRankingSize)) {

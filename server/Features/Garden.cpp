@@ -180,7 +180,14 @@ swing_tree_res shake(Player& player) {
         answer.buy_count = notePurchase(player, kShakeGoods);
         answer.balance = player.role().getDiamond();
     }
-    player.role().addCoin(speed * kShakeMinutes);
+    // The client spreads what the shake paid over the growing plots, as seconds of growth that wait to be picked, and
+    // shows them: the plots here grow as much, so that picking pays what it shows.
+    const uint32_t gain = speed * kShakeMinutes;
+    const auto growing =
+        static_cast<uint32_t>(std::ranges::count_if(garden.plots, [at](const Plot& plot) { return grows(plot, at); }));
+    for (Plot& plot : garden.plots)
+        if (grows(plot, at) && plot.speed > 0) plot.grownFrom -= gain / growing * kSecondsAMinute / plot.speed;
+    player.role().addCoin(gain);
     answer.coins = player.role().getCoin();
     return answer;
 }

@@ -80,7 +80,11 @@ OpponentList listHolders(Player& player, const req_oppo_list_grab& request) {
         drawHolders(player, grabbing, request.refresh != 0);
     }
     OpponentList list{};
-    for (const uint32_t id : grabbing.holders) list.entries.push_back(briefOf(player.world().player(id)));
+    for (const uint32_t id : grabbing.holders) {
+        opponent_brief_info holder = briefOf(player.world().player(id));
+        if (grabbing.beaten.contains(id)) holder.flags |= req_oppo_list_grab::kFought | req_oppo_list_grab::kBeaten;
+        list.entries.push_back(holder);
+    }
     return list;
 }
 

@@ -219,8 +219,20 @@ bloc_confirm confirmInvitation(Player& invitee, const invite_bloc_confirm& answe
 
 /// `server guild apply ID`: that player asks to join the guild that the role in the game leads.
 /// `server guild invite LEADER`: that guild's leader invites the role in the game.
+/// `server guild kick`, `server guild dissolve`: the leader of the role's guild puts him out, or dissolves it.
 void stageGuild(Player& player, Words& words) {
     World& world = player.world();
+    for (const bool kicked : {true, false}) {
+        if (!words.take(kicked ? "kick" : "dissolve")) continue;
+        words.finish();
+        const uint32_t leaderId = ownGuild(player).leaderId;
+        require(leaderId != player.id(), ResultCode::CannotKickSelf);
+        if (kicked)
+            kick(world.player(leaderId), player.id());
+        else
+            dissolve(world.player(leaderId));
+        return;
+    }
     if (words.take("apply")) {
         Player& applicant = world.player(words.number());
         words.finish();
@@ -253,7 +265,7 @@ const Feature guildHall([](Routes& routes) {
     routes.request(Cmd::SociatyInviteConfirm, confirmInvitation);
     routes.errand(kApplicationErrand, answerByComputer);
     routes.errand(kInvitationErrand, acceptByComputer);
-    routes.word("guild", "apply ID|invite LEADER", stageGuild);
+    routes.word("guild", "apply ID|invite LEADER|kick|dissolve", stageGuild);
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CampaignTables.h"
 #include "CardTables.h"
 #include "DayMissions.h"
 #include "Feature.h"
@@ -14,7 +15,6 @@ namespace {
 
 /// First in a role's first offer: the tutorial's coins buy her, and a birth with her never fails.
 constexpr uint32_t kTutorialGirl = 11001;
-constexpr int kDrawsForAnOffer = 64;
 constexpr auto kGirlPoints = ExchangePointTypeEnum::GirlPoints;
 
 /// Each girl is rolled when she is offered, and goes by the id that her card will have. 0 is an empty place.
@@ -39,15 +39,52 @@ const ConnectGirlRecord& termsFor(Player& player) {
     return found(QXConnectGirlTable::getInstance()->getData(player.role().getStar()), ResultCode::GetGirlFailed);
 }
 
+struct Candidate {
+    uint32_t girl = 0;
+    uint32_t weight = 0;
+};
+
+/// The girls of the tasks that the role has passed, each with the weight that her task gives her: only a girl who
+/// has been rescued comes to a meeting.
+std::vector<Candidate> rescuedGirls(Player& player) {
+    const uint32_t next = player.role().data().propelProgress;
+    std::vector<Candidate> girls;
+    for (const PropelTaskRecord& task : QXPropelTaskTable::getInstance()->rows()) {
+        if (task.id >= next || task.girlWeight == 0) continue;
+        if (!QXCardTable::getInstance()->getAs<GirlCardRecord>(task.girlId)) continue;
+        const auto known = std::ranges::find(girls, task.girlId, &Candidate::girl);
+        if (known != girls.end())
+            known->weight += task.girlWeight;
+        else
+            girls.push_back({task.girlId, task.girlWeight});
+    }
+    return girls;
+}
+
+/// Takes one girl out of the candidates, by weight.
+uint32_t drawOut(Player& player, std::vector<Candidate>& candidates) {
+    uint32_t total = 0;
+    for (const Candidate& candidate : candidates) total += candidate.weight;
+    uint32_t rest = player.dice().between(1, total);
+    auto drawn = candidates.begin();
+    while (rest > drawn->weight) rest -= drawn++->weight;
+    const uint32_t girl = drawn->girl;
+    candidates.erase(drawn);
+    return girl;
+}
+
+/// Up to four girls, each once.
 void renewOffer(Player& player) {
     Meetings& meetings = player.state<Meetings>();
+    std::vector<Candidate> candidates = rescuedGirls(player);
+    require(!candidates.empty(), ResultCode::NoGirlRescuedYet);
     std::vector<uint32_t> girls;
-    if (!std::exchange(meetings.everOffered, true)) girls.push_back(kTutorialGirl);
-    for (int draw = 0; draw < kDrawsForAnOffer && girls.size() < meetings.offer.size(); ++draw) {
-        const uint32_t girl = player.dice().drop(termsFor(player).offerRule);
-        require(girl != 0, ResultCode::GirlDropFailed);
-        if (std::ranges::count(girls, girl) == 0) girls.push_back(girl);
+    const auto tutorial = std::ranges::find(candidates, kTutorialGirl, &Candidate::girl);
+    if (!std::exchange(meetings.everOffered, true) && tutorial != candidates.end()) {
+        girls.push_back(kTutorialGirl);
+        candidates.erase(tutorial);
     }
+    while (girls.size() < meetings.offer.size() && !candidates.empty()) girls.push_back(drawOut(player, candidates));
     meetings.offer = {};
     std::ranges::transform(girls, meetings.offer.begin(), [&](uint32_t girl) { return player.roll(girl); });
 }

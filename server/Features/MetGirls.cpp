@@ -236,8 +236,7 @@ void takeBackUnkeptPromises(Player& player) {
 }
 
 size_t metGirlCount(Player& player) {
-    std::erase_if(girlsOf(player), hasLeft);
-    return girlsOf(player).size();
+    return std::ranges::count_if(girlsOf(player), [](const MetGirl& girl) { return !hasLeft(girl); });
 }
 
 void welcomeGirl(Player& player, const one_prop_reward& girl) {

@@ -23,7 +23,7 @@ struct MetGirls {
     WIRE_FIELDS(girls)
 };
 
-/// Those whose stay is over leave first.
+/// The slots taken: one whose stay is over holds none, though she waits to be listed once, as gone.
 size_t metGirlCount(Player& player);
 /// She takes a slot for her stay.
 void welcomeGirl(Player& player, const one_prop_reward& girl);

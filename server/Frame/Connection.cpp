@@ -9,6 +9,7 @@
 #include <array>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 #include "BodyReader.h"
 #include "Format.h"
@@ -25,6 +26,13 @@ constexpr size_t kMostConnections = 256;
 /// So that one address cannot take every place. Each game in play holds one line, two while it changes servers.
 constexpr size_t kMostFromOneAddress = 32;
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+
+/// Of an address's lines, those that have not logged in give up their place first, then those that have not entered a
+/// role; the oldest first among equals. The lines are in the order in which they came.
+bool yieldsBefore(Connection& line, Connection& first) {
+    const auto stage = [](Connection& of) { return of.hasLoggedIn() + (of.standing.roleId != 0); };
+    return stage(line) < stage(first);
+}
 
 void switchOn(int socket, int option) {
     const int on = 1;
@@ -124,18 +132,26 @@ void Listener::acceptWaiting() {
 }
 
 void Listener::makeRoomFor(Connection& newcomer) {
-    const auto closeOldest = [&](size_t most, auto&& counts) {
-        size_t open = 0;
-        Connection* oldest = nullptr;
-        for (Connection& line : connections) {
-            if (!line.isOpen() || !counts(line)) continue;
-            ++open;
-            if (!oldest && &line != &newcomer && !line.hasLoggedIn()) oldest = &line;
-        }
-        if (open > most) (oldest ? *oldest : newcomer).hangUp();
-    };
-    closeOldest(kMostFromOneAddress, [&](const Connection& line) { return line.peer() == newcomer.peer(); });
-    if (newcomer.isOpen()) closeOldest(kMostConnections, [](const Connection&) { return true; });
+    std::unordered_map<uint32_t, size_t> held;  // open lines by address, the newcomer's among them
+    size_t open = 0;
+    for (const Connection& line : connections)
+        if (line.isOpen()) ++open, ++held[line.peer()];
+    const size_t own = held[newcomer.peer()];
+    if (own <= kMostFromOneAddress && open <= kMostConnections) return;
+
+    // When every place is taken, the address that holds the most gives one up, if it holds more than the newcomer's.
+    const auto most = std::ranges::max_element(held, {}, [](const auto& address) { return address.second; });
+    if (own <= kMostFromOneAddress && most->second > own) {
+        Connection* first = nullptr;
+        for (Connection& line : connections)
+            if (line.isOpen() && line.peer() == most->first && (!first || yieldsBefore(line, *first))) first = &line;
+        return first->hangUp();
+    }
+    // Otherwise its own address does: a line that has not logged in, or the newcomer itself.
+    for (Connection& line : connections)
+        if (line.isOpen() && line.peer() == newcomer.peer() && &line != &newcomer && !line.hasLoggedIn())
+            return line.hangUp();
+    newcomer.hangUp();
 }
 
 bool Listener::anyWaiting() const {

@@ -91,8 +91,9 @@ public:
     int socket() const { return m_socket; }
     uint16_t port() const { return m_port; }
 
-    /// A line over the limits of its address or of all closes the oldest that has not logged in, of its address or
-    /// of all; if every other has logged in, it is closed itself.
+    /// A line over the limit of its address closes the oldest of its address that has not logged in, or itself if every
+    /// other has. A line over the limit of all takes the place of a line of the address that holds the most, if that
+    /// holds more than its own; otherwise it is as if over the limit of its own address.
     void acceptWaiting();
     /// Whether a line has a message waiting to be served.
     bool anyWaiting() const;

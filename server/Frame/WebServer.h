@@ -20,7 +20,7 @@ public:
     using Seconds = std::chrono::duration<double>;
     /// For a request to arrive whole, and for each write of its answer.
     static constexpr Seconds kPatience{5};
-    /// Threads that serve requests: a few slow clients leave most of them free, and each is let go at its patience.
+    /// Threads that serve requests: each is let go at its patience, and no few addresses hold them all.
     static constexpr size_t kThreads = 64;
 
     WebServer(const Routes& routes, const Run& run, Seconds patience = kPatience);

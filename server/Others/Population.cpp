@@ -1,6 +1,7 @@
 #include "Population.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "CardTables.h"
@@ -16,6 +17,9 @@ namespace server {
 namespace {
 
 constexpr uint32_t kLowestLevel = 5;
+/// The first of them has only begun: a player fresh from the tutorial is worth more, and his first lesson in the bar
+/// sends him against one below him.
+constexpr uint32_t kBeginnerLevel = 2;
 constexpr uint32_t kHighestLevel = 120;
 constexpr uint32_t kLevelJitter = 2;
 constexpr uint32_t kLevelsAStar = 12;
@@ -76,7 +80,10 @@ void raiseCard(Equipment& card, uint32_t level) {
         if (const UplevelExprRecord* row = QXUplevelExprTable::getInstance()->getRecord(card.getType(), next))
             info.experienceGained += row->neededExperience;
     if (info.experienceGained == 0 || card.uplevelCalc(info) != ResultCode::Success) return;
-    card.uplevelSet({card.getId(), info.newLevel, 0, info.experienceLeft, card.getRepGlm() + info.attributeGain});
+    card.uplevelSet({.card_id = card.getId(),
+                     .level = info.newLevel,
+                     .experience = info.experienceLeft,
+                     .attributes = card.getRepGlm() + info.attributeGain});
 }
 
 class Maker {
@@ -103,9 +110,11 @@ private:
     Player& makeOne(uint32_t index) {
         const uint32_t top = std::min(kHighestLevel, QXRoleUpLevelTable::getInstance()->last()->id);
         const uint32_t spread = kLowestLevel + (top - kLowestLevel) * index / (kOthersAServer - 1);
-        const uint32_t level =
+        // Drawn for the first as well, so that the draws of the others stay what they were.
+        const uint32_t drawn =
             std::clamp(spread + m_dice.between(0, 2 * kLevelJitter), kLowestLevel + kLevelJitter, top + kLevelJitter) -
             kLevelJitter;
+        const uint32_t level = index == 0 ? kBeginnerLevel : drawn;
 
         Player& player = m_world.addPlayer(RoleEntry::kNoAccount, m_serverId);
         Role& role = player.role();
@@ -133,7 +142,20 @@ private:
         for (int slot = 0; slot < player.inventory().getHouseHostSlotNum(); ++slot)
             seat(player, kCardChild, star, kFirstHouseholdSlot + slot,
                  {kCardChildSlave1, kCardChildSlave2, kCardSharedSlave2});
+        if (index == 0) sendTheHouseholdHome(player);
         return player;
+    }
+
+    /// The beginner's children wait in his package: his girl stands alone. They were drawn and seated all the same,
+    /// so that the draws of the others stay what they were.
+    static void sendTheHouseholdHome(Player& player) {
+        EquipProxy& inventory = player.inventory();
+        for (int slot = 0; slot < inventory.getHouseHostSlotNum(); ++slot) {
+            // The slaves before their host.
+            const std::vector<Equipment*> cards = inventory.getAllCardInSlot(kFirstHouseholdSlot + slot);
+            for (const Equipment* card : cards | std::views::reverse)
+                if (card) inventory.unequipCard(card->getId());
+        }
     }
 
     std::string nextName(bool longest) {

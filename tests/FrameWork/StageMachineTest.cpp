@@ -1,5 +1,7 @@
+#include "ActivityData.h"
 #include "CNetEngine.h"
 #include "Commands.h"
+#include "Countdown.h"
 #include "KXMainGameStage.h"
 #include "LaunchedGame.h"
 #include "NetBase.h"
@@ -119,6 +121,37 @@ TEST_F(StageMachine, RefreshesEveryFiveMinutes) {
     logic.shop().shopOpen = true;
     frameAfter(300);
     EXPECT_EQ(sent(), std::vector{Cmd::KeepAlive});
+}
+
+/// The server renews the day's counters at midnight: the client asks for them in the frame in which its clock passes
+/// it, whatever the screen, and until they come the day's counters are due.
+TEST_F(StageMachine, AsksForTheDaysCountersInTheFrameInWhichTheClockPassesMidnight) {
+    ASSERT_TRUE(connection.Connect(server.address()));
+    enterAs(kRoleId);
+    QXGame::ActivityData& activity = logic.activity();
+    activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 2);
+    const QXGame::ChangeCounter before = activity.dayTurns();
+
+    frameAfter(1);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(activity.DayCountersDue());
+    frameAfter(1.5);
+    EXPECT_EQ(sent(), std::vector{Cmd::UseRole});
+    EXPECT_TRUE(activity.DayCountersDue());
+    frameAfter(1);
+    EXPECT_TRUE(sent().empty()) << "asked once";
+    EXPECT_EQ(activity.dayTurns(), before) << "the screens wait for the answer";
+}
+
+TEST_F(StageMachine, ADayThatTurnsOutsideTheGameEndsAtOnce) {
+    ASSERT_TRUE(connection.Connect(server.address()));
+    QXGame::ActivityData& activity = logic.activity();
+    activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 1);
+    const QXGame::ChangeCounter before = activity.dayTurns();
+    frameAfter(2);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(activity.DayCountersDue());
+    EXPECT_NE(activity.dayTurns(), before);
 }
 
 TEST_F(StageMachine, FetchesOneCardBatchAtATime) {

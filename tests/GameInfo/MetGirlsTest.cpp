@@ -54,6 +54,23 @@ TEST_F(MetGirlsTest, AListIsSortedSplitAndCountedForGifts) {
     EXPECT_EQ(metIds().size(), 26u);
 }
 
+// A meeting's list says who left; the list that the met girls' screen asks for as it opens no longer does.
+TEST_F(MetGirlsTest, AGoodbyeWaitsPastTheNextListUntilItIsSaid) {
+    receive(girlBytes(1, kStaying, 3600) + girlBytes(2, kGone, 0));
+    receive(girlBytes(1, kStaying, 3599));
+    ASSERT_EQ(girls.goneGirls.size(), 1u);
+    EXPECT_EQ(+girls.goneGirls.front().girl_id, 2u);
+    EXPECT_EQ(metIds(), (Ids{1}));
+
+    // Her goodbye was said when her own countdown ran out: the server's list that says she left says nothing new.
+    girls.goneGirls.clear();
+    girls.farewelled.push_back(1);
+    receive(girlBytes(1, kGone, 0) + girlBytes(3, kStaying, 3600));
+    EXPECT_TRUE(girls.goneGirls.empty());
+    EXPECT_TRUE(girls.farewelled.empty());
+    EXPECT_EQ(metIds(), (Ids{3}));
+}
+
 TEST_F(MetGirlsTest, AStayExpiresOnceAndAStayForGoodNever) {
     receive(girlBytes(1, kStaying, 1) + girlBytes(2, kStaying, 86400) + girlBytes(3, kStaying, 86401) +
             girlBytes(4, kBeingAdopted, 1, 2));

@@ -106,6 +106,48 @@ TEST_F(OpponentsTest, GiftHoldersRememberTheirFightsAndMayBeMissing) {
     EXPECT_FALSE(isCached(1));
 }
 
+/// The bar's strangers are the same computer-run players: a later list that brings a holder again refreshes his brief
+/// in the cache, and leaves how his grab went as it was.
+TEST_F(OpponentsTest, AHolderKeepsHisOutcomeWhenAnotherListBringsHimAgain) {
+    GrabGiftPlayerData grab;
+    grab.currentGift = 301;
+    SGiftPlayerInfo& holders = *grab.GetOpponentInfoForGift(301);
+    grab.UpdateData(listOf(7, 4));
+    holders.SetPlayerState(0, kGiftPlayerBeaten);
+    holders.SetPlayerState(1, kGiftPlayerFought);
+    holders.SetPlayerState(1, kGiftPlayerFought);
+    holders.SetPlayerState(0, kGiftPlayerFought);
+
+    FlirtPlayerData bar;
+    bar.UpdateNewPlayer(listOf(5, 16), true);  // ids 5 to 20: all four holders
+    EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerBeaten) << "a fight without a win does not undo a win";
+    EXPECT_EQ(holders.GetPlayerState(1), kGiftPlayerFought);
+    EXPECT_EQ(holders.GetPlayerState(2), kGiftPlayerNotFought);
+    for (const int place : {2, 3}) holders.SetPlayerState(place, kGiftPlayerBeaten);
+    bar.UpdateNewPlayer(listOf(7, 4), true);
+    EXPECT_FALSE(holders.IsAllFight());
+    holders.SetPlayerState(1, kGiftPlayerBeaten);
+    EXPECT_TRUE(holders.IsAllFight()) << "so that new holders are asked for";
+
+    grab.UpdateData(listOf(7, 4));
+    EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerNotFought) << "a new set starts unfought";
+
+    // A list after the set was dropped, as the reincarnation screen drops it, or after a login, tells who is beaten.
+    const std::string told = u32(0) + u32(0) + u8(3) + Player{.id = 7, .flags = kTransient | 0x18}.bytes() +
+                             Player{.id = 8, .flags = kTransient | 0x08}.bytes() +
+                             Player{.id = 9, .flags = kTransient | 0x10}.bytes();
+    grab.UpdateData(BodyReader(told).read<OpponentList>());
+    EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerBeaten);
+    EXPECT_EQ(holders.GetPlayerState(1), kGiftPlayerFought);
+    EXPECT_EQ(holders.GetPlayerState(2), kGiftPlayerNotFought) << "never beaten without a fight";
+    bar.UpdateNewPlayer(listOf(7, 3), true);
+    EXPECT_EQ(holders.GetPlayerState(0), kGiftPlayerBeaten);
+    bar.Clear();
+    grab.Clean();
+    EXPECT_FALSE(isCached(7));
+    EXPECT_EQ(log.errors(), "");
+}
+
 TEST_F(OpponentsTest, OnlyAGirlWantsGiftsAndTheAutoFightLogIsBounded) {
     fillCards();
     fill<QXGirlGiftTable>({"5001\t301|2\t0|0\t302|1", "5002\t301|1"});

@@ -47,6 +47,33 @@ TEST_F(SociatyTest, MembersAreRankedByPowerBehindTheirLeaderAndLabelledByRank) {
     EXPECT_EQ(labels, "星河(CEO) 星河(FVP) 星河(VP) 星河(AVP) 星河(AVP) 星河(AVP) 星河 ");
 }
 
+// What the guild tab shows follows its members: a kept member takes her new place's rank, and the guild's count is
+// that of the members received, whoever joined or left meanwhile.
+TEST_F(SociatyTest, CountAndRanksFollowTheMembers) {
+    role.record().guild_leader_id = 10;
+    sociaty.UpdateSociaty(recordsOf<bloc_info>(guildBytes(10, "星河", 1, 3) + guildBytes(20, "银河", 1, 5)));
+    std::vector<opponent_brief_info> members;
+    for (uint32_t id = 10; id <= 13; ++id) members.push_back(Player{.id = id, .guild = 10, .power = id});
+    sociaty.UpdateAllyRole(members);
+    EXPECT_EQ(sociaty.GetSociatybyID(10)->member_count, 4);
+    EXPECT_EQ(sociaty.GetSociatybyID(20)->member_count, 5);
+
+    EXPECT_TRUE(sociaty.RemoveSociatyMember(13));
+    EXPECT_EQ(sociaty.GetSociatybyID(10)->member_count, 3);
+    EXPECT_EQ(sociaty.GetRoleInfoByID(12)->guildLabel, "星河(FVP)");
+    EXPECT_EQ(sociaty.GetRoleInfoByID(11)->guildLabel, "星河(VP)");
+    EXPECT_EQ(sociaty.GetRoleInfoByID(13)->guildLabel, "暂无");
+
+    // Member 12 left by herself and 14 came: the next list says so.
+    members = {Player{.id = 10, .guild = 10}, Player{.id = 14, .guild = 10, .power = 1},
+               Player{.id = 11, .guild = 10, .power = 11}};
+    sociaty.UpdateAllyRole(members);
+    EXPECT_EQ(sociaty.GetSociatybyID(10)->member_count, 3);
+    EXPECT_EQ(sociaty.GetRoleInfoByID(11)->guildLabel, "星河(FVP)");
+    EXPECT_EQ(sociaty.GetRoleInfoByID(14)->guildLabel, "星河(VP)");
+    EXPECT_EQ(sociaty.GetRoleInfoByID(12)->guildLabel, "星河") << "no rank outside the list";
+}
+
 TEST_F(SociatyTest, RelationsAreRetypedAndTheirBriefsGoStaleAfterFiveMinutes) {
     sociaty.UpdateRelations(std::vector<relation_info>{{7, 1, {}}, {8, 1, {}}, {9, 4, {}}});
     EXPECT_EQ(sociaty.roleIds[kConnectionProvokers], Ids{9});
@@ -92,18 +119,42 @@ TEST_F(SociatyTest, GuildEventsAreWordedAndMoveThePlayer) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << +expected.kind << " with " << expected.value);
         sociaty.Release();
-        sociaty.allyListStamp = kNow;
         role.record().guild_leader_id = kOwnGuild;
+        sociaty.UpdateAllyRole(std::vector<opponent_brief_info>{Player{.id = kOwnGuild, .guild = kOwnGuild}});
         sociaty.ProcessEvent(recordsOf<event_info>(
             record(68, {{4, u8(expected.kind)}, {9, u32(kActor)}, {13, "阿明"}, {64, u32(expected.value)}}))[0]);
 
         EXPECT_EQ(+role.record().guild_leader_id, expected.guild);
         EXPECT_EQ(sociaty.allyListStamp == 0, expected.alliesExpire);
+        // Out of the guild, the tab lists none of its members.
+        EXPECT_EQ(sociaty.roleIds[kConnectionAllies].empty(), expected.guild == 0);
         ASSERT_EQ(sociaty.events.size(), expected.text ? 1u : 0u);
         if (!expected.text) continue;
         EXPECT_EQ(sociaty.events[0].text, expected.text);
         EXPECT_EQ(sociaty.events[0].value, expected.shownValue);
     }
+}
+
+// An application blocks a second one only while it waits: an answer of any kind ends it, and so does joining a guild.
+TEST_F(SociatyTest, AnAnsweredApplicationNoLongerBlocks) {
+    const auto answer = [&](uint32_t guild, uint32_t value) {
+        sociaty.ProcessEvent(
+            recordsOf<event_info>(record(68, {{4, u8(135)}, {9, u32(guild)}, {13, "会长"}, {64, u32(value)}}))[0]);
+    };
+    sociaty.AddRequestSocitay(50);
+    sociaty.AddRequestSocitay(60);
+    answer(50, kGuildAnswerRefused);
+    EXPECT_FALSE(sociaty.IsSociatyRequested(50));
+    EXPECT_TRUE(sociaty.IsSociatyRequested(60));
+    answer(60, kGuildAnswerFull);
+    EXPECT_FALSE(sociaty.IsSociatyRequested(60));
+
+    sociaty.AddRequestSocitay(50);
+    sociaty.AddRequestSocitay(60);
+    answer(50, kGuildAnswerAccepted);
+    EXPECT_EQ(+role.record().guild_leader_id, 50u);
+    EXPECT_FALSE(sociaty.IsSociatyRequested(50));
+    EXPECT_FALSE(sociaty.IsSociatyRequested(60)) << "a member applies nowhere";
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST_F(RoleMessages, TheEnhancementScreenGetsItsAnswerAfterTheWait) {
     UI().uplevelCard = &screen;
     screens.onWaitingEnd = [&] { screen.got.clear(); };
     const std::pair<uint16_t, std::string> answers[] = {
-        {0x2405, record(32, {{4, u16(1)}, {12, u32(2)}, {28, u32(3)}})},
+        // The two bytes after the new level are not part of it.
+        {0x2405, record(32, {{4, u16(1)}, {6, hex("5a a5")}, {12, u32(2)}, {28, u32(3)}})},
         {0x2406, u32(1) + u32(2) + u16(3)},
         {0x2407, record(32, {{4, u32(1)}, {8, u32(2)}, {12, u32(3)}})},
         {0x2408, record(28, {{4, u32(1)}, {8, u32(2)}, {12, u32(3)}})},

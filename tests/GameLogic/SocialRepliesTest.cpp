@@ -114,11 +114,12 @@ TEST_F(SocialRepliesTest, TheClientBooksFoundingRaisingAndDissolvingItself) {
 
 TEST_F(SocialRepliesTest, KickingAndLeavingShrinkTheGuildButNotBelowNobody) {
     joinGuild(50, 1);
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 2) << "the count follows the members received";
     NetWorker::RequestKickMember(7);
     answer(0x1837, 0, "");
     EXPECT_EQ(toast(), "移除成功！");
     EXPECT_EQ(sociaty.roleIds[kConnectionAllies], Ids{kRoleId});
-    EXPECT_EQ(sociaty.guilds.at(0).member_count, 0);
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 1);
 
     answer(0x1836, 0, "");
     EXPECT_EQ(toast(), "你已经离开集团！");
@@ -127,8 +128,42 @@ TEST_F(SocialRepliesTest, KickingAndLeavingShrinkTheGuildButNotBelowNobody) {
     for (const uint32_t id : {7u, kRoleId}) EXPECT_EQ(sociaty.GetRoleInfoByID(id)->guildLabel, "暂无");
 
     joinGuild(50, 3);
+    sociaty.guilds.at(0).member_count = 0;
     answer(0x1836, 0, "");
-    EXPECT_EQ(sociaty.guilds.at(0).member_count, 2);
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 0);
+    EXPECT_TRUE(sociaty.roleIds[kConnectionAllies].empty());
+}
+
+// Put out, or left in a guild that is no more: the guild tab lists none of its members, and the player is no longer
+// counted among them.
+TEST_F(SocialRepliesTest, APlayerPutOutOfHisGuildTakesNoneOfItsMembersAlong) {
+    joinGuild(50, 2);
+    deliver(0x2640, 0, chatHead(140, 0, 0));
+    EXPECT_EQ(ownGuild(), 0u);
+    EXPECT_TRUE(sociaty.roleIds[kConnectionAllies].empty());
+    EXPECT_EQ(sociaty.guilds.at(0).member_count, 1);
+    EXPECT_EQ(sociaty.GetRoleInfoByID(kRoleId)->guildLabel, "暂无");
+    EXPECT_EQ(sociaty.GetRoleInfoByID(7)->guildLabel, "星河") << "still in it, of no rank that we know";
+
+    joinGuild(50, 2);
+    deliver(0x2640, 0, chatHead(138, 0, 0));
+    EXPECT_EQ(ownGuild(), 0u);
+    EXPECT_TRUE(sociaty.roleIds[kConnectionAllies].empty());
+    EXPECT_TRUE(sociaty.guilds.empty()) << "the guild is no more";
+    EXPECT_EQ(sociaty.GetRoleInfoByID(7)->guildLabel, "暂无");
+}
+
+// An application that the server refuses waits for nothing, and may be sent again; one that it took waits for its
+// answer.
+TEST_F(SocialRepliesTest, ARefusedApplicationMayBeSentAgain) {
+    ASSERT_EQ(NetWorker::RequestJoinSociaty(50), kRequestSent);
+    answer(0x1832, ResultCode::GuildFull, "");
+    EXPECT_FALSE(sociaty.IsSociatyRequested(50));
+    ASSERT_EQ(NetWorker::RequestJoinSociaty(50), kRequestSent);
+    answer(0x1832, 0, "");
+    EXPECT_TRUE(sociaty.IsSociatyRequested(50));
+    deliver(0x2640, 0, record(68, {{4, u8(135)}, {9, u32(50)}, {13, "会长"}, {63, u8(0)}, {64, u32(0)}}));
+    EXPECT_EQ(NetWorker::RequestJoinSociaty(50), kRequestSent) << "refused by the guild";
 }
 
 TEST_F(SocialRepliesTest, OnlyAnAcceptedApplicationOrInvitationChangesAnything) {

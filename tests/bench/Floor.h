@@ -13,6 +13,7 @@ public:
     Floor() : m_program({desktop::installDir() / "bin/kelmora-bare"}) { awaitFrame(); }
 
     double peakBytes() const { return bench::peakBytes(m_program.id()); }
+    Resident resident() const { return residentNow(m_program.id()); }
 
     /// Has it draw a few frames now.
     void sample() {

@@ -32,6 +32,11 @@ double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+std::function<void()>& afterUpload() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 double secondsInDriver() {
     return t_secondsInDriver;
 }
@@ -46,6 +51,18 @@ double peakBytes(pid_t process) {
     for (std::string word; status >> word;)
         if (double kibibytes; word == "VmHWM:" && status >> kibibytes) return kibibytes * kKibibyte;
     throw std::runtime_error("the system does not tell the peak memory");
+}
+
+Resident residentNow(pid_t process) {
+    constexpr double kKibibyte = 1024;
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    Resident resident;
+    for (std::string word; status >> word;) {
+        double kibibytes = 0;
+        if (word == "RssAnon:" && status >> kibibytes) resident.anonymous = kibibytes * kKibibyte;
+        if ((word == "RssFile:" || word == "RssShmem:") && status >> kibibytes) resident.files += kibibytes * kKibibyte;
+    }
+    return resident;
 }
 
 double liveHeapBytes() {
@@ -80,10 +97,17 @@ TIMED(glClear, (GLbitfield mask), (mask))
 TIMED(glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices), (mode, count, type, indices))
 TIMED(glReadPixels, (GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, void* pixels),
       (x, y, w, h, format, type, pixels))
-TIMED(glTexImage2D,
-      (GLenum target, GLint level, GLint inner, GLsizei w, GLsizei h, GLint border, GLenum format, GLenum type,
-       const void* pixels),
-      (target, level, inner, w, h, border, format, type, pixels))
+
+// The moment when a picture's pixels are held twice, by the game and by the driver.
+void glTexImage2D(GLenum target, GLint level, GLint inner, GLsizei w, GLsizei h, GLint border, GLenum format,
+                  GLenum type, const void* pixels) {
+    static const auto real = reinterpret_cast<decltype(&glTexImage2D)>(dlsym(RTLD_NEXT, "glTexImage2D"));
+    {
+        const bench::DriverCall call;
+        real(target, level, inner, w, h, border, format, type, pixels);
+    }
+    if (bench::afterUpload()) bench::afterUpload()();
+}
 TIMED(glTexSubImage2D,
       (GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type,
        const void* pixels),

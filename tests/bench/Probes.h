@@ -4,12 +4,16 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace bench {
 
 /// Real seconds since some moment in the past.
 double now();
+
+/// Called after each texture is given its pixels.
+std::function<void()>& afterUpload();
 
 /// So far, on this thread.
 double secondsInDriver();
@@ -18,6 +22,12 @@ size_t allocations();
 
 /// The most that the process has had resident.
 double peakBytes(pid_t process);
+/// What the process has resident now: memory of its own, and pages of files (its code and libraries among them).
+struct Resident {
+    double anonymous = 0, files = 0;
+};
+Resident residentNow(pid_t process);
+
 /// Allocated and not yet freed, in this process.
 double liveHeapBytes();
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "Account.h"
 #include "CNetEngine.h"
 #include "Floor.h"
 #include "Game.h"
@@ -367,12 +368,27 @@ void tables(const Path&) {
     report("tables", seconds / floor.takeFrameSeconds());
 }
 
+/// With what the peak holds, found as it is reached.
 void memory(const Path& journeys) {
-    const double bare = Floor().peakBytes();
-    Game game(Game::Mode::Drawn, journeys);
-    game.play({"include tutorial.txt"});
-    report("memory", peakBytes(getpid()) / bare);
-    report("bare-memory", bare);
+    double bare = 0;
+    Resident bareResident;
+    {
+        const Floor floor;
+        bare = floor.peakBytes();
+        bareResident = floor.resident();
+    }
+    PeakAccount account;
+    {
+        Game game(Game::Mode::Drawn, journeys);
+        game.onFrame = [&](const FrameCost&) { account.frame(); };
+        afterUpload() = [&] { account.upload(); };
+        game.play({"include tutorial.txt"});
+        afterUpload() = nullptr;
+        report("memory", peakBytes(getpid()) / bare);
+        report("bare-memory", bare);
+        account.weighLayouts();
+    }
+    account.report(bare, bareResident);
 }
 
 /// Each screen is drawn as it opens. The frames of the way there, its stay and the way back are not, or this would take

@@ -72,10 +72,10 @@ void run(std::string_view trial, std::string_view only, const std::string& journ
         {desktop::installDir() / "bin/kelmora-bench", kAsTrial, journeys, std::string(trial), std::string(only)});
     while (const std::optional<std::string> line = child.readLine()) {
         if (line == kDone) return;
-        std::istringstream words(*line);
-        std::string figure;
-        double value = 0;
-        words >> figure >> value;
+        // A figure's name may have spaces; its value is the last word.
+        const size_t space = line->rfind(' ');
+        const std::string figure = line->substr(0, space);
+        const double value = space == line->npos ? 0 : std::stod(line->substr(space + 1));
         figure == "drawn" ? figures["start"].push_back((now() - start) / bareStart) : figures[figure].push_back(value);
     }
     throw std::runtime_error("the trial \"" + std::string(trial) + "\" could not be played");
@@ -122,6 +122,24 @@ void printFloors(const Figures& figures) {
     printFloor("bare-memory", "A bare window's memory", kMega, "MB");
 }
 
+/// What the peak through the tutorial holds beyond a bare window, largest first.
+void printAccount(const Figures& figures) {
+    constexpr std::string_view kPart = "account:";
+    constexpr double kMega = 1e-6;
+    const auto bare = figures.find("bare-memory");
+    if (bare == figures.end()) return;
+    std::vector<std::pair<double, std::string>> parts;
+    for (const auto& [figure, samples] : figures)
+        if (figure.starts_with(kPart)) parts.emplace_back(median(samples), figure.substr(kPart.size()));
+    if (parts.empty()) return;
+    std::ranges::sort(parts, std::greater());
+    std::printf(
+        "\nWhat the peak through the tutorial holds beyond a bare window:\n\n| part | MB | bare windows |\n"
+        "|---|---|---|\n");
+    for (const auto& [bytes, part] : parts)
+        std::printf("| %s | %.1f | %.3f |\n", part.c_str(), bytes * kMega, bytes / median(bare->second));
+}
+
 /// The trial, and the part of it, that a word on the command line names.
 std::pair<std::string_view, std::string_view> trialAndPart(std::string_view word) {
     const size_t colon = word.find(':');
@@ -151,6 +169,7 @@ bool measure(const std::string& journeys, std::span<const std::string> chosen) {
     for (const Row& row : kRows)
         if (isChosen(row.trial)) kept &= print(row, figures, list);
     std::printf("\n%s", list.str().c_str());
+    printAccount(figures);
     return kept;
 }
 

@@ -67,6 +67,26 @@ TEST_F(Bar, StrangersAreOtherPlayersAndARefreshInTheCooldownCostsDiamonds) {
     EXPECT_EQ(role.getDiamond(), 2u);
 }
 
+/// The first place, where the bar's first lesson points, holds one clearly below the role, the strongest of those worth
+/// at most nine tenths of him: there are such in the first list, of the nearest in worth. The next page is of those
+/// farther off, all above him here, and leads with its weakest.
+TEST_F(Bar, TheFirstPlaceHoldsAStrangerClearlyBelowTheRole) {
+    enterBar(3);
+    const uint32_t clearlyBelow = role.GetOpponentBriefInfo().shown_power * 9 / 10;
+    for (const bool refresh : {false, true}) {
+        ASSERT_EQ(strangers(refresh), 0);
+        std::vector<uint32_t> worths;
+        for (const opponent_brief_info& player : shown()) worths.push_back(player.shown_power);
+        ASSERT_FALSE(worths.empty());
+        ASSERT_TRUE(logic.flirt().strangers.fighting.at(0));
+        const uint32_t first = logic.flirt().strangers.fighting[0]->brief.shown_power;
+        std::vector<uint32_t> below;
+        std::ranges::copy_if(worths, std::back_inserter(below), [&](uint32_t worth) { return worth <= clearlyBelow; });
+        EXPECT_EQ(below.empty(), refresh);
+        EXPECT_EQ(first, below.empty() ? std::ranges::min(worths) : std::ranges::max(below)) << refresh;
+    }
+}
+
 TEST_F(Bar, OnlyABarUpToTheStarIsEnteredAndOnlyItsStrangersAreFought) {
     enterBar(5);
     EXPECT_EQ(strangers(false), ResultCode::NoSuchTarget) << "star 3 opens bars 1 to 3";
@@ -160,6 +180,38 @@ TEST_F(Bar, AGiftHasFourHoldersAndBeatingThemAllBringsOneMore) {
     restart();
     enter();
     EXPECT_EQ(owned(kGift), giftsBefore + 5u) << "one a win, and the extra one";
+}
+
+/// The reincarnation screen drops the holders each time it opens the grab, and a login drops them too: the list that
+/// brings them again tells who was beaten.
+TEST_F(Bar, AHolderBeatenBeforeComesBackMarkedBeaten) {
+    stage("energy 500");
+    QXGame::GrabGiftPlayerData& grab = logic.grabGift();
+    grab.currentGift = kGift;
+    ASSERT_EQ(ask(NetRivals::RequestGetGrabGiftOpponent({kGift, 0, {}})), 0);
+    int beaten = -1;
+    for (int round = 0; round < 8 && beaten < 0; ++round) {
+        const int index = round % 4;
+        ASSERT_EQ(
+            ask(NetRivals::RequestFightOpponent(grab.GetOpponentInfoForGift(kGift)->players.at(index)->brief,
+                                                player_fight_req::kGrabGiftFight, kGift, player_fight_req::kGrabGift)),
+            0);
+        if (logic.fight().won) beaten = index;
+    }
+    ASSERT_GE(beaten, 0);
+
+    for (const bool login : {false, true}) {
+        if (login) {
+            restart();
+            enter();
+        }
+        grab.Clean();
+        grab.currentGift = kGift;
+        ASSERT_EQ(ask(NetRivals::RequestGetGrabGiftOpponent({kGift, 0, {}})), 0);
+        const QXGame::SGiftPlayerInfo& holders = *grab.GetOpponentInfoForGift(kGift);
+        for (int place = 0; place < 4; ++place)
+            EXPECT_EQ(holders.GetPlayerState(place) == QXGame::kGiftPlayerBeaten, place == beaten) << place << login;
+    }
 }
 
 TEST_F(Bar, AGrabWithoutEnergyIsRefusedAndSpendsNothing) {

@@ -1,4 +1,6 @@
 // The contest as the server keeps it: whom the player may fight, what a victory brings, and what is bought.
+#include <set>
+
 #include "ContestData.h"
 #include "NetArena.h"
 #include "NetWorker.h"
@@ -25,7 +27,12 @@ protected:
     void TearDown() override { EXPECT_EQ(log.errors(), ""); }
 
     QXGame::ContestData& contest() { return logic.contest(); }
-    int offer(uint8_t wanted) { return ask(NetArena::RequestGetContester(true, wanted)); }
+    int offer(uint8_t wanted, bool first = true) { return ask(NetArena::RequestGetContester(first, wanted)); }
+    std::set<uint32_t> offered() {
+        std::set<uint32_t> ids;
+        for (const auto& each : contest().opponents) ids.insert(valueOf(each->brief.role_id));
+        return ids;
+    }
     int fight(const opponent_brief_info& opponent) {
         heard.clear();
         return ask(NetArena::RequestContestWith(opponent, 1002));
@@ -79,12 +86,51 @@ TEST_F(Contest, OnlyTheOfferedMayBeFoughtAndOnlyWithTriesLeft) {
     ASSERT_EQ(ask(NetArena::RequestContestBuyCount(1)), 0);
     EXPECT_EQ(role.GetContestLeftTimes(), 1);
     EXPECT_EQ(role.getDiamond(), 0u);
+}
 
+// The screen keeps its running layout when the round ends under it, so its next tap reaches an ended round: that
+// round is over, whatever tries are left, and sells none.
+TEST_F(Contest, AnEndedRoundIsOverForFightsOffersAndPurchases) {
+    ASSERT_EQ(offer(3), 0);
+    const opponent_brief_info offered = contest().opponents[0]->brief;
+    stage("contest tries 0");
+    stage("diamonds 10");
+    enter();
     stage("contest over");
-    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::EnterContest)), 0);
-    EXPECT_TRUE(contest().IsStateOver());
-    EXPECT_EQ(fight(offered), ResultCode::NoContestTriesLeft);
-    EXPECT_EQ(role.GetContestLeftTimes(), 1);
+    EXPECT_EQ(fight(offered), ResultCode::ActivityOver);
+    EXPECT_EQ(offer(0), ResultCode::ActivityOver);
+    EXPECT_EQ(offer(3, false), ResultCode::ActivityOver);
+    EXPECT_EQ(ask(NetArena::RequestContestBuyCount(1)), ResultCode::ActivityOver);
+    EXPECT_EQ(role.GetContestLeftTimes(), 0);
+    EXPECT_EQ(role.getDiamond(), 10u);
+    enter();
+    EXPECT_EQ(role.getDiamond(), 10u);
+    EXPECT_EQ(role.GetContestLeftTimes(), 0);
+
+    // With tries left, too.
+    stage("contest tries 3");
+    enter();
+    EXPECT_EQ(fight(offered), ResultCode::ActivityOver);
+    EXPECT_EQ(role.GetContestLeftTimes(), 3);
+}
+
+TEST_F(Contest, ARefreshAndTheSecondOptionOfferOthers) {
+    ASSERT_EQ(offer(3), 0);
+    const std::set<uint32_t> first = offered();
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(offer(0), 0);  // the first refresh is free
+    const std::set<uint32_t> refreshed = offered();
+    ASSERT_EQ(refreshed.size(), 3u);
+    for (const uint32_t id : refreshed) EXPECT_FALSE(first.contains(id)) << id;
+
+    ASSERT_EQ(offer(3, false), 0);
+    const std::set<uint32_t> second = offered();
+    ASSERT_EQ(second.size(), 3u);
+    for (const uint32_t id : second) EXPECT_FALSE(refreshed.contains(id)) << id;
+    // Back to the first option: what it offered stands, and it may be fought.
+    ASSERT_EQ(offer(3), 0);
+    EXPECT_EQ(offered(), refreshed);
+    EXPECT_EQ(fight(contest().opponents[0]->brief), 0);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ protected:
         ASSERT_EQ(ask(NetWorker::RequestPropelEvent(1, 3)), 0);
     }
     void meetFirstGirl() {
+        stage("progress 2");  // her first girl is rescued
         test::OfferScreen answers;
         QXGame::UI().connectGirl = &answers;
         ASSERT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);

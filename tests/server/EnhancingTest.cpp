@@ -54,6 +54,15 @@ TEST_F(Enhancing, RefusesMaterialsThatThePriceRulesWouldTake) {
     EXPECT_EQ(role.getCoin(), 100000u);
 }
 
+TEST_F(Enhancing, AFedCardShowsTheLevelThatTheServerBooks) {
+    const auto baristas = give(kBarista, 6);
+    const uint32_t fed = baristas[0];
+    ASSERT_EQ(ask(NetWorker::RequestEnhance({{.card_id = fed}, {baristas.begin() + 1, baristas.end()}})), 0);
+    const int shown = role.inventory().getDCard(fed)->getLevel();
+    EXPECT_GT(shown, 1);
+    EXPECT_EQ(int{stored(fed).level}, shown);
+}
+
 TEST_F(Enhancing, AnUpgradeTakesExactlyThreeCardsOfItsStarAndItsPrice) {
     const auto ids = give(kBarista, 5);
     const uint32_t lesser = give(kFirstGirl)[0];

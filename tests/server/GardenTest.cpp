@@ -87,6 +87,32 @@ TEST_F(Garden, AShakeWantsAGrowingFlowerAndUsesTheDaysFreeShakesFirst) {
     EXPECT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FlowerSwing)), ResultCode::NotEnoughDiamonds);
 }
 
+// A shake pays at once, and the client spreads what it paid over the growing plots as coins waiting there: the server
+// grows them as much, so that picking pays what the garden shows, also when the plots were not listed since.
+TEST_F(Garden, WhatAShakeLeavesWaitingIsWhatPickingPays) {
+    ASSERT_EQ(plant(), 0);
+    ASSERT_EQ(plant(2), 0);
+    stage("garden plots 3");
+    stage("diamonds 1000");
+    const auto shake = [this] { return ask(NetWorker::SendSingleRequestCMD(Cmd::FlowerSwing)); };
+    const auto pick = [this] { return ask(NetWorker::SendSingleRequestCMD(Cmd::FlowerPick)); };
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed since");
+        passTime(10 * 60 + 7);
+        if (listed) ASSERT_EQ(list(), 0);
+        const uint32_t speed = static_cast<uint32_t>(garden().GetMakeMoneySpeed());
+        ASSERT_GT(speed, 12u);
+        const uint32_t coins = role.getCoin();
+        ASSERT_EQ(shake(), 0);
+        EXPECT_EQ(role.getCoin(), coins + speed * 30);
+        const auto waiting = static_cast<uint32_t>(garden().GetNoPickMoney());
+        EXPECT_GT(waiting, speed * 30);
+        ASSERT_EQ(pick(), 0);
+        EXPECT_EQ(role.getCoin(), coins + speed * 30 + waiting);
+        EXPECT_EQ(garden().GetNoPickMoney(), 0);
+    }
+}
+
 TEST_F(Garden, AComputerRunGardenIsVisitedAndTendedOnceADay) {
     ASSERT_EQ(ask(NetGarden::RequestVisitGadern(kNeighbour)), 0);
     EXPECT_TRUE(garden().IsVisitorHaveFlower());

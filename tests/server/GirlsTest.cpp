@@ -1,3 +1,5 @@
+#include <set>
+
 #include "GameLogicInfo.h"
 #include "MeetGirlData.h"
 #include "ServerTest.h"
@@ -25,7 +27,10 @@ struct Answers : QXGame::ConnectGirlScreen, QXGame::BirthChildScreen {
 
 class Girls : public test::ServerTest {
 protected:
-    Girls() { enterNewRole(); }
+    Girls() {
+        enterNewRole();
+        stage("progress 5");  // the first chapter's four girls are rescued
+    }
 
     int resultOf(RequestResult request) {
         EXPECT_EQ(request, kRequestSent);
@@ -65,6 +70,33 @@ TEST_F(Girls, AMeetingIsPaidOnceAndHoldsASlotForHerStay) {
     passTime(3600);
     EXPECT_EQ(meet(2), 0);
     EXPECT_EQ(logic.metGirls().metGirls.size(), 1u);
+    // The list that the meeting pushed says goodbye for the two whose stay ran out, and the next one does not again.
+    std::set<uint32_t> gone;
+    for (const mgirl_info& girl : logic.metGirls().goneGirls) gone.insert(girl.girl_id);
+    EXPECT_EQ(gone, (std::set<uint32_t>{told.offer.girls[0].girl_id, told.offer.girls[1].girl_id}));
+    logic.metGirls().goneGirls.clear();
+    ASSERT_EQ(resultOf(NetWorker::RequestGetMeetGirlList()), 0);
+    EXPECT_TRUE(logic.metGirls().goneGirls.empty());
+}
+
+TEST_F(Girls, OnlyGirlsWhomTheCampaignRescuedAreOffered) {
+    enterNewRole("小林", "newcomer");
+    EXPECT_EQ(resultOf(NetWorker::RequestEnterConnectGirl()), ResultCode::NoGirlRescuedYet);
+    EXPECT_EQ(resultOf(NetWorker::RequestRefreshGirl({req_refresh_pgirl::kFree})), ResultCode::NoGirlRescuedYet);
+
+    stage("progress 4");  // 海遥, the girl of the fourth task, is still caged
+    stage("girl-refreshes 40");
+    ASSERT_EQ(resultOf(NetWorker::RequestEnterConnectGirl()), 0);
+    EXPECT_EQ(told.offer.girls.at(0).template_id + 0, 11001u);
+    std::set<uint32_t> offered;
+    for (int refresh = 0; refresh < 30; ++refresh) {
+        ASSERT_EQ(resultOf(NetWorker::RequestRefreshGirl({req_refresh_pgirl::kFree})), 0);
+        std::set<uint32_t> once;
+        for (const mgirl_info& girl : told.offer.girls) once.insert(girl.template_id);
+        EXPECT_EQ(once.size(), told.offer.girls.size()) << "a girl is offered twice";
+        offered.insert(once.begin(), once.end());
+    }
+    EXPECT_EQ(offered, (std::set<uint32_t>{11001, 11002, 11003}));
 }
 
 TEST_F(Girls, WhatCannotBePaidLeavesTheOfferAsItWas) {

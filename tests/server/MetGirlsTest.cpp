@@ -37,6 +37,7 @@ class MetGirls : public test::ServerTest {
 protected:
     MetGirls() {
         enterNewRole();
+        stage("progress 3");  // two girls are rescued
         QXGame::UI().connectGirl = &told;
         QXGame::UI().gift = &told;
         resultOf(NetWorker::RequestEnterConnectGirl());

@@ -104,7 +104,7 @@ TEST_F(OthersTest, TheyAreOfEveryLevelWithRealLineUpsAndDistinctNames) {
             EXPECT_NE(QXRoleAvatarTable::getInstance()->getData(player.record().user_type), nullptr);
         }
         EXPECT_EQ(names.size(), kOthersAServer);
-        EXPECT_EQ(lowest, 5u);
+        EXPECT_EQ(lowest, 2u);  // the beginner; the next is level 5
         EXPECT_GE(highest, 115u);
         EXPECT_EQ(longest, 15u);  // five characters, the longest that the name table allows
 

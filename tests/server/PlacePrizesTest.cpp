@@ -117,6 +117,21 @@ TEST_F(PlacePrizes, TheFestivalPaysItsBandsCardAndItsBoardStartsAnew) {
     EXPECT_ANY_THROW(stage("festival props 1")) << "no festival runs";
 }
 
+// Its board is paid and starts anew each week: its page counts to the week's end, or to the festival's if sooner.
+TEST_F(PlacePrizes, TheFestivalsPageCountsToTheEndOfItsWeek) {
+    const FestivalRecord& festival = *QXFestivalTable::getInstance()->first();
+    passTime(static_cast<uint32_t>(festival.start - engine::Clock::unixTime()) + 3 * 24 * 3600);
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    const uint32_t time = static_cast<uint32_t>(engine::Clock::unixTime());
+    const uint32_t weekEnds = server::calendar::festivalWeek(time, server::festivalStart()).closes;
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.seconds_left), weekEnds - time);
+    EXPECT_LE(valueOf(logic.activity().festival.rank.seconds_left), server::calendar::kFestivalWeekSeconds);
+
+    stage("festival ends 60");
+    ASSERT_EQ(ask(NetWorker::SendSingleRequestCMD(Cmd::FestivalState)), 0);
+    EXPECT_EQ(valueOf(logic.activity().festival.rank.seconds_left), 60u);
+}
+
 TEST_F(PlacePrizes, AWeekOfTheFestivalPaysAPlayerInTheGameAtOnceAndOneAwayByMail) {
     const FestivalRecord& festival = *QXFestivalTable::getInstance()->first();
     passTime(static_cast<uint32_t>(festival.start - engine::Clock::unixTime()) + 1);

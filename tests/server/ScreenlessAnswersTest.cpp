@@ -44,6 +44,7 @@ public:
 
     /// The first girl of the first offer; returns her id.
     uint32_t meet() {
+        stage("progress 2");  // her first girl is rescued
         test::OfferScreen offer;
         QXGame::UI().connectGirl = &offer;
         EXPECT_EQ(NetWorker::RequestEnterConnectGirl(), kRequestSent);
@@ -80,6 +81,7 @@ public:
     void refresh(req_refresh_pgirl::Kind kind) {
         constexpr auto kGirlPoints = ExchangePointTypeEnum::GirlPoints;
         constexpr auto kFreeRefreshes = FreeNumTypeEnum::GirlRefresh;
+        stage("progress 2");  // her first girl is rescued
         stage("diamonds 500");
         const uint32_t points = role.getExchangePoint(kGirlPoints), free = role.getFreeNum(kFreeRefreshes);
         ASSERT_GT(free, 0u);

@@ -27,7 +27,7 @@ bool BuyGiftRecord::load(TableRow& row) {
 }
 
 bool ConnectGirlRecord::load(TableRow& row) {
-    return row.readAll(id, refreshPrice, refreshPoints, offerRule, cell::Skip{3});
+    return row.readAll(id, refreshPrice, refreshPoints, cell::Skip{4});
 }
 
 bool PickInfo::load(TableRow& row) {

@@ -36,7 +36,6 @@ struct ConnectGirlRecord {
     uint8_t id = 0;              ///< the role's star
     uint16_t refreshPrice = 0;   ///< in diamonds, once the free refreshes are used
     uint32_t refreshPoints = 0;  ///< exchange points for a paid refresh
-    uint32_t offerRule = 0;      ///< the drop rule that draws each girl on offer
 
     bool load(TableRow& row);
 };

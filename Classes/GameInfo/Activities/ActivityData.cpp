@@ -138,6 +138,7 @@ void FollowTyrant(QXBeatRichData& tyrant, uint8_t kind) {
 void ActivityData::ResetData() {
     static_cast<ActivityRecords&>(*this) = {};
     m_dayTurned = false;
+    m_dayCountersDue = false;
     SetServerTime(LocalNow());
 }
 
@@ -173,8 +174,14 @@ uint32_t ActivityData::GetServerTime() {
     if (!isTheSameDay(before, m_serverTime)) {
         Role::getInstance()->TurnDay();
         m_dayTurned = true;
+        m_dayCountersDue = true;
     }
     return m_serverTime;
+}
+
+void ActivityData::EndDayTurn() {
+    m_dayCountersDue = false;
+    m_dayTurns.bump();
 }
 
 void ActivityData::UpdateActvityState(const act_state_list& list) {

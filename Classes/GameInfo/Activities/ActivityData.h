@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActivityStates.h"
+#include "ChangeCounter.h"
 #include "SRewardTemplateData.h"
 #include "StreamDeclarations.h"
 
@@ -98,6 +99,13 @@ public:
     uint32_t GetServerTime();
     /// Whether the server's day has turned since this was last asked, while its time ran on here.
     bool TakeDayTurn() { return std::exchange(m_dayTurned, false); }
+    /// From the moment the day turned until the new day's counters have come: what the role holds of free draws,
+    /// tries and claims is still yesterday's, and a screen neither charges, refuses nor warns on it.
+    bool DayCountersDue() const { return m_dayCountersDue; }
+    /// The new day's counters have come, or will not come: every open screen that shows them draws them again.
+    void EndDayTurn();
+    /// Raised by every `EndDayTurn`; it never goes back, not even at a logout.
+    ChangeCounter dayTurns() const { return m_dayTurns; }
 
     void UpdateActvityState(const act_state_list& list);
     void UpdateActvityStateTime();
@@ -126,6 +134,8 @@ private:
     uint32_t m_serverTime = 0;
     uint32_t m_serverTimeStamp = 0;
     bool m_dayTurned = false;
+    bool m_dayCountersDue = false;
+    ChangeCounter m_dayTurns;
     std::optional<uint32_t> m_exchangeGiftEnd;  ///< Read from its table once.
 };
 

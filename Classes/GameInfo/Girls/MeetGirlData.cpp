@@ -19,10 +19,17 @@ void MeetGirlData::loadMeetGirls(std::span<const mgirl_info> received) {
     if (received.empty()) return;
     givenGifts.clear();
     metGirls.clear();
-    goneGirls.clear();
+    // The server lists a girl as gone once: her goodbye waits for a screen that says it, past the lists that follow.
+    const auto isGone = [this](uint32_t girlId) {
+        return std::ranges::count(goneGirls, girlId, [](const mgirl_info& each) { return +each.girl_id; }) > 0;
+    };
 
     for (const mgirl_info& girl : received.first(std::min(received.size(), kMostGirls))) {
-        (girl.state == mgirl_info::kGone ? goneGirls : metGirls).push_back(girl);
+        const uint32_t girlId = girl.girl_id;
+        if (girl.state != mgirl_info::kGone)
+            metGirls.push_back(girl);
+        else if (std::erase(farewelled, girlId) == 0 && !isGone(girlId))
+            goneGirls.push_back(girl);
         if (girl.state == mgirl_info::kBeingAdopted) addGiveGift(girl.template_id);
     }
     std::ranges::stable_sort(metGirls, {}, SortKey);

@@ -34,6 +34,8 @@ public:
     std::vector<mgirl_info> metGirls;    ///< By state, then by the time left.
     std::vector<mgirl_info> goneGirls;   ///< To be announced once.
     std::vector<uint32_t> expiredGirls;  ///< Ids whose stay ran out since the screens last looked.
+    /// Ids bid goodbye when their own countdown ran out, whom the server has yet to list once as gone.
+    std::vector<uint32_t> farewelled;
     /// The girls of the last offer, as its cells show them: a meeting's answer names only her id.
     std::vector<mgirl_info> offered;
 

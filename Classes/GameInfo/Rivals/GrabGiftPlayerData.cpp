@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardTables.h"
+#include "GirlRecords.h"
 #include "GirlTables.h"
 #include "PlayerInfoManager.h"
 #include "QXCardType.h"
@@ -11,17 +12,14 @@
 namespace QXGame {
 namespace {
 
-// The outcome is kept in the flags of the player's cached brief.
-constexpr uint8_t kFoughtFlag = 0x08;
-constexpr uint8_t kBeatenFlag = 0x10;
-
 SPlayerInfo* PlayerAt(const HeldPlayers& players, int index) {
     return index >= 0 && index < std::ssize(players) ? players[index] : nullptr;
 }
 
-EGiftPlayerState StateOf(const SPlayerInfo* player) {
-    if (!player || !(player->brief.flags & kFoughtFlag)) return kGiftPlayerNotFought;
-    return player->brief.flags & kBeatenFlag ? kGiftPlayerBeaten : kGiftPlayerFought;
+/// As the list tells it: a holder beaten before, though the set was dropped meanwhile, comes back beaten.
+EGiftPlayerState ListedState(const opponent_brief_info& holder) {
+    if (!(holder.flags & req_oppo_list_grab::kFought)) return kGiftPlayerNotFought;
+    return holder.flags & req_oppo_list_grab::kBeaten ? kGiftPlayerBeaten : kGiftPlayerFought;
 }
 
 }  // namespace
@@ -29,22 +27,31 @@ EGiftPlayerState StateOf(const SPlayerInfo* player) {
 void SGiftPlayerInfo::UpdatePlayers(const OpponentList& list) {
     Release();
     players = HoldPlayers(list.entries);
+    m_states.clear();
+    for (const opponent_brief_info& holder : list.entries) m_states.push_back(ListedState(holder));
+}
+
+void SGiftPlayerInfo::Release() {
+    ReleasePlayers(players);
+    m_states.clear();
 }
 
 EGiftPlayerState SGiftPlayerInfo::GetPlayerState(int index) const {
-    return StateOf(PlayerAt(players, index));
+    if (!PlayerAt(players, index) || index >= std::ssize(m_states)) return kGiftPlayerNotFought;
+    return m_states[index];
 }
 
 void SGiftPlayerInfo::SetPlayerState(int index, EGiftPlayerState state) {
-    SPlayerInfo* player = PlayerAt(players, index);
-    if (!player) return;
-    if (state == kGiftPlayerBeaten) player->brief.flags |= kFoughtFlag | kBeatenFlag;
-    if (state == kGiftPlayerFought) player->brief.flags |= kFoughtFlag;
+    if (!PlayerAt(players, index) || (state != kGiftPlayerBeaten && state != kGiftPlayerFought)) return;
+    if (m_states.size() < players.size()) m_states.resize(players.size(), kGiftPlayerNotFought);
+    // A beaten player stays beaten.
+    if (m_states[index] != kGiftPlayerBeaten) m_states[index] = state;
 }
 
 bool SGiftPlayerInfo::IsAllFight() const {
-    return std::ranges::all_of(
-        players, [](const SPlayerInfo* player) { return !player || StateOf(player) == kGiftPlayerBeaten; });
+    for (int index = 0; index < std::ssize(players); ++index)
+        if (players[index] && GetPlayerState(index) != kGiftPlayerBeaten) return false;
+    return true;
 }
 
 void GrabGiftPlayerData::SetNeedsByMainCard(uint32_t girlTemplateId) {

@@ -10,15 +10,21 @@ namespace QXGame {
 
 enum EGiftPlayerState { kGiftPlayerNotFought, kGiftPlayerBeaten, kGiftPlayerFought };
 
+/// The holders of the current gift, each with how his fight went. The outcomes are the set's own: the cached briefs
+/// are shared with every other list, whose next copy of the same player would wipe them.
 struct SGiftPlayerInfo {
     void UpdatePlayers(const OpponentList& list);
-    void Release() { ReleasePlayers(players); }
+    void Release();
     EGiftPlayerState GetPlayerState(int index) const;
     void SetPlayerState(int index, EGiftPlayerState state);
     /// Every player is beaten.
     bool IsAllFight() const;
 
     HeldPlayers players;
+
+private:
+    /// By place, as `players`; a place beyond its end is not fought.
+    std::vector<EGiftPlayerState> m_states;
 };
 
 class GrabGiftPlayerData : public AutoFightState {

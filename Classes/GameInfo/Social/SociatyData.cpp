@@ -104,7 +104,12 @@ bool SociatyData::UpdateAllyRole(std::span<const opponent_brief_info> members) {
     });
     roleIds[kConnectionAllies] = IdsOf(ranked);
     allyListStamp = LocalNow();
-    return UpdateRole(ranked);
+    // The guild's count follows its members, who come and go without a new guild list.
+    if (bloc_info* ownGuild = GetSociatybyID(Role::getInstance()->record().guild_leader_id))
+        ownGuild->member_count = static_cast<uint8_t>(std::min<size_t>(ranked.size(), UINT8_MAX));
+    const bool listed = UpdateRole(ranked);
+    ResetRoleSociatyName();  // those who left hold no rank any more
+    return listed;
 }
 
 bool SociatyData::UpdateSearchRole(std::span<const opponent_brief_info> found) {
@@ -232,11 +237,10 @@ bool SociatyData::RemoveSociatyMember(uint32_t roleId) {
     bloc_info* ownGuild = GetSociatybyID(Role::getInstance()->record().guild_leader_id);
     if (ownGuild && ownGuild->member_count > 0) --ownGuild->member_count;
 
-    if (SRoleBriefInfo* player = GetRoleInfoByID(roleId)) {
-        player->brief.guild_leader_id = 0;
-        player->guildLabel = GuildLabel(player->brief);
-    }
-    return std::erase(roleIds[kConnectionAllies], roleId) > 0;
+    if (SRoleBriefInfo* player = GetRoleInfoByID(roleId)) player->brief.guild_leader_id = 0;
+    const bool listed = std::erase(roleIds[kConnectionAllies], roleId) > 0;
+    ResetRoleSociatyName();  // those below move up a rank
+    return listed;
 }
 
 bool SociatyData::IsSociatyRequested(uint32_t guildId) const {
@@ -247,9 +251,21 @@ void SociatyData::AddRequestSocitay(uint32_t guildId) {
     m_joinRequests.push_back(guildId);
 }
 
+void SociatyData::DropRequestSociaty(uint32_t guildId) {
+    std::erase(m_joinRequests, guildId);
+}
+
 void SociatyData::SetOwnGuild(uint32_t guildId) {
     Role::getInstance()->record().guild_leader_id = guildId;
+    if (guildId != 0) m_joinRequests.clear();
     ExpireAllies();
+}
+
+void SociatyData::LeaveOwnGuild() {
+    RemoveSociatyMember(Role::getInstance()->GetRoleID());
+    SetOwnGuild(0);
+    roleIds[kConnectionAllies].clear();
+    ResetRoleSociatyName();
 }
 
 void SociatyData::ProcessEvent(const event_info& event) {
@@ -261,14 +277,20 @@ void SociatyData::ProcessEvent(const event_info& event) {
     const bool accepted = event.value == kGuildAnswerAccepted;
     switch (event.kind) {
         case kGuildApplicationAnswered:
+            DropRequestSociaty(event.actor_id);  // the actor leads the guild applied to
             if (accepted) SetOwnGuild(event.actor_id);
             break;
         case kGuildInvitationAnswered:
             if (accepted) ExpireAllies();
             break;
         case kGuildMemberLeft: ExpireAllies(); break;
-        case kGuildDissolved:
-        case kGuildKickedOut: SetOwnGuild(0); break;
+        case kGuildDissolved: {
+            const uint32_t dissolved = Role::getInstance()->record().guild_leader_id;
+            LeaveOwnGuild();
+            RemoveSociaty(dissolved);
+            break;
+        }
+        case kGuildKickedOut: LeaveOwnGuild(); break;
     }
 }
 

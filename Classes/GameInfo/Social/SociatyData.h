@@ -78,14 +78,19 @@ public:
     uint32_t GetInAllyOrder(uint32_t roleId) const;
     /// False when the role was not among the listed members.
     bool RemoveSociatyMember(uint32_t roleId);
+    /// Whether an application to that guild awaits its answer.
     bool IsSociatyRequested(uint32_t guildId) const;
     void AddRequestSocitay(uint32_t guildId);
+    /// The application has been answered, or refused before it reached the guild.
+    void DropRequestSociaty(uint32_t guildId);
     void ProcessEvent(const event_info& event);
 
     /// The member list must be fetched again.
     void ExpireAllies() { allyListStamp = 0; }
-    /// Moves the player into that guild, or with 0 out of his.
+    /// Moves the player into that guild, or with 0 out of his. In a guild no application of his waits any longer.
     void SetOwnGuild(uint32_t guildId);
+    /// Out of his guild, however he went: its member list goes with it, and he counts no more among them.
+    void LeaveOwnGuild();
     void Release();
 
     std::vector<bloc_info> guilds;  ///< Ascending by level, then by members.
@@ -100,6 +105,7 @@ public:
     relation_opt_req relationRequest{};
     create_bloc_req createRequest{};
     uint32_t kickedMemberId = 0;
+    uint32_t joinRequestId = 0;  ///< The guild of the last application sent.
 
 private:
     std::string GuildLabel(const opponent_brief_info& player);

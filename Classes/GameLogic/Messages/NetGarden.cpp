@@ -14,6 +14,12 @@ namespace {
 
 constexpr uint32_t kTreeSwingGoods = 10007;
 
+/// The shown plots are counted on to now before an answer changes them: the server picked or shook them as they stood
+/// now, and the screen draws them afresh from what they hold, countdowns included.
+void CountPlotsToNow() {
+    Logic().garden().Update();
+}
+
 }  // namespace
 
 RequestResult NetGarden::RequestFlowerPlant(uint8_t flowerId) {
@@ -50,6 +56,7 @@ void NetGarden::_FlowerListCallBack(int result, char* body, unsigned length) {
 void NetGarden::_FlowerOpenSlotCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](const open_plot_res& opened) {
         Role::getInstance()->record().garden_plots = opened.plot_count;
+        CountPlotsToNow();
         Logic().garden().UnLock(SMakeMoneyData::kNextPlot);
         Role::getInstance()->setDiamond(opened.diamonds);
     });
@@ -72,6 +79,7 @@ void NetGarden::_FlowerRemoveCallBack(int result, char* body, unsigned length) {
 
 void NetGarden::_FlowerPickCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [](uint32_t coins) {
+        CountPlotsToNow();
         Logic().garden().Pick(SMakeMoneyData::kAllPlots);
         Role::getInstance()->setCoin(coins);
     });
@@ -82,6 +90,7 @@ void NetGarden::_FlowerSwingCallBack(int result, char* body, unsigned length) {
         Role& role = *Role::getInstance();
         const int gain = static_cast<int>(swung.coins - role.getCoin());
         ENGINE_CHECK(gain > 0);
+        CountPlotsToNow();
         Logic().garden().Swing(gain);
         role.setCoin(swung.coins);
 

@@ -44,11 +44,6 @@ void PayForLevel(uint8_t level) {
     role.setDiamond(role.getDiamond() - std::min(role.getDiamond(), row->diamondCost));
 }
 
-void QuitGuild() {
-    Logic().sociaty().SetOwnGuild(0);
-    Logic().sociaty().roleIds[Utility::kConnectionAllies].clear();
-}
-
 }  // namespace
 
 RequestResult NetGuild::RequestSociatyList(uint32_t start) {
@@ -75,7 +70,10 @@ RequestResult NetGuild::RequestJoinSociaty(uint32_t guildId) {
         return kRequestAlreadyPending;
     }
     const RequestResult result = net::Send(Cmd::SociatyJoin, guildId);
-    if (result == kRequestSent) Logic().sociaty().AddRequestSocitay(guildId);
+    if (result == kRequestSent) {
+        Logic().sociaty().AddRequestSocitay(guildId);
+        Logic().sociaty().joinRequestId = guildId;
+    }
     return result;
 }
 
@@ -138,7 +136,7 @@ void NetGuild::_SociatyCreateCallBack(int result, char* body, unsigned length) {
 
 void NetGuild::_SociatyDeleteCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [] {
-        QuitGuild();
+        Logic().sociaty().LeaveOwnGuild();
         Logic().sociaty().RemoveSociaty(OwnRoleId());
     });
 }
@@ -156,7 +154,9 @@ void NetGuild::_SociatyModifyDescCallBack(int result, char*, unsigned) {
 // ---- Its members ----
 
 void NetGuild::_SociatyJoinCallBack(int result, char* body, unsigned length) {
-    net::StandardReply(result, {body, length}, [] { ToastSuccess(kTextApplied); });
+    // A refused application never reached the guild, and waits for no answer.
+    if (net::StandardReply(result, {body, length}, [] { ToastSuccess(kTextApplied); }) != net::kSuccess)
+        Logic().sociaty().DropRequestSociaty(Logic().sociaty().joinRequestId);
 }
 
 void NetGuild::_SociatyJoinConfirmCallBack(int result, char* body, unsigned length) {
@@ -182,8 +182,7 @@ void NetGuild::_SociatyInviteConfirmCallBack(int result, char* body, unsigned le
 void NetGuild::_SociatyLeaveCallBack(int result, char* body, unsigned length) {
     net::StandardReply(result, {body, length}, [] {
         ToastSuccess(kTextLeft);
-        Logic().sociaty().RemoveSociatyMember(OwnRoleId());
-        QuitGuild();
+        Logic().sociaty().LeaveOwnGuild();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ActivityData.h"
 #include "CNetEngine.h"
 #include "GameInfoCenter.h"
 #include "PlayerInfoManager.h"
@@ -253,6 +254,8 @@ void NetLogin::_UseRoleCallBack(int result, char* body, unsigned length) {
             Logic().hydrangea().ballsLeftToday = entered.role.hydrangea_balls_left;
             return true;
         });
+        // A refusal brings nothing new, but the screens must not wait for ever.
+        Logic().activity().EndDayTurn();
         return;
     }
     ChainReply(result, {body, length}, [](const enter_role_res& entered) {

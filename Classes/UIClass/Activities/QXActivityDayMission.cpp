@@ -45,6 +45,8 @@ void QXActivityDayMission::onEnter() {
     // Also on the way back from a task's screen, whose work may have added points.
     m_pMissionList->stopActions();
     NextFrame(m_pMissionList, [this] { requestTasks(); });
+    // The server forgets the day's tasks and claims at midnight, and tells of them only in the list.
+    m_dayTurn.Start(this, [this] { requestTasks(); });
 }
 
 void QXActivityDayMission::onExit() {

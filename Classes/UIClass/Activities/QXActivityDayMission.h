@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "DayTurn.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
@@ -31,4 +32,5 @@ private:
     QXLabelTTF* m_pProgressNum = nullptr;
 
     std::optional<int> m_selected;
+    DayTurnWatch m_dayTurn;
 };

@@ -42,6 +42,8 @@ void QXActivityFirstSevenDayReward::onEnter() {
     ModalDialog::onEnter();
     m_pReceiveGirl->setEnabled(false);
     SignInDays::Request(this, [this] { showDays(); });
+    // Whether today is signed is the sign-in state's own, which a new day opens again.
+    m_dayTurn.Start(this, [this] { SignInDays::Request(this, [this] { showDays(); }); });
 }
 
 void QXActivityFirstSevenDayReward::showDays() {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "DayTurn.h"
 #include "Toolkit.h"
 
 class QXActivityFirstSevenDayRewardCell;
@@ -33,4 +34,5 @@ private:
     engine::Sprite* m_pGirlPicture = nullptr;
     uint32_t m_seventhDay = 0;
     uint32_t m_girlId = 0;
+    DayTurnWatch m_dayTurn;
 };

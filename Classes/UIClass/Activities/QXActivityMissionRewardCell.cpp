@@ -52,6 +52,8 @@ void QXActivityMissionRewardCell::SetInfo(int tier) {
 }
 
 void QXActivityMissionRewardCell::onGet() {
+    // Yesterday's points are no claim: the page asks for today's as soon as the day's counters have come.
+    if (QXGame::Logic().activity().DayCountersDue()) return;
     AwaitReply(NetWorker::RequestActnessAdopt(static_cast<uint8_t>(m_tier)), this, [this](int result) {
         if (result == ResultCode::Success) SetInfo(m_tier);
     });

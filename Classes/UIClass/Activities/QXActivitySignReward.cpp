@@ -19,6 +19,8 @@ void QXActivitySignReward::bind(engine::Binder& layout) {
 
 void QXActivitySignReward::onEnter() {
     SignInDays::Request(this, [this] { showDays(); });
+    // Whether today is signed is the sign-in state's own, which a new day opens again.
+    m_dayTurn.Start(this, [this] { SignInDays::Request(this, [this] { showDays(); }); });
 }
 
 void QXActivitySignReward::showDays() {

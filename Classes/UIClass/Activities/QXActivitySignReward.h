@@ -1,6 +1,7 @@
 // The activity centre's sign-in page: every day of the week, the signed ones marked, today's to sign.
 #pragma once
 
+#include "DayTurn.h"
 #include "Toolkit.h"
 
 class QXActivitySignReward : public engine::Layer {
@@ -16,4 +17,5 @@ private:
     void onEnter() override;
 
     QXTableView* m_rewardList = nullptr;
+    DayTurnWatch m_dayTurn;
 };

@@ -51,6 +51,7 @@ void QXActivityVIP::setForInfo() {
 }
 
 void QXActivityVIP::onEnter() {
+    m_dayTurn.Start(this, [this] { showGetButton(); });  // today's diamonds to claim
     showOwnLevel();
     listLevels();
     const uint32_t own = Player().getVipLevel();
@@ -116,7 +117,7 @@ void QXActivityVIP::select(int entry) {
 }
 
 void QXActivityVIP::onGet() {
-    if (m_forInfo) return;
+    if (m_forInfo || m_dayTurn.Due()) return;
     AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::VIPReward), this, [this](int result) {
         if (result == ResultCode::Success) showGetButton();
     });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "DayTurn.h"
 #include "Toolkit.h"
 
 class QXLabelTTF;
@@ -40,5 +41,6 @@ private:
     /// Lowest first, as they read from the top.
     std::vector<uint32_t> m_levels;
     std::optional<int> m_selected;
+    DayTurnWatch m_dayTurn;
     bool m_forInfo = false;
 };

@@ -46,6 +46,7 @@ constexpr uint32_t kTickerAboveTheDock = 48, kTickerAtTheTop = 302;
 constexpr uint32_t kGuildListLifetime = 300;
 constexpr uint32_t kRankMission = 16;
 constexpr int kSwipePriority = 0;
+constexpr const char* kDailyStateTimer = "dailyState";
 
 void Say(QXMainModelUI* model, uint32_t girl, EGirlWordType occasion) {
     model->SayWord(QXGirlScriptTable::getInstance()->getWordByType(girl, occasion));
@@ -119,6 +120,29 @@ void QXMainUILayer::onEnter() {
     _CheckWolfTip();
     showLateFeatures();
     QXGame::Center().chat().tickerHeight = kTickerAboveTheDock;
+    // The free uses come back with the day's counters; the daily missions and the sign-in are asked for again once
+    // nothing covers the screen, or the wait would take the taps meant for the dialog over it.
+    m_dayTurn.Start(this, [this] {
+        showLevelLocks();
+        every(kDailyStateTimer, 0, [this](float) {
+            if (isCovered() || QXWaitingDialog::IsWaiting()) return;
+            cancel(kDailyStateTimer);
+            fetchDailyState();
+        });
+    });
+}
+
+bool QXMainUILayer::isCovered() const {
+    const std::function<bool(const engine::Node&)> blocks = [&blocks](const engine::Node& node) {
+        return node.isVisible() &&
+               (dynamic_cast<const QXNoTouchLayer*>(&node) ||
+                std::ranges::any_of(node.children(), [&](const auto& child) { return blocks(*child); }));
+    };
+    if (!parent()) return false;
+    const auto& siblings = parent()->children();
+    const auto self = std::ranges::find(siblings, this, &engine::Ref<engine::Node>::get);
+    return std::any_of(self == siblings.end() ? self : std::next(self), siblings.end(),
+                       [&](const auto& sibling) { return blocks(*sibling); });
 }
 
 void QXMainUILayer::onExit() {
@@ -152,6 +176,7 @@ void QXMainUILayer::fetchDailyState() {
     AwaitReply(NetWorker::SendSingleRequestCMD(Cmd::ActnessList), this, [this](int) {
         _CheckActivityNotify();
         showChildDraw();
+        _CheckWolfTip();
     });
 }
 

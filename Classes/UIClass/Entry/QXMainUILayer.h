@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "DayTurn.h"
 #include "QXCardUIDelegate.h"
 #include "QXEquipDialogDelegate.h"
 #include "QXMainModelUI.h"
@@ -83,6 +84,8 @@ private:
     void onExit() override;
     void checkUpdates();
     void fetchDailyState();
+    /// Whether a dialog over the screen takes its taps.
+    bool isCovered() const;
     void requestNetConfig();
     void _HttpCallFun(const engine::HttpResponse& response);
     void RefreshFlag();
@@ -159,5 +162,6 @@ private:
 
     bool m_sliderOpen = false;
     bool m_ownSideShown = true;
+    DayTurnWatch m_dayTurn;
     bool m_switching = false;
 };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kSearchTick = 2, kFightTick = 4;
 constexpr int kFoundCardSlot = 4;
+constexpr const char* kLateCardsTimer = "late cards";
 
 enum LogText {
     kLogRefreshing = 466,
@@ -35,6 +36,10 @@ enum LogText {
 
 QXGame::AutoFightState& flirtState() {
     return Logic().flirt();
+}
+
+QXGame::SRewardTemplateData& foundCards() {
+    return *QXGame::Center().rewardSlot(kFoundCardSlot);
 }
 
 }  // namespace
@@ -64,6 +69,10 @@ void QXAutoFlirtDialog::onEnter() {
     m_pEnergyPannel->SetType(EOneValuePannelType::Strength);
     onStrengthChange();
     showTotals();
+    // The server sends what a fight found after its answer, so it may come after the fight is told of.
+    every(kLateCardsTimer, 0, [this](float) {
+        if (m_bCardsMayCome && !foundCards().cards.empty()) logFoundCards();
+    });
 }
 
 void QXAutoFlirtDialog::onStrengthChange() {
@@ -76,6 +85,7 @@ void QXAutoFlirtDialog::showTotals() {
 }
 
 void QXAutoFlirtDialog::onRunStarts() {
+    m_bCardsMayCome = false;
     onStrengthChange();
     m_iCoinTotal = m_iExpTotal = 0;
     showTotals();
@@ -93,6 +103,8 @@ void QXAutoFlirtDialog::_startFight() {
     }
     if (place < 0) return stop(kLogFailed);
 
+    // The request empties the list of found cards: what the last fight found is told first.
+    if (std::exchange(m_bCardsMayCome, false)) logFoundCards();
     log(Text2(kLogChallenge, Utility::EscapeMarkup(owner->opponentAt(place)->name.view())));
     m_iCursor = place + 1;
     m_bWaiting = owner->_requestFightWithIndex(place);
@@ -111,12 +123,17 @@ void QXAutoFlirtDialog::onFightEnd(bool fought, int result) {
 void QXAutoFlirtDialog::logFight() {
     const QXGame::SFightInfo& fight = Logic().fight();
     log(Text2(fight.won ? kLogWon : kLogLost));
-    QXGame::SRewardTemplateData& found = *QXGame::Center().rewardSlot(kFoundCardSlot);
-    for (const Card* card : found.cards) log(CardLogLine(kLogCard, card->getTemplateId()));
-    found = {};
+    logFoundCards();
+    m_bCardsMayCome = true;
     m_iExpTotal += fight.experienceWon;
     m_iCoinTotal += fight.coinsWon;
     showTotals();
+}
+
+void QXAutoFlirtDialog::logFoundCards() {
+    QXGame::SRewardTemplateData& found = foundCards();
+    for (const Card* card : found.cards) log(CardLogLine(kLogCard, card->getTemplateId()));
+    found = {};
 }
 
 void QXAutoFlirtDialog::onRefreshEnd() {

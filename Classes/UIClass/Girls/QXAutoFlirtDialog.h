@@ -28,6 +28,8 @@ private:
     void onClosed() override;
     void showTotals();
     void logFight();
+    /// Tells of the cards in the list of what the fight found, and empties it, so that each is told once.
+    void logFoundCards();
 
     engine::Label* m_pExpNum = nullptr;
     engine::Label* m_pCoinNum = nullptr;
@@ -36,4 +38,6 @@ private:
     int m_iCoinTotal = 0;
     int m_iExpTotal = 0;
     int m_iCursor = 0;
+    /// The last fight has been told of, and what it found may still come; until the next request.
+    bool m_bCardsMayCome = false;
 };

@@ -158,17 +158,19 @@ void QXGiftUI::runEnterUI(size_t listed) {
 
 void QXGiftUI::reloadGirls() {
     m_reloadAfterSlide = m_sliding;
-    if (!m_sliding) loadGirl(m_centreIndex);
+    if (!m_sliding) loadGirl();
 }
 
 // ---- The carousel ----
 
-void QXGiftUI::loadGirl(int fallback) {
+void QXGiftUI::loadGirl() {
     const auto& met = girls().metGirls;
     const auto selected = std::ranges::find(met, m_selectGirlId, [](const mgirl_info& girl) { return +girl.girl_id; });
-    m_centreIndex = selected != met.end() && m_selectGirlId != 0
-                        ? static_cast<int>(selected - met.begin())
-                        : std::clamp(fallback, 0, std::max(girlCount(), slotsOpen()));
+    m_centreIndex = selected != met.end() && m_selectGirlId != 0 ? static_cast<int>(selected - met.begin()) : 0;
+    placeCells();
+}
+
+void QXGiftUI::placeCells() {
     m_leftIndex = m_centreIndex - 1;
     m_rightIndex = m_centreIndex + 1;
 
@@ -359,7 +361,7 @@ void QXGiftUI::slide(float by, QXGirlShowGift* growing, QXGirlShowGift* last) {
 void QXGiftUI::onMoveGirlLayerOver() {
     m_sliding = false;
     if (std::exchange(m_reloadAfterSlide, false)) {
-        loadGirl(m_centreIndex);
+        loadGirl();
     } else {
         m_cells[kSpare]->setVisible(false);
         m_cells[kCentre]->run(act::scaleTo(kGrowSeconds, 1));

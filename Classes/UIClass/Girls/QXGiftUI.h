@@ -66,10 +66,12 @@ private:
 
     void onEnter() override;
     void onExit() override;
-    /// Centres the selected girl; without one, the slot at that index.
-    void loadGirl(int fallback = 0);
-    /// Builds the carousel again about the slot in the middle, now or once the slide under way has ended.
+    /// Centres the selected girl; without one, or when she is no longer listed, the first.
+    void loadGirl();
+    /// Builds the carousel again about the selected girl, now or once the slide under way has ended.
     void reloadGirls();
+    /// Fills the cells anew about the index in the middle, which stays.
+    void placeCells();
     void fillCell(QXGirlShowGift* cell, int index);
     void loadGift();
     void loadMenuLayer(bool allOwned);

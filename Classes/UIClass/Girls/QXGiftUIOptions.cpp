@@ -144,8 +144,13 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
         case kLetGirlGo:
             if (wasCentre) m_selectGirlId = leftGirlId();
             break;
-        case kKeepGirlLonger:
-        case kOpenGirlSlot: showDiamonds(answer.diamonds); break;
+        case kKeepGirlLonger: showDiamonds(answer.diamonds); break;
+        case kOpenGirlSlot:
+            showDiamonds(answer.diamonds);
+            // The slot opened where the carousel stands: the locked one in the middle becomes the new, empty slot.
+            if (m_sliding) break;
+            placeCells();
+            return;
         case kGiveGirlGifts: break;
         case kAdoptGirlForDiamonds: showDiamonds(answer.diamonds); [[fallthrough]];
         case kAdoptGirl:
@@ -154,7 +159,6 @@ void QXGiftUI::runMGirlOpt(const opt_mgirl_res& answer) {
             break;
         default: return;
     }
-    // A slot opened from the locked one in the middle leaves the new, empty slot there.
     reloadGirls();
 }
 

@@ -54,6 +54,9 @@ void QXEmailWriteDialog::onEnter() {
     PrepareLineInput(*m_pNameInput, {kInputFontSize, Text2(kTextNameHint), kMostNameChars, this});
     m_pDescInput->textDelegate = this;
     PreparePageInput(*m_pDescInput, {kInputFontSize, Text2(kTextContentHint), kMostContentChars, this});
+    // The boxes take no more than the mail carries, so that what is sent is what was written.
+    m_pNameInput->maxBytes = kMostNameBytes;
+    m_pDescInput->maxBytes = kMostTextBytes;
     if (m_receiverId != 0) _setUserInfo(m_receiverId);
 }
 

@@ -110,4 +110,17 @@ private:
 
 Pictures& pictures();
 
+/// A texture that the GPU holds, for an account of where memory goes.
+struct HeldTexture {
+    /// Empty for one that is not read from a file: a page of glyphs, a picture of the screen, one drawn by the game.
+    std::string file;
+    size_t bytes = 0;
+    bool isGlyphPage = false;
+    /// Of one whose file is being decoded: its pixels are in the game's memory, not yet the driver's.
+    bool isDecoding = false;
+    /// Whether the last pass drew it.
+    bool drawnLast = false;
+};
+std::vector<HeldTexture> heldTextures();
+
 }  // namespace engine

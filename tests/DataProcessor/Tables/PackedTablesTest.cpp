@@ -25,6 +25,8 @@
 #include "ShopTables.h"
 #include "TableLoader.h"
 #include "TestPaths.h"
+#include "TitleProxy.h"
+#include "TitleTables.h"
 
 namespace {
 
@@ -111,6 +113,14 @@ TEST_F(PackedTables, LoadedTwiceTheyHoldEachRescueGirlOnce) {
         tasks.getGirlDropHigh(static_cast<uint8_t>(tasks.size() + 1), girl);
         EXPECT_TRUE(latest.contains(girl)) << girl;
     }
+}
+
+// Titles of all slots are checked as if no main card had ever been reincarnated.
+TEST_F(PackedTables, ShipNoTitleOfAllSlotsThatAsksForAReincarnation) {
+    TableLoader::loadAll();
+    for (const TitleRecord& title : QXTitleTable::getInstance()->rows())
+        if (title.id > kLastSlotTitle)
+            EXPECT_EQ(title.neededReincarnations, 0) << "title " << title.id << " can never come";
 }
 
 TEST_F(PackedTables, HoldEveryKeyThatTheCodeNames) {

@@ -190,8 +190,11 @@ void CampaignPlayer::feedSpareCards() {
             UplevelInfo gain;
             if (cards.uplevelCalc(eater->getId(), materials, m_role.getCoin(), gain) != 0) continue;
             m_role.costCoin(gain.coinCost);
-            eater->uplevelSet({eater->getId(), gain.newLevel, m_role.getCoin(), gain.experienceLeft,
-                               eater->getRepGlm() + gain.attributeGain});
+            eater->uplevelSet({.card_id = eater->getId(),
+                               .level = gain.newLevel,
+                               .coins = m_role.getCoin(),
+                               .experience = gain.experienceLeft,
+                               .attributes = eater->getRepGlm() + gain.attributeGain});
             m_role.updateRoleData(eater);
             cards.consumeCard(materials);
             break;

@@ -22,7 +22,7 @@ using Activities = test::ActivityCentre;
 
 TEST_F(Activities, TabsFollowLevelAndStatesWithTheStandingOnesLast) {
     role.record().level = 1;
-    EXPECT_EQ(QXActivityFrameUI::ListActivities(), (Ids{4, 5, 8, 11, 13, 6, 9, 10}));
+    EXPECT_EQ(QXActivityFrameUI::ListActivities(), (Ids{4, 5, 7, 8, 11, 12, 13, 6, 9, 10}));
 
     role.record().level = 20;
     Logic().activity().UpdateActvityState({{{{14, 60}, {5, 0}, {6, 0}}}});

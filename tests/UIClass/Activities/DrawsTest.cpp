@@ -100,6 +100,38 @@ TEST_F(Draws, AfterTheLastFreeDrawThePageWarnsOnceAndThenCharges) {
     EXPECT_TRUE(shows("钻石不足"));
 }
 
+/// The server renews the free draws at midnight, and the page with it: until the new day's counters come, a press
+/// neither draws nor warns, and the draw after them is free.
+TEST_F(Draws, AcrossMidnightTheTurnTableWaitsForTheNewDaysFreeDraws) {
+    role.record().free_lottery_allowed = 1;
+    role.record().free_lottery_used = 1;
+    role.setDiamond(10);  // too few for a paid draw
+    openTurnTable();
+    EXPECT_EQ(textOf("m_pLeftCount"), "20");
+
+    QXGame::ActivityData& activity = Logic().activity();
+    activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 1);
+    wait(1.5);
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].command, static_cast<uint16_t>(Cmd::UseRole));
+    EXPECT_TRUE(press().empty());
+    EXPECT_FALSE(shows("钻石不足"));
+
+    constexpr size_t kFreeDrawsAllowed = 141, kFreeDrawsUsed = 142;
+    const std::string renewed = test::record(
+        197,
+        {{0, test::u32(kRoleId)}, {60, test::u32(1)}, {kFreeDrawsAllowed, test::u8(2)}, {kFreeDrawsUsed, test::u8(0)}});
+    deliver(Cmd::UseRole, 0, renewed + test::u32(0) + test::zeros(2) + test::u16(0));
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pLeftCount"), "2");
+    ASSERT_EQ(prizeOf(press()), kPrizes[0]);
+    deliver(Cmd::TurnTable, 0, wheelBody(kWheelDraw, kPrizes[0]));
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pLeftCount"), "1");
+    EXPECT_EQ(role.getDiamond(), 10u);
+}
+
 TEST_F(Draws, TheLightRunsTwoLapsAndOnToTheTarget) {
     EXPECT_EQ(LightRun::StepsTo(5, 2), 21);
     EXPECT_EQ(LightRun::StepsTo(2, 2), 16);

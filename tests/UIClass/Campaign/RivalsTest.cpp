@@ -12,6 +12,7 @@
 #include "RewardTables.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
+#include "engine/Clock.h"
 
 namespace {
 
@@ -152,6 +153,24 @@ TEST_F(Rivals, AFallenTyrantsBattleStaysOverAndTheNextOnesLifeIsHisOwn) {
     EXPECT_TRUE(tyrant.battleOver) << "until the scene is entered again";
     EXPECT_EQ(tyrant.hits.size(), 1u) << "no fist flies behind the result";
     EXPECT_TRUE(shows(std::to_string(life - 1000) + "/" + std::to_string(life)));
+}
+
+TEST_F(Rivals, TheTyrantsTimeLeftCountsDownToNothingAlsoOverAJumpOfTheClock) {
+    QXGame::QXBeatRichData& tyrant = QXGame::Logic().tyrant();
+    tyrant.ResetData(true);
+    tyrant.countdown.Start(2);
+    PushScene(QXBeatRichScene::scene());
+    wait(1.5);
+    EXPECT_EQ(textOf("m_pOverTimer"), "0:0:1");
+    wait(1.5);
+    EXPECT_EQ(textOf("m_pOverTimer"), "0:0:0");
+
+    tyrant.countdown.Start(100);
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pOverTimer"), "0:1:40");
+    engine::Clock::advance(600);
+    wait(0.2);
+    EXPECT_EQ(textOf("m_pOverTimer"), "0:0:0");
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ protected:
                u32(role.getEnergy()) + u32(role.getStrength()) + zeros(12) + u8(role.getVipLevel());
     }
     int strengthShown() { return find<QXOneValuePannel>("m_pEnergyPannel")->GetValue(); }
+    /// Starts the automatic flirt from the open bar, and lets its first fight go out; a stop may be asked at once.
+    void startAutoFight(bool stopAsked) {
+        tap("onAutoFight");
+        wait(1.2);
+        tap("m_pRightButton");
+        wait(1.2);
+        if (stopAsked) tap("m_pRightButton");
+        wait(3);
+    }
+    /// The fight's reward slot naming the child that it found, with the role's vitals as they stand.
+    std::string foundChildBytes() {
+        const std::string vitals = u32(role.getExpr()) + u32(role.getCoin()) + u8(role.getStrength()) +
+                                   u16(role.getEnergy()) + u8(role.getStar());
+        return u8(kRewardSlotFound) + u32(0) + vitals + u8(1) + u32(kChild) + u32(kChildCardId) + zeros(16);
+    }
     /// The lines of the log as they stand, from the top.
     std::vector<std::string> logShown() {
         std::vector<std::pair<float, std::string>> rows;
@@ -281,21 +296,13 @@ TEST_P(AutoFlirtRefreshRefused, StillTellsOfTheFightOnceItsMessagesAreIn) {
     const bool stopAsked = GetParam();
     role.SetVIPLevel(2);
     openBar(3, 8);
-    tap("onAutoFight");
-    wait(1.2);
-    tap("m_pRightButton");
-    wait(1.2);
-    if (stopAsked) tap("m_pRightButton");
-    wait(3);
+    startAutoFight(stopAsked);
     ASSERT_EQ(sent().size(), 1u);
 
     deliver(Cmd::FlirtFight, 0, fightBytes());
     wait(0.5);  // the cycle ends with the answer to the refresh, by when what the fight found is in
     EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "0");
-    const std::string vitals =
-        u32(role.getExpr()) + u32(role.getCoin()) + u8(role.getStrength()) + u16(role.getEnergy()) + u8(role.getStar());
-    deliver(Cmd::PVPFightReward, 0,
-            u8(kRewardSlotFound) + u32(0) + vitals + u8(1) + u32(kChild) + u32(kChildCardId) + zeros(16));
+    deliver(Cmd::PVPFightReward, 0, foundChildBytes());
     deliver(Cmd::UpdateRoleData, 0, totalsBytes());
     wait(0.5);
     const auto refresh = sent();
@@ -316,6 +323,57 @@ TEST_P(AutoFlirtRefreshRefused, StillTellsOfTheFightOnceItsMessagesAreIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, AutoFlirtRefreshRefused, testing::Bool());
+
+/// A fight that finds a child, while strangers still wait, so that no refresh holds the cycle open: the child is told
+/// of once, whether it comes before the answer or after it, and also after the cycle that a stop ends.
+struct FoundChildOrder {
+    bool childFirst;
+    bool stopAsked;
+};
+
+class AutoFlirtFoundChild : public Bar, public testing::WithParamInterface<FoundChildOrder> {
+protected:
+    static size_t childLines() {
+        return std::ranges::count_if(Logic().flirt().autoFightLog, [](const std::string& line) {
+            return line.find("card:1101") != std::string::npos;
+        });
+    }
+};
+
+TEST_P(AutoFlirtFoundChild, IsToldOnceWhicheverComesFirst) {
+    const auto [childFirst, stopAsked] = GetParam();
+    role.SetVIPLevel(2);
+    openBar(3, 12);
+    startAutoFight(stopAsked);
+    ASSERT_EQ(sent().size(), 1u);
+
+    if (childFirst) deliver(Cmd::PVPFightReward, 0, foundChildBytes());
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    if (!childFirst) deliver(Cmd::PVPFightReward, 0, foundChildBytes());
+    deliver(Cmd::UpdateRoleData, 0, totalsBytes());
+    wait(0.5);
+    const auto& log = Logic().flirt().autoFightLog;
+    EXPECT_EQ(childLines(), 1u);
+    const auto won = std::ranges::find(log, Text2(474));
+    const auto child =
+        std::ranges::find_if(log, [](const std::string& line) { return line.find("card:1101") != std::string::npos; });
+    EXPECT_LT(won, child) << "after its fight";
+    EXPECT_EQ(std::ranges::count(log, Text2(480)), stopAsked ? 1 : 0);
+    EXPECT_FALSE(find<QXCardRewardDialog>());
+    if (stopAsked) return;
+
+    wait(4);
+    ASSERT_EQ(sent().size(), 1u) << "the next cycle";
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    deliver(Cmd::UpdateRoleData, 0, totalsBytes());
+    wait(0.5);
+    EXPECT_EQ(childLines(), 1u) << "found by the first fight alone";
+    EXPECT_EQ(find<engine::Label>("m_pExpNum")->text(), "60");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, AutoFlirtFoundChild,
+                         testing::Values(FoundChildOrder{true, false}, FoundChildOrder{false, false},
+                                         FoundChildOrder{false, true}));
 
 TEST_F(Bar, TheLogKeepsItsLast21LinesNewestFirst) {
     role.SetVIPLevel(2);

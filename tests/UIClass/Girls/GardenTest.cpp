@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 
 #include "GameLogicInfo.h"
@@ -40,6 +41,28 @@ protected:
         wait(0.5);
     }
     QXMakeMoneyUI* screen() { return find<QXMakeMoneyUI>(); }
+    /// The seconds that the plots' countdowns show, in plot order.
+    std::vector<int> countdowns() {
+        std::vector<int> shown;
+        for (engine::Label* label : findAll<engine::Label>()) {
+            if (label->name() != "m_pTime") continue;
+            int hours = 0, minutes = 0, seconds = 0;
+            EXPECT_EQ(std::sscanf(label->text().c_str(), "%d:%d:%d", &hours, &minutes, &seconds), 3);
+            shown.push_back(hours * 3600 + minutes * 60 + seconds);
+        }
+        return shown;
+    }
+    /// Lets that much time pass in small steps, and fails when a countdown goes up meanwhile.
+    void countDown(double seconds) {
+        std::vector<int> last = countdowns();
+        for (double passed = 0; passed < seconds; passed += 0.25) {
+            wait(std::min(0.25, seconds - passed));
+            const std::vector<int> now = countdowns();
+            ASSERT_EQ(now.size(), last.size());
+            for (size_t plot = 0; plot < now.size(); ++plot) EXPECT_LE(now[plot], last[plot]) << "plot " << plot;
+            last = now;
+        }
+    }
     size_t visibleRemovers() {
         size_t count = 0;
         for (engine::Node* node : findAll<engine::Button>())
@@ -199,6 +222,35 @@ TEST_F(Garden, NoFlowerIsAskedForWhileTheOwnPlotsAreUnknown) {
     deliver(Cmd::FlowerPlant, 0, u8(0) + u8(1) + u32(role.getCoin()) + u32(role.getEnergy() - 5));
     wait(0.5);
     EXPECT_TRUE(QXGame::Logic().garden().ownPlots.at(0).IsGrowing());
+}
+
+// An answer that changes the plots is applied to them as they stand now: the countdowns drawn anew from them go on
+// from where they were, and what a pick leaves waiting grows only from the pick on, as on the server.
+TEST_F(Garden, AShakeOrAPickLetsTheCountdownsRunOnAndWaitingGrowFromThePick) {
+    role.SetFreeNum(FreeNumTypeEnum::GardenShake, 1);
+    open();
+    QXGame::SMakeMoneyData& garden = QXGame::Logic().garden();
+    const uint32_t speed = garden.ownPlots.at(0).speed;
+    ASSERT_GT(speed, 0u);
+    countDown(30);
+    ASSERT_EQ(countdowns().at(0), 1770);
+
+    tap("onSwing");
+    ASSERT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerSwing));
+    deliver(Cmd::FlowerSwing, 0, u8(1) + u8(0) + u32(0) + u32(role.getCoin() + speed * 2 * 30));
+    countDown(20);
+    // Each plot has grown 630 seconds, and holds half of what the shake paid.
+    EXPECT_EQ(garden.GetNoPickMoney(), static_cast<int>(2 * (speed * 630 / 60 + speed * 30)));
+
+    screen()->onMoneyClick({100, 150});
+    ASSERT_EQ(sent().at(0).command, static_cast<uint16_t>(Cmd::FlowerPick));
+    deliver(Cmd::FlowerPick, 0, u32(role.getCoin() + static_cast<uint32_t>(garden.GetNoPickMoney())));
+    wait(0.5);
+    EXPECT_EQ(textOf("m_pPickMoney"), "0");
+    // At the next whole minute of the countdowns the plots are counted on, from the pick.
+    countDown(12);
+    EXPECT_LT(countdowns().at(0), 1740);
+    EXPECT_EQ(garden.GetNoPickMoney(), static_cast<int>(2 * (speed * 10 / 60)));
 }
 
 TEST_F(Garden, OpeningAPlotShortOfDiamondsOffersARecharge) {

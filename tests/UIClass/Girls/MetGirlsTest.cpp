@@ -148,6 +148,29 @@ TEST_F(MetGirls, AGirlWhoLeavesDuringASlideLeavesTheCarouselInStep) {
     EXPECT_EQ(giftRow(), closed);
 }
 
+/// Two girls in two slots: the first leaves while the carousel stands at the locked slot, and the one left comes to
+/// the middle, with the open slot beside her.
+TEST_F(MetGirls, AGirlWhoLeavesWhileTheLockedSlotIsInTheMiddleBringsTheOtherBack) {
+    connect();
+    const std::vector<mgirl_info> met{girl(1, kSuWanqing, mgirl_info::kStaying, 4),
+                                      girl(2, kXiaZhi, mgirl_info::kStaying, 3000)};
+    meet(met);
+    role.record().met_girl_slots = 2;
+    openListed(2, met);
+    drag({300, 200}, {200, 200});
+    wait(1);
+    ASSERT_EQ(centre()->kind(), QXGirlShowGift::Kind::Locked);
+
+    wait(3);
+    ASSERT_FALSE(QXGame::Logic().metGirls().getMGirlInfoPtr(1));
+    ASSERT_TRUE(centre());
+    EXPECT_EQ(centre()->girlId(), 2u);
+    const auto cells = findAll<QXGirlShowGift>();
+    const auto right =
+        std::ranges::max_element(cells, {}, [](const QXGirlShowGift* cell) { return cell->positionInWorld().x; });
+    EXPECT_EQ((*right)->kind(), QXGirlShowGift::Kind::Open);
+}
+
 TEST_F(MetGirls, AGirlWhoLeavesWhileHerReleaseIsAskedTakesNobodyWithHer) {
     connect();
     const std::vector<mgirl_info> met{girl(1, kSuWanqing, mgirl_info::kStaying, 2),

@@ -151,6 +151,18 @@ TEST_F(TextInput, AFullLineBreaksOrRefuses) {
     EXPECT_EQ(box->getString(), "一二三四");
 }
 
+TEST_F(TextInput, ABoxOfFewBytesCountsItsLineBreaksAndRefusesWithoutOne) {
+    box->SetFont(50);
+    box->maxChars = 90;
+    box->maxBytes = 12;
+    tap(onBox);
+    type("一二三四");
+    EXPECT_EQ(box->getString(), "一二三") << "the fourth would have needed a line break, the thirteenth byte";
+    box->maxBytes = 13;
+    type("四五");
+    EXPECT_EQ(box->getString(), "一二三\n四");
+}
+
 TEST_F(TextInput, TheFormRisesUntilTheTappedBoxClearsTheKeyboard) {
     engine::keyboard().setArea({0, 0, 480, 160});
     box->SetOffsetNode(form);

@@ -30,7 +30,8 @@ GALLERY(Enhance, Feeding) {
     PushScene(QXUplevelCardUI::scene(fed, EnhanceType::HouseSlot));
     wait(0.5);
     tap("onButtonGouClick");
-    QXGame::UI().uplevelCard->runUplevel({fed->getId(), 18, 48000, 120, {420, 510, 0, 0}});
+    QXGame::UI().uplevelCard->runUplevel(
+        {.card_id = fed->getId(), .level = 18, .coins = 48000, .experience = 120, .attributes = {420, 510, 0, 0}});
     role.inventory().consumeCard(std::array{card(kBeachTent)->getId()});  // as the server's reply would have
     wait(0.45);
     shoot("Gathering");

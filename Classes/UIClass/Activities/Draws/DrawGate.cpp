@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ActivityData.h"
+#include "GameLogicInfo.h"
 #include "QXCommonConfigTable.h"
 #include "QXLabelTTF.h"
 #include "Role.h"
@@ -34,6 +36,7 @@ void DrawGate::Show(bool free, const std::string& count) {
 }
 
 bool DrawGate::MayStart(bool free) {
+    m_pressDay = QXGame::Logic().activity().dayTurns();
     if (free) {
         m_lastPressFree = true;
         return true;
@@ -48,4 +51,9 @@ bool DrawGate::MayStart(bool free) {
         return false;
     }
     return true;
+}
+
+bool DrawGate::SameDayAsPress() const {
+    const QXGame::ActivityData& activity = QXGame::Logic().activity();
+    return !activity.DayCountersDue() && activity.dayTurns() == m_pressDay;
 }

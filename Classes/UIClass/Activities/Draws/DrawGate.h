@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ChangeCounter.h"
+
 namespace engine {
 class Binder;
 class Button;
@@ -21,6 +23,9 @@ public:
     /// A free draw may start. The first press after the free ones have run out only says that draws now cost
     /// diamonds, and a paid draw that the role cannot afford offers a recharge instead.
     bool MayStart(bool free);
+    /// Whether the day in which the last press started its draw still runs. A draw that the light took past midnight
+    /// is not asked for: the server would count it against the new day, and the client against the old one.
+    bool SameDayAsPress() const;
 
 private:
     engine::Button* m_pGoButton = nullptr;
@@ -28,4 +33,5 @@ private:
     QXLabelTTF* m_pFreeCostTip = nullptr;
     QXLabelTTF* m_pDiamondCostTip = nullptr;
     bool m_lastPressFree = false;
+    QXGame::ChangeCounter m_pressDay;
 };

@@ -2,6 +2,7 @@
 
 #include "ActivityData.h"
 #include "CardTables.h"
+#include "DayTurn.h"
 #include "DrawGate.h"
 #include "GameLogicInfo.h"
 #include "NetWheels.h"
@@ -65,6 +66,14 @@ void QXActivityChildLuckDraw::onEnter() {
     _showTime();
     every("time", 1, [this](float) { _UpdateTime(); });
     every("follow", 0.1f, [this](float) { _followState(); });
+    // The server renews the free draws at midnight and tells of them only in the wheel's own answer, so a page that is
+    // open asks for them again.
+    m_dayTurn.Start(this, [this] {
+        if (m_run.running() || m_waiting)
+            m_askAgain = true;
+        else
+            DelayRequest();
+    });
 }
 
 void QXActivityChildLuckDraw::onExit() {
@@ -79,12 +88,18 @@ void QXActivityChildLuckDraw::onClose() {
 }
 
 void QXActivityChildLuckDraw::DelayRequest() {
+    m_askAgain = false;
     if (AwaitReply(NetWheels::RequestChildLuck({kWheelEnter, 0, 0}), this, [this](int result) {
             if (result == ResultCode::NotEnoughDiamonds) OfferRecharge();
             m_waiting = false;
             if (result == ResultCode::Success) _followState();
+            _askAgainIfDue();
         }))
         m_waiting = true;
+}
+
+void QXActivityChildLuckDraw::_askAgainIfDue() {
+    if (m_askAgain && !m_waiting && !m_run.running()) DelayRequest();
 }
 
 void QXActivityChildLuckDraw::_showTime() {
@@ -157,7 +172,7 @@ void QXActivityChildLuckDraw::_updateInfos() {
 }
 
 void QXActivityChildLuckDraw::onGo() {
-    if (m_run.running() || m_waiting || m_over) return;
+    if (m_run.running() || m_waiting || m_dayTurn.Due() || m_over) return;
     const bool free = Draw().freeDraws > 0;
     if (!m_gate.MayStart(free)) return;
     if (free) Draw().lastFreeDraw = Draw().freeDraws == 1;
@@ -165,6 +180,11 @@ void QXActivityChildLuckDraw::onGo() {
 }
 
 void QXActivityChildLuckDraw::_endDelay() {
+    if (!m_gate.SameDayAsPress()) {
+        Draw().lastFreeDraw = false;
+        _updateInfos();
+        return _askAgainIfDue();
+    }
     const auto& prizes = Draw().prizes;
     m_lastDrawn = Draw().winningIndex < prizes.size() ? prizes[Draw().winningIndex] : 0;
     m_drawOut = AwaitReply(NetWheels::RequestChildLuck({kWheelDraw, 0, m_lastDrawn}), this,
@@ -176,10 +196,14 @@ void QXActivityChildLuckDraw::_endDelay() {
 void QXActivityChildLuckDraw::_afterDraw(int result) {
     if (result == ResultCode::NotEnoughDiamonds) OfferRecharge();
     m_waiting = false;
-    if (result == ResultCode::Success) return _followState();
+    if (result == ResultCode::Success) {
+        _followState();
+        return _askAgainIfDue();
+    }
     // Refused, or garbled: nothing was drawn, so the flag must not excuse a later paid draw.
     m_drawOut = false;
     Draw().lastFreeDraw = false;
+    _askAgainIfDue();
 }
 
 void QXActivityChildLuckDraw::_onChild(int entry) {
@@ -212,6 +236,7 @@ void QXActivityChildLuckDraw::onYesNoChoose(bool yes, int tag) {
     if (AwaitReply(NetWheels::RequestexChangeChild(exchange), this, [this, exchange](int result) {
             m_waiting = false;
             if (result == ResultCode::Success) _UpdateHavenum(exchange.piece_id);
+            _askAgainIfDue();
         }))
         m_waiting = true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "CardInfoOnTap.h"
+#include "DayTurn.h"
 #include "DrawGate.h"
 #include "LightRun.h"
 #include "Toolkit.h"
@@ -29,6 +30,7 @@ private:
     void onExit() override;
 
     void DelayRequest();
+    void _askAgainIfDue();
     void onGo();
     void onClose();
     void _endDelay();
@@ -53,7 +55,10 @@ private:
     uint32_t m_lastDrawn = 0;
     uint32_t m_seenChanges = 0;
     DrawGate m_gate;
+    DayTurnWatch m_dayTurn;
     bool m_waiting = false;
     bool m_drawOut = false;
+    /// The day turned while a draw or an answer was under way: its free draws are asked for once that is over.
+    bool m_askAgain = false;
     bool m_over = false;
 };

@@ -99,6 +99,8 @@ void QXActivityHydrangea::onEnter() {
     }
     _updateMyBall();
     every("tick", kTickSeconds, [this](float) { _updateTimer(); });
+    // The new day's balls to take.
+    m_dayTurn.Start(this, [this] { m_pLeftOpenNum->setString(std::to_string(Event().ballsLeftToday)); });
 }
 
 void QXActivityHydrangea::onExit() {
@@ -267,6 +269,7 @@ void QXActivityHydrangea::onYesNoChoose(bool yes, int tag) {
 }
 
 void QXActivityHydrangea::RequestGrab(uint32_t ballId) {
+    if (m_dayTurn.Due()) return;
     if (Event().GetNextFightCD() > 0) return QXErrorPopUI::showErrorPop(Text2(kTextGrabCoolingDown));
     if (Event().ballsLeftToday == 0) return QXErrorPopUI::showErrorPop(Text2(kTextNoBallsLeft));
     if (!Event().GetHydrangeaByID(ballId)) {

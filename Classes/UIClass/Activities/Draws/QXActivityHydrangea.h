@@ -2,6 +2,7 @@
 // countdown and hit points, and the countdowns to the next grab and the next throw.
 #pragma once
 
+#include "DayTurn.h"
 #include "QXCardRewardDialog.h"
 #include "Toolkit.h"
 
@@ -60,4 +61,5 @@ private:
     uint32_t m_lostBall = 0;
     uint32_t m_lastOpenCountdown = 0;
     bool m_closing = false;
+    DayTurnWatch m_dayTurn;
 };

@@ -1,6 +1,7 @@
 #include "QXActivityTurnTable.h"
 
 #include "ActivityData.h"
+#include "DayTurn.h"
 #include "DrawGate.h"
 #include "GameLogicInfo.h"
 #include "NetWheels.h"
@@ -58,6 +59,12 @@ void QXActivityTurnTable::onEnter() {
     m_seenChanges = Wheel().changeCounter;
     NextFrame(m_pDayList, [this] { DelayRequest(); });
     every("follow", kFollowSeconds, [this](float) { _followState(); });
+    // The new day's free draws, and its place among the festival's days. A run under way redraws when it ends.
+    m_dayTurn.Start(this, [this] {
+        if (m_run.running()) return;
+        _loadDatas();
+        _updateInfos();
+    });
 
     const std::string tip = Logic().activity().festival.GetFestivalLottoryTip();
     m_pRuleTip->setVisible(!tip.empty());
@@ -113,12 +120,17 @@ void QXActivityTurnTable::_afterReply(int result) {
 }
 
 void QXActivityTurnTable::onGo() {
-    if (m_run.running() || m_waiting) return;
+    if (m_run.running() || m_waiting || m_dayTurn.Due()) return;
     if (!m_gate.MayStart(FreeDrawsLeft() > 0)) return;
     m_run._beginRunning(this, static_cast<int>(Wheel().winningIndex), [this] { _endDelay(); });
 }
 
 void QXActivityTurnTable::_endDelay() {
+    if (!m_gate.SameDayAsPress()) {
+        _loadDatas();
+        _updateInfos();
+        return;
+    }
     const std::vector<uint32_t>& prizes = Wheel().prizes;
     const uint32_t card = Wheel().winningIndex < prizes.size() ? prizes[Wheel().winningIndex] : 0;
     if (AwaitReply(NetWheels::RequestTurnTable({kWheelDraw, card}), this, [this](int result) { _afterReply(result); }))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardInfoOnTap.h"
+#include "DayTurn.h"
 #include "DrawGate.h"
 #include "LightRun.h"
 #include "Toolkit.h"
@@ -38,5 +39,6 @@ private:
     LightRun m_run;
     uint32_t m_seenChanges = 0;
     DrawGate m_gate;
+    DayTurnWatch m_dayTurn;
     bool m_waiting = false;
 };

@@ -112,6 +112,11 @@ void QXContestUI::onEnter() {
         _updateFreeCountdown();
         if (std::exchange(Contest().needsRefresh, false)) _updateUI();
     });
+    // The new day's contests; an offer to buy one, made before midnight, is withdrawn.
+    m_dayTurn.Start(this, [this] {
+        if (QXYesNoDialog* offer = m_buyOffer) offer->removeFromParent();
+        _updateUI();
+    });
 }
 
 void QXContestUI::onExit() {
@@ -269,7 +274,9 @@ void QXContestUI::OnModelClicked(QXMainModelUI* model) {
 }
 
 void QXContestUI::_requestFightWithIndex(int index) {
-    if (Contest().IsStateOver() || index < 0 || index >= static_cast<int>(Contest().opponents.size())) return;
+    if (m_dayTurn.Due() || Contest().IsStateOver() || index < 0 ||
+        index >= static_cast<int>(Contest().opponents.size()))
+        return;
     const opponent_brief_info* opponent = Contest().opponents[index] ? &Contest().opponents[index]->brief : nullptr;
     if (!opponent || opponent->role_id == 0) return;
     if (Player().GetContestLeftTimes() >= 1) {
@@ -278,7 +285,9 @@ void QXContestUI::_requestFightWithIndex(int index) {
         return;
     }
     const int each = QXCommonConfigTable::getInstance()->getDValue(Setting::ContestChallengesBought);
-    QXYesNoDialog::Ask(Text2(kTextBuyContests, PriceOfContests(), each), this, [this] {
+    m_buyOffer = QXYesNoDialog::Ask(Text2(kTextBuyContests, PriceOfContests(), each), this, [this] {
+        // Asked before midnight and answered after it, the offer may have been overtaken by the new day's contests.
+        if (m_dayTurn.Due() || Player().GetContestLeftTimes() >= 1) return;
         if (Player().getDiamond() < PriceOfContests()) {
             OfferRecharge();
             return QXErrorPopUI::showErrorPop(Text2(kTextShortOfDiamonds));

@@ -4,12 +4,14 @@
 
 #include <array>
 
+#include "DayTurn.h"
 #include "QXCardRewardDialog.h"
 #include "QXMainModelUI.h"
 #include "QXSaleDialogDelegate.h"
 #include "engine/Button.h"
 
 class QXLabelTTF;
+class QXYesNoDialog;
 class QXOneValuePannel;
 class QXTileScene;
 
@@ -70,5 +72,7 @@ private:
     QXLabelTTF* m_pOverTip = nullptr;
 
     bool m_fightPending = false;
+    DayTurnWatch m_dayTurn;
+    engine::Weak<QXYesNoDialog> m_buyOffer;
     int m_option = kNoOption;
 };

@@ -67,6 +67,8 @@ void QXRankScene::bind(engine::Binder& layout) {
 
 void QXRankScene::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
+    // The new day's challenges.
+    m_dayTurn.Start(this, [this] { m_pLeftTimes->setText(std::to_string(ChallengesLeft())); });
     if (m_fightStarted) return Later(m_pMyName, kOutcomeDelay, [this] { _showFightOver(); });
     NextFrame(m_pMessageList, [this] { DelayRequest(); });
 }
@@ -156,7 +158,7 @@ void QXRankScene::OnModelClicked(QXRankModelUI* model) {
 
 void QXRankScene::_requestFightWithIndex(int index) {
     const std::vector<opponent_brief_info>& opponents = Arena().opponents;
-    if (m_fightStarted || index < 0 || index >= static_cast<int>(opponents.size())) return;
+    if (m_fightStarted || m_dayTurn.Due() || index < 0 || index >= static_cast<int>(opponents.size())) return;
     const opponent_brief_info& opponent = opponents[index];
     if (opponent.role_id == 0) return;
     if (ChallengesLeft() == 0) return QXErrorPopUI::showErrorPop(Text2(kTextNoChallengesLeft));
@@ -174,6 +176,7 @@ void QXRankScene::_showFightOver() {
 }
 
 void QXRankScene::onBuy() {
+    if (m_dayTurn.Due()) return;
     if (Player().getDiamond() < PriceOfChallenges()) {
         OfferRecharge();
         return QXErrorPopUI::showErrorPop(Text2(kTextShortOfDiamonds));

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "DayTurn.h"
 #include "QXRankModelUI.h"
 
 class QXCostLabel;
@@ -40,4 +41,5 @@ private:
     std::array<QXRankModelUI*, kOpponents> m_pRankModels{};
 
     bool m_fightStarted = false;
+    DayTurnWatch m_dayTurn;
 };

@@ -319,11 +319,13 @@ void QXBeatRichScene::_TimeUpdate() {
     if (tyrant.changes == STyrantScene::kReport) _updateInfo();
     tyrant.changes = STyrantScene::kNone;
 
+    // Judged before the update, so that the last value drawn is 0.
     const bool cooling = tyrant.cooldown.seconds >= 1;
-    if (cooling || tyrant.countdown.seconds > 0) {
+    const bool counting = tyrant.countdown.seconds != 0;
+    if (cooling || counting) {
         tyrant.UpdateTime();
         if (cooling) _updateBeatButton();
-        if (tyrant.countdown.seconds != 0) m_pOverTimer->setText(Role::getTimeStr(tyrant.countdown.seconds, true));
+        if (counting) m_pOverTimer->setText(Role::getTimeStr(tyrant.countdown.seconds, true));
     }
 
     if (Player().data().changeCounter != m_roleChangesSeen) {

@@ -25,8 +25,8 @@ constexpr const char* kHeart = "Common.plist:cmTaoXin.png";
 /// Cracked, once the cool-down is over: she may be tried again.
 constexpr const char* kCrackedHeart = "Common.plist:cmLieTaoXin.png";
 constexpr float kHeartFadeSeconds = 0.5f;
-/// A child's list counts its cool-down a day longer.
-constexpr int kChildExtraSeconds = 86400;
+/// A child's heart stays whole a day longer than her rest, which is all that the timer shows.
+constexpr int kChildHeartSeconds = 86400;
 constexpr float kFull = 100;
 
 std::string Backdrop(int index) {
@@ -78,9 +78,9 @@ Equipment* QXReincarnateGirl::card() const {
     return shown ? Inventory().getDCard(shown->card_id) : nullptr;
 }
 
-int QXReincarnateGirl::coolDown() const {
+int QXReincarnateGirl::heartTime() const {
     const int left = List().GetLeftTime(m_index);
-    return List().kind == QXGame::EReincarnateType::Child ? left + kChildExtraSeconds : left;
+    return List().kind == QXGame::EReincarnateType::Child ? left + kChildHeartSeconds : left;
 }
 
 void QXReincarnateGirl::SetCard(int index) {
@@ -104,7 +104,7 @@ void QXReincarnateGirl::SetCard(int index) {
     showFavour(*shown);
     m_pLevelDesc->setText(Text(record->getType() == kCardGirl ? kTextFavour : kTextGrowth));
     ShowFigureOf(*record, m_pModel);
-    m_pHeart->setPicture(coolDown() < 1 ? kCrackedHeart : kHeart);
+    m_pHeart->setPicture(heartTime() < 1 ? kCrackedHeart : kHeart);
     m_pStarBar->setStar(shown->getStar());
 }
 
@@ -146,10 +146,10 @@ void QXReincarnateGirl::ShowQXReincarnateOver() {
 
 void QXReincarnateGirl::onTimer() {
     if (!entry()) return;
-    const int left = coolDown();
+    const int left = List().GetLeftTime(m_index);
     m_pTimer->setVisible(left > 0);
     if (left > 0) m_pTimer->setText(Role::getTimeStr(left, true));
-    if (left == 1) m_pHeart->setPicture(kCrackedHeart);
+    if (heartTime() == 1) m_pHeart->setPicture(kCrackedHeart);
 }
 
 void QXReincarnateGirl::TurnToColor(float seconds, engine::Color color) {

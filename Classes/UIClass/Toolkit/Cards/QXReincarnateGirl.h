@@ -43,8 +43,8 @@ protected:
 private:
     const reincarnate_info* entry() const;
     Equipment* card() const;
-    /// The cool-down left, counted for a child's list a day longer.
-    int coolDown() const;
+    /// What the heart counts: the rest left, and for a child's list a day more.
+    int heartTime() const;
     void showFavour(const Equipment& card);
     void onTimer();
     void onClick();

@@ -67,6 +67,7 @@ void popupExpireMGirl() {
         if (!girl) continue;
         sayFarewell(girl->template_id);
         girls.deleteGirl(girlId);
+        girls.farewelled.push_back(girlId);  // the server's next list tells that she left, and is not to say it again
     }
 }
 

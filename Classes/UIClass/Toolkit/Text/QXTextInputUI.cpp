@@ -147,17 +147,17 @@ bool QXTextInputUI::onFieldDetach(engine::TextField& field) {
 bool QXTextInputUI::onFieldInsert(engine::TextField& field, std::string_view text) {
     if (text.starts_with('\n')) return kAllow;
     if (maxChars > 0 && field.characterCount() + text.size() > size_t(maxChars)) return kRefuse;
-    if (!makeRoomFor(text)) return kRefuse;
+    const bool breaks = breaksBefore(text);
+    if (maxBytes > 0 && getString().size() + (breaks ? 1 : 0) + text.size() > maxBytes) return kRefuse;
+    if (!autoBreak && !getString().empty() && m_field->size().width > textArea().width - kEdgeMargin) return kRefuse;
+    if (breaks) m_field->setText(getString() + '\n');
     m_cursorDirty = true;
     return textDelegate && textDelegate->onFieldInsert(field, text);
 }
 
-bool QXTextInputUI::makeRoomFor(std::string_view text) {
-    if (getString().empty()) return true;
-    const float fullWidth = textArea().width - kEdgeMargin;
-    if (!autoBreak) return m_field->size().width <= fullWidth;
-    if (lastLineWidth(getString() + std::string(text)) >= fullWidth) m_field->setText(getString() + '\n');
-    return true;
+bool QXTextInputUI::breaksBefore(std::string_view text) const {
+    return autoBreak && !getString().empty() &&
+           lastLineWidth(getString() + std::string(text)) >= textArea().width - kEdgeMargin;
 }
 
 bool QXTextInputUI::onFieldDelete(engine::TextField& field, std::string_view lastCharacter) {

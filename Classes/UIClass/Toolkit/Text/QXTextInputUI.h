@@ -38,6 +38,8 @@ public:
 
     /// Limits the characters held plus the bytes being inserted: 15 admits 13 Chinese characters. 0 is no limit.
     int maxChars = 0;
+    /// Limits the bytes held, line breaks included, for a box whose text must fit a field of a message. 0 is no limit.
+    size_t maxBytes = 0;
     /// Off, typing stops at the box's width.
     bool autoBreak = true;
     /// Hears the field's notices after the box has.
@@ -50,7 +52,8 @@ private:
     engine::Size textArea() const;
     void realign();
     void hideCursor();
-    bool makeRoomFor(std::string_view text);
+    /// Whether that text would reach the edge of the last line, and so goes on a new one.
+    bool breaksBefore(std::string_view text) const;
     float lastLineWidth(std::string_view text) const;
     engine::Point insertionPoint() const;
     void moveOffsetNode(engine::Point to, float seconds);
