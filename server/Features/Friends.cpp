@@ -59,20 +59,37 @@ BriefList briefsOf(Player& player, const RoleIdList& ids) {
     return briefs;
 }
 
+/// A role searches at a person's pace, as he speaks: a sixth search within the span is refused as too fast.
+constexpr size_t kMostSearchesAtOnce = 5;
+constexpr uint32_t kSearchSpan = 30;
+
+/// When the role's last searches went out, the oldest first.
+struct SearchPace {
+    static constexpr auto kName = "search pace";
+    std::vector<uint32_t> lately;
+    WIRE_FIELDS(lately)
+};
+
+/// Suggestions go on from the last of the previous page; a name matches the roles whose names hold it. Names are
+/// looked for in the roles' listings, and only those found are loaded.
 BriefList search(Player& player, const search_friend_req& request) {
+    std::vector<uint32_t>& lately = player.state<SearchPace>().lately;
+    std::erase_if(lately, [](uint32_t at) { return at + kSearchSpan <= now() || at > now(); });
+    require(lately.size() < kMostSearchesAtOnce, ResultCode::ChatTooFast);
+    lately.push_back(now());
+
     World& world = player.world();
     BriefList found;
     const std::string name = request.name.str();
-    for (const uint32_t id : world.rolesOn(serverOf(player))) {
-        if (found.size() >= kSearchPage) break;
-        if (id == player.id()) continue;
-        if (request.kind == search_friend_req::kByName) {
-            if (name.empty() || world.player(id).record().name.view().find(name) == std::string_view::npos) continue;
-        } else if (id <= request.after_role_id) {
-            continue;
-        }
-        found.push_back(listedBrief(player, world.player(id)));
-    }
+    std::vector<uint32_t> ids;
+    world.eachListed(serverOf(player), [&](uint32_t id, const Listing& listing) {
+        const bool matches = request.kind == search_friend_req::kByName
+                                 ? !name.empty() && listing.name.find(name) != std::string::npos
+                                 : id > request.after_role_id;
+        if (matches && id != player.id()) ids.push_back(id);
+        return ids.size() < kSearchPage;
+    });
+    for (const uint32_t id : ids) found.push_back(listedBrief(player, world.player(id)));
     return found;
 }
 

@@ -7,6 +7,8 @@
 #include "Feature.h"
 #include "MailRecords.h"
 #include "Population.h"
+#include "Relations.h"
+#include "SocialRecords.h"
 
 namespace server {
 namespace {
@@ -14,10 +16,13 @@ namespace {
 constexpr uint8_t kFromSystem = 2;
 constexpr uint32_t kMostStagedMails = 500;
 /// A box holds this many. The oldest of those that the client's clear all would drop make room for more; when none may
-/// go, a player's mail is turned away, yet the island's own never is, so that no gift is lost.
+/// go, a stranger's mail is turned away, yet neither a friend's nor the island's own, so that no gift is lost.
 constexpr size_t kMostMails = 100;
 /// One sender's mails that may lie unread in a box: so one stranger cannot fill it.
 constexpr size_t kMostUnreadFromOneSender = 10;
+/// Those whom the receiver does not count as friends may together leave no more unread: so many strangers cannot fill
+/// the box either, and the rest is kept for friends, whose mail finds room as the island's does.
+constexpr size_t kMostUnreadFromStrangers = kMostMails / 2;
 /// A role may write this many mails within so many seconds; one every twelve, kept up, still passes.
 constexpr size_t kMostMailsAtOnce = 5;
 constexpr uint32_t kMailSpan = 60;
@@ -79,14 +84,23 @@ bool makeRoom(Mails& mails) {
     return true;
 }
 
-/// Whether a player's mail goes into the box, which then has room for it.
+/// Whether a player's mail goes into the box, which then has room for it, if need be beyond the most for a friend's.
 bool takesFrom(Player& receiver, uint32_t senderId) {
+    const auto isFriend = [&](uint32_t id) { return (relationOf(receiver, id) & kRelationFriend) != 0; };
     Mails& mails = mailsOf(receiver);
-    const auto unread = static_cast<size_t>(std::ranges::count_if(mails, [&](const auto& mail) {
-        const mail_info& info = mail.second.info;
-        return info.kind == mail_info::kFromPlayer && info.sender_id == senderId && info.state == mail_info::kNew;
-    }));
-    return unread < kMostUnreadFromOneSender && makeRoom(mails);
+    size_t fromSender = 0, fromStrangers = 0;
+    for (const auto& [id, mail] : mails) {
+        const mail_info& info = mail.info;
+        if (info.kind != mail_info::kFromPlayer || info.state != mail_info::kNew) continue;
+        fromSender += info.sender_id == senderId;
+        fromStrangers += !isFriend(info.sender_id);
+    }
+    if (fromSender >= kMostUnreadFromOneSender) return false;
+    if (isFriend(senderId)) {
+        makeRoom(mails);
+        return true;
+    }
+    return fromStrangers < kMostUnreadFromStrangers && makeRoom(mails);
 }
 
 bool keepsThePace(Player& sender) {

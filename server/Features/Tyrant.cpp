@@ -142,12 +142,19 @@ uint32_t givePresent(Player& player) {
     return present.template_id;
 }
 
-/// The best of the winning camp wins a card, whoever he is: a computer-run player who did the most takes it as a player
-/// would. Every member hears whose it is.
+/// A player who is in the scene, or a computer-run player, who hits on the server's clock and never enters it.
+bool isThere(World& world, const Tyrants& event, uint32_t roleId) {
+    return event.inScene.contains(roleId) || (world.roleExists(roleId) && world.isComputerRun(roleId));
+}
+
+/// The best of the winning camp who is still there wins a card, whoever he is: a computer-run player who did the most
+/// takes it as a player would, and one who has left takes nothing, as he takes no coins. Every member hears whose it
+/// is.
 void campCard(World& world, const Tyrants& event, interchange_reward& reward) {
     uint32_t best = 0, most = 0;
     for (const auto& [roleId, damage] : event.damage) {
         if (damage <= most || !event.camps.contains(roleId) || event.camps.at(roleId) != reward.camp) continue;
+        if (!isThere(world, event, roleId)) continue;
         best = roleId;
         most = damage;
     }

@@ -38,7 +38,7 @@ GameServer::GameServer(const std::filesystem::path& saveFile, uint32_t seed, con
       m_timedDice(seed ^ kTimedDiceSalt),
       m_patience(patience),
       m_routes(gatherRoutes()) {
-    World world(m_store, m_dice, m_listener);
+    World world(m_store, m_dice, m_listener, &m_roles);
     for (const auto& start : m_routes.starts) start(world, seed);
     scheduleNewWork(world, m_routes.timed, now());
     world.commit();
@@ -122,7 +122,7 @@ void GameServer::runDue(World& world, const DueWork& due) {
 
 int GameServer::attempt(const std::function<void(World&)>& work) {
     try {
-        World world(m_store, m_dice, m_listener);
+        World world(m_store, m_dice, m_listener, &m_roles);
         work(world);
         return ResultCode::Success;
     } catch (const Refusal& refusal) {
@@ -237,7 +237,7 @@ std::string GameServer::obey(std::string_view line) {
             throw Words::Misuse{};
         }
         usage = known->second.usage;
-        World world(m_store, m_dice, m_listener);
+        World world(m_store, m_dice, m_listener, &m_roles);
         Staging staging{world, {}};
         known->second.handler(staging, words);
         words.finish();

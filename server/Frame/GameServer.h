@@ -49,6 +49,7 @@ private:
 
     std::mutex m_mutex;
     Store m_store;
+    RoleDirectory m_roles;
     Dice m_dice;
     /// Timed work draws from its own, so that what a request draws does not depend on how often the clock ran it.
     Dice m_timedDice;

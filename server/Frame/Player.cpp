@@ -94,11 +94,17 @@ void Player::save() {
     SavedRole& saved = state<SavedRole>();
     if (saved.record.name.view() != record().name.view())
         m_world.rename(id(), saved.record.name.view(), record().name.view());
+    m_world.relist(id(), listing());
     saved.record = record();
     saved.propelProgress = m_role.data().propelProgress;
     saved.cards = recordsOf(inventory().getAllDCards());
     saved.stacks = recordsOf(inventory().getAllSCards());
     m_kept.save();
+}
+
+Listing Player::listing() {
+    // The worth is the one that lists show (`worthOf`).
+    return {std::string(record().name.view()), m_role.getLevel(), m_role.GetOpponentBriefInfo().shown_power};
 }
 
 Dice& Player::dice() {

@@ -16,6 +16,7 @@ namespace server {
 class Dice;
 class Player;
 class World;
+struct Listing;
 
 // What features can follow with `Routes::on`. A feature may declare and announce further events.
 struct RoleCreated {};
@@ -59,6 +60,8 @@ public:
     EquipProxy& inventory() { return m_role.inventory(); }
     /// Refuses if the role does not own it.
     Equipment& card(uint32_t cardId);
+    /// As lists of players find it now.
+    Listing listing();
 
     /// See KeptState.h.
     template <class State>

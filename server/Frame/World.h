@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,9 +34,42 @@ struct RoleEntry {
     uint64_t accountId;
 };
 
+/// What lists of players look for in a role: its name, level and worth as it was last saved.
+struct Listing {
+    std::string name;
+    uint32_t level = 0;
+    uint32_t worth = 0;
+};
+
+/// The roles and their listings, read from the save once and kept for the life of the server, so that a request
+/// neither reads the whole list nor loads the roles that it looks through. Only worlds change it: see `World`.
+class RoleDirectory {
+public:
+    const std::vector<RoleEntry>& entries() const { return m_entries; }
+    /// Null if there is none.
+    const RoleEntry* find(uint32_t roleId) const;
+
+private:
+    friend class World;
+
+    bool m_loaded = false;
+    /// Read from a save from before, whose list has not moved yet.
+    bool m_fromFormer = false;
+    std::vector<RoleEntry> m_entries;
+    /// Of the entry in the same place; none until the role is first saved.
+    std::vector<std::optional<Listing>> m_listings;
+    /// The world that has loaded the role of the same place, whose own listing counts while it lives.
+    std::vector<uint64_t> m_loadedBy;
+    std::map<uint32_t, size_t> m_places;
+    uint64_t m_worlds = 0;
+};
+
 class World {
 public:
-    World(Store& store, Dice& dice, Listener& listener);
+    /// Without a directory of its own, the world reads the roles anew from the save.
+    World(Store& store, Dice& dice, Listener& listener, RoleDirectory* directory = nullptr);
+    World(const World&) = delete;
+    ~World();
 
     Dice& dice() { return *m_dice; }
     /// For draws that must not change those of requests, such as making players from the seed. Returns the former.
@@ -63,10 +100,13 @@ public:
     Player& addPlayer(uint64_t accountId, uint32_t serverId);
     /// Refuses if there is no such role.
     const RoleEntry& entry(uint32_t roleId);
-    bool roleExists(uint32_t roleId) { return std::ranges::count(roles(), roleId, &RoleEntry::roleId) != 0; }
+    bool roleExists(uint32_t roleId) { return directory().find(roleId) != nullptr; }
     bool isComputerRun(uint32_t roleId) { return entry(roleId).accountId == RoleEntry::kNoAccount; }
     /// The roles of one game server, in the order of their creation.
     std::vector<uint32_t> rolesOn(uint32_t serverId);
+    /// Each role of that game server with its listing, in the order of their creation, until `visit` returns false.
+    /// The listing is as the role was saved, or as it is now if this request has loaded it.
+    void eachListed(uint32_t serverId, const std::function<bool(uint32_t roleId, const Listing&)>& visit);
     /// The roles whose pushes would reach a client now.
     std::vector<uint32_t> rolesInGame();
     /// Those of one game server.
@@ -84,6 +124,10 @@ private:
 
     /// Keeps the index of names up to date as the role is saved; either name may be empty.
     void rename(uint32_t roleId, std::string_view before, std::string_view after);
+    /// Keeps the role's listing as it is saved.
+    void relist(uint32_t roleId, const Listing& listing);
+    /// Read once; a save from before the listings makes them, once, from the saved roles.
+    RoleDirectory& directory();
     /// A save from before the index has none: it is made once, from the saved roles.
     void indexNames();
     /// The role that the index names so; 0 for none.
@@ -93,6 +137,12 @@ private:
     Dice* m_dice;
     Listener& m_listener;
     Store::Transaction m_transaction;
+    RoleDirectory* m_directory;
+    std::unique_ptr<RoleDirectory> m_ownDirectory;
+    /// What this request changed in the directory, to be taken back unless it commits.
+    size_t m_rolesBefore = 0;
+    std::map<size_t, std::optional<Listing>> m_listingsBefore;  ///< By place.
+    uint64_t m_number = 0;                                      ///< Of the worlds that have used the directory.
     KeptState m_kept;
     std::map<uint32_t, Player> m_players;
     int m_result = ResultCode::Success;

@@ -218,16 +218,16 @@ void people(World& world, uint32_t seed) {
     computerRunPlayers(world, kFirstServerId);
 }
 
-template <class Measure>
+/// By the roles' listings, so that no role is loaded to be measured.
 std::vector<uint32_t> nearest(World& world, uint32_t serverId, uint32_t target, size_t count, uint32_t except,
-                              Measure measure) {
+                              uint32_t Listing::*measure) {
     computerRunPlayers(world, serverId);
     std::vector<std::pair<uint32_t, uint32_t>> byDistance;  // distance, role
-    for (const uint32_t id : world.rolesOn(serverId)) {
-        if (id == except) continue;
-        const uint32_t value = measure(world.player(id));
-        byDistance.emplace_back(value > target ? value - target : target - value, id);
-    }
+    world.eachListed(serverId, [&](uint32_t id, const Listing& listing) {
+        const uint32_t value = listing.*measure;
+        if (id != except) byDistance.emplace_back(value > target ? value - target : target - value, id);
+        return true;
+    });
     const size_t kept = std::min(count, byDistance.size());
     std::ranges::partial_sort(byDistance, byDistance.begin() + static_cast<std::ptrdiff_t>(kept));
     std::vector<uint32_t> ids;
@@ -311,11 +311,11 @@ uint32_t worthOf(Player& player) {
 }
 
 std::vector<uint32_t> playersNearLevel(World& world, uint32_t serverId, uint32_t level, size_t count, uint32_t except) {
-    return nearest(world, serverId, level, count, except, [](Player& player) { return player.role().getLevel(); });
+    return nearest(world, serverId, level, count, except, &Listing::level);
 }
 
 std::vector<uint32_t> playersNearWorth(World& world, uint32_t serverId, uint32_t worth, size_t count, uint32_t except) {
-    return nearest(world, serverId, worth, count, except, worthOf);
+    return nearest(world, serverId, worth, count, except, &Listing::worth);
 }
 
 std::string sayingOf(World& world, uint32_t roleId) {
