@@ -206,7 +206,7 @@ TEST_F(Crowd, AMailByNameCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
         "to a player %.3f and %.3f\n",
         medianOf(sides[0].unknown), medianOf(sides[1].unknown), kRoles, medianOf(sides[0].known),
         medianOf(sides[1].known));
-    // What is left grows with the list of roles that every request reads, not with the roles themselves.
+    // Names are found by key, so a mail by name costs no more for the roles that the server holds.
     EXPECT_LT(medianOf(sides[1].unknown), 3 * medianOf(sides[0].unknown) + 1);
     EXPECT_LT(medianOf(sides[1].known), 3 * medianOf(sides[0].known) + 1);
 }
