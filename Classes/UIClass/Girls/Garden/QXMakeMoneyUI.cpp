@@ -276,9 +276,15 @@ void QXMakeMoneyUI::_onSeconds() {
     for (int plot = 0; plot < std::min(m_iShownPlots, kPlots); ++plot)
         if (m_pPlots[plot] && m_pPlots[plot]->updateTime(1)) minute[plot] = redraw = true;
     if (!redraw) return;
+    // A long frame counts as one second here, while the garden's clock runs on: a flower that the tick ends before its
+    // own countdown does is drawn as ended too, so that no remover is left over it.
+    const std::vector<QXGame::SPlantInfo>& plots = Garden().ShownPlots();
+    std::array<bool, kPlots> grew{};
+    for (int plot = 0; plot < std::min(kPlots, static_cast<int>(plots.size())); ++plot)
+        grew[plot] = plots[plot].IsGrowing();
     Garden().Update();
-    for (int plot = 0; plot < kPlots; ++plot)
-        if (minute[plot]) _updatePlant(plot, true);
+    for (int plot = 0; plot < std::min(kPlots, static_cast<int>(plots.size())); ++plot)
+        if (minute[plot] || (grew[plot] && !plots[plot].IsGrowing())) _updatePlant(plot, true);
 }
 
 // ---- The tutorial ----
