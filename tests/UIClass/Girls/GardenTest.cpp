@@ -287,6 +287,23 @@ TEST_F(Garden, AFlowerThatEndsInALongFrameLeavesNoRemover) {
     EXPECT_EQ(asked.at(0).body, u8(1));
 }
 
+// The tick counts whole seconds of the clock: a flower whose countdown has run out may still grow there until a later
+// tick, which another plot's minute brings.
+TEST_F(Garden, AFlowerThatEndsBetweenTicksLeavesNoRemover) {
+    role.record().garden_plots = 2;
+    connect();
+    QXMakeMoneyUI::ShowScene();
+    wait(0.1);
+    sent();
+    deliver(Cmd::FlowerList, 0, u8(2) + flower(0, 1, 2, 600) + flower(1, 1, 62, 600));
+    wait(0.5);
+    tap("onStartRemove");
+    ASSERT_EQ(visibleRemovers(), 2u);
+    wait(62);
+    ASSERT_FALSE(QXGame::Logic().garden().ownPlots.at(0).IsGrowing());
+    EXPECT_EQ(visibleRemovers(), 1u);
+}
+
 TEST_F(Garden, OpeningAPlotShortOfDiamondsOffersARecharge) {
     role.setDiamond(10);
     open(3);
