@@ -276,8 +276,9 @@ void QXMakeMoneyUI::_onSeconds() {
     for (int plot = 0; plot < std::min(m_iShownPlots, kPlots); ++plot)
         if (m_pPlots[plot] && m_pPlots[plot]->updateTime(1)) minute[plot] = redraw = true;
     if (!redraw) return;
-    // A long frame counts as one second here, while the garden's clock runs on: a flower that the tick ends before its
-    // own countdown does is drawn as ended too, so that no remover is left over it.
+    // The tick counts whole seconds of the clock, and a long frame counts as one second here: a flower may end in the
+    // tick that another plot's minute brings, before or after its own countdown ran out. It is drawn as ended then, so
+    // that no remover is left over it.
     const std::vector<QXGame::SPlantInfo>& plots = Garden().ShownPlots();
     std::array<bool, kPlots> grew{};
     for (int plot = 0; plot < std::min(kPlots, static_cast<int>(plots.size())); ++plot)
