@@ -8,7 +8,9 @@
 #include "QXTileScene.h"
 #include "SMakeMoneyData.h"
 #include "ScreenTest.h"
+#include "Sight.h"
 #include "SociatyData.h"
+#include "engine/Clock.h"
 
 using namespace test;
 
@@ -251,6 +253,55 @@ TEST_F(Garden, AShakeOrAPickLetsTheCountdownsRunOnAndWaitingGrowFromThePick) {
     countDown(12);
     EXPECT_LT(countdowns().at(0), 1740);
     EXPECT_EQ(garden.GetNoPickMoney(), static_cast<int>(2 * (speed * 10 / 60)));
+}
+
+// A long frame counts as one second of the plots' countdowns, while the garden's clock runs on: a flower that the
+// clock has seen end while another plot reports its minute is drawn as ended, and leaves no remover to tap.
+TEST_F(Garden, AFlowerThatEndsInALongFrameLeavesNoRemover) {
+    role.record().garden_plots = 2;
+    connect();
+    QXMakeMoneyUI::ShowScene();
+    wait(0.1);
+    sent();
+    deliver(Cmd::FlowerList, 0, u8(2) + flower(0, 1, 3, 600) + flower(1, 1, 61, 600));
+    wait(0.5);
+    tap("onStartRemove");
+    ASSERT_EQ(visibleRemovers(), 2u);
+
+    engine::Clock::advance(5);
+    frame();
+    ASSERT_FALSE(QXGame::Logic().garden().ownPlots.at(0).IsGrowing());
+    EXPECT_EQ(visibleRemovers(), 1u);
+    // The remover that is left, whichever it is, asks about a flower that grows.
+    const std::vector<engine::Button*> removers = findAll<engine::Button>();
+    const auto remover =
+        std::ranges::find_if(removers, [](engine::Node* node) { return node->name() == "m_pRemover"; });
+    ASSERT_NE(remover, removers.end());
+    tap(desktop::middleOf(**remover));
+    wait(0.5);
+    EXPECT_EQ(takeErrors(), "");
+    EXPECT_TRUE(shows("你确定要铲除这棵植物吗？"));
+    tap("onYes");
+    const std::vector<SentMessage> asked = sent();
+    ASSERT_EQ(asked.at(0).command, static_cast<uint16_t>(Cmd::FlowerRemove));
+    EXPECT_EQ(asked.at(0).body, u8(1));
+}
+
+// The tick counts whole seconds of the clock: a flower whose countdown has run out may still grow there until a later
+// tick, which another plot's minute brings.
+TEST_F(Garden, AFlowerThatEndsBetweenTicksLeavesNoRemover) {
+    role.record().garden_plots = 2;
+    connect();
+    QXMakeMoneyUI::ShowScene();
+    wait(0.1);
+    sent();
+    deliver(Cmd::FlowerList, 0, u8(2) + flower(0, 1, 2, 600) + flower(1, 1, 62, 600));
+    wait(0.5);
+    tap("onStartRemove");
+    ASSERT_EQ(visibleRemovers(), 2u);
+    wait(62);
+    ASSERT_FALSE(QXGame::Logic().garden().ownPlots.at(0).IsGrowing());
+    EXPECT_EQ(visibleRemovers(), 1u);
 }
 
 TEST_F(Garden, OpeningAPlotShortOfDiamondsOffersARecharge) {

@@ -285,9 +285,16 @@ void QXMakeMoneyUI::_onSeconds() {
     for (int plot = 0; plot < std::min(m_iShownPlots, kPlots); ++plot)
         if (m_pPlots[plot] && m_pPlots[plot]->updateTime(1)) minute[plot] = redraw = true;
     if (!redraw) return;
+    // The tick counts whole seconds of the clock, and a long frame counts as one second here: a flower may end in the
+    // tick that another plot's minute brings, before or after its own countdown ran out. It is drawn as ended then, so
+    // that no remover is left over it.
+    const std::vector<QXGame::SPlantInfo>& plots = Garden().ShownPlots();
+    std::array<bool, kPlots> grew{};
+    for (int plot = 0; plot < std::min(kPlots, static_cast<int>(plots.size())); ++plot)
+        grew[plot] = plots[plot].IsGrowing();
     Garden().Update();
-    for (int plot = 0; plot < kPlots; ++plot)
-        if (minute[plot]) _updatePlant(plot, true);
+    for (int plot = 0; plot < std::min(kPlots, static_cast<int>(plots.size())); ++plot)
+        if (minute[plot] || (grew[plot] && !plots[plot].IsGrowing())) _updatePlant(plot, true);
 }
 
 // ---- The tutorial ----
