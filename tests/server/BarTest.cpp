@@ -76,7 +76,7 @@ TEST_F(Bar, TheFirstPlaceHoldsAStrangerClearlyBelowTheRole) {
     for (const bool refresh : {false, true}) {
         ASSERT_EQ(strangers(refresh), 0);
         std::vector<uint32_t> worths;
-        for (const opponent_brief_info& player : shown()) worths.push_back(player.shown_power);
+        for (const opponent_brief_info& player : shown()) worths.push_back(player.shown_power + 0);
         ASSERT_FALSE(worths.empty());
         ASSERT_TRUE(logic.flirt().strangers.fighting.at(0));
         const uint32_t first = logic.flirt().strangers.fighting[0]->brief.shown_power;

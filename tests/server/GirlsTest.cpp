@@ -72,7 +72,7 @@ TEST_F(Girls, AMeetingIsPaidOnceAndHoldsASlotForHerStay) {
     EXPECT_EQ(logic.metGirls().metGirls.size(), 1u);
     // The list that the meeting pushed says goodbye for the two whose stay ran out, and the next one does not again.
     std::set<uint32_t> gone;
-    for (const mgirl_info& girl : logic.metGirls().goneGirls) gone.insert(girl.girl_id);
+    for (const mgirl_info& girl : logic.metGirls().goneGirls) gone.insert(girl.girl_id + 0);
     EXPECT_EQ(gone, (std::set<uint32_t>{told.offer.girls[0].girl_id, told.offer.girls[1].girl_id}));
     logic.metGirls().goneGirls.clear();
     ASSERT_EQ(resultOf(NetWorker::RequestGetMeetGirlList()), 0);
@@ -92,7 +92,7 @@ TEST_F(Girls, OnlyGirlsWhomTheCampaignRescuedAreOffered) {
     for (int refresh = 0; refresh < 30; ++refresh) {
         ASSERT_EQ(resultOf(NetWorker::RequestRefreshGirl({req_refresh_pgirl::kFree})), 0);
         std::set<uint32_t> once;
-        for (const mgirl_info& girl : told.offer.girls) once.insert(girl.template_id);
+        for (const mgirl_info& girl : told.offer.girls) once.insert(girl.template_id + 0);
         EXPECT_EQ(once.size(), told.offer.girls.size()) << "a girl is offered twice";
         offered.insert(once.begin(), once.end());
     }

@@ -378,7 +378,7 @@ TEST(RandomTaps, ARechargePageRebuiltUnderTheShopTakesNoTaps) {
                      include parts/login-again.txt
                      tap onActivity
                      wait-for QXActivityFrameUI
-                     drag 32 80 32 300
+                     drag 32 300 32 80
                      tap tab29
                      wait-for QXActivityRechargeRewardCell
                      tap onRecharge
