@@ -71,6 +71,18 @@ protected:
             if (node->name() == "m_pRemover") ++count;
         return count;
     }
+    /// The own garden with two growing plots, these many seconds from their ends, in remove mode.
+    void removeAmongTwoFlowers(uint32_t firstLeft, uint32_t secondLeft) {
+        role.record().garden_plots = 2;
+        connect();
+        QXMakeMoneyUI::ShowScene();
+        wait(0.1);
+        sent();
+        deliver(Cmd::FlowerList, 0, u8(2) + flower(0, 1, firstLeft, 600) + flower(1, 1, secondLeft, 600));
+        wait(0.5);
+        tap("onStartRemove");
+        ASSERT_EQ(visibleRemovers(), 2u);
+    }
 };
 
 TEST_F(Garden, ARefusedVisitLeavesTheOwnGardenPickable) {
@@ -258,15 +270,8 @@ TEST_F(Garden, AShakeOrAPickLetsTheCountdownsRunOnAndWaitingGrowFromThePick) {
 // A long frame counts as one second of the plots' countdowns, while the garden's clock runs on: a flower that the
 // clock has seen end while another plot reports its minute is drawn as ended, and leaves no remover to tap.
 TEST_F(Garden, AFlowerThatEndsInALongFrameLeavesNoRemover) {
-    role.record().garden_plots = 2;
-    connect();
-    QXMakeMoneyUI::ShowScene();
-    wait(0.1);
-    sent();
-    deliver(Cmd::FlowerList, 0, u8(2) + flower(0, 1, 3, 600) + flower(1, 1, 61, 600));
-    wait(0.5);
-    tap("onStartRemove");
-    ASSERT_EQ(visibleRemovers(), 2u);
+    removeAmongTwoFlowers(3, 61);
+    if (HasFatalFailure()) return;
 
     engine::Clock::advance(5);
     frame();
@@ -290,15 +295,8 @@ TEST_F(Garden, AFlowerThatEndsInALongFrameLeavesNoRemover) {
 // The tick counts whole seconds of the clock: a flower whose countdown has run out may still grow there until a later
 // tick, which another plot's minute brings.
 TEST_F(Garden, AFlowerThatEndsBetweenTicksLeavesNoRemover) {
-    role.record().garden_plots = 2;
-    connect();
-    QXMakeMoneyUI::ShowScene();
-    wait(0.1);
-    sent();
-    deliver(Cmd::FlowerList, 0, u8(2) + flower(0, 1, 2, 600) + flower(1, 1, 62, 600));
-    wait(0.5);
-    tap("onStartRemove");
-    ASSERT_EQ(visibleRemovers(), 2u);
+    removeAmongTwoFlowers(2, 62);
+    if (HasFatalFailure()) return;
     wait(62);
     ASSERT_FALSE(QXGame::Logic().garden().ownPlots.at(0).IsGrowing());
     EXPECT_EQ(visibleRemovers(), 1u);
