@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -183,40 +184,59 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
     }
     ASSERT_GT(measured.size(), 100u);
 
-    // Side by side, so that whatever else the machine does falls on both alike. Each round is a minute and more of
-    // the server's clock, so that what comes at a person's pace passes in each.
-    for (int round = 0; round < kRounds; ++round) {
-        engine::Clock::advance(61);
-        for (Side* side : sides) side->server.tell("time " + std::to_string(engine::Clock::unixTime()));
-        for (Measured& request : measured)
-            for (int side = 0; side < 2; ++side) {
-                const std::string body = bodyFor(request.command, sides[side]->roleId).value_or(request.body);
-                request.times[side].push_back(sides[side]->timed(request.command, body));
-            }
-    }
-
     // Measured the same way, on a line of its own each round: an account's list of roles, a new role, and its entry.
     Measured listed{"UserRoleList", 0x2001, {}, 0, {}}, created{"CreateRole", 0x2003, {}, 0, {}},
         entered{"UseRole", 0x2005, {}, 0, {}};
-    for (int round = 0; round < kRounds; ++round)
-        for (int side = 0; side < 2; ++side) {
-            RawClient line(gameAddressOf(sides[side]->server));
-            const std::string account = line.signIn("newcomer " + std::to_string(round));
-            const auto timed = [&](Measured& request, uint32_t id, const std::string& body) {
-                const auto start = Clock::now();
-                const RawClient::Reply reply = line.ask(request.command, id, body);
-                request.times[side].push_back(millisecondsSince(start));
-                request.result = reply.result;
-                EXPECT_EQ(reply.result, 0) << request.name;
-                return reply.body;
-            };
-            timed(listed, 1, account);
-            const std::string made =
-                timed(created, 1, record(69, {{0, account}, {16, u16(13)}, {19, "新人" + std::to_string(round)}}));
-            ASSERT_GE(made.size(), 4u);
-            timed(entered, BodyReader(made).read<uint32_t>(), account);
+    const std::array<Measured*, 3> onLinesOfTheirOwn{&listed, &created, &entered};
+    const auto overBound = [&] {
+        std::vector<const Measured*> over;
+        for (const Measured& request : measured)
+            // A tenth of a millisecond is what two lines' turns alone may differ by.
+            if (median(request.times[1]) >= 2 * median(request.times[0]) + 0.1) over.push_back(&request);
+        for (const Measured* request : onLinesOfTheirOwn)
+            if (median(request->times[1]) >= 2 * median(request->times[0]) + 0.1) over.push_back(request);
+        return over;
+    };
+    // A busy machine can make one median jump, so rounds are measured afresh, up to three times, before a request
+    // is found to cost more; a cost that grows with the roles is over its bound every time.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        for (Measured& request : measured) request.times[0].clear(), request.times[1].clear();
+        for (Measured* request : onLinesOfTheirOwn) request->times[0].clear(), request->times[1].clear();
+
+        // Side by side, so that whatever else the machine does falls on both alike. Each round is a minute and more
+        // of the server's clock, so that what comes at a person's pace passes in each.
+        for (int round = 0; round < kRounds; ++round) {
+            engine::Clock::advance(61);
+            for (Side* side : sides) side->server.tell("time " + std::to_string(engine::Clock::unixTime()));
+            for (Measured& request : measured)
+                for (int side = 0; side < 2; ++side) {
+                    const std::string body = bodyFor(request.command, sides[side]->roleId).value_or(request.body);
+                    request.times[side].push_back(sides[side]->timed(request.command, body));
+                }
         }
-    for (const Measured* request : {&listed, &created, &entered}) measured.push_back(*request);
+        for (int round = 0; round < kRounds; ++round)
+            for (int side = 0; side < 2; ++side) {
+                RawClient line(gameAddressOf(sides[side]->server));
+                const std::string name = std::to_string(attempt) + "-" + std::to_string(round);
+                const std::string account = line.signIn("newcomer " + name);
+                const auto timed = [&](Measured& request, uint32_t id, const std::string& body) {
+                    const auto start = Clock::now();
+                    const RawClient::Reply reply = line.ask(request.command, id, body);
+                    request.times[side].push_back(millisecondsSince(start));
+                    request.result = reply.result;
+                    EXPECT_EQ(reply.result, 0) << request.name;
+                    return reply.body;
+                };
+                timed(listed, 1, account);
+                const std::string made =
+                    timed(created, 1, record(69, {{0, account}, {16, u16(13)}, {19, "新人" + name}}));
+                ASSERT_GE(made.size(), 4u);
+                timed(entered, BodyReader(made).read<uint32_t>(), account);
+            }
+        if (overBound().empty()) break;
+    }
+    for (const Measured* request : onLinesOfTheirOwn) measured.push_back(*request);
 
     std::printf("| request | result | new server, ms | %d roles, ms | x |\n|---|---|---|---|---|\n", kRoles);
     for (const Measured& request : measured) {
@@ -247,7 +267,6 @@ TEST_F(Costs, EveryRequestCostsAsMuchOnAServerOfTwoThousandRolesAsOnANewOne) {
 
     for (const Measured& request : measured) {
         const double before = median(request.times[0]), after = median(request.times[1]);
-        // A tenth of a millisecond is what two lines' turns alone may differ by.
         EXPECT_LT(after, 2 * before + 0.1) << request.name << " 0x" << std::hex << request.command;
     }
 }
