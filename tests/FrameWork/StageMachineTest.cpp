@@ -62,6 +62,13 @@ protected:
         return std::exchange(shown.calls, {});
     }
 
+    /// Sets the server's clock this many seconds before a midnight a day or more away.
+    QXGame::ActivityData& beforeMidnight(uint32_t seconds) {
+        QXGame::ActivityData& activity = logic.activity();
+        activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - seconds);
+        return activity;
+    }
+
     RecordingStage& stage(StageId id) { return dynamic_cast<RecordingStage&>(*machine.GetStage(id)); }
 
     std::vector<Cmd> sent() {
@@ -128,8 +135,7 @@ TEST_F(StageMachine, RefreshesEveryFiveMinutes) {
 TEST_F(StageMachine, AsksForTheDaysCountersInTheFrameInWhichTheClockPassesMidnight) {
     ASSERT_TRUE(connection.Connect(server.address()));
     enterAs(kRoleId);
-    QXGame::ActivityData& activity = logic.activity();
-    activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 2);
+    QXGame::ActivityData& activity = beforeMidnight(2);
     const QXGame::ChangeCounter before = activity.dayTurns();
 
     frameAfter(1);
@@ -146,8 +152,7 @@ TEST_F(StageMachine, AsksForTheDaysCountersInTheFrameInWhichTheClockPassesMidnig
 
 TEST_F(StageMachine, ADayThatTurnsOutsideTheGameEndsAtOnce) {
     ASSERT_TRUE(connection.Connect(server.address()));
-    QXGame::ActivityData& activity = logic.activity();
-    activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 1);
+    QXGame::ActivityData& activity = beforeMidnight(1);
     const QXGame::ChangeCounter before = activity.dayTurns();
     frameAfter(2);
     EXPECT_TRUE(sent().empty());
