@@ -23,6 +23,7 @@
 #include "RechargeFlow.h"
 #include "Role.h"
 #include "RoleTables.h"
+#include "ShopRow.h"
 
 REGISTER_CLASS(QXShopUI, "QXShopUI.ccbi");
 
@@ -120,10 +121,14 @@ void QXShopUI::onEnter() {
     NextFrame(m_pTipLayer, [this] { _onRequestUpdate(); });
     showBalances();
     every(kTimer, 1, [this](float) { _onTimeUpdate(); });
-    // The day's purchases have come before the day's counters: the prices and what is left to buy start afresh. A
-    // buy-count dialog over the list redraws its own goods, and hears from the row that opened it; the draws, whose
-    // show must not be cut short, buy nothing by the day.
+    // The day's purchases have come before the day's counters: the prices and what is left to buy start afresh. The
+    // rows shown redraw in place at once, also under a buy-count dialog, which redraws its own goods and hears from the
+    // row that opened it. The list, which may now hold goods sold out yesterday, is made anew once no dialog covers
+    // it: rows made under a dialog would take its taps. The draws, whose show must not be cut short, buy nothing by
+    // the day.
     m_dayTurn.Start(this, [this] {
+        if (m_tab == Tab::None || DrawOn(m_tab) != EShopFlashCardType::None) return;
+        redrawRows();
         WhenUncovered(*this, "day-turn", [this] {
             if (m_tab != Tab::None && DrawOn(m_tab) == EShopFlashCardType::None) loadData();
         });
@@ -296,16 +301,22 @@ void QXShopUI::showSaleCountdowns() {
 
 void QXShopUI::loadData() {
     const bool isDraw = DrawOn(m_tab) != EShopFlashCardType::None;
-    const std::vector<uint32_t> goods = isDraw ? std::vector<uint32_t>{} : ListGoods(m_tab, m_subTag);
-    const auto makeRow = [this, goods, isVip = m_tab == Tab::VipGoods](int entry) -> engine::Ref<QXTableCellView> {
+    m_goods = isDraw ? std::vector<uint32_t>{} : ListGoods(m_tab, m_subTag);
+    const auto makeRow = [this, goods = m_goods,
+                          isVip = m_tab == Tab::VipGoods](int entry) -> engine::Ref<QXTableCellView> {
         if (isVip) return QXShopVIPGoodsCell::CreateCell(goods[entry], this);
         return QXShopGoodsCell::CreateCell(goods[entry], this);
     };
-    m_pCardTable->Show(goods.size(), {.pitch = kGoodsPitch}, makeRow, [this](int entry) {
+    m_pCardTable->Show(m_goods.size(), {.pitch = kGoodsPitch}, makeRow, [this](int entry) {
         if (QXTableCellView* row = m_pCardTable->CellOfEntry(entry)) row->SetSelected(true);
     });
-    m_pNoCardText->setVisible(goods.empty() && !isDraw && m_pCardTable->isVisible());
+    m_pNoCardText->setVisible(m_goods.empty() && !isDraw && m_pCardTable->isVisible());
     showBalances();
+}
+
+void QXShopUI::redrawRows() {
+    for (size_t entry = 0; entry < m_goods.size(); ++entry)
+        if (auto* row = m_pCardTable->CellOfEntry<ShopRow>(static_cast<int>(entry))) row->SetInfo(m_goods[entry]);
 }
 
 void QXShopUI::showBalances() {

@@ -54,6 +54,8 @@ private:
     void showFirstRecharge();
     void showSaleCountdowns();
     void loadData();
+    /// Draws the rows already made again from the goods' state, without making or dropping any.
+    void redrawRows();
     /// Only a list longer than its view, the goods' or the first recharge's, is worth the hint to swipe it.
     void showBalances();
 
@@ -89,6 +91,7 @@ private:
 
     SalePropTypeEnum m_wantedTab = SalePropTypeEnum::None;  ///< The one to show when the goods have been read.
     SalePropTypeEnum m_tab = SalePropTypeEnum::None;
+    std::vector<uint32_t> m_goods;  ///< The rows of the tab shown, in the order of the list.
     int m_subTag = 1;
     uint32_t m_notedRecharge = 0;
     bool m_halfSaleNoted = false;
