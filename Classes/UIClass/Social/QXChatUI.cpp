@@ -1,6 +1,7 @@
 #include "QXChatUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DialogCover.h"
 #include "GameInfoCenter.h"
@@ -118,6 +119,12 @@ void QXChatUI::onEnter() {
     else
         UpdateInfo();
     every(kCheck, kCheckSeconds, [this](float) { _onCheckChange(); });
+    // The server gives the day's free world lines back at midnight. A line sent before they have come would be paid
+    // here on yesterday's count, and there on today's.
+    m_dayTurn.Start(this, [this] {
+        if (channel() == EMsgType::World) _setChatCostState();
+        if (std::exchange(m_sendOnNewDay, false)) onSend();
+    });
     QXGuidIndex::HideGuid(true);
     const opponent_brief_info own = Player().GetOpponentBriefInfo();
     QXGame::PlayerInfoManager::GetSigleton().AddPlayers({&own, 1});
@@ -144,6 +151,7 @@ void QXChatUI::UpdateInfo() {
 }
 
 void QXChatUI::_updateSelectType() {
+    m_sendOnNewDay = false;
     loadData();
     for (size_t i = 0; i < m_pTypeButtons.size(); ++i) {
         const bool chosen = static_cast<int>(i) == m_current;
@@ -237,6 +245,10 @@ void QXChatUI::onSend() {
     if (typed.size() > kMostTextBytes) return QXErrorPopUI::showErrorPop(Text2(kTextTooLong));
     const uint32_t partner = channel() == EMsgType::Private ? Chat().privatePartnerId : 0;
     if (channel() == EMsgType::Private && partner == 0) return;
+    if (channel() == EMsgType::World && m_dayTurn.Due()) {
+        m_sendOnNewDay = true;
+        return;
+    }
     if (channel() == EMsgType::World && !canPayWorldLine()) return OfferRecharge();
 
     std::string text = AsLine(typed);

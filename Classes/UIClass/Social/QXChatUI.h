@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ChatData.h"
+#include "DayTurn.h"
 #include "QXChatChooseDialog.h"
 #include "QXChatMsgCell.h"
 #include "engine/Button.h"
@@ -57,4 +58,7 @@ private:
     QXTableView* m_pChatTable = nullptr;
     QXCostLabel* m_pWorldChatCost = nullptr;
     uint32_t m_shownChanges = 0;
+    DayTurnWatch m_dayTurn;
+    /// A world line was sent as the day turned: it goes once the new day's free lines have come.
+    bool m_sendOnNewDay = false;
 };

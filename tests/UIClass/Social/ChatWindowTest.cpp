@@ -1,5 +1,9 @@
+#include <cstddef>
+
+#include "ActivityData.h"
 #include "Bytes.h"
 #include "ChatData.h"
+#include "Countdown.h"
 #include "GameInfoCenter.h"
 #include "GameLogicInfo.h"
 #include "OurRandom.h"
@@ -70,6 +74,41 @@ TEST_F(ChatWindow, ALineIsCheckedBeforeItIsPaidForAndPaidOnlyOnceSent) {
     tap("onSend");
     EXPECT_EQ(linesSent(), 0u);
     EXPECT_TRUE(find<QXYesNoDialog>());
+    takeErrors();
+}
+
+/// The server gives the day's free world lines back at midnight. A line sent before they have come waits for them, and
+/// is then paid as the server pays it: with a line of the new day, not with diamonds on yesterday's count.
+TEST_F(ChatWindow, ALineSentAsTheDayTurnsIsPaidOnTheNewDaysFreeLines) {
+    role.SetFreeNum(FreeNumTypeEnum::WorldChat, 0);
+    role.setDiamond(5);
+    connect();
+    QXChatUI::showDialog(EMsgType::World);
+    wait(0.1);
+    QXGame::ActivityData& activity = QXGame::Logic().activity();
+    activity.SetServerTime(QXGame::LocalMidnight(activity.GetServerTime() + 36 * 3600) - 1);
+    wait(1.5);
+    sent();  // the new day's counters are asked for
+
+    type("新的一天");
+    tap("onSend");
+    wait(0.1);
+    EXPECT_EQ(linesSent(), 0u);
+    EXPECT_EQ(role.getDiamond(), 5u);
+
+    constexpr uint8_t kFreeLinesOfADay = 10;
+    const std::string renewed = test::record(
+        sizeof(role_base_info), {{offsetof(role_base_info, role_id), test::u32(role.GetRoleID())},
+                                 {offsetof(role_base_info, level), test::u32(1)},
+                                 {offsetof(role_base_info, diamonds), test::u32(5)},
+                                 {offsetof(role_base_info, free_uses) + static_cast<size_t>(FreeNumTypeEnum::WorldChat),
+                                  test::u8(kFreeLinesOfADay)}});
+    deliver(Cmd::UseRole, 0, renewed + test::u32(0) + test::zeros(2) + test::u16(0));
+    wait(0.2);
+    EXPECT_EQ(linesSent(), 1u);
+    EXPECT_EQ(free(), kFreeLinesOfADay - 1);
+    EXPECT_EQ(role.getDiamond(), 5u);
+    EXPECT_EQ(find<QXTextInputUI>("m_pTextInput")->getString(), "");
     takeErrors();
 }
 
