@@ -167,9 +167,16 @@ void QXMakeMoneyUI::buildGarden() {
 
 void QXMakeMoneyUI::DelayRequest() {
     QXGame::SMakeMoneyData& garden = Garden();
-    const RequestResult request = garden.ownGardenShown ? NetWorker::SendSingleRequestCMD(Cmd::FlowerList)
-                                                        : NetGarden::RequestVisitGadern(garden.visitedRoleId);
-    send(request, [this] { _SwitchHome(Garden().ownGardenShown); });
+    if (garden.ownGardenShown)
+        return send(NetWorker::SendSingleRequestCMD(Cmd::FlowerList), [this] { _SwitchHome(true); });
+    AwaitReply(NetGarden::RequestVisitGadern(garden.visitedRoleId), this, [this](int result) {
+        m_bPicking = false;
+        if (result == ResultCode::Success) return _SwitchHome(false);
+        onRefused(result);
+        // The garden that was to be visited has not been drawn, nor anything else: the own one is shown instead.
+        Garden().ownGardenShown = true;
+        NextFrame(this, [this] { DelayRequest(); });
+    });
 }
 
 void QXMakeMoneyUI::send(RequestResult request, std::function<void()> onSuccess) {
