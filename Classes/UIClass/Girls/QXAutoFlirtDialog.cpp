@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSearchTick = 2, kFightTick = 4;
 constexpr int kFoundCardSlot = 4;
-constexpr const char* kLateCardsTimer = "late cards";
+constexpr const char* kFollowTimer = "late cards and strength";
 
 enum LogText {
     kLogRefreshing = 466,
@@ -69,9 +69,11 @@ void QXAutoFlirtDialog::onEnter() {
     m_pEnergyPannel->SetType(EOneValuePannelType::Strength);
     onStrengthChange();
     showTotals();
-    // The server sends what a fight found after its answer, so it may come after the fight is told of.
-    every(kLateCardsTimer, 0, [this](float) {
+    every(kFollowTimer, 0, [this](float) {
+        // The server sends what a fight found after its answer, so it may come after the fight is told of.
         if (m_bCardsMayCome && !foundCards().cards.empty()) logFoundCards();
+        // Each fight takes a point of strength, and the clock gives points back: the panel follows both at once.
+        if (m_pEnergyPannel->GetValue() != static_cast<int>(Player().getStrength())) onStrengthChange();
     });
 }
 

@@ -288,6 +288,26 @@ TEST_F(Bar, AutoFlirtGoesOnAndStopsWithoutTheTotals) {
     EXPECT_TRUE(sent().empty());
 }
 
+/// The dialog's strength follows the role's: the fight's point is gone from it as the fight ends, also for the last
+/// fight of a loop that a stop ends, and what the clock gives back shows while the dialog stands idle.
+TEST_F(Bar, AutoFlirtStrengthFollowsTheFightsAndTheClock) {
+    role.SetVIPLevel(2);
+    role.setStrength(20);
+    openBar();
+    startAutoFight(true);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(strengthShown(), 20);
+
+    deliver(Cmd::FlirtFight, 0, fightBytes());
+    wait(0.5);
+    EXPECT_EQ(Logic().flirt().autoFightLog.back(), Text2(480));
+    EXPECT_EQ(strengthShown(), 17);
+
+    role.setStrength(18);
+    wait(0.1);
+    EXPECT_EQ(strengthShown(), 18);
+}
+
 /// The last stranger is beaten, so that the list is asked for again, and that fails: the fight is still told of, with
 /// the child that it found after the answer, and the loop ends with the line of its cause.
 class AutoFlirtRefreshRefused : public Bar, public testing::WithParamInterface<bool> {};
