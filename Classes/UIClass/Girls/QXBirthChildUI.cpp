@@ -162,8 +162,9 @@ void QXBirthChildUI::onQuit() {
 void QXBirthChildUI::loadGirlList() {
     m_girls.clear();
     if (m_bOwnGirls) m_girls = ownGirls(std::exchange(m_iFirstGirl, 0));
-    if (m_pLuckyGirl) m_girls = {&*m_pLuckyGirl};
     std::erase_if(m_girls, [](const Card* girl) { return girl->getTemplateId() == kUnlistedGirl; });
+    // A girl won in the bar is the one try that she came for, whoever she is: another player's starting girl too.
+    if (m_pLuckyGirl) m_girls = {&*m_pLuckyGirl};
 
     m_girlList->Show(
         m_girls.size(), {.pitch = kGirlPitch, .topDown = false},

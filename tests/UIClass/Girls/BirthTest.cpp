@@ -7,6 +7,7 @@
 #include "QXGirlSkillTipDialog.h"
 #include "QXGuidDialog.h"
 #include "QXIconCardUI.h"
+#include "QXMicroCardUI.h"
 #include "QXPropUseDialog.h"
 #include "ScreenTest.h"
 #include "Toolkit.h"
@@ -163,3 +164,20 @@ TEST_F(Birth, ShortOfStrengthTheBirthStepEnds) {
 }
 
 }  // namespace
+
+/// Another player's starting girl, won in the bar, is the lucky girl like any other: the screen shows her with the
+/// children of her own birth row, and her one try goes out.
+TEST_F(Birth, TheStartingGirlWonInTheBarIsShownForHerTry) {
+    constexpr uint32_t kStartingGirl = 5001;
+    role.SetFortuneGirl(kStartingGirl);
+    open(QXBirthChildUI::CreateInstance(kStartingGirl));
+    EXPECT_EQ(find<QXGirlShowBirth>()->templateId(), kStartingGirl);
+    EXPECT_EQ(findAll<QXIconCardUI>().size(), 1u);
+    EXPECT_GT(findAll<QXMicroCardUI>().size(), 2u) << "her children stand beside the two prop slots";
+
+    attempt(ResultCode::BirthFailed);
+    EXPECT_EQ(sent().at(0).body, u8(0) + u32(kStartingGirl) + u32(0) + u32(0));
+    EXPECT_EQ(role.GetFortuneGirl(), 0u);
+    EXPECT_TRUE(shows("女神已经离你而去了"));
+    expectNoGirl();
+}
