@@ -148,7 +148,7 @@ void QXFlirtGirlUI::buildRoom() {
     auto tiles = QXTileScene::create();
     tiles->LoadSceneByID(kBarScene);
     m_pTileScene = m_pSceneLayer->add(tiles);
-    m_pEnergyPannel->SetValue(static_cast<int>(Player().getStrength()));
+    m_pEnergyPannel->FollowRole();
 
     if (const engine::Frame light = Utility::CreateSpriteFrameFromName("cmLight.png"); light) {
         for (size_t i = 0; i < kLightXs.size(); ++i) {

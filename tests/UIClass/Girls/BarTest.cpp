@@ -186,6 +186,22 @@ TEST_F(Bar, ARefusedFightPutsTheStrengthBackAndOffersMore) {
     takeErrors();
 }
 
+/// The bar's strength follows the role's while the screen stays open: what the clock gives back shows at once, and
+/// the next fight's guess and answer start from it.
+TEST_F(Bar, TheStrengthShownFollowsTheClock) {
+    role.setStrength(20);
+    openBar();
+    EXPECT_EQ(strengthShown(), 20);
+    role.addStrength(2);
+    wait(0.1);
+    EXPECT_EQ(strengthShown(), 22);
+
+    ASSERT_TRUE(find<QXFlirtGirlUI>()->_requestFightWithIndex(2));
+    EXPECT_EQ(strengthShown(), 21) << "shown before the answer";
+    wait(0.5);
+    EXPECT_EQ(strengthShown(), 21);
+}
+
 TEST_F(Bar, OnlyAPlaceOfTheRoomCanBeFoughtAndNotWhileRewardsAreDue) {
     QXFlirtGirlUI* screen = openBar();
     for (const int index : {-1, 8}) EXPECT_FALSE(screen->_requestFightWithIndex(index)) << index;

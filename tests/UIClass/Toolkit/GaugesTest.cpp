@@ -109,6 +109,37 @@ TEST_F(Gauges, AGainInTheAirLandsThoughTheValueIsSetMeanwhile) {
     EXPECT_FALSE(find("m_pIcon2"));
 }
 
+/// A panel that follows the role shows each change of the role's value, whoever made it, but leaves alone what the
+/// screen shows in between until the role changes again; a gain in the air lands with the role's latest value.
+TEST_F(Gauges, APanelFollowsTheRoleAndKeepsWhatTheScreenShowsMeanwhile) {
+    role.setStrength(10);
+    QXOneValuePannel* panel = place(QXOneValuePannel::CreatePannel(EOneValuePannelType::Strength, 0));
+    panel->FollowRole();
+    EXPECT_EQ(textOf("m_pValue"), "10");
+    role.addStrength(2);
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pValue"), "12");
+
+    panel->ShowValueSub(11);
+    wait(1);
+    EXPECT_EQ(textOf("m_pValue"), "11") << "a point spent before its answer";
+    role.setStrength(11);
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pValue"), "11");
+
+    panel->ShowValueAdd(15);
+    wait(0.5);
+    role.setStrength(16);
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pValue"), "11") << "the gain is still in the air";
+    wait(0.6);
+    EXPECT_EQ(textOf("m_pValue"), "16");
+
+    role.setEnergy(300);
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pValue"), "16") << "energy is not this panel's";
+}
+
 TEST_F(Gauges, DiamondsAndCoinsChangeApart) {
     QXTowValuePannel* panel = place(QXTowValuePannel::CreatePannel(123456, 500));
     EXPECT_EQ(textOf("m_pValue1"), "12万");

@@ -1,9 +1,16 @@
 #include "QXOneValuePannel.h"
 
+#include "Role.h"
 #include "SpriteHelpers.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXOneValuePannel, "QXOneValuePannel.ccbi");
+
+namespace {
+
+constexpr const char* kFollowTimer = "follow the role";
+
+}  // namespace
 
 engine::Ref<QXOneValuePannel> QXOneValuePannel::CreatePannel(EOneValuePannelType type, int value) {
     auto panel = LoadLayout<QXOneValuePannel>();
@@ -34,4 +41,20 @@ void QXOneValuePannel::SetType(EOneValuePannelType type) {
 
 void QXOneValuePannel::ShowValueAdd(int newValue) {
     ShowValueAdd(newValue, engine::director().designSize().centre());
+}
+
+void QXOneValuePannel::FollowRole() {
+    m_followed = roleValue();
+    m_counter.follow(m_followed);
+    every(kFollowTimer, 0, [this](float) {
+        if (const int value = roleValue(); value != m_followed) {
+            m_followed = value;
+            m_counter.follow(value);
+        }
+    });
+}
+
+int QXOneValuePannel::roleValue() const {
+    const Role& role = *Role::getInstance();
+    return static_cast<int>(m_type == EOneValuePannelType::Strength ? role.getStrength() : role.getEnergy());
 }

@@ -18,11 +18,18 @@ public:
     void ShowValueAdd(int newValue);
     void ShowValueSub(int newValue) { m_counter.spend(newValue); }
 
+    /// Shows the role's value now and whenever it changes: as the clock gives points back, or a reply or another
+    /// screen sets it. A value shown in between, such as a point spent before its answer, stays until then.
+    void FollowRole();
+
     void configure(engine::Properties& properties) override;
     void bind(engine::Binder& layout) override;
     void onLoaded() override { SetType(m_type); }
 
 private:
+    int roleValue() const;
+
     EOneValuePannelType m_type = EOneValuePannelType::Strength;
+    int m_followed = -1;  ///< the role's value last shown, while the panel follows it
     ValueCounter m_counter{[](int value) { return std::to_string(value); }};
 };

@@ -27,10 +27,11 @@ void ValueCounter::gain(int value, Point worldFrom, bool straight) {
     const Point from = copy->parent()->toLocal(worldFrom);
     const Point to = icon->position();
     startEffectAt(from);
+    m_landing = value;
     const engine::ActionRef path =
         straight ? act::moveTo(kFlightSeconds, to) : act::curveTo(kFlightSeconds, from + kArch, to + kArch, to);
-    copy->run(act::sequence({act::elasticOut(path), act::hide(), act::call([this, value] {
-                                 set(value);
+    copy->run(act::sequence({act::elasticOut(path), act::hide(), act::call([this] {
+                                 set(*std::exchange(m_landing, std::nullopt));
                                  flash(kGainGreen, kGainFlashSeconds);
                              })}));
 }
@@ -43,7 +44,15 @@ void ValueCounter::spend(int value) {
         {act::parallel({act::scaleTo(kSpendSeconds, kSpendSwell), act::fadeOut(kSpendSeconds)}), act::hide()}));
 }
 
+void ValueCounter::follow(int value) {
+    if (m_landing)
+        m_landing = value;
+    else
+        set(value);
+}
+
 void ValueCounter::startEffectAt(Point position) {
+    m_landing.reset();
     label->stopActions();
     label->setColor(engine::kWhite);
     copy->stopActions();

@@ -4,6 +4,8 @@
 #include "QXLabelTTF.h"
 #include "engine/Sprite.h"
 
+#include <optional>
+
 class ValueCounter {
 public:
     using Wording = std::string (*)(int value);
@@ -18,6 +20,8 @@ public:
     /// The icon's copy flies in, and the number changes when it lands. Another gain or a spending takes its place.
     void gain(int value, engine::Point worldFrom, bool straight);
     void spend(int value);
+    /// A value that changed elsewhere: a gain in the air lands with it, or else it shows at once.
+    void follow(int value);
 
     engine::Sprite* icon = nullptr;
     engine::Sprite* copy = nullptr;  ///< a sibling of the icon
@@ -29,4 +33,5 @@ private:
 
     Wording m_wording;
     int m_value = 0;
+    std::optional<int> m_landing;  ///< what a gain in the air writes when it lands
 };
