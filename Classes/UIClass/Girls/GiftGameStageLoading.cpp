@@ -200,6 +200,7 @@ bool GiftGameStage::loadControlsAndStart() {
     m_moneyPanel = m_scene->add(QXTowValuePannel::CreatePannel(int(role.getDiamond()), int(role.getCoin())));
     Place(*m_moneyPanel, kTopRight, Corner(kTopRight) - Point{close->size().width + kGap, kGap});
     m_energyPanel = m_scene->add(QXOneValuePannel::CreatePannel(EOneValuePannelType::Energy, int(role.getEnergy())));
+    m_energyPanel->FollowRole();
     Place(*m_energyPanel, kTopRight, m_moneyPanel->position() - Point{0, m_moneyPanel->size().height + kGap});
 
     m_returnScene = engine::share(engine::director().runningScene());

@@ -70,7 +70,7 @@ void QXAutoFightDialog::onEnter() {
 
 void QXAutoFightDialog::_initUIs() {
     m_pEnergyPannel->SetType(EOneValuePannelType::Energy);
-    onEnergyChange();
+    m_pEnergyPannel->FollowRole();
     m_gift = grab().currentGift;
     m_wanted = 0;
     for (const card_num_info& want : grab().wantedGifts)

@@ -140,7 +140,7 @@ void QXBirthChildUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     QXGame::UI().birthChild = this;
     const Role& role = *Role::getInstance();
-    m_pOneValuePannel->SetValue(role.getStrength());
+    m_pOneValuePannel->FollowRole();
     m_head->setFrame(Utility::CreateSpriteFrameFromName(Role::getPlayerShowHead(role.getUserType())));
     loadGirlList();
     m_iGuideStep = 0;

@@ -101,7 +101,7 @@ void QXGrabGiftUI::build() {
     tiles->LoadSceneByID(kPlazaScene);
     m_pTileScene = m_pSceneLayer->add(tiles);
     m_pEnergyPannel->SetType(EOneValuePannelType::Energy);
-    m_pEnergyPannel->SetValue(static_cast<int>(Player().getEnergy()));
+    m_pEnergyPannel->FollowRole();
 
     const float width = engine::director().designSize().width;
     const TileSceneRecord* plaza = QXTileSceneTable::getInstance()->getData(kPlazaScene);

@@ -100,6 +100,7 @@ void QXContestUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     if (!m_pTileScene) {
         m_pEnergyPannel->SetType(EOneValuePannelType::Energy);
+        m_pEnergyPannel->FollowRole();
         m_pEnergyPannel->setVisible(Player().getEnergy() != 0);
         auto tiles = QXTileScene::create();
         tiles->LoadSceneByID(kPlazaScene);

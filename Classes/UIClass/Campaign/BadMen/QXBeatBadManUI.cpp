@@ -94,7 +94,7 @@ void QXBeatBadManUI::onLoaded() {
 
 void QXBeatBadManUI::onEnter() {
     m_pEnergyPannel->SetType(EOneValuePannelType::Energy);
-    m_pEnergyPannel->SetValue(static_cast<int>(Player().getEnergy()));
+    m_pEnergyPannel->FollowRole();
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     m_pDropBox->stopActions();
     m_pDropBox->SetOpen(false);

@@ -163,6 +163,7 @@ void PropelGameStage::addControls() {
     m_moneyPanel = m_scene->add(QXTowValuePannel::CreatePannel(role.getDiamond(), role.getCoin()));
     m_strengthPanel =
         m_scene->add(QXOneValuePannel::CreatePannel(EOneValuePannelType::Strength, role.getStrength()), kBackdropZ);
+    m_strengthPanel->FollowRole();
     float taken = close->size().width + kPanelGap;
     for (engine::Node* panel : std::initializer_list<engine::Node*>{m_moneyPanel, m_strengthPanel}) {
         PinToScreen(*panel, kTopRight, {-taken, -kPanelGap});

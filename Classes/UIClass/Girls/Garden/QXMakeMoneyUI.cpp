@@ -142,7 +142,7 @@ void QXMakeMoneyUI::buildGarden() {
     tiles->LoadSceneByID(kGardenScene);
     m_pTileScene = m_pSceneLayer->add(tiles);
     m_pEnergyPannel->SetType(EOneValuePannelType::Energy);
-    m_pEnergyPannel->SetValue(static_cast<int>(Role::getInstance()->getEnergy()));
+    m_pEnergyPannel->FollowRole();
 
     for (int plot = 0; plot < kPlots; ++plot) {
         auto figure = QXPlantModelUI::CreateModel();
