@@ -198,6 +198,7 @@ bool GiftGameStage::loadControlsAndStart() {
     m_scene->add(hint);
 
     m_moneyPanel = m_scene->add(QXTowValuePannel::CreatePannel(int(role.getDiamond()), int(role.getCoin())));
+    m_moneyPanel->FollowRoleDiamonds();
     Place(*m_moneyPanel, kTopRight, Corner(kTopRight) - Point{close->size().width + kGap, kGap});
     m_energyPanel = m_scene->add(QXOneValuePannel::CreatePannel(EOneValuePannelType::Energy, int(role.getEnergy())));
     m_energyPanel->FollowRole();

@@ -125,6 +125,7 @@ void QXConnectGirlUI::DelayRequest() {
 
 void QXConnectGirlUI::loadUIData() {
     m_twoValuePannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
+    m_twoValuePannel->FollowRoleDiamonds();
     m_twoValuePannel->SetValue(ETowValueType::Coins, Player().getCoin());
     showPoints();
     updateFreeRefresh();

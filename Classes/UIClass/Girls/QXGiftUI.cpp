@@ -125,6 +125,7 @@ void QXGiftUI::onLoaded() {
 void QXGiftUI::onEnter() {
     QXGame::UI().gift = this;
     m_MoneyPannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
+    m_MoneyPannel->FollowRoleDiamonds();
     m_MoneyPannel->SetValue(ETowValueType::Coins, Player().getCoin());
     m_sliding = m_reloadAfterSlide = false;
     // The countdowns run here only while the screen is open, so every entry asks for the server's list; without a

@@ -140,6 +140,23 @@ TEST_F(Gauges, APanelFollowsTheRoleAndKeepsWhatTheScreenShowsMeanwhile) {
     EXPECT_EQ(textOf("m_pValue"), "16") << "energy is not this panel's";
 }
 
+/// The two-value panel follows the role's diamonds, and leaves the coins to the screen's own effects.
+TEST_F(Gauges, TheMoneyPanelFollowsTheDiamondsAlone) {
+    role.setDiamond(50);
+    role.setCoin(500);
+    QXTowValuePannel* panel = place(QXTowValuePannel::CreatePannel(0, 500));
+    panel->FollowRoleDiamonds();
+    EXPECT_EQ(textOf("m_pValue1"), "50");
+    panel->ShowValueSub(ETowValueType::Diamonds, 45);
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pValue1"), "45") << "spent before its answer";
+    role.setDiamond(777);
+    role.setCoin(900);
+    wait(0.1);
+    EXPECT_EQ(textOf("m_pValue1"), "777");
+    EXPECT_EQ(textOf("m_pValue2"), "500");
+}
+
 TEST_F(Gauges, DiamondsAndCoinsChangeApart) {
     QXTowValuePannel* panel = place(QXTowValuePannel::CreatePannel(123456, 500));
     EXPECT_EQ(textOf("m_pValue1"), "12万");

@@ -161,6 +161,7 @@ void PropelGameStage::addControls() {
 
     const Role& role = *Role::getInstance();
     m_moneyPanel = m_scene->add(QXTowValuePannel::CreatePannel(role.getDiamond(), role.getCoin()));
+    m_moneyPanel->FollowRoleDiamonds();
     m_strengthPanel =
         m_scene->add(QXOneValuePannel::CreatePannel(EOneValuePannelType::Strength, role.getStrength()), kBackdropZ);
     m_strengthPanel->FollowRole();

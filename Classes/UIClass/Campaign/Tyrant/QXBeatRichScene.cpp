@@ -133,6 +133,7 @@ void QXBeatRichScene::onEnter() {
     if (m_fightStarted) return Later(m_pLists[1], kTick, [this] { m_fightStarted = false; });
     m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(Player().getCoin()));
     m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(Player().getDiamond()));
+    m_pMoneyPannel->FollowRoleDiamonds();
     m_roleChangesSeen = Player().data().changeCounter;
     NextFrame(m_pLists[0], [this] { DelayRequest(); });
 }

@@ -150,6 +150,7 @@ engine::Point QXGetEquipUI::_getPointByIndex(int index) const {
 void QXGetEquipUI::onEnter() {
     QXUserAnalytics::GetSigleton().StartPage(kPage);
     m_pMoneyPannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
+    m_pMoneyPannel->FollowRoleDiamonds();
     m_pMoneyPannel->SetValue(ETowValueType::Coins, Player().getCoin());
     // Another building's school, or the list of buildings, may have been over this one meanwhile: the building and its
     // tray are the server's again once it has been entered anew.

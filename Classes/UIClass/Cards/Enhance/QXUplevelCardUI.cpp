@@ -68,6 +68,7 @@ void QXUplevelCardUI::onEnter() {
 
     QXGame::UI().uplevelCard = this;
     m_twoValuePannel->SetValue(ETowValueType::Diamonds, Player().getDiamond());
+    m_twoValuePannel->FollowRoleDiamonds();
     m_twoValuePannel->SetValue(ETowValueType::Coins, Player().getCoin());
     m_marker.AddTo(this);
     showCard();

@@ -90,6 +90,7 @@ void QXFeedChildUI::onLoaded() {
 void QXFeedChildUI::onEnter() {
     const Role& role = *Role::getInstance();
     m_twoValuePannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
+    m_twoValuePannel->FollowRoleDiamonds();
     m_twoValuePannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
     if (!m_childIds.empty())
         loadSceneData(m_iSelectIndex);

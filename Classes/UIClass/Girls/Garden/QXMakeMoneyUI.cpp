@@ -226,6 +226,7 @@ void QXMakeMoneyUI::_initUIs(bool home) {
         m_pSnapButton->setEnabled(true);
     }
     m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
+    m_pMoneyPannel->FollowRoleDiamonds();
     m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
 }
 

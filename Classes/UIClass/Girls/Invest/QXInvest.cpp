@@ -141,6 +141,7 @@ void QXInvest::onEnter() {
     m_pBackGroundImage->setVisible(false);
     const Role& role = *Role::getInstance();
     m_pMoneyPannel->SetValue(ETowValueType::Diamonds, static_cast<int>(role.getDiamond()));
+    m_pMoneyPannel->FollowRoleDiamonds();
     m_pMoneyPannel->SetValue(ETowValueType::Coins, static_cast<int>(role.getCoin()));
 
     m_pBoat->stopActions();

@@ -1,8 +1,19 @@
 #include "QXTowValuePannel.h"
 
+#include "Role.h"
 #include "Toolkit.h"
 
 REGISTER_CLASS(QXTowValuePannel, "QXTowValuePannel.ccbi");
+
+namespace {
+
+constexpr const char* kFollowTimer = "follow the role";
+
+int RoleDiamonds() {
+    return static_cast<int>(Role::getInstance()->getDiamond());
+}
+
+}  // namespace
 
 engine::Ref<QXTowValuePannel> QXTowValuePannel::CreatePannel(int diamonds, int coins) {
     auto panel = LoadLayout<QXTowValuePannel>();
@@ -32,4 +43,15 @@ void QXTowValuePannel::ShowValueAdd(ETowValueType type, int newValue, engine::Po
 
 void QXTowValuePannel::ShowValueAdd(ETowValueType type, int newValue) {
     ShowValueAdd(type, newValue, engine::director().designSize().centre(), false);
+}
+
+void QXTowValuePannel::FollowRoleDiamonds() {
+    m_followedDiamonds = RoleDiamonds();
+    m_diamonds.follow(m_followedDiamonds);
+    every(kFollowTimer, 0, [this](float) {
+        if (const int diamonds = RoleDiamonds(); diamonds != m_followedDiamonds) {
+            m_followedDiamonds = diamonds;
+            m_diamonds.follow(diamonds);
+        }
+    });
 }

@@ -17,6 +17,11 @@ public:
     void ShowValueAdd(ETowValueType type, int newValue);
     void ShowValueSub(ETowValueType type, int newValue) { counter(type).spend(newValue); }
 
+    /// Shows the role's diamonds now and whenever they change: a payment's report, a gift or a mail's reward taken
+    /// elsewhere. A value shown in between stays until then. Coins are not followed: on the screens where they rain,
+    /// the panel shows them as they land.
+    void FollowRoleDiamonds();
+
     void HideBackground() { m_pBackground->setVisible(false); }
     /// Where that icon is in the world: the aim of flying rewards.
     engine::Point GetShowPosition(ETowValueType type) { return counter(type).icon->positionInWorld(); }
@@ -27,6 +32,7 @@ private:
     static std::string brief(int value);
     ValueCounter& counter(ETowValueType type) { return type == ETowValueType::Diamonds ? m_diamonds : m_coins; }
 
+    int m_followedDiamonds = -1;  ///< the role's diamonds last shown, while the panel follows them
     engine::Sprite* m_pBackground = nullptr;
     ValueCounter m_diamonds{brief};
     ValueCounter m_coins{brief};
