@@ -17,8 +17,8 @@ enum Attribute : GLuint { kPosition, kSource, kColor };
 /// For the pictures from files. It holds those of the main screen and of the screen open over it, so that a screen
 /// opened again straight after it closed finds its pictures still there; the budget counts in the peak memory.
 constexpr size_t kTextureBudget = 22 << 20;
-/// A picture from a file that has not been drawn for this long is let go, whatever the budget: those of a screen that
-/// closed a while ago, which a screen opened again straight after it closed still finds.
+/// A picture from a file that no pass has drawn for this long is let go, whatever the budget: it belongs to a screen
+/// that closed a while ago. A screen opened again straight after it closed still finds its own.
 constexpr double kIdleSeconds = 10;
 /// Of the pictures that one pass shows for the first time, those decoded side by side hold at most this many bytes at
 /// once; the pass decodes the rest one after another as it comes to them. Their pixels are held twice while they are
