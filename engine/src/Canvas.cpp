@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "PictureDecoding.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Window.h"
@@ -15,7 +16,10 @@ enum Attribute : GLuint { kPosition, kSource, kColor };
 
 /// For the pictures from files. It holds those of the main screen and of the screen open over it, so that a screen
 /// opened again straight after it closed finds its pictures still there; the budget counts in the peak memory.
-constexpr size_t kTextureBudget = 28 << 20;
+constexpr size_t kTextureBudget = 22 << 20;
+/// A picture from a file that no pass has drawn for this long is let go, whatever the budget: it belongs to a screen
+/// that closed a while ago. A screen opened again straight after it closed still finds its own.
+constexpr double kIdleSeconds = 10;
 /// Of the pictures that one pass shows for the first time, those decoded side by side hold at most this many bytes at
 /// once; the pass decodes the rest one after another as it comes to them. Their pixels are held twice while they are
 /// uploaded at the end of the pass, so this counts in the peak memory.
@@ -114,7 +118,22 @@ bool Canvas::prepare() {
     for (const unsigned handle : m_released) m_textures.erase(handle);
     m_lastTexture = nullptr;
     m_released.clear();
+    letGoOfIdle();
     return true;
+}
+
+void Canvas::letGoOfIdle() {
+    const double now = Clock::steady();
+    for (auto uploaded = m_textures.begin(); uploaded != m_textures.end();) {
+        Texture* texture = uploaded->second.reloadable;
+        if (!texture || now - uploaded->second.lastSeconds < kIdleSeconds) {
+            ++uploaded;
+            continue;
+        }
+        glDeleteTextures(1, &texture->m_handle);
+        texture->m_context = 0;
+        uploaded = m_textures.erase(uploaded);
+    }
 }
 
 void Canvas::contextWasLost() {
@@ -127,6 +146,7 @@ void Canvas::contextWasLost() {
 void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundAlpha,
                       const std::function<void()>& paint) {
     ++m_pass;
+    m_passSeconds = Clock::steady();
     m_pixels = pixels;
     m_density = {pixels.width / points.width, pixels.height / points.height};
     m_upsideDown = upsideDown;
@@ -236,6 +256,7 @@ GpuTexture& Canvas::resident(Texture& texture) {
     const bool isDecoding = !isUploaded && hasFile && decodeAside(texture);
     m_lastTexture = &m_textures.at(isDecoding ? texture.m_handle : texture.handle());
     m_lastTexture->lastUse = m_pass;
+    m_lastTexture->lastSeconds = m_passSeconds;
     if (hasFile) m_lastTexture->reloadable = &texture;
     return *m_lastTexture;
 }

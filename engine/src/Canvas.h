@@ -67,6 +67,7 @@ private:
     bool decodeAside(Texture& texture);
     void finishDecoding();
     void makeRoom(size_t bytes);
+    void letGoOfIdle();
 
     DrawList m_list;
     std::unordered_map<unsigned, GpuTexture> m_textures;
@@ -81,6 +82,7 @@ private:
     std::vector<std::pair<size_t, const Texture*>> m_blendLater;
 
     uint64_t m_pass = 0;
+    double m_passSeconds = 0;
     unsigned m_context = 1;
     unsigned m_program = 0;
     Size m_pixels;

@@ -69,8 +69,9 @@ struct GpuTexture {
 
     /// Set for one that can be read from its file again.
     Texture* reloadable = nullptr;
-    /// The last pass that drew it.
+    /// The last pass that drew it, and the time of that pass.
     uint64_t lastUse = 0;
+    double lastSeconds = 0;
     /// For a texture with coverage, once it is drawn large.
     std::unique_ptr<InkPlaces> inkAt = nullptr;
 };

@@ -148,7 +148,9 @@ Frame Pictures::frame(std::string_view name) {
 Ref<Texture> Pictures::texture(std::string_view file) {
     if (const auto found = m_textures.find(file); found != m_textures.end()) return found->second;
     const std::string path = files().find(file);
-    Ref<Texture> texture = path.empty() ? nullptr : open(path);
+    // A file asked for by its name and by its full path is one texture, not two that each hold its pixels.
+    Ref<Texture> texture = path.empty() ? nullptr : m_byPath[path].lock();
+    if (!texture && !path.empty()) m_byPath[path] = texture = open(path);
     if (!texture) logError("%s picture: %s", path.empty() ? "missing" : "damaged", std::string(file).c_str());
     return m_textures[std::string(file)] = texture;
 }
@@ -177,13 +179,20 @@ Pictures::Sheet& Pictures::sheet(std::string_view file) {
 }
 
 void Pictures::forget(std::string_view file) {
+    const auto found = m_textures.find(file);
+    if (found != m_textures.end() && found->second)
+        std::erase_if(m_textures, [texture = found->second](const auto& entry) { return entry.second == texture; });
     m_textures.erase(std::string(file));
+    m_byPath.erase(files().find(file));
     m_sheets.erase(std::string(file));
 }
 
 void Pictures::purge() {
     m_sheets.clear();
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    std::map<const Texture*, long> names;
+    for (const auto& [name, texture] : m_textures) ++names[texture.get()];
+    std::erase_if(m_textures, [&](const auto& entry) { return entry.second.use_count() <= names[entry.second.get()]; });
+    std::erase_if(m_byPath, [](const auto& entry) { return entry.second.expired(); });
 }
 
 Pictures& pictures() {

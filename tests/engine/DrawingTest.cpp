@@ -245,6 +245,28 @@ TEST_F(Drawing, APictureThatMadeRoomForOthersComesBack) {
     }
 }
 
+TEST_F(Drawing, APictureNotDrawnForAWhileIsLetGoAndComesBackWhenShown) {
+    ASSERT_TRUE((Image{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)}.savePng(file)));
+    Sprite* shown = sprite(Frame(make<Texture>(file, 8, 8)), {240, 160});
+    shown->setScale(4);
+    const auto held = [&] { return std::ranges::count(heldTextures(), file, &HeldTexture::file); };
+    shoot();
+    EXPECT_EQ(held(), 1);
+
+    shown->setVisible(false);
+    Clock::advance(5);  // as a screen opened again straight after it closed finds it
+    shoot();
+    EXPECT_EQ(held(), 1);
+    Clock::advance(6);
+    shoot();
+    EXPECT_EQ(held(), 0);
+
+    shown->setVisible(true);
+    shoot();
+    EXPECT_EQ(held(), 1);
+    EXPECT_EQ(at(240, 160), 0xffffffu);
+}
+
 TEST_F(Drawing, ThePackersPicturesKeepTheirColoursAndADamagedOneIsReported) {
     pack::art::Bitmap bitmap(3, 2);
     bitmap.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="2" height="1" fill="#c86432"/>

@@ -125,6 +125,31 @@ TEST_F(LayoutFiles, MissingAndDamagedFilesGiveOneLineThatNamesThem) {
     }
 }
 
+TEST_F(LayoutFiles, APictureAskedForByItsNameAndByItsPathIsOneTexture) {
+    const std::filesystem::path file = job.assets / "UIResources/ccbResources/face.png";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE((Image{2, 2, std::vector<uint8_t>(2 * 2 * 4, 255)}.savePng(file)));
+    const std::string path = files().find("face.png");
+    Ref<Texture> byName = pictures().texture("face.png");
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(pictures().texture(path), byName);
+
+    pictures().purge();  // held here, so kept under both names
+    EXPECT_EQ(pictures().texture(path), byName);
+    EXPECT_EQ(pictures().texture("face.png"), byName);
+
+    pictures().forget(path);  // read again, by either name
+    Ref<Texture> again = pictures().texture("face.png");
+    EXPECT_TRUE(again && again != byName);
+    EXPECT_EQ(pictures().texture(path), again);
+
+    const std::weak_ptr<Texture> last = again;  // let go once nothing but its names holds it
+    again.reset();
+    byName.reset();
+    pictures().purge();
+    EXPECT_TRUE(last.expired());
+}
+
 TEST_F(LayoutFiles, HostileSheetsAndPicturesAreRefused) {
     std::string bottomless;
     for (int depth = 0; depth < 200'000; ++depth) bottomless += "<a>";

@@ -103,7 +103,9 @@ private:
     using Sheet = std::map<std::string, Frame, std::less<>>;
     Sheet& sheet(std::string_view file);
 
+    /// By the name that it was asked for; several names may lead to one file.
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> m_byPath;
     std::map<std::string, Sheet, std::less<>> m_sheets;
     float m_scale = 2;
 };

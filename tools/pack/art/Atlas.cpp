@@ -80,7 +80,7 @@ Atlas::Atlas(const Output& output) : border(output.kind == Output::Kind::Loose ?
 }
 
 bool Atlas::standsAlone(const Output& output, const Picture& picture) {
-    constexpr int kLargeArea = 256 * 256;
+    constexpr int kLargeArea = 128 * 128;
     return output.kind == Output::Kind::Sheet && picture.width * picture.height >= kLargeArea;
 }
 
