@@ -18,7 +18,10 @@ add_compile_options(-Wall -Wextra -ffp-contract=off -fPIC -fno-semantic-interpos
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-    add_link_options(-fuse-ld=lld)
+    # The linker of the compiler's own release, whatever other one the machine has as its plain ld.lld.
+    string(REGEX MATCH "^[0-9]+" compiler_major ${CMAKE_CXX_COMPILER_VERSION})
+    find_program(LLD NAMES ld.lld-${compiler_major} ld.lld REQUIRED)
+    add_link_options(-fuse-ld=lld --ld-path=${LLD})
 endif()
 
 if(KELMORA_SANITIZE)

@@ -1,6 +1,7 @@
 #include "engine/Http.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <thread>
@@ -93,6 +94,9 @@ struct Http::Transfer {
 };
 
 Http::Http() {
+    // OpenSSL, which the transfers share, is set up as far as they use it: without the system's configuration file
+    // and the texts of all its errors, which it would otherwise load as it starts. Later requests for them do nothing.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
