@@ -94,9 +94,10 @@ struct Http::Transfer {
 };
 
 Http::Http() {
-    // OpenSSL, which the transfers share, is set up as far as they use it: without the system's configuration file
-    // and the texts of all its errors, which it would otherwise load as it starts. Later requests for them do nothing.
-    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+    // OpenSSL, which the transfers share, starts without the texts of all its errors, which it would otherwise load as
+    // it starts; later requests for them do nothing. It still reads the system's configuration, which may set the
+    // policy of a TLS transfer.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
