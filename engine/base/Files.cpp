@@ -1,5 +1,10 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -39,6 +44,34 @@ std::optional<std::string> Files::read(std::string_view name) const {
     std::string bytes(static_cast<size_t>(file.tellg()), '\0');
     if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
+}
+
+std::unique_ptr<OpenFile> Files::open(std::string_view name) const {
+    const std::string path = find(name);
+    if (path.empty()) return nullptr;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::make_unique<OpenFile>(descriptor, size_t(status.st_size));
+}
+
+OpenFile::~OpenFile() {
+    ::close(m_descriptor);
+}
+
+size_t OpenFile::read(size_t offset, void* into, size_t count) const {
+    size_t done = 0;
+    while (done < count && offset + done < m_size) {
+        const ssize_t got = pread(m_descriptor, static_cast<char*>(into) + done, count - done, off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += size_t(got);
+    }
+    return done;
 }
 
 Files& files() {

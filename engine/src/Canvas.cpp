@@ -44,10 +44,18 @@ constexpr const char* kFragmentShader = R"(
     varying vec4 tint;
     void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 
-GLuint buildProgram() {
+/// Ink holds its coverage alone, and is sampled as premultiplied white, as the pictures' pixels are.
+constexpr const char* kInkShader = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    varying vec2 at;
+    varying vec4 tint;
+    void main() { gl_FragColor = texture2D(picture, at).a * tint; })";
+
+GLuint buildProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -107,8 +115,11 @@ bool haveContext() {
 }  // namespace
 
 bool Canvas::prepare() {
-    if (!m_program && haveContext()) m_program = buildProgram();
-    if (!m_program) return false;
+    if (!m_program && haveContext()) {
+        m_program = buildProgram(kFragmentShader);
+        m_inkProgram = buildProgram(kInkShader);
+    }
+    if (!m_program || !m_inkProgram) return false;
     if (!m_white) {
         m_white = std::make_unique<Texture>(Image{1, 1, {255, 255, 255, 255}});
         for (uint16_t first = 0; first < kBatchQuads * 4; first += 4)
@@ -138,7 +149,7 @@ void Canvas::letGoOfIdle() {
 
 void Canvas::contextWasLost() {
     ++m_context;
-    m_program = 0;
+    m_program = m_inkProgram = 0;
     m_textures.clear();
     m_released.clear();
 }
@@ -157,9 +168,11 @@ void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundA
     m_list.finish();
 
     glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
-    glUseProgram(m_program);
     const float up = upsideDown ? -1 : 1;
-    glUniform4f(glGetUniformLocation(m_program, "view"), 2 / pixels.width, 2 * up / pixels.height, -1, -up);
+    for (const GLuint program : {m_inkProgram, m_program}) {
+        glUseProgram(program);
+        glUniform4f(glGetUniformLocation(program, "view"), 2 / pixels.width, 2 * up / pixels.height, -1, -up);
+    }
     for (const GLuint attribute : {kPosition, kSource, kColor}) glEnableVertexAttribArray(attribute);
     if (!m_list.coversAll()) {
         glClearColor(0, 0, 0, groundAlpha / 255.f);
@@ -167,6 +180,7 @@ void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundA
     }
     // What the batches set is set again only where it changes from one batch to the next.
     m_boundTexture = 0;
+    m_drawingInk = false;
     m_blend.reset();
     for (const DrawList::Batch& batch : m_list.batches()) draw(batch);
 }
@@ -174,6 +188,8 @@ void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundA
 void Canvas::draw(const DrawList::Batch& batch) {
     if (std::exchange(m_boundTexture, batch.texture->handle) != batch.texture->handle)
         glBindTexture(GL_TEXTURE_2D, batch.texture->handle);
+    if (std::exchange(m_drawingInk, batch.texture->isInk) != batch.texture->isInk)
+        glUseProgram(batch.texture->isInk ? m_inkProgram : m_program);
     if (std::exchange(batch.texture->isFiltered, batch.isFiltered) != batch.isFiltered)
         applyFilter(batch.isFiltered ? GL_LINEAR : GL_NEAREST);
     if (std::exchange(m_blend, batch.blend) != batch.blend) applyBlend(batch.blend);
@@ -366,29 +382,25 @@ bool Canvas::isOpaque(unsigned handle) const {
 }
 
 unsigned Canvas::createInk(int width, int height) {
-    const std::vector<uint8_t> clear(size_t(width) * height * 2);
+    const std::vector<uint8_t> clear(size_t(width) * height);
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     applyFilter(GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    // Sampled, each pixel is its coverage four times over: premultiplied white, as the pictures' pixels are.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, clear.data());
     m_textures[handle] = {handle, {1.f / width, 1.f / height}, std::nullopt};
     m_textures[handle].isInk = true;
     return handle;
 }
 
 void Canvas::uploadInk(unsigned handle, int x, int y, const Image& part) {
-    std::vector<uint8_t> coverage(size_t(part.width) * part.height * 2);
-    for (size_t pixel = 0; pixel < coverage.size() / 2; ++pixel)
-        coverage[pixel * 2] = coverage[pixel * 2 + 1] = part.pixels[pixel * 4 + 3];
+    std::vector<uint8_t> coverage(size_t(part.width) * part.height);
+    for (size_t pixel = 0; pixel < coverage.size(); ++pixel) coverage[pixel] = part.pixels[pixel * 4 + 3];
     glBindTexture(GL_TEXTURE_2D, handle);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                    coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_ALPHA, GL_UNSIGNED_BYTE, coverage.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -397,7 +409,7 @@ std::vector<HeldTexture> Canvas::held() const {
     for (const auto& [handle, uploaded] : m_textures) {
         const size_t pixels = size_t(std::lround(1 / uploaded.texel.x)) * size_t(std::lround(1 / uploaded.texel.y));
         const Texture* file = uploaded.reloadable;
-        held.push_back({file ? file->m_path : std::string(), pixels * (uploaded.isInk ? 2 : 4), uploaded.isInk,
+        held.push_back({file ? file->m_path : std::string(), pixels * (uploaded.isInk ? 1 : 4), uploaded.isInk,
                         file && file->m_decoding, uploaded.lastUse == m_pass});
     }
     return held;

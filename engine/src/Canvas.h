@@ -40,7 +40,7 @@ public:
     unsigned upload(const PixelsView& image);
     /// Of an uploaded picture whose pixels have not changed since.
     bool isOpaque(unsigned handle) const;
-    /// A clear texture for white ink of varying coverage, such as text, in two bytes a pixel where others take four.
+    /// A clear texture for white ink of varying coverage, such as text, in one byte a pixel where others take four.
     unsigned createInk(int width, int height);
     /// White ink, as `Image` holds it, into such a texture.
     void uploadInk(unsigned handle, int x, int y, const Image& part);
@@ -84,7 +84,7 @@ private:
     uint64_t m_pass = 0;
     double m_passSeconds = 0;
     unsigned m_context = 1;
-    unsigned m_program = 0;
+    unsigned m_program = 0, m_inkProgram = 0;
     Size m_pixels;
     Point m_density{2, 2};
     Rect m_clip;
@@ -92,6 +92,7 @@ private:
     bool m_upsideDown = false;
     /// Within the drawing of a pass's batches.
     unsigned m_boundTexture = 0;
+    bool m_drawingInk = false;
     std::optional<Blend> m_blend;
 };
 

@@ -64,7 +64,7 @@ struct GpuTexture {
     /// None for one whose pixels change.
     std::optional<Coverage> coverage;
     bool isFiltered = true;
-    /// White ink of two bytes a pixel, such as a page of glyphs.
+    /// White ink of one byte a pixel, such as a page of glyphs.
     bool isInk = false;
 
     /// Set for one that can be read from its file again.

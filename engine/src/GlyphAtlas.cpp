@@ -3,6 +3,7 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 
+#include <array>
 #include <cstring>
 
 #include "Canvas.h"
@@ -50,9 +51,88 @@ Image ink(const FT_Bitmap& coverage, float spread, int margin) {
 
 }  // namespace
 
+/// Reads the font for FreeType in blocks, and keeps the last few: a glyph is read in many small pieces near each other,
+/// and again for each size and stroke.
+class FontReader {
+public:
+    explicit FontReader(std::unique_ptr<OpenFile> file) : m_file(std::move(file)) {
+        m_stream.size = m_file->size();
+        m_stream.descriptor.pointer = this;
+        m_stream.read = [](FT_Stream stream, unsigned long offset, unsigned char* into, unsigned long count) {
+            return static_cast<FontReader*>(stream->descriptor.pointer)->read(offset, into, count);
+        };
+    }
+    FontReader(const FontReader&) = delete;
+    FontReader& operator=(const FontReader&) = delete;
+
+    FT_Stream stream() { return &m_stream; }
+
+private:
+    static constexpr size_t kBlockSize = 4096, kBlocks = 16;
+    struct Block {
+        size_t start = SIZE_MAX, length = 0;
+        uint64_t lastUse = 0;
+        std::array<uint8_t, kBlockSize> bytes;
+    };
+
+    unsigned long read(size_t offset, uint8_t* into, size_t count);
+    const Block& blockAt(size_t start);
+
+    std::unique_ptr<OpenFile> m_file;
+    FT_StreamRec m_stream{};
+    std::vector<Block> m_blocks{kBlocks};
+    uint64_t m_uses = 0;
+};
+
+unsigned long FontReader::read(size_t offset, uint8_t* into, size_t count) {
+    // A count of 0 asks whether the offset lies in the file.
+    if (count == 0) return offset > m_file->size() ? 1 : 0;
+    if (count >= kBlockSize) return m_file->read(offset, into, count);
+    size_t done = 0;
+    while (done < count) {
+        const size_t at = offset + done;
+        const Block& block = blockAt(at / kBlockSize * kBlockSize);
+        const size_t within = at - block.start;
+        if (within >= block.length) break;
+        const size_t piece = std::min(count - done, block.length - within);
+        std::memcpy(into + done, block.bytes.data() + within, piece);
+        done += piece;
+    }
+    return done;
+}
+
+const FontReader::Block& FontReader::blockAt(size_t start) {
+    Block* chosen = &m_blocks.front();
+    for (Block& block : m_blocks) {
+        if (block.start == start) {
+            chosen = &block;
+            break;
+        }
+        if (block.lastUse < chosen->lastUse) chosen = &block;
+    }
+    if (chosen->start != start) {
+        chosen->start = start;
+        chosen->length = m_file->read(start, chosen->bytes.data(), kBlockSize);
+    }
+    chosen->lastUse = ++m_uses;
+    return *chosen;
+}
+
 GlyphAtlas::GlyphAtlas() {
-    if (FT_Init_FreeType(&m_library) || FT_New_Face(m_library, ENGINE_FONT_FILE, 0, &m_face))
+    if (std::unique_ptr<OpenFile> file = files().open(ENGINE_FONT_FILE))
+        m_font = std::make_unique<FontReader>(std::move(file));
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = m_font ? m_font->stream() : nullptr;
+    if (!m_font || FT_Init_FreeType(&m_library) || FT_Open_Face(m_library, &source, 0, &m_face)) {
         logError("cannot read the font %s", ENGINE_FONT_FILE);
+        m_face = nullptr;
+    }
+}
+
+GlyphAtlas::~GlyphAtlas() {
+    if (m_face) FT_Done_Face(m_face);
+    if (m_library) FT_Done_FreeType(m_library);
 }
 
 float GlyphAtlas::advance(char32_t code) {

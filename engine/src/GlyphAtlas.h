@@ -1,6 +1,7 @@
 // The text font: its measures, and its glyphs, drawn once for each size and kept in a few textures.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/Picture.h"
@@ -9,6 +10,8 @@ struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
 namespace engine {
+
+class FontReader;
 
 struct Glyph {
     /// Null for one that has no ink.
@@ -21,6 +24,7 @@ struct Glyph {
 class GlyphAtlas {
 public:
     GlyphAtlas();
+    ~GlyphAtlas();
 
     /// For a font size of 1, so that text is laid out alike on every display.
     float advance(char32_t code);
@@ -38,6 +42,9 @@ private:
     Glyph render(char32_t code, int pixelSize, float spread);
     Glyph store(const Image& image);
 
+    /// The font is read a piece at a time as glyphs are needed, not mapped whole: a glyph read from a mapping holds
+    /// whole pages of it, and the glyphs of Chinese text lie far apart in the file.
+    std::unique_ptr<FontReader> m_font;
     FT_LibraryRec_* m_library = nullptr;
     FT_FaceRec_* m_face = nullptr;
     std::unordered_map<char32_t, float> m_advances;

@@ -369,6 +369,15 @@ TEST_F(Drawing, TextLooksTheSameOnceTheGlyphsAreDrawnAfreshOrItChanges) {
     EXPECT_EQ(shown(*label), garden);
 }
 
+TEST_F(Drawing, TextReadsOnlyThePiecesOfTheFontThatItDraws) {
+    // A glyph read from a mapping of the font holds whole pages of it, and Chinese glyphs lie far apart.
+    scene->add(make<Label>("花园里的玫瑰在码头边开了", 20))->setPosition({240, 160});
+    frames(1);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        EXPECT_FALSE(line.ends_with(".ttc") || line.ends_with(".ttf")) << line;
+}
+
 TEST_F(Drawing, TextThatOutgrowsItsBoxIsFoundWhereItIsDrawn) {
     auto* label = scene->add(make<Label>("一一一一一", 20));
     label->setAnchor(kBottomLeft);

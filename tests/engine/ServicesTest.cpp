@@ -1,8 +1,10 @@
 #include <httplib.h>
 
+#include <fstream>
 #include <thread>
 
 #include "EngineTest.h"
+#include "TestPaths.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Http.h"
@@ -64,6 +66,25 @@ TEST_F(Services, AFinishedEffectRemovesItself) {
     EXPECT_GT(burst->count(), 10u);
     frames(60);
     EXPECT_FALSE(burst);
+}
+
+TEST_F(Services, AFileIsReadInPiecesWhereTheyLie) {
+    const std::string path = test::scratchDir() / "pieces.bin";
+    std::ofstream(path, std::ios::binary) << "0123456789";
+    const std::unique_ptr<OpenFile> file = files().open(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 10u);
+
+    struct Case {
+        size_t offset, count;
+        std::string read;
+    };
+    for (const auto& [offset, count, read] : {Case{3, 4, "3456"}, {7, 8, "789"}, {10, 1, ""}, {25, 1, ""}}) {
+        std::string piece(count, '-');
+        piece.resize(file->read(offset, piece.data(), count));
+        EXPECT_EQ(piece, read) << "from " << offset;
+    }
+    EXPECT_FALSE(files().open((test::scratchDir() / "missing.bin").string()));
 }
 
 }  // namespace
