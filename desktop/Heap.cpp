@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Picture.h"
+
 namespace desktop {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr size_t kSmallestPicture = 128 << 10;
 /// what the pictures kept, the GL driver's own memory and the tables take from the heap at once.
 constexpr size_t kBlockBytes = 24 << 20, kBlocks = 2;
 
-bool g_reserved = false;
+bool g_reserved = false, g_startUpServed = false;
 
 }  // namespace
 
@@ -34,10 +36,17 @@ void reserveHeap() {
     // A picture that finds no room in the reserve gets pages of its own, and gives them back.
     mallopt(M_MMAP_THRESHOLD, kSmallestPicture);
     g_reserved = true;
+    // A scene lets go of pictures without changing: the pixels of those it has uploaded, the textures that made room
+    // for others, a dialog that closed over a fight. What they held would stay resident beside what comes next.
+    engine::setOnPixelsLetGo([] {
+        if (g_startUpServed) malloc_trim(0);
+    });
 }
 
 void giveBackFreeHeap() {
-    if (g_reserved) malloc_trim(0);
+    if (!g_reserved) return;
+    g_startUpServed = true;
+    malloc_trim(0);
 }
 
 }  // namespace desktop

@@ -8,7 +8,8 @@ namespace desktop {
 /// `giveBackFreeHeap`.
 void reserveHeap();
 /// After the reserve has served start-up: gives the system back the pages that the heap holds free, as a screen that
-/// has closed leaves them. Does nothing where no reserve was made.
+/// has closed leaves them. Does nothing where no reserve was made. From then on, the reserve also gives them back as a
+/// pass begins after pictures of a megabyte or more were let go within a scene.
 void giveBackFreeHeap();
 
 }  // namespace desktop

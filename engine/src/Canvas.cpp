@@ -24,6 +24,8 @@ constexpr double kIdleSeconds = 10;
 /// once; the pass decodes the rest one after another as it comes to them. Their pixels are held twice while they are
 /// uploaded at the end of the pass, so this counts in the peak memory.
 constexpr size_t kDecodingAside = 8 << 20;
+/// Of pixels let go, before the heap is told: its giving back costs a fraction of a millisecond.
+constexpr size_t kLetGoToTell = 1 << 20;
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position, source;
@@ -88,6 +90,11 @@ size_t bytesOf(const Texture& texture) {
     return size_t(texture.width()) * texture.height() * 4;
 }
 
+size_t bytesOf(const GpuTexture& texture) {
+    const size_t pixels = size_t(std::lround(1 / texture.texel.x)) * size_t(std::lround(1 / texture.texel.y));
+    return pixels * (texture.isInk ? 1 : 4);
+}
+
 /// Leaves it bound.
 void fillTexture(GLuint handle, const PixelsView& image) {
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -125,8 +132,7 @@ bool Canvas::prepare() {
         for (uint16_t first = 0; first < kBatchQuads * 4; first += 4)
             for (const uint16_t corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(first + corner);
     }
-    glDeleteTextures(static_cast<GLsizei>(m_released.size()), m_released.data());
-    for (const unsigned handle : m_released) m_textures.erase(handle);
+    for (const unsigned handle : m_released) deleteTexture(handle);
     m_lastTexture = nullptr;
     m_released.clear();
     letGoOfIdle();
@@ -143,6 +149,7 @@ void Canvas::letGoOfIdle() {
         }
         glDeleteTextures(1, &texture->m_handle);
         texture->m_context = 0;
+        m_letGoBytes += bytesOf(uploaded->second);
         uploaded = m_textures.erase(uploaded);
     }
 }
@@ -183,6 +190,11 @@ void Canvas::drawPass(Size points, Size pixels, bool upsideDown, uint8_t groundA
     m_drawingInk = false;
     m_blend.reset();
     for (const DrawList::Batch& batch : m_list.batches()) draw(batch);
+    // Straight away: the resident memory is at its highest while what was let go is still held.
+    if (m_letGoBytes >= kLetGoToTell) {
+        m_letGoBytes = 0;
+        if (m_onPixelsLetGo) m_onPixelsLetGo();
+    }
 }
 
 void Canvas::draw(const DrawList::Batch& batch) {
@@ -270,6 +282,7 @@ GpuTexture& Canvas::resident(Texture& texture) {
     const bool hasFile = !texture.m_path.empty();
     if (!isUploaded && hasFile) makeRoom(bytesOf(texture));
     const bool isDecoding = !isUploaded && hasFile && decodeAside(texture);
+    if (!isUploaded && hasFile && !isDecoding) m_letGoBytes += bytesOf(texture);  // decoded here, uploaded and let go
     m_lastTexture = &m_textures.at(isDecoding ? texture.m_handle : texture.handle());
     m_lastTexture->lastUse = m_pass;
     m_lastTexture->lastSeconds = m_passSeconds;
@@ -298,7 +311,10 @@ bool Canvas::decodeAside(Texture& texture) {
 }
 
 void Canvas::finishDecoding() {
-    for (Texture* texture : m_decoding) texture->finishDecoding();
+    for (Texture* texture : m_decoding) {
+        texture->finishDecoding();
+        m_letGoBytes += bytesOf(*texture);
+    }
     m_decoding.clear();
     m_decodingBytes = 0;
     for (const auto& [quad, texture] : m_blendLater)
@@ -330,9 +346,16 @@ void Canvas::makeRoom(size_t bytes) {
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kTextureBudget; ++oldest) {
         Texture& texture = *(*oldest)->reloadable;
         bytes -= bytesOf(texture);
-        glDeleteTextures(1, &texture.m_handle);
-        m_textures.erase(texture.m_handle);
+        deleteTexture(texture.m_handle);
         texture.m_context = 0;
+    }
+}
+
+void Canvas::deleteTexture(unsigned handle) {
+    glDeleteTextures(1, &handle);
+    if (const auto found = m_textures.find(handle); found != m_textures.end()) {
+        m_letGoBytes += bytesOf(found->second);
+        m_textures.erase(found);
     }
 }
 
@@ -407,9 +430,8 @@ void Canvas::uploadInk(unsigned handle, int x, int y, const Image& part) {
 std::vector<HeldTexture> Canvas::held() const {
     std::vector<HeldTexture> held;
     for (const auto& [handle, uploaded] : m_textures) {
-        const size_t pixels = size_t(std::lround(1 / uploaded.texel.x)) * size_t(std::lround(1 / uploaded.texel.y));
         const Texture* file = uploaded.reloadable;
-        held.push_back({file ? file->m_path : std::string(), pixels * (uploaded.isInk ? 1 : 4), uploaded.isInk,
+        held.push_back({file ? file->m_path : std::string(), bytesOf(uploaded), uploaded.isInk,
                         file && file->m_decoding, uploaded.lastUse == m_pass});
     }
     return held;
@@ -417,6 +439,10 @@ std::vector<HeldTexture> Canvas::held() const {
 
 std::vector<HeldTexture> heldTextures() {
     return canvas().held();
+}
+
+void setOnPixelsLetGo(std::function<void()> call) {
+    canvas().setOnPixelsLetGo(std::move(call));
 }
 
 Canvas& canvas() {

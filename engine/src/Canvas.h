@@ -52,6 +52,7 @@ public:
     void forgetDecoding(const Texture& texture);
 
     std::vector<HeldTexture> held() const;
+    void setOnPixelsLetGo(std::function<void()> call) { m_onPixelsLetGo = std::move(call); }
 
     /// Those of the node being drawn.
     Transform transform;
@@ -68,6 +69,7 @@ private:
     void finishDecoding();
     void makeRoom(size_t bytes);
     void letGoOfIdle();
+    void deleteTexture(unsigned handle);
 
     DrawList m_list;
     std::unordered_map<unsigned, GpuTexture> m_textures;
@@ -78,6 +80,9 @@ private:
     /// The pictures from files that this pass draws for the first time, decoded side by side until it is laid out.
     std::vector<Texture*> m_decoding;
     size_t m_decodingBytes = 0;
+    /// Pixels uploaded or deleted since the heap was last told.
+    size_t m_letGoBytes = 0;
+    std::function<void()> m_onPixelsLetGo;
     /// Quads that need no blending if their picture, still being decoded, turns out opaque.
     std::vector<std::pair<size_t, const Texture*>> m_blendLater;
 

@@ -267,6 +267,34 @@ TEST_F(Drawing, APictureNotDrawnForAWhileIsLetGoAndComesBackWhenShown) {
     EXPECT_EQ(at(240, 160), 0xffffffu);
 }
 
+TEST_F(Drawing, TheHeapHearsOfAMegabyteOfPixelsLetGoAsThePassEnds) {
+    int told = 0;
+    setOnPixelsLetGo([&] { ++told; });
+    shoot();  // what earlier tests let go
+    told = 0;
+    constexpr int kMegabyteSide = 512, kSmallSide = 64;
+    ASSERT_TRUE(
+        (Image{kMegabyteSide, kMegabyteSide, std::vector<uint8_t>(kMegabyteSide * kMegabyteSide * 4, 255)}.savePng(
+            file)));
+    const std::string small = file + "-small";
+    ASSERT_TRUE((Image{kSmallSide, kSmallSide, std::vector<uint8_t>(kSmallSide * kSmallSide * 4, 255)}.savePng(small)));
+
+    Sprite* big = sprite(Frame(make<Texture>(file, kMegabyteSide, kMegabyteSide)), {240, 160});
+    shoot();  // decodes and uploads it
+    EXPECT_EQ(told, 1);
+    shoot();
+    sprite(Frame(make<Texture>(small, kSmallSide, kSmallSide)), {40, 40});
+    shoot();
+    shoot();
+    EXPECT_EQ(told, 1) << "a small picture, or none, is not worth it";
+    big->removeFromParent();
+    frames(1);  // its texture dies with it at the end of the frame
+    shoot();
+    EXPECT_EQ(told, 2);
+    setOnPixelsLetGo(nullptr);
+    std::remove(small.c_str());
+}
+
 TEST_F(Drawing, ThePackersPicturesKeepTheirColoursAndADamagedOneIsReported) {
     pack::art::Bitmap bitmap(3, 2);
     bitmap.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="2" height="1" fill="#c86432"/>

@@ -1,6 +1,7 @@
 // Textures, the frames cut out of them, and the cache of both.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -124,5 +125,10 @@ struct HeldTexture {
     bool drawnLast = false;
 };
 std::vector<HeldTexture> heldTextures();
+
+/// Called as a pass ends, when pixels of at least a megabyte have been let go since the last call: those of pictures
+/// decoded and uploaded, and textures deleted to make room, after idling or because nothing used them. A heap that
+/// keeps what is freed may give its free pages back then.
+void setOnPixelsLetGo(std::function<void()> call);
 
 }  // namespace engine
