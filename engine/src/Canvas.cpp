@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "PictureDecoding.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -17,8 +19,10 @@ enum Attribute : GLuint { kPosition, kSource, kColor };
 /// For the pictures from files. It holds those of the main screen and of the screen open over it, so that a screen
 /// opened again straight after it closed finds its pictures still there; the budget counts in the peak memory.
 constexpr size_t kTextureBudget = 22 << 20;
-/// A picture from a file that no pass has drawn for this long is let go, whatever the budget: it belongs to a screen
-/// that closed a while ago. A screen opened again straight after it closed still finds its own.
+/// A picture from a file that no pass has drawn for this long, last drawn by a scene that is no longer on the stack, is
+/// let go, whatever the budget: it belongs to a scene that gave way a while ago. A screen opened again straight after
+/// it closed still finds its own, and the scenes on the stack keep what they have drawn, such as a walk's figure during
+/// its fight, which would cost a frame to read again as the walk comes back.
 constexpr double kIdleSeconds = 10;
 /// Of the pictures that one pass shows for the first time, those decoded side by side hold at most this many bytes at
 /// once; the pass decodes the rest one after another as it comes to them. Their pixels are held twice while they are
@@ -143,7 +147,9 @@ void Canvas::letGoOfIdle() {
     const double now = Clock::steady();
     for (auto uploaded = m_textures.begin(); uploaded != m_textures.end();) {
         Texture* texture = uploaded->second.reloadable;
-        if (!texture || now - uploaded->second.lastSeconds < kIdleSeconds) {
+        const bool drawnOnStack = uploaded->second.lastScene == m_scene ||
+                                  std::ranges::count(m_scenesOnStack, uploaded->second.lastScene) > 0;
+        if (!texture || drawnOnStack || now - uploaded->second.lastSeconds < kIdleSeconds) {
             ++uploaded;
             continue;
         }
@@ -286,6 +292,7 @@ GpuTexture& Canvas::resident(Texture& texture) {
     m_lastTexture = &m_textures.at(isDecoding ? texture.m_handle : texture.handle());
     m_lastTexture->lastUse = m_pass;
     m_lastTexture->lastSeconds = m_passSeconds;
+    m_lastTexture->lastScene = m_scene;
     if (hasFile) m_lastTexture->reloadable = &texture;
     return *m_lastTexture;
 }

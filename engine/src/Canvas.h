@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "DrawList.h"
 
@@ -35,6 +36,12 @@ public:
     /// Counts the graphics contexts that there have been; what was made in another one is gone.
     unsigned context() const { return m_context; }
     void contextWasLost();
+    /// The scene that passes draw from now on, and those under it on the stack, which may be shown again at any moment:
+    /// what they have drawn is kept. What another drew may be let go once it has idled.
+    void sceneChanged(const void* running, std::vector<const void*> onStack) {
+        m_scene = running;
+        m_scenesOnStack = std::move(onStack);
+    }
 
     unsigned upload(const Image& image) { return upload(PixelsView::of(image)); }
     unsigned upload(const PixelsView& image);
@@ -87,6 +94,9 @@ private:
     std::vector<std::pair<size_t, const Texture*>> m_blendLater;
 
     uint64_t m_pass = 0;
+    /// Never read through: they only tell scenes apart.
+    const void* m_scene = nullptr;
+    std::vector<const void*> m_scenesOnStack;
     double m_passSeconds = 0;
     unsigned m_context = 1;
     unsigned m_program = 0, m_inkProgram = 0;

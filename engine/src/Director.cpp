@@ -166,6 +166,9 @@ void Director::changeScene() {
         scheduler().keepUntilFrameEnd(std::move(scene));
     }
     m_running = next;
+    std::vector<const void*> onStack;
+    for (const Ref<Scene>& scene : m_stack) onStack.push_back(scene.get());
+    canvas().sceneChanged(next.get(), std::move(onStack));
     if (next) next->enter();
 }
 

@@ -72,6 +72,8 @@ struct GpuTexture {
     /// The last pass that drew it, and the time of that pass.
     uint64_t lastUse = 0;
     double lastSeconds = 0;
+    /// The scene that the last pass to draw it drew.
+    const void* lastScene = nullptr;
     /// For a texture with coverage, once it is drawn large.
     std::unique_ptr<InkPlaces> inkAt = nullptr;
 };

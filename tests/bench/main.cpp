@@ -53,7 +53,7 @@ constexpr Row kRows[] = {
     {"start", "start", "start to the first frame", 1.5, "bare windows"},
     {"tables", "tables", "loading all tables", 10, "bare frames"},
     {"opening", "peak-after-screens", "peak memory after opening every screen once", 2.5, "bare windows"},
-    {"memory", "memory", "peak memory through the tutorial", 1.8, "bare windows"},
+    {"memory", "memory", "peak memory through the tutorial", 1.6, "bare windows"},
     {"heap", "heap", "live heap after 200 rounds of screens, against 20", 1.01, "x"},
     {"headless", "headless", "the tutorial with --headless, against its game time", 1.0 / 50, "x"},
 };

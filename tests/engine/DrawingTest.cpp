@@ -245,7 +245,7 @@ TEST_F(Drawing, APictureThatMadeRoomForOthersComesBack) {
     }
 }
 
-TEST_F(Drawing, APictureNotDrawnForAWhileIsLetGoAndComesBackWhenShown) {
+TEST_F(Drawing, APictureOfASceneThatHasLeftTheStackIsLetGoOnceIdleAndComesBackWhenShown) {
     ASSERT_TRUE((Image{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)}.savePng(file)));
     Sprite* shown = sprite(Frame(make<Texture>(file, 8, 8)), {240, 160});
     shown->setScale(4);
@@ -253,7 +253,23 @@ TEST_F(Drawing, APictureNotDrawnForAWhileIsLetGoAndComesBackWhenShown) {
     shoot();
     EXPECT_EQ(held(), 1);
 
+    // The scene that drew it keeps it, as a figure's other pose while it walks, and so it does under another scene.
     shown->setVisible(false);
+    Clock::advance(11);
+    shoot();
+    EXPECT_EQ(held(), 1);
+    director().pushScene(make<Scene>());
+    frames(1);
+    Clock::advance(11);
+    shoot();
+    EXPECT_EQ(held(), 1);
+
+    director().popScene();
+    frames(1);
+    shown->setVisible(true);
+    shoot();
+    director().replaceScene(make<Scene>());
+    frames(1);
     Clock::advance(5);  // as a screen opened again straight after it closed finds it
     shoot();
     EXPECT_EQ(held(), 1);
@@ -261,7 +277,8 @@ TEST_F(Drawing, APictureNotDrawnForAWhileIsLetGoAndComesBackWhenShown) {
     shoot();
     EXPECT_EQ(held(), 0);
 
-    shown->setVisible(true);
+    director().replaceScene(scene);
+    frames(1);
     shoot();
     EXPECT_EQ(held(), 1);
     EXPECT_EQ(at(240, 160), 0xffffffu);
