@@ -165,10 +165,12 @@ void Director::changeScene() {
         if (std::ranges::count(m_stack, scene) == 0) scene->stopEverything();
         scheduler().keepUntilFrameEnd(std::move(scene));
     }
+    if (next != m_running) {
+        std::vector<const void*> onStack;
+        for (const Ref<Scene>& scene : m_stack) onStack.push_back(scene.get());
+        canvas().sceneChanged(next.get(), std::move(onStack));
+    }
     m_running = next;
-    std::vector<const void*> onStack;
-    for (const Ref<Scene>& scene : m_stack) onStack.push_back(scene.get());
-    canvas().sceneChanged(next.get(), std::move(onStack));
     if (next) next->enter();
 }
 
