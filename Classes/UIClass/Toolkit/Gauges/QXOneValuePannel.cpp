@@ -44,14 +44,7 @@ void QXOneValuePannel::ShowValueAdd(int newValue) {
 }
 
 void QXOneValuePannel::FollowRole() {
-    m_followed = roleValue();
-    m_counter.follow(m_followed);
-    every(kFollowTimer, 0, [this](float) {
-        if (const int value = roleValue(); value != m_followed) {
-            m_followed = value;
-            m_counter.follow(value);
-        }
-    });
+    m_counter.keepFollowing(*this, kFollowTimer, [this] { return roleValue(); });
 }
 
 int QXOneValuePannel::roleValue() const {

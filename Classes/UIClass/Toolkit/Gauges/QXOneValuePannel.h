@@ -30,6 +30,5 @@ private:
     int roleValue() const;
 
     EOneValuePannelType m_type = EOneValuePannelType::Strength;
-    int m_followed = -1;  ///< the role's value last shown, while the panel follows it
     ValueCounter m_counter{[](int value) { return std::to_string(value); }};
 };

@@ -46,12 +46,5 @@ void QXTowValuePannel::ShowValueAdd(ETowValueType type, int newValue) {
 }
 
 void QXTowValuePannel::FollowRoleDiamonds() {
-    m_followedDiamonds = RoleDiamonds();
-    m_diamonds.follow(m_followedDiamonds);
-    every(kFollowTimer, 0, [this](float) {
-        if (const int diamonds = RoleDiamonds(); diamonds != m_followedDiamonds) {
-            m_followedDiamonds = diamonds;
-            m_diamonds.follow(diamonds);
-        }
-    });
+    m_diamonds.keepFollowing(*this, kFollowTimer, RoleDiamonds);
 }

@@ -32,7 +32,6 @@ private:
     static std::string brief(int value);
     ValueCounter& counter(ETowValueType type) { return type == ETowValueType::Diamonds ? m_diamonds : m_coins; }
 
-    int m_followedDiamonds = -1;  ///< the role's diamonds last shown, while the panel follows them
     engine::Sprite* m_pBackground = nullptr;
     ValueCounter m_diamonds{brief};
     ValueCounter m_coins{brief};

@@ -51,6 +51,17 @@ void ValueCounter::follow(int value) {
         set(value);
 }
 
+void ValueCounter::keepFollowing(engine::Node& owner, std::string_view key, std::function<int()> source) {
+    m_followed = source();
+    follow(m_followed);
+    owner.every(key, 0, [this, source = std::move(source)](float) {
+        if (const int value = source(); value != m_followed) {
+            m_followed = value;
+            follow(value);
+        }
+    });
+}
+
 void ValueCounter::startEffectAt(Point position) {
     m_landing.reset();
     label->stopActions();

@@ -4,7 +4,9 @@
 #include "QXLabelTTF.h"
 #include "engine/Sprite.h"
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 class ValueCounter {
 public:
@@ -22,6 +24,9 @@ public:
     void spend(int value);
     /// A value that changed elsewhere: a gain in the air lands with it, or else it shows at once.
     void follow(int value);
+    /// Shows the source's value now and, each frame from then on, follows it wherever it changes, by a timer of the
+    /// owner's under that key. A value shown in between, such as a point spent before its answer, stays until then.
+    void keepFollowing(engine::Node& owner, std::string_view key, std::function<int()> source);
 
     engine::Sprite* icon = nullptr;
     engine::Sprite* copy = nullptr;  ///< a sibling of the icon
@@ -34,4 +39,5 @@ private:
     Wording m_wording;
     int m_value = 0;
     std::optional<int> m_landing;  ///< what a gain in the air writes when it lands
+    int m_followed = -1;           ///< the source's value last shown, while it is followed
 };
